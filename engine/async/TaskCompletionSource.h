@@ -1,0 +1,86 @@
+// TaskCompletionSource<T>: a task completed by hand: by a callback API (an HTTP transfer, a realtime
+// reply, a popup closing) through TrySetResult, TrySetException or TrySetCanceled. The first of them
+// wins. Call it on the main thread (post from other threads). Copies share one completion.
+//
+//   Engine::TaskCompletionSource<bool> closed;
+//   popup.onClose = [closed]() mutable { closed.TrySetResult(true); };
+//   bool ok = co_await closed.GetTask();
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+
+#include "engine/async/Task.h"
+
+namespace Engine {
+
+template <class T = void>
+class TaskCompletionSource {
+  using Value = std::conditional_t<std::is_void_v<T>, bool, T>;
+  struct State {
+    std::optional<Value> value;
+    std::exception_ptr error;
+    bool done = false;
+    std::coroutine_handle<> waiter;
+  };
+
+ public:
+  TaskCompletionSource() : s_(std::make_shared<State>()) {}
+
+  // A task that completes with this source. Each call gives a new task over the same completion.
+  Task<T> GetTask() const { return Await(s_); }
+  bool IsCompleted() const { return s_->done; }
+
+  template <class U = T>
+    requires(!std::is_void_v<U>)
+  bool TrySetResult(U value) {
+    if (s_->done) return false;
+    s_->value.emplace(std::move(value));
+    return Finish();
+  }
+  template <class U = T>
+    requires std::is_void_v<U>
+  bool TrySetResult() {
+    if (s_->done) return false;
+    s_->value.emplace(true);
+    return Finish();
+  }
+  bool TrySetException(std::exception_ptr error) {
+    if (s_->done) return false;
+    s_->error = error;
+    return Finish();
+  }
+  bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
+
+ private:
+  struct Signal {
+    std::shared_ptr<State> s;
+    bool await_ready() const noexcept { return s->done; }
+    void await_suspend(std::coroutine_handle<> h) noexcept { s->waiter = h; }
+    T await_resume() {
+      if (s->error) std::rethrow_exception(s->error);
+      if constexpr (!std::is_void_v<T>) return *s->value;
+    }
+  };
+
+  static Task<T> Await(std::shared_ptr<State> s) {
+    if constexpr (std::is_void_v<T>) {
+      co_await Signal{s};
+    } else {
+      co_return co_await Signal{s};
+    }
+  }
+
+  bool Finish() {
+    s_->done = true;
+    if (auto w = std::exchange(s_->waiter, {})) w.resume();
+    return true;
+  }
+
+  std::shared_ptr<State> s_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,93 @@
+#include "engine/async/TaskScheduler.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+struct Waiting {
+  std::coroutine_handle<> handle;
+  Wait wait;
+  CancellationToken token;
+  bool* cancelled;
+};
+
+struct Timer {
+  std::weak_ptr<detail::CancelState> state;
+  double at;
+};
+
+struct SchedulerState {
+  std::vector<Waiting> waiting;
+  std::vector<Timer> timers;
+};
+
+void Step(FramePhase phase);
+void FireTimers();
+
+SchedulerState& S() {
+  static SchedulerState s;
+  static bool hooked = [] {
+    AddFrameHook(FrameHook::FrameStart, FireTimers, -1000);
+    AddFrameHook(FrameHook::FixedStep, [] { Step(FramePhase::FixedUpdate); }, -1000);
+    AddFrameHook(FrameHook::AfterUpdate, [] { Step(FramePhase::Update); }, -1000);
+    AddFrameHook(FrameHook::EndOfFrame, [] { Step(FramePhase::EndOfFrame); }, -1000);
+    // Frames still suspended at a reset belong to a finished test: they are dropped, not resumed.
+    AddResetHook([] {
+      S().waiting.clear();
+      S().timers.clear();
+    });
+    return true;
+  }();
+  (void)hooked;
+  return s;
+}
+
+void Step(FramePhase phase) {
+  auto& waiting = S().waiting;
+  // Waits added while resuming are looked at from the next step on.
+  std::vector<std::coroutine_handle<>> ready;
+  auto keep = std::stable_partition(waiting.begin(), waiting.end(), [&](Waiting& w) {
+    if (w.token.IsCancellationRequested()) {
+      if (w.cancelled) *w.cancelled = true;
+      return false;
+    }
+    return !w.wait.Ready(phase);
+  });
+  for (auto it = keep; it != waiting.end(); ++it) ready.push_back(it->handle);
+  waiting.erase(keep, waiting.end());
+  for (auto h : ready) h.resume();
+}
+
+void FireTimers() {
+  auto& timers = S().timers;
+  if (timers.empty()) return;
+  const double now = Time::realtimeSinceStartupAsDouble();
+  std::vector<std::shared_ptr<detail::CancelState>> due;
+  std::erase_if(timers, [&](const Timer& t) {
+    auto s = t.state.lock();
+    if (!s || s->cancelled) return true;
+    if (now < t.at) return false;
+    due.push_back(std::move(s));
+    return true;
+  });
+  for (auto& s : due) s->Cancel();
+}
+
+}  // namespace
+
+void TaskScheduler::Add(std::coroutine_handle<> h, Wait wait, CancellationToken token, bool* cancelled) {
+  S().waiting.push_back({h, std::move(wait), std::move(token), cancelled});
+}
+
+void TaskScheduler::CancelAt(std::shared_ptr<detail::CancelState> state, double realTime) {
+  S().timers.push_back({state, realTime});
+}
+
+std::size_t TaskScheduler::WaitingCount() { return S().waiting.size(); }
+
+}  // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+
+namespace Engine {
+namespace {
+
+struct Hook {
+  EventHandle handle;
+  FrameHook where;
+  int order;
+  std::function<void()> fn;
+};
+
+struct Hooks {
+  std::vector<Hook> frame;
+  std::vector<std::pair<EventHandle, std::function<void()>>> reset;
+  EventHandle next = 0;
+};
+
+Hooks& H() {
+  static Hooks h;
+  return h;
+}
+
+void RunHooks(FrameHook where) {
+  // Copied: a hook may add or remove hooks.
+  std::vector<std::function<void()>> fns;
+  for (const Hook& h : H().frame)
+    if (h.where == where) fns.push_back(h.fn);
+  for (auto& fn : fns) fn();
+}
+
+}  // namespace
+
+EventHandle AddFrameHook(FrameHook where, std::function<void()> fn, int order) {
+  Hooks& h = H();
+  h.frame.push_back({++h.next, where, order, std::move(fn)});
+  std::stable_sort(h.frame.begin(), h.frame.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  return h.next;
+}
+
+void RemoveFrameHook(EventHandle handle) {
+  std::erase_if(H().frame, [handle](const Hook& h) { return h.handle == handle; });
+}
+
+EventHandle AddResetHook(std::function<void()> fn) {
+  Hooks& h = H();
+  h.reset.emplace_back(++h.next, std::move(fn));
+  return h.next;
+}
+
+void Tick() {
+  static bool bound = false;
+  if (!bound) {
+    MainThread::BindToCurrentThread();
+    bound = true;
+  }
+  Time::BeginFrame();
+  MainThread::Drain();
+  SceneManager::ProcessFrame();
+  RunHooks(FrameHook::FrameStart);
+
+  World::RunStarts();
+  while (Time::NextFixedStep()) {
+    World::RunUpdate(UpdateKind::Fixed);
+    RunHooks(FrameHook::FixedStep);
+    RoutineRunner::Step(FramePhase::FixedUpdate);
+  }
+  Time::EndFixedSteps();
+
+  World::RunStarts();
+  World::RunUpdate(UpdateKind::Update);
+  RoutineRunner::Step(FramePhase::Update);
+  RunHooks(FrameHook::AfterUpdate);
+
+  World::RunUpdate(UpdateKind::Late);
+  RunHooks(FrameHook::AfterLate);
+
+  Time::SetEndOfFrame(true);
+  RoutineRunner::Step(FramePhase::EndOfFrame);
+  RunHooks(FrameHook::EndOfFrame);
+  Time::SetEndOfFrame(false);
+  World::FlushDestroys();
+}
+
+void Shutdown() {
+  RoutineRunner::StopEverything();
+  SceneManager::Reset();
+  World::FlushDestroys();
+}
+
+void ResetForTests() {
+  Shutdown();
+  World::Reset();
+  MainThread::Drain();
+  for (auto& [handle, fn] : H().reset) fn();
+  Time::Reset();
+  Application::Reset();
+  Screen::Reset();
+}
+
+}  // namespace Engine

@@ -1,0 +1,86 @@
+#include "engine/core/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/TestEngine.h"
+
+namespace Engine {
+namespace {
+
+class Order : public Behaviour {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void FixedUpdate() override { out->push_back("fixed"); }
+  void Update() override { out->push_back("update"); }
+  void LateUpdate() override { out->push_back("late"); }
+  void OnApplicationPause(bool paused) override { out->push_back(paused ? "pause" : "resume"); }
+  void OnApplicationQuit() override { out->push_back("quit"); }
+};
+
+TEST(EngineTest, FrameOrderFixedStepsAndHooks) {
+  TestEngine engine(0.05);  // 2.5 fixed steps of 0.02 s per frame on average
+  std::vector<std::string> out;
+  auto* order = GameObject::Create("O")->AddComponent<Order>();
+  order->out = &out;
+  EventHandle h1 = AddFrameHook(FrameHook::AfterUpdate, [&] { out.push_back("hook"); });
+  EventHandle h2 = AddFrameHook(FrameHook::FrameStart, [&] { out.push_back("start"); });
+  engine.Frames(1);
+  EXPECT_EQ(out, (std::vector<std::string>{"start", "fixed", "fixed", "update", "hook", "late"}));
+  out.clear();
+  engine.Frames(1);  // 0.1 s accumulated: 5 steps in all
+  EXPECT_EQ(std::count(out.begin(), out.end(), "fixed"), 3);
+  RemoveFrameHook(h1);
+  RemoveFrameHook(h2);
+  EXPECT_NEAR(Time::time(), 0.1f, 1e-6f);
+  EXPECT_EQ(Time::frameCount(), 2);
+}
+
+TEST(EngineTest, TimeScaleAndLongFramesAreBounded) {
+  TestEngine engine(1.0);
+  engine.Frames(1);
+  EXPECT_NEAR(Time::deltaTime(), 1.0f / 3, 1e-6f);  // capped at maximumDeltaTime
+  EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f, 1e-6f);
+  Time::SetTimeScale(0);
+  engine.Frames(1);
+  EXPECT_EQ(Time::deltaTime(), 0.0f);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-6f);
+}
+
+TEST(EngineTest, MainThreadQueueRunsPostedWorkInOrderNextFrame) {
+  TestEngine engine;
+  engine.Frames(1);
+  std::vector<int> got;
+  std::thread worker([&] {
+    for (int i = 0; i < 100; ++i) MainThread::Post([&got, i] { got.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(got.empty());
+  engine.Frames(1);
+  ASSERT_EQ(got.size(), 100u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(got[i], i);
+  EXPECT_TRUE(MainThread::IsMainThread());
+}
+
+TEST(EngineTest, PauseAndQuitReachActiveBehaviours) {
+  TestEngine engine;
+  std::vector<std::string> out;
+  auto* order = GameObject::Create("O")->AddComponent<Order>();
+  order->out = &out;
+  engine.Frames(1);
+  out.clear();
+  Application::Pause(true);
+  Application::Pause(true);
+  Application::Pause(false);
+  Application::Quit();
+  EXPECT_EQ(out, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_TRUE(Application::quitRequested());
+}
+
+}  // namespace
+}  // namespace Engine

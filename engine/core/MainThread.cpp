@@ -1,0 +1,51 @@
+#include "engine/core/MainThread.h"
+
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+std::mutex queueMutex;
+std::vector<std::function<void()>> queue;
+std::atomic<std::thread::id> mainId{std::this_thread::get_id()};
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> action) {
+  if (!action) return;
+  std::lock_guard lock(queueMutex);
+  queue.push_back(std::move(action));
+}
+
+void MainThread::Drain() {
+  std::vector<std::function<void()>> batch;
+  {
+    std::lock_guard lock(queueMutex);
+    batch.swap(queue);
+  }
+  for (auto& action : batch) {
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Debug::LogException(std::string("main-thread action failed: ") + e.what());
+    }
+  }
+}
+
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == mainId.load(); }
+
+void MainThread::BindToCurrentThread() { mainId = std::this_thread::get_id(); }
+
+std::size_t MainThread::PendingCount() {
+  std::lock_guard lock(queueMutex);
+  return queue.size();
+}
+
+}  // namespace Engine

@@ -66,11 +66,13 @@ class TaskCompletionSource {
     }
   };
 
+  // The awaiter is a named local: g++ 12 destroys a braced temporary awaiter twice.
   static Task<T> Await(std::shared_ptr<State> s) {
+    Signal signal{std::move(s)};
     if constexpr (std::is_void_v<T>) {
-      co_await Signal{s};
+      co_await signal;
     } else {
-      co_return co_await Signal{s};
+      co_return co_await signal;
     }
   }
 

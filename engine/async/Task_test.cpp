@@ -121,10 +121,11 @@ TEST_F(TaskTest, LinkedSourceCancelsWithAnyParent) {
   EXPECT_EQ(calls, 1);
 }
 
+Task<int> Doubled(TaskCompletionSource<int> source) { co_return co_await source.GetTask() * 2; }
+
 TEST_F(TaskTest, CompletionSourceFirstResultWins) {
   TaskCompletionSource<int> tcs;
-  auto wait = [](TaskCompletionSource<int> s) -> Task<int> { co_return co_await s.GetTask() * 2; };
-  Task<int> t = wait(tcs);
+  Task<int> t = Doubled(tcs);
   EXPECT_FALSE(t.IsCompleted());
   EXPECT_TRUE(tcs.TrySetResult(21));
   EXPECT_FALSE(tcs.TrySetResult(1));

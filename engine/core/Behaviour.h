@@ -30,9 +30,11 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The base versions only note that a behaviour has none of its own, so the frame loop stops calling
+  // them; an override should not call them.
+  virtual void Update() { noHook_ |= kNoUpdate; }
+  virtual void LateUpdate() { noHook_ |= kNoLateUpdate; }
+  virtual void FixedUpdate() { noHook_ |= kNoFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -41,7 +43,7 @@ class Behaviour : public Component {
 
  protected:
   Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+  Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_), noHook_(other.noHook_) {}
 
  private:
   friend class World;
@@ -50,8 +52,9 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
-  std::int32_t updateIndex_ = -1;
-  std::int32_t startIndex_ = -1;
+  static constexpr std::uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+  std::uint8_t noHook_ = 0;
+  std::int32_t listIndex_[4] = {-1, -1, -1, -1};  // place in the fixed, update, late and live lists
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/ObjectTable.h"
+#include "engine/core/SmallObjectPool.h"
 
 namespace Engine {
 
@@ -23,6 +24,10 @@ class Object {
   void SetName(std::string name) { name_ = std::move(name); }
   std::int32_t GetInstanceID() const { return instanceId_; }
   ObjectId Id() const { return id_; }
+
+  // Engine objects come from size-class slabs (see SmallObjectPool).
+  static void* operator new(std::size_t size) { return SmallObjectPool::Allocate(size); }
+  static void operator delete(void* p, std::size_t size) { SmallObjectPool::Free(p, size); }
 
  private:
   std::string name_;

@@ -15,6 +15,7 @@ struct SceneData {
   int buildIndex;
   bool loaded = false;
   std::vector<Ref<GameObject>> roots;
+  bool unloading = false;  // its roots are being destroyed together: no one-by-one removal
 };
 
 struct Registration {
@@ -141,9 +142,12 @@ void Complete(AsyncOperation& op);
 static void UnloadNow(SceneManager::Impl& m, int handle) {
   SceneData* d = m.Find(handle);
   if (!d) return;
+  d->unloading = true;
   auto roots = d->roots;
   for (auto& r : roots)
     if (r) World::DestroyImmediate(r.get());
+  d = m.Find(handle);
+  d->roots.clear();
   Scene gone(handle);
   d->loaded = false;
   SceneManager::sceneUnloaded.Invoke(gone);
@@ -180,7 +184,7 @@ void Activate(SceneManager::Impl& m, const PendingLoad& load) {
       if (s.handle != m.dontDestroy) old.push_back(s.handle);
     for (int h : old) UnloadNow(m, h);
   }
-  SceneData data{m.nextHandle++, reg.name, load.buildIndex, false, {}};
+  SceneData data{m.nextHandle++, reg.name, load.buildIndex, false, {}, false};
   m.scenes.push_back(std::move(data));
   Scene scene(m.scenes.back().handle);
   Scene previous(m.active);
@@ -262,7 +266,7 @@ int SceneManager::sceneCount() {
 
 Scene SceneManager::CreateScene(std::string name) {
   Impl& m = Get();
-  SceneData data{m.nextHandle++, std::move(name), -1, true, {}};
+  SceneData data{m.nextHandle++, std::move(name), -1, true, {}, false};
   m.scenes.push_back(std::move(data));
   return Scene(m.scenes.back().handle);
 }
@@ -278,7 +282,7 @@ std::vector<Scene> SceneManager::LoadedScenes() {
 Scene SceneManager::DontDestroyOnLoadScene() {
   Impl& m = Get();
   if (!m.dontDestroy) {
-    SceneData data{m.nextHandle++, "DontDestroyOnLoad", -1, true, {}};
+    SceneData data{m.nextHandle++, "DontDestroyOnLoad", -1, true, {}, false};
     m.scenes.push_back(std::move(data));
     m.dontDestroy = m.scenes.back().handle;
   }
@@ -300,8 +304,14 @@ void SceneManager::AddRoot(GameObject* object, int handle) {
 }
 
 void SceneManager::RemoveRoot(GameObject* object) {
-  if (SceneData* d = Get().Find(object->sceneHandle_)) {
-    std::erase_if(d->roots, [object](const Ref<GameObject>& r) { return r.get() == object || !r; });
+  SceneData* d = Get().Find(object->sceneHandle_);
+  if (!d || d->unloading) return;
+  // Recent roots are the likeliest to go: search from the back.
+  for (auto it = d->roots.rbegin(); it != d->roots.rend(); ++it) {
+    if (it->Id() == object->Id()) {
+      d->roots.erase(std::next(it).base());
+      return;
+    }
   }
 }
 
@@ -331,6 +341,7 @@ void SceneManager::Reset() {
   for (int h : handles) {
     SceneData* d = m.Find(h);
     if (!d) continue;
+    d->unloading = true;
     auto roots = d->roots;
     for (auto& r : roots)
       if (r) World::DestroyImmediate(r.get());

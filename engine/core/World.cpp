@@ -17,8 +17,11 @@ struct PendingDestroy {
   double due;
 };
 
+// The frame loop's lists of started, enabled and active behaviours: those with a FixedUpdate, an
+// Update, a LateUpdate of their own, and all of them. Removed entries are null until compacted.
+constexpr int kLive = 3;
 struct State {
-  std::vector<Behaviour*> updates;  // started, enabled and active; null where removed this frame
+  std::vector<Behaviour*> lists[4];
   std::size_t holes = 0;
   std::vector<ObjectId> starts;
   std::vector<PendingDestroy> destroys;
@@ -63,12 +66,10 @@ void World::AwakeAndEnable(Behaviour* b) {
 void World::Enable(Behaviour* b) {
   if (b->enableDelivered_) return;
   b->enableDelivered_ = true;
-  State& s = S();
   if (b->started_) {
-    b->updateIndex_ = static_cast<std::int32_t>(s.updates.size());
-    s.updates.push_back(b);
+    AddToLists(b);
   } else {
-    s.starts.push_back(b->Id());
+    S().starts.push_back(b->Id());
   }
   b->OnEnable();
 }
@@ -76,12 +77,7 @@ void World::Enable(Behaviour* b) {
 void World::Disable(Behaviour* b) {
   if (!b->enableDelivered_) return;
   b->enableDelivered_ = false;
-  State& s = S();
-  if (b->updateIndex_ >= 0) {
-    s.updates[b->updateIndex_] = nullptr;
-    ++s.holes;
-    b->updateIndex_ = -1;
-  }
+  for (int list = 0; list < 4; ++list) RemoveFromList(b, list);
   b->OnDisable();
 }
 
@@ -126,45 +122,72 @@ void World::RunStarts() {
       auto* b = static_cast<Behaviour*>(ObjectTable::Lookup(id));
       if (!b || b->started_ || !b->enableDelivered_) continue;
       b->started_ = true;
-      b->updateIndex_ = static_cast<std::int32_t>(s.updates.size());
-      s.updates.push_back(b);
+      AddToLists(b);
       b->Start();
     }
   }
 }
 
 void World::RunUpdate(UpdateKind kind) {
-  State& s = S();
-  const std::size_t n = s.updates.size();
+  const int list = static_cast<int>(kind);
+  std::vector<Behaviour*>& items = S().lists[list];
+  const std::uint8_t noHook = NoHookBit(list);
+  // Entries added while walking wait for the next frame; removed ones are null.
+  const std::size_t n = items.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behaviour* b = s.updates[i];
+    Behaviour* b = items[i];
     if (!b) continue;
     switch (kind) {
       case UpdateKind::Fixed: b->FixedUpdate(); break;
       case UpdateKind::Update: b->Update(); break;
       case UpdateKind::Late: b->LateUpdate(); break;
     }
+    if ((b->noHook_ & noHook) && items[i] == b) RemoveFromList(b, list);
   }
 }
 
 void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn) {
   std::vector<Ref<Behaviour>> live;
-  for (Behaviour* b : S().updates)
+  for (Behaviour* b : S().lists[kLive])
     if (b) live.emplace_back(b);
   for (auto& b : live)
     if (b && b->enableDelivered_) fn(*b);
 }
 
+std::uint8_t World::NoHookBit(int list) {
+  static constexpr std::uint8_t bits[3] = {Behaviour::kNoFixedUpdate, Behaviour::kNoUpdate, Behaviour::kNoLateUpdate};
+  return list < 3 ? bits[list] : 0;
+}
+
+void World::AddToLists(Behaviour* b) {
+  State& s = S();
+  for (int list = 0; list < 4; ++list) {
+    if (b->noHook_ & NoHookBit(list)) continue;
+    b->listIndex_[list] = static_cast<std::int32_t>(s.lists[list].size());
+    s.lists[list].push_back(b);
+  }
+}
+
+void World::RemoveFromList(Behaviour* b, int list) {
+  std::int32_t& index = b->listIndex_[list];
+  if (index < 0) return;
+  S().lists[list][index] = nullptr;
+  ++S().holes;
+  index = -1;
+}
+
 void World::CompactUpdates() {
   State& s = S();
   if (s.holes == 0) return;
-  std::size_t out = 0;
-  for (Behaviour* b : s.updates) {
-    if (!b) continue;
-    b->updateIndex_ = static_cast<std::int32_t>(out);
-    s.updates[out++] = b;
+  for (int list = 0; list < 4; ++list) {
+    std::size_t out = 0;
+    for (Behaviour* b : s.lists[list]) {
+      if (!b) continue;
+      b->listIndex_[list] = static_cast<std::int32_t>(out);
+      s.lists[list][out++] = b;
+    }
+    s.lists[list].resize(out);
   }
-  s.updates.resize(out);
   s.holes = 0;
 }
 
@@ -275,7 +298,7 @@ void World::DestroyComponent(Component* c) {
 
 void World::Reset() {
   State& s = S();
-  s.updates.clear();
+  for (auto& list : s.lists) list.clear();
   s.holes = 0;
   s.starts.clear();
   s.destroys.clear();

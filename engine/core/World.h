@@ -4,6 +4,7 @@
 // Instantiate and Destroy. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/FrameHook.h"
@@ -37,6 +38,9 @@ class World {
   static void Reset();
 
  private:
+  static std::uint8_t NoHookBit(int list);
+  static void AddToLists(Behaviour* behaviour);
+  static void RemoveFromList(Behaviour* behaviour, int list);
   static void Enable(Behaviour* behaviour);
   static void Disable(Behaviour* behaviour);
   static void DestroyGameObject(GameObject* object);

@@ -1,0 +1,224 @@
+#include "apps/devbackend/AccountService.h"
+
+#include <charconv>
+#include <cstdio>
+#include <openssl/rand.h>
+
+namespace Plimora::Dev {
+namespace {
+
+constexpr const char* kPhoneAccount = "7701";
+constexpr const char* kIdAccount = "7702";
+
+// Members of patch replace those of base; objects on both sides merge member by member.
+void MergeInto(Json& base, const Json& patch) {
+  if (!base.is_object() || !patch.is_object()) {
+    base = patch;
+    return;
+  }
+  for (auto it = patch.begin(); it != patch.end(); ++it) MergeInto(base[it.key()], it.value());
+}
+
+std::string NewUuid() {
+  unsigned char b[16];
+  RAND_bytes(b, sizeof b);
+  b[6] = (b[6] & 0x0F) | 0x40;
+  b[8] = (b[8] & 0x3F) | 0x80;
+  char text[37];
+  std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1], b[2],
+                b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
+  return text;
+}
+
+std::optional<int> ParseInt(const std::optional<std::string>& text) {
+  int value = 0;
+  if (!text || text->empty()) return std::nullopt;
+  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
+  return value;
+}
+
+std::string FieldOr(const RecordedRequest& r, const char* name) { return r.Field(name).value_or(std::string()); }
+
+}  // namespace
+
+AccountService::AccountService(const ProfileSettings& settings, const FieldCipher& cipher, TokenBook& tokens, std::string publicKeyXml)
+    : settings_(settings), cipher_(cipher), tokens_(tokens), publicKeyXml_(std::move(publicKeyXml)) {}
+
+Status AccountService::Load(const Json& usersDocument, const std::string& where) {
+  JsonFields f(usersDocument, where);
+  int next = int(f.Integer("nextUserSeqNo"));
+  Json newUser = f.Object("newUser");
+  if (!f.Result()) return f.Result();
+  if (!newUser.contains("userInfo") || !newUser["userInfo"].is_object())
+    return Status::Error("\"newUser\" needs a \"userInfo\" object", where);
+  const auto& list = usersDocument.find("users");
+  if (list == usersDocument.end() || !list->is_array()) return Status::Error("\"users\" must be a list", where);
+  std::lock_guard lock(mutex_);
+  for (const Json& entry : *list) {
+    JsonFields u(entry, where + " users");
+    User user{u.Text("account"), u.Text("phoneNo"), u.Text("password"), newUser};
+    MergeInto(user.signIn, u.Object("signIn"));
+    if (!u.Result()) return u.Result();
+    if (!user.signIn["userInfo"].is_object()) return Status::Error("\"signIn\" \"userInfo\" must be an object", where);
+    int seqNo = SeqNoOf(user);
+    if (seqNo <= 0 || seqNo >= next) return Status::Error("userSeqNo must lie between 1 and nextUserSeqNo", where);
+    users_[seqNo] = std::move(user);
+  }
+  newUser_ = std::move(newUser);
+  nextUserSeqNo_ = next;
+  return Status::Ok();
+}
+
+Reply AccountService::PublicKeyWithUuid(const RecordedRequest& request) {
+  if (!ParseInt(request.Field("usageCode"))) return Refused(settings_.codes.invalidRequest, "usageCode is missing");
+  std::string uuid = NewUuid();
+  {
+    std::lock_guard lock(mutex_);
+    issuedUuids_.insert(uuid);
+  }
+  return Success(Json{{"publicKeyText", publicKeyXml_}, {"uuid", uuid}});
+}
+
+Reply AccountService::PublicKeyText(const RecordedRequest&) const { return Success(publicKeyXml_); }
+
+std::optional<AccountService::Credentials> AccountService::ReadCredentials(const RecordedRequest& r, std::string& fault) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!issuedUuids_.count(FieldOr(r, "uuid"))) {
+      fault = "uuid names no key this server issued";
+      return std::nullopt;
+    }
+  }
+  auto password = cipher_.RsaDecrypt(FieldOr(r, "password"));
+  auto account = cipher_.AesDecrypt(FieldOr(r, "account"));
+  auto phoneNo = cipher_.AesDecrypt(FieldOr(r, "phoneNo"));
+  if (!password || password->empty()) fault = "password does not decrypt under the issued key";
+  else if (!account || !phoneNo) fault = "account or phoneNo does not decrypt under the shared key";
+  if (!fault.empty()) return std::nullopt;
+  return Credentials{FieldOr(r, "userAccountTypeCode"), *account, *phoneNo, *password};
+}
+
+Reply AccountService::SignUp(const RecordedRequest& request) {
+  std::string fault;
+  auto c = ReadCredentials(request, fault);
+  if (!c) return Refused(settings_.codes.invalidRequest, fault);
+  bool byPhone = c->accountType == kPhoneAccount;
+  if ((!byPhone && c->accountType != kIdAccount) || (byPhone ? c->phoneNo : c->account).empty() ||
+      FieldOr(request, "nickname").empty())
+    return Refused(settings_.codes.invalidRequest, "userAccountTypeCode, its phoneNo or account, and nickname are required");
+  std::lock_guard lock(mutex_);
+  if (FindLocked(c->accountType, c->account, c->phoneNo)) return Refused(settings_.codes.duplicateAccount, "account already exists");
+  User user{c->account, c->phoneNo, c->password, newUser_};
+  Json& info = user.signIn["userInfo"];
+  info["userSeqNo"] = nextUserSeqNo_;
+  info["nickname"] = FieldOr(request, "nickname");
+  info["userTermsYn"] = FieldOr(request, "termsYn");
+  info["userPersonalInfoYn"] = FieldOr(request, "personalInfoYn");
+  info["userMarketingYn"] = FieldOr(request, "marketingYn");
+  info["userMarketingInfoYn"] = FieldOr(request, "userMarketingInfoYn");
+  info["userStatusCode"] = FieldOr(request, "userStatusCode");
+  info["userAccountTypeCode"] = c->accountType;
+  info["userSchoolRoleCode"] = FieldOr(request, "userSchoolRoleCode");
+  auto recommender = ParseInt(request.Field("recommendUserSeqNo"));
+  info["recommendUserSeqNo"] = recommender ? Json(*recommender) : Json(nullptr);
+  info["registrationDatetime"] = tokens_.Now();
+  users_[nextUserSeqNo_++] = std::move(user);
+  return Success();
+}
+
+Reply AccountService::SignIn(const RecordedRequest& request) {
+  std::string fault;
+  auto c = ReadCredentials(request, fault);
+  if (!c) return Refused(settings_.codes.invalidRequest, fault);
+  std::lock_guard lock(mutex_);
+  const User* user = FindLocked(c->accountType, c->account, c->phoneNo);
+  if (!user || user->password != c->password) return Refused(settings_.codes.signInFailed, "sign-in information does not match");
+  return Success(SignInRecord(*user, tokens_.Issue(SeqNoOf(*user))));
+}
+
+Reply AccountService::Refresh(const RecordedRequest& request) {
+  auto seqNo = ParseInt(request.Field("userSeqNo"));
+  auto pair = seqNo ? tokens_.Refresh(*seqNo, FieldOr(request, "refreshToken")) : std::nullopt;
+  if (!pair) return InvalidToken();
+  return Success(Json{{"userSeqNo", *seqNo},
+                      {"accessToken", pair->accessToken},
+                      {"accessTokenExpireAt", pair->accessTokenExpireAt},
+                      {"refreshToken", pair->refreshToken},
+                      {"refreshTokenExpireAt", pair->refreshTokenExpireAt},
+                      {"now", pair->now}});
+}
+
+Reply AccountService::LobbyInfo(const RecordedRequest& request) const {
+  auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  std::lock_guard lock(mutex_);
+  auto it = seqNo ? users_.find(*seqNo) : users_.end();
+  if (it == users_.end()) return InvalidToken();
+  const Json& s = it->second.signIn;
+  const Json& info = s.at("userInfo");
+  Json result{{"userInfo",
+               {{"userTutorialCompleteYn", info.value("userTutorialCompleteYn", Json())},
+                {"userStartSpaceCode", info.value("userStartSpaceCode", Json())},
+                {"userStartSpaceCodeName", info.value("userStartSpaceCodeName", Json())}}}};
+  for (const char* part : {"townInfo", "messageInfo", "friendInfo", "popupInfo", "pushNoticeInfo", "miboFeedInfo"})
+    result[part] = s.value(part, Json::object());
+  return Success(std::move(result));
+}
+
+Reply AccountService::DuplicateNickname(const RecordedRequest& request) const {
+  std::string nickname = FieldOr(request, "nickname");
+  std::lock_guard lock(mutex_);
+  for (const auto& [seqNo, user] : users_)
+    if (user.signIn.at("userInfo").value("nickname", std::string()) == nickname) return Success("Y");
+  return Success("N");
+}
+
+Reply AccountService::DuplicateAccount(const RecordedRequest& request) const {
+  auto account = cipher_.AesDecrypt(FieldOr(request, "account"));
+  if (!account || account->empty()) return Refused(settings_.codes.invalidRequest, "account does not decrypt under the shared key");
+  std::lock_guard lock(mutex_);
+  return Success(FindLocked(kIdAccount, *account, {}) ? "Y" : "N");
+}
+
+Reply AccountService::Success(Json result) const {
+  return Reply::Envelope(settings_.codes.success, settings_.successMessage, std::move(result));
+}
+
+Reply AccountService::Refused(int code, std::string message) const { return Reply::Envelope(code, std::move(message)); }
+
+Reply AccountService::InvalidToken() const {
+  return Reply::HttpError(settings_.invalidTokenHttpStatus, settings_.codes.invalidToken, "invalid or expired token");
+}
+
+Json AccountService::SignInRecord(const User& user, const TokenPair& tokens) const {
+  Json auth{{"accessToken", tokens.accessToken},
+            {"accessTokenExpireAt", tokens.accessTokenExpireAt},
+            {"refreshToken", tokens.refreshToken},
+            {"refreshTokenExpireAt", tokens.refreshTokenExpireAt},
+            {"now", tokens.now}};
+  Json out = Json::object();
+  for (auto it = user.signIn.begin(); it != user.signIn.end(); ++it) {
+    out[it.key()] = it.value();
+    if (it.key() == "userInfo") out["authInfo"] = auth;
+  }
+  // Account ids and phone numbers travel encrypted, as the client's session record keeps them.
+  out["userInfo"]["account"] = cipher_.AesEncrypt(user.account);
+  out["userInfo"]["phoneNo"] = cipher_.AesEncrypt(user.phoneNo);
+  return out;
+}
+
+const AccountService::User* AccountService::FindLocked(const std::string& accountType, const std::string& account,
+                                                       const std::string& phoneNo) const {
+  for (const auto& [seqNo, user] : users_) {
+    if (accountType == kPhoneAccount ? (!phoneNo.empty() && user.phoneNo == phoneNo) : (!account.empty() && user.account == account))
+      return &user;
+  }
+  return nullptr;
+}
+
+int AccountService::SeqNoOf(const User& user) {
+  const Json seqNo = user.signIn.at("userInfo").value("userSeqNo", Json());
+  return seqNo.is_number_integer() ? seqNo.get<int>() : 0;
+}
+
+}  // namespace Plimora::Dev

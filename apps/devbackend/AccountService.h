@@ -1,0 +1,72 @@
+// AccountService: the account side of the default profile — public keys, sign-up, sign-in with
+// tokens, refresh, lobby info and the duplicate checks — over the users of users.json and those
+// signed up since. Owned by the Profile; every method is thread-safe.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/JsonFile.h"
+#include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/RecordedRequest.h"
+#include "apps/devbackend/Reply.h"
+#include "apps/devbackend/TokenBook.h"
+
+namespace Plimora::Dev {
+
+class AccountService {
+public:
+  AccountService(const ProfileSettings& settings, const FieldCipher& cipher, TokenBook& tokens, std::string publicKeyXml);
+
+  Status Load(const Json& usersDocument, const std::string& where);
+
+  Reply PublicKeyWithUuid(const RecordedRequest& request);
+  Reply PublicKeyText(const RecordedRequest& request) const;
+  Reply SignUp(const RecordedRequest& request);
+  Reply SignIn(const RecordedRequest& request);
+  Reply Refresh(const RecordedRequest& request);
+  Reply LobbyInfo(const RecordedRequest& request) const;
+  Reply DuplicateNickname(const RecordedRequest& request) const;
+  Reply DuplicateAccount(const RecordedRequest& request) const;
+
+  Reply Success(Json result = nullptr) const;
+  Reply Refused(int code, std::string message) const;
+  Reply InvalidToken() const;
+
+private:
+  struct User {
+    std::string account;
+    std::string phoneNo;
+    std::string password;
+    Json signIn;  // the sign-in record without its tokens
+  };
+  struct Credentials {
+    std::string accountType;
+    std::string account;
+    std::string phoneNo;
+    std::string password;
+  };
+
+  std::optional<Credentials> ReadCredentials(const RecordedRequest& request, std::string& fault);
+  Json SignInRecord(const User& user, const TokenPair& tokens) const;
+  const User* FindLocked(const std::string& accountType, const std::string& account, const std::string& phoneNo) const;
+  static int SeqNoOf(const User& user);
+
+  const ProfileSettings& settings_;
+  const FieldCipher& cipher_;
+  TokenBook& tokens_;
+  const std::string publicKeyXml_;
+
+  mutable std::mutex mutex_;
+  Json newUser_;
+  int nextUserSeqNo_ = 1;
+  std::map<int, User> users_;
+  std::set<std::string, std::less<>> issuedUuids_;
+};
+
+}  // namespace Plimora::Dev

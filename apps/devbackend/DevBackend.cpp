@@ -1,0 +1,210 @@
+#include "apps/devbackend/DevBackend.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "apps/devbackend/Connections.h"
+#include "apps/devbackend/JsonFile.h"
+#include "apps/devbackend/Profile.h"
+#include "apps/devbackend/ReplyScript.h"
+#include "apps/devbackend/RequestCapture.h"
+#include "apps/devbackend/RequestLog.h"
+#include "apps/devbackend/StaticFiles.h"
+
+namespace Plimora::Dev {
+namespace {
+
+// Each keep-alive connection holds a worker for its lifetime, and slow replies hold theirs.
+constexpr std::size_t kWorkerThreads = 64;
+constexpr std::size_t kKeepAliveRequests = std::size_t(1) << 30;
+
+std::string WithoutLeadingSlash(std::string_view path) {
+  return std::string(!path.empty() && path.front() == '/' ? path.substr(1) : path);
+}
+
+}  // namespace
+
+struct DevBackend::Impl {
+  RequestLog log;
+  ReplyScript script;
+  StaticFiles files;
+
+  mutable std::mutex mutex;  // guards everything below
+  std::condition_variable stopping;
+  bool stopRequested = false;
+  std::map<std::string, std::shared_ptr<const Handler>, std::less<>> handlers;
+  std::unique_ptr<httplib::Server> server;
+  std::thread listener;
+  int port = 0;
+
+  void Serve(const httplib::Request& req, httplib::Response& res, RecordedRequest recorded);
+  Reply Answer(const RecordedRequest& request);
+  Reply FileReply(const RecordedRequest& request, const StaticFiles::Lookup& found);
+  // False when Stop came first.
+  bool Wait(std::chrono::milliseconds delay);
+};
+
+void DevBackend::Impl::Serve(const httplib::Request& req, httplib::Response& res, RecordedRequest recorded) {
+  log.Add(recorded);
+  Reply reply = Answer(recorded);
+  bool stopped = !Wait(reply.delay);
+  if (stopped || reply.fault == Reply::Fault::CloseConnection) {
+    ShutdownConnection(req.local_port, req.remote_port);
+    return;
+  }
+  res.status = reply.status;
+  res.set_content(reply.body, reply.contentType);
+}
+
+Reply DevBackend::Impl::Answer(const RecordedRequest& request) {
+  if (auto scripted = script.Next(request.path)) return *scripted;
+  std::shared_ptr<const Handler> handler;
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = handlers.find(request.path); it != handlers.end()) handler = it->second;
+  }
+  if (handler) return (*handler)(request);
+  auto found = files.Find(request.path);
+  if (found.outcome != StaticFiles::Outcome::NotServed && request.method == "GET") return FileReply(request, found);
+  std::cerr << "[devbackend] no reply for " << request.method << " " << request.path << "\n";
+  return Reply::Raw("no reply for " + request.path + "\n", "text/plain; charset=utf-8", 404);
+}
+
+Reply DevBackend::Impl::FileReply(const RecordedRequest& request, const StaticFiles::Lookup& found) {
+  if (found.outcome == StaticFiles::Outcome::Refused) {
+    std::cerr << "[devbackend] refused file path " << request.path << "\n";
+    return Reply::Raw("refused\n", "text/plain; charset=utf-8", 403);
+  }
+  std::string bytes;
+  if (found.outcome != StaticFiles::Outcome::Found || !ReadTextFile(found.file, bytes))
+    return Reply::Raw("not found\n", "text/plain; charset=utf-8", 404);
+  return Reply::Raw(std::move(bytes), StaticFiles::ContentTypeFor(found.file));
+}
+
+bool DevBackend::Impl::Wait(std::chrono::milliseconds delay) {
+  std::unique_lock lock(mutex);
+  if (delay.count() <= 0) return !stopRequested;
+  return !stopping.wait_for(lock, delay, [&] { return stopRequested; });
+}
+
+DevBackend::DevBackend() : impl_(std::make_unique<Impl>()) {}
+
+DevBackend::~DevBackend() { Stop(); }
+
+bool DevBackend::Start(int port) {
+  if (IsRunning()) {
+    std::cerr << "[devbackend] Start: already listening on " << Port() << "\n";
+    return false;
+  }
+  auto server = std::make_unique<httplib::Server>();
+  server->set_tcp_nodelay(true);
+  server->set_keep_alive_max_count(kKeepAliveRequests);
+  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  Impl* impl = impl_.get();
+  auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+    impl->Serve(req, res, CaptureRequest(req, reader));
+  };
+  server->Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, CaptureRequest(req)); });
+  server->Post(".*", withBody);
+  server->Put(".*", withBody);
+  server->Patch(".*", withBody);
+  server->Delete(".*", withBody);
+
+  int bound = port == 0 ? server->bind_to_any_port("127.0.0.1") : (server->bind_to_port("127.0.0.1", port) ? port : -1);
+  if (bound <= 0) {
+    std::cerr << "[devbackend] Start: cannot bind 127.0.0.1:" << port << "\n";
+    return false;
+  }
+  httplib::Server* raw = server.get();
+  std::thread listener([raw] { raw->listen_after_bind(); });
+  // stop() is ignored until the accept loop runs, so Stop must not race ahead of it.
+  while (!raw->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  std::lock_guard lock(impl_->mutex);
+  impl_->stopRequested = false;
+  impl_->port = bound;
+  impl_->listener = std::move(listener);
+  impl_->server = std::move(server);
+  return true;
+}
+
+void DevBackend::Stop() {
+  std::unique_ptr<httplib::Server> server;
+  std::thread listener;
+  int port = 0;
+  {
+    std::lock_guard lock(impl_->mutex);
+    if (!impl_->server) return;
+    impl_->stopRequested = true;
+    server = std::move(impl_->server);
+    listener = std::move(impl_->listener);
+    port = std::exchange(impl_->port, 0);
+  }
+  impl_->stopping.notify_all();
+  server->stop();
+  // Idle keep-alive connections would otherwise hold their workers until their time-out.
+  ShutdownConnections(port);
+  listener.join();
+}
+
+bool DevBackend::IsRunning() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->server != nullptr;
+}
+
+int DevBackend::Port() const {
+  std::lock_guard lock(impl_->mutex);
+  return impl_->port;
+}
+
+std::string DevBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()) + "/"; }
+
+void DevBackend::Script(std::string_view path, Reply reply) { impl_->script.Push(WithoutLeadingSlash(path), std::move(reply)); }
+
+void DevBackend::ClearScripts() { impl_->script.Clear(); }
+
+void DevBackend::Handle(std::string_view path, Handler handler) {
+  std::lock_guard lock(impl_->mutex);
+  impl_->handlers[WithoutLeadingSlash(path)] = std::make_shared<const Handler>(std::move(handler));
+}
+
+void DevBackend::ServeFiles(std::string_view prefix, std::filesystem::path folder) {
+  std::string p = WithoutLeadingSlash(prefix);
+  if (!p.empty() && p.back() != '/') p += '/';
+  impl_->files.Mount(std::move(p), std::move(folder));
+}
+
+std::optional<std::filesystem::path> DevBackend::FileFor(std::string_view urlPath) const {
+  auto found = impl_->files.Find(WithoutLeadingSlash(urlPath));
+  if (found.outcome != StaticFiles::Outcome::Found) return std::nullopt;
+  return found.file;
+}
+
+Status DevBackend::LoadProfile(const std::filesystem::path& folder) {
+  auto profile = std::make_shared<Profile>(*this);
+  Status status = profile->Load(folder);
+  if (!status) {
+    std::cerr << "[devbackend] profile " << folder << ": " << status.ToString() << "\n";
+    return status;
+  }
+  profile->Install(*this);
+  return status;
+}
+
+std::filesystem::path DevBackend::DefaultProfileFolder() { return DEVBACKEND_DEFAULT_PROFILE; }
+
+std::vector<RecordedRequest> DevBackend::Requests(std::string_view path) const { return impl_->log.Requests(WithoutLeadingSlash(path)); }
+
+std::optional<RecordedRequest> DevBackend::LastRequest(std::string_view path) const { return impl_->log.Last(WithoutLeadingSlash(path)); }
+
+std::optional<RecordedRequest> DevBackend::WaitForRequest(std::string_view path, std::chrono::milliseconds timeout) const {
+  return impl_->log.WaitFor(WithoutLeadingSlash(path), timeout);
+}
+
+void DevBackend::ClearRecorded() { impl_->log.Clear(); }
+
+}  // namespace Plimora::Dev

@@ -1,0 +1,71 @@
+// DevBackend: a stand-in for the REST backend and the other outside HTTP servers (floor plan,
+// AI chat, weather), listening on 127.0.0.1, with scripted replies, faults, recorded requests,
+// static downloads and a profile that answers the main road. Tests own one per fixture; every
+// method may be called from any thread while the server runs.
+//
+//   Plimora::Dev::DevBackend backend;
+//   backend.LoadProfile(Plimora::Dev::DevBackend::DefaultProfileFolder());
+//   backend.Start();                                   // ephemeral port
+//   backend.Script("Account/GetLobbyInfo", Reply::HttpError(500, 500, "down"));
+//   ... point the client at backend.BaseUrl() ...
+//   auto sent = backend.WaitForRequest("Account/GetLobbyInfo", 2s);
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/devbackend/RecordedRequest.h"
+#include "apps/devbackend/Reply.h"
+#include "apps/devbackend/Status.h"
+
+namespace Plimora::Dev {
+
+class DevBackend {
+public:
+  using Handler = std::function<Reply(const RecordedRequest&)>;
+
+  DevBackend();
+  ~DevBackend();
+  DevBackend(const DevBackend&) = delete;
+  DevBackend& operator=(const DevBackend&) = delete;
+
+  // Port 0 takes an ephemeral port. False (and a log line) when the port cannot be bound.
+  bool Start(int port = 0);
+  void Stop();
+  bool IsRunning() const;
+  int Port() const;
+  // "http://127.0.0.1:<port>/": the base address that endpoint paths follow.
+  std::string BaseUrl() const;
+
+  // Paths are written without the leading "/", e.g. "Account/SignInV3". Scripts answer before
+  // handlers and files, and skip the profile's token check.
+  void Script(std::string_view path, Reply reply);
+  void ClearScripts();
+  // A computed reply for path; a later handler for the same path replaces the earlier one.
+  void Handle(std::string_view path, Handler handler);
+  // GETs under prefix (e.g. "files/") read files from folder.
+  void ServeFiles(std::string_view prefix, std::filesystem::path folder);
+  // The file a GET of urlPath would send, if any.
+  std::optional<std::filesystem::path> FileFor(std::string_view urlPath) const;
+
+  // Reads a profile folder and installs its handlers (see profiles/default/).
+  Status LoadProfile(const std::filesystem::path& folder);
+  static std::filesystem::path DefaultProfileFolder();
+
+  std::vector<RecordedRequest> Requests(std::string_view path) const;
+  std::optional<RecordedRequest> LastRequest(std::string_view path) const;
+  std::optional<RecordedRequest> WaitForRequest(std::string_view path, std::chrono::milliseconds timeout) const;
+  void ClearRecorded();
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace Plimora::Dev

@@ -1,0 +1,105 @@
+#include "apps/devbackend/Profile.h"
+
+#include "apps/devbackend/DevBackend.h"
+
+namespace Plimora::Dev {
+namespace {
+
+// Relative to the weather service's base address, which the client takes from its settings.
+constexpr const char* kWeatherPath = "data/2.5/weather";
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
+Status ReadReply(const Json& entry, const std::string& where, int successCode, const std::string& successMessage, Reply& out) {
+  if (!entry.is_object()) return Status::Error("a reply must be an object", where);
+  if (entry.contains("raw")) {
+    const Json& raw = entry["raw"];
+    out = raw.is_string() ? Reply::Raw(raw.get<std::string>()) : Reply::Document(raw);
+    if (entry.contains("contentType") && entry["contentType"].is_string()) out.contentType = entry["contentType"].get<std::string>();
+  } else {
+    int code = entry.value("code", successCode);
+    out = Reply::Envelope(code, entry.value("message", code == successCode ? successMessage : std::string()),
+                          entry.value("result", Json()));
+  }
+  if (entry.contains("status") && !entry["status"].is_number_integer()) return Status::Error("\"status\" must be an integer", where);
+  out.status = entry.value("status", out.status);
+  return Status::Ok();
+}
+
+}  // namespace
+
+Profile::Profile(const DevBackend& backend) : backend_(backend) {}
+
+Status Profile::Load(const std::filesystem::path& folder) {
+  Json settings, users, version, replies;
+  std::string privatePem, publicXml;
+  const std::pair<const char*, Json*> files[] = {
+      {"settings.json", &settings}, {"users.json", &users}, {"version.json", &version}, {"replies.json", &replies}};
+  for (auto [file, json] : files)
+    if (Status s = ReadJsonFile(folder / file, *json); !s) return s;
+  if (Status s = ProfileSettings::Read(settings, (folder / "settings.json").string(), settings_); !s) return s;
+  if (Status s = ReadTextFile(folder / settings_.rsaPrivateKeyFile, privatePem); !s) return s;
+  if (Status s = ReadTextFile(folder / settings_.rsaPublicKeyFile, publicXml); !s) return s;
+
+  cipher_ = std::make_unique<FieldCipher>(settings_.aesKeyText, settings_.keyDerivationSalt);
+  if (Status s = cipher_->LoadPrivateKey(privatePem); !s) return Status::Error(s.Message(), settings_.rsaPrivateKeyFile);
+  tokens_ = std::make_unique<TokenBook>(settings_.accessTokenLifetime, settings_.refreshTokenLifetime, settings_.serverUtcOffsetHours);
+  accounts_ = std::make_unique<AccountService>(settings_, *cipher_, *tokens_, Trimmed(publicXml));
+  if (Status s = accounts_->Load(users, (folder / "users.json").string()); !s) return s;
+  versions_ = std::make_unique<VersionService>(settings_, backend_);
+  if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
+  return LoadReplies(replies, (folder / "replies.json").string());
+}
+
+Status Profile::LoadReplies(const Json& replies, const std::string& where) {
+  if (!replies.is_object()) return Status::Error("not a JSON object", where);
+  for (auto it = replies.begin(); it != replies.end(); ++it) {
+    if (it.key() == kWeatherPath) {
+      weatherDocument_ = it.value().value("raw", Json());
+      continue;
+    }
+    Reply reply;
+    if (Status s = ReadReply(it.value(), where + " " + it.key(), settings_.codes.success, settings_.successMessage, reply); !s) return s;
+    replies_[it.key()] = std::move(reply);
+  }
+  return Status::Ok();
+}
+
+void Profile::Install(DevBackend& backend) {
+  auto self = shared_from_this();
+  Route(backend, "Version/GetNewestVersionResource", [self](const RecordedRequest& r) { return self->versions_->Newest(r); });
+  Route(backend, "Version/GetVersionResource", [self](const RecordedRequest& r) { return self->versions_->ForVersion(r); });
+  Route(backend, "Common/GetPublicKeyForIdSignUp", [self](const RecordedRequest& r) { return self->accounts_->PublicKeyWithUuid(r); });
+  Route(backend, "Common/GetPublicKeyByUsage", [self](const RecordedRequest& r) { return self->accounts_->PublicKeyText(r); });
+  Route(backend, "Account/GetPublicKey", [self](const RecordedRequest& r) { return self->accounts_->PublicKeyText(r); });
+  Route(backend, "Account/SignUpV3", [self](const RecordedRequest& r) { return self->accounts_->SignUp(r); });
+  Route(backend, "Account/SignInV3", [self](const RecordedRequest& r) { return self->accounts_->SignIn(r); });
+  Route(backend, "Account/Refresh", [self](const RecordedRequest& r) { return self->accounts_->Refresh(r); });
+  Route(backend, "Account/GetLobbyInfo", [self](const RecordedRequest& r) { return self->accounts_->LobbyInfo(r); });
+  Route(backend, "Account/DuplicateNicknameYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateNickname(r); });
+  Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
+  for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
+  if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });
+}
+
+void Profile::Route(DevBackend& backend, const std::string& path, std::function<Reply(const RecordedRequest&)> answer) {
+  bool open = settings_.openPaths.count(path) > 0;
+  backend.Handle(path, [self = shared_from_this(), open, answer = std::move(answer)](const RecordedRequest& request) {
+    if (!open && !self->tokens_->UserOf(request.BearerToken().value_or(std::string()))) return self->accounts_->InvalidToken();
+    return answer(request);
+  });
+}
+
+Reply Profile::Weather(const RecordedRequest& request) const {
+  if (request.Query("appid") != settings_.weatherApiKey) return Reply::Document(Json{{"message", "invalid API key"}}, 401);
+  auto city = request.Query("q");
+  if (!city || city->empty()) return Reply::Document(Json{{"message", "city name is missing"}}, 400);
+  Json document = weatherDocument_;
+  document["name"] = *city;
+  return Reply::Document(document);
+}
+
+}  // namespace Plimora::Dev

@@ -1,0 +1,50 @@
+// Profile: a folder of JSON files that makes a DevBackend answer the main road with consistent
+// data. Paths not in the settings' open list need an access token this profile issued. Made by
+// DevBackend::LoadProfile and kept alive by the handlers it installs; thread-safe once loaded.
+//   settings.json  key text, salt, key files, API keys, token lifetimes, codes, open paths
+//   users.json     "newUser" (the sign-in record a sign-up starts from) and seeded "users", each
+//                  with clear "account", "phoneNo", "password" and a "signIn" merged over newUser
+//   version.json   the newest version and the five bundle entries; served files fix size and CRC
+//   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "apps/devbackend/AccountService.h"
+#include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/TokenBook.h"
+#include "apps/devbackend/VersionService.h"
+
+namespace Plimora::Dev {
+
+class DevBackend;
+
+class Profile : public std::enable_shared_from_this<Profile> {
+public:
+  explicit Profile(const DevBackend& backend);
+
+  Status Load(const std::filesystem::path& folder);
+  void Install(DevBackend& backend);
+
+  const ProfileSettings& Settings() const { return settings_; }
+
+private:
+  Status LoadReplies(const Json& replies, const std::string& where);
+  void Route(DevBackend& backend, const std::string& path, std::function<Reply(const RecordedRequest&)> answer);
+  Reply Weather(const RecordedRequest& request) const;
+
+  const DevBackend& backend_;
+  ProfileSettings settings_;
+  std::unique_ptr<FieldCipher> cipher_;
+  std::unique_ptr<TokenBook> tokens_;
+  std::unique_ptr<AccountService> accounts_;
+  std::unique_ptr<VersionService> versions_;
+  std::map<std::string, Reply> replies_;
+  Json weatherDocument_;
+};
+
+}  // namespace Plimora::Dev

@@ -1,0 +1,70 @@
+#include "apps/devbackend/TokenBook.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+namespace Plimora::Dev {
+namespace {
+
+std::string RandomToken() {
+  std::array<unsigned char, 24> bytes{};
+  RAND_bytes(bytes.data(), int(bytes.size()));
+  std::string out;
+  char hex[3];
+  for (unsigned char b : bytes) {
+    std::snprintf(hex, sizeof hex, "%02x", b);
+    out += hex;
+  }
+  return out;
+}
+
+}  // namespace
+
+TokenBook::TokenBook(std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime, int utcOffsetHours)
+    : accessLifetime_(accessLifetime), refreshLifetime_(refreshLifetime), utcOffsetHours_(utcOffsetHours) {}
+
+TokenPair TokenBook::Issue(int userSeqNo) {
+  std::lock_guard lock(mutex_);
+  return IssueLocked(userSeqNo);
+}
+
+std::optional<int> TokenBook::UserOf(std::string_view accessToken) const {
+  std::lock_guard lock(mutex_);
+  auto it = access_.find(accessToken);
+  if (it == access_.end() || Clock::now() >= it->second.expiresAt) return std::nullopt;
+  return it->second.userSeqNo;
+}
+
+std::optional<TokenPair> TokenBook::Refresh(int userSeqNo, std::string_view refreshToken) {
+  std::lock_guard lock(mutex_);
+  auto it = refresh_.find(refreshToken);
+  if (it == refresh_.end() || it->second.userSeqNo != userSeqNo || Clock::now() >= it->second.expiresAt)
+    return std::nullopt;
+  refresh_.erase(it);
+  return IssueLocked(userSeqNo);
+}
+
+std::string TokenBook::Now() const { return Format(Clock::now(), utcOffsetHours_); }
+
+std::string TokenBook::Format(Clock::time_point t, int utcOffsetHours) {
+  std::time_t seconds = Clock::to_time_t(t + std::chrono::hours(utcOffsetHours));
+  std::tm parts{};
+  gmtime_r(&seconds, &parts);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &parts);
+  return text;
+}
+
+TokenPair TokenBook::IssueLocked(int userSeqNo) {
+  auto now = Clock::now();
+  TokenPair pair{RandomToken(), Format(now + accessLifetime_, utcOffsetHours_), RandomToken(),
+                 Format(now + refreshLifetime_, utcOffsetHours_), Format(now, utcOffsetHours_)};
+  access_[pair.accessToken] = Entry{userSeqNo, now + accessLifetime_};
+  refresh_[pair.refreshToken] = Entry{userSeqNo, now + refreshLifetime_};
+  return pair;
+}
+
+}  // namespace Plimora::Dev

@@ -1,0 +1,97 @@
+// realtime-server: hosts shared-mode sessions, custom session lobbies, text-chat channels and voice
+// rooms on one address until SIGINT or SIGTERM. Settings come from the environment and the command
+// line (the command line wins):
+//   PLIMORA_REALTIME_ADDRESS / --address   listen address, default 127.0.0.1
+//   PLIMORA_REALTIME_PORT    / --port      port, default 0 (ephemeral; the chosen one is printed)
+//   PLIMORA_REALTIME_TICK_RATE / --tick-rate   network ticks per second, default 30
+//   PLIMORA_REALTIME_FLUSH_RATE / --flush-rate  state sends per second, default 60
+//   PLIMORA_CHAT_APP_ID      / --chat-app-id   accepted chat application id, default any
+//   PLIMORA_VOICE_APP_ID     / --voice-app-id  accepted voice application id, default any
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
+#include "engine/realtime/RealtimeServer.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void OnSignal(int) { stopRequested = 1; }
+
+bool ParseInt(std::string_view text, long min, long max, long& out) {
+  char* end = nullptr;
+  std::string s(text);
+  long v = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end != '\0' || v < min || v > max) return false;
+  out = v;
+  return true;
+}
+
+// Applies one setting by name; false for a bad value.
+bool Apply(Engine::RealtimeServerSettings& s, std::string_view name, std::string_view value) {
+  long n = 0;
+  if (name == "address") {
+    s.address = value;
+  } else if (name == "port") {
+    if (!ParseInt(value, 0, 65535, n)) return false;
+    s.port = static_cast<uint16_t>(n);
+  } else if (name == "tick-rate") {
+    if (!ParseInt(value, 1, 1000, n)) return false;
+    s.tickRate = static_cast<int32_t>(n);
+  } else if (name == "flush-rate") {
+    if (!ParseInt(value, 1, 1000, n)) return false;
+    s.flushRate = static_cast<int32_t>(n);
+  } else if (name == "chat-app-id") {
+    s.chatAppId = value;
+  } else if (name == "voice-app-id") {
+    s.voiceAppId = value;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Engine::RealtimeServerSettings settings;
+  const std::pair<const char*, const char*> env[] = {{"PLIMORA_REALTIME_ADDRESS", "address"},
+                                                     {"PLIMORA_REALTIME_PORT", "port"},
+                                                     {"PLIMORA_REALTIME_TICK_RATE", "tick-rate"},
+                                                     {"PLIMORA_REALTIME_FLUSH_RATE", "flush-rate"},
+                                                     {"PLIMORA_CHAT_APP_ID", "chat-app-id"},
+                                                     {"PLIMORA_VOICE_APP_ID", "voice-app-id"}};
+  for (const auto& [var, name] : env) {
+    const char* value = std::getenv(var);
+    if (value && !Apply(settings, name, value)) {
+      std::fprintf(stderr, "realtime-server: bad value of %s\n", var);
+      return 2;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    std::string_view arg = argv[i];
+    if (arg.substr(0, 2) != "--" || i + 1 >= argc || !Apply(settings, arg.substr(2), argv[i + 1])) {
+      std::fprintf(stderr, "usage: realtime-server [--address A] [--port P] [--tick-rate N] [--flush-rate N] "
+                           "[--chat-app-id ID] [--voice-app-id ID]\n");
+      return 2;
+    }
+    ++i;
+  }
+
+  Engine::RealtimeServer server(settings);
+  if (!server.Start()) return 1;
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+  std::printf("realtime-server listening on %s:%u\n", settings.address.c_str(), server.Port());
+  std::fflush(stdout);
+  while (!stopRequested) {
+    struct timespec ts{0, 100 * 1000 * 1000};
+    nanosleep(&ts, nullptr);
+  }
+  server.Stop();
+  return 0;
+}

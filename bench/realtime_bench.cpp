@@ -1,0 +1,203 @@
+// Realtime service under load, on loopback with the in-process server: one session of N clients (one
+// thread each), each owning one object of 30 words that all change every tick at 30 ticks per second;
+// and 1,000 remote calls per second through one session. Each run lasts a few seconds of wall time and
+// reports its figures as counters (delays in milliseconds).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <barrier>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/realtime/RealtimeServer.h"
+#include "engine/realtime/SessionClient.h"
+
+namespace {
+
+using namespace Engine;
+using namespace Engine::Realtime;
+using Clock = std::chrono::steady_clock;
+
+const Clock::time_point kEpoch = Clock::now();
+int32_t NowMicros() {
+  return static_cast<int32_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - kEpoch).count());
+}
+
+double Percentile(std::vector<int32_t>& v, double p) {
+  if (v.empty()) return 0;
+  std::size_t k = std::min(v.size() - 1, static_cast<std::size_t>(p * v.size()));
+  std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.end());
+  return v[k] / 1000.0;
+}
+
+// One bench client: records the delay of every word block it receives while measuring.
+struct Probe : SessionEvents {
+  void OnStarted(bool ok, ShutdownReason, const std::string&) override { started = ok ? 1 : -1; }
+  void OnObjectSpawned(ObjectBlock&) override { ++objects; }
+  void OnObjectChanged(ObjectBlock& o) override {
+    if (measuring->load(std::memory_order_relaxed)) delays.push_back(NowMicros() - o.words[0]);
+  }
+  void OnRpc(const RpcDeliveryMsg& m) override {
+    int32_t sent = 0;
+    std::memcpy(&sent, m.args.data(), 4);
+    if (measuring->load(std::memory_order_relaxed)) delays.push_back(NowMicros() - sent);
+  }
+  std::atomic<bool>* measuring = nullptr;
+  int started = 0;
+  int objects = 0;
+  std::vector<int32_t> delays;
+};
+
+void WaitUntil(SessionClient& c, Probe& p, const std::function<bool()>& done) {
+  auto end = Clock::now() + std::chrono::seconds(20);
+  while (!done() && Clock::now() < end) {
+    c.WaitForEvents(std::chrono::milliseconds(5));
+    c.Poll(p);
+  }
+}
+
+void BM_SessionReplication(benchmark::State& state) {
+  const int clients = static_cast<int>(state.range(0));
+  constexpr int kTickRate = 30;
+  constexpr int kWords = 30;
+  const auto measureFor = std::chrono::seconds(5);
+  Debug::SetConsoleEnabled(false);
+  for (auto _ : state) {
+    RealtimeServerSettings settings;
+    settings.tickRate = kTickRate;
+    RealtimeServer server(settings);
+    server.Start();
+    std::atomic<bool> measuring{false}, stop{false};
+    std::atomic<uint64_t> uplink{0};
+    std::barrier ready(clients + 1);
+    std::vector<Probe> probes(clients);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < clients; ++i) {
+      threads.emplace_back([&, i] {
+        Probe& p = probes[i];
+        p.measuring = &measuring;
+        SessionClient c({"127.0.0.1", server.Port(), std::chrono::milliseconds(5000), std::chrono::milliseconds(20000),
+                         std::chrono::milliseconds(20000)});
+        StartGameMsg start;
+        start.sessionName = "bench";
+        c.Start(start);
+        WaitUntil(c, p, [&] { return p.started != 0; });
+        ObjectBlock* own = c.Spawn(1, c.LocalPlayer(), 0, std::vector<int32_t>(kWords, 0));
+        uint32_t ownId = own ? own->id : 0;
+        WaitUntil(c, p, [&] { return p.objects >= clients - 1; });
+        ready.arrive_and_wait();
+        auto period = std::chrono::microseconds(1000000 / kTickRate);
+        auto next = Clock::now() + period * i / clients;  // clients tick out of phase, as real ones do
+        int32_t tick = 0;
+        while (!stop) {
+          c.WaitForEvents(std::chrono::duration_cast<std::chrono::microseconds>(next - Clock::now()));
+          c.Poll(p);
+          if (Clock::now() < next) continue;
+          next += period;
+          ++tick;
+          if (ObjectBlock* o = c.Find(ownId)) {
+            for (int w = 1; w < kWords; ++w) o->words[w] = tick * 31 + w;
+            o->words[0] = NowMicros();
+          }
+          std::size_t sent = c.SendChanges();
+          if (measuring) uplink += sent;
+        }
+      });
+    }
+    ready.arrive_and_wait();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    RealtimeServerStats before = server.Stats();
+    measuring = true;
+    auto start = Clock::now();
+    std::this_thread::sleep_for(measureFor);
+    measuring = false;
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    RealtimeServerStats after = server.Stats();
+    stop = true;
+    for (auto& t : threads) t.join();
+    std::vector<int32_t> all;
+    for (auto& p : probes) all.insert(all.end(), p.delays.begin(), p.delays.end());
+    uint64_t ticks = after.ticks - before.ticks;
+    state.counters["server_cpu_ms_per_flush"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / ticks;
+    state.counters["server_cpu_ms_per_tick"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / (seconds * kTickRate);
+    state.counters["server_cpu_share"] = (after.threadCpuSeconds - before.threadCpuSeconds) / seconds;
+    state.counters["down_bytes_per_client_s"] = (after.bytesSent - before.bytesSent) / seconds / clients;
+    state.counters["up_bytes_per_client_s"] = uplink.load() / seconds / clients;
+    state.counters["updates_received"] = static_cast<double>(all.size());
+    state.counters["p50_ms"] = Percentile(all, 0.50);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    server.Stop();
+  }
+}
+BENCHMARK(BM_SessionReplication)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+void BM_RpcDelivery(benchmark::State& state) {
+  const int receivers = static_cast<int>(state.range(0));
+  constexpr int kRate = 1000;
+  Debug::SetConsoleEnabled(false);
+  for (auto _ : state) {
+    RealtimeServer server;
+    server.Start();
+    std::atomic<bool> measuring{false}, stop{false};
+    std::vector<Probe> probes(receivers + 1);
+    std::atomic<uint32_t> objectId{0};
+    std::atomic<int> joined{0};
+    std::vector<std::thread> threads;
+    for (int i = 0; i <= receivers; ++i) {
+      threads.emplace_back([&, i] {
+        Probe& p = probes[i];
+        p.measuring = &measuring;
+        SessionClient c({"127.0.0.1", server.Port()});
+        StartGameMsg start;
+        start.sessionName = "calls";
+        c.Start(start);
+        WaitUntil(c, p, [&] { return p.started != 0; });
+        if (i == 0) objectId = c.Spawn(1, c.LocalPlayer(), 0, {})->id;
+        WaitUntil(c, p, [&] { return i == 0 || p.objects == 1; });
+        ++joined;
+        auto next = Clock::now();
+        while (!stop) {
+          if (i != 0) {
+            c.WaitForEvents(std::chrono::milliseconds(5));
+            c.Poll(p);
+            continue;
+          }
+          c.Poll(p);
+          std::this_thread::sleep_until(next);
+          next += std::chrono::microseconds(1000000 / kRate);
+          if (joined < receivers + 1) continue;
+          RpcMsg m;
+          m.objectId = objectId;
+          m.rpcNumber = 1;
+          m.sources = kRoleStateAuthority;
+          m.targets = kRoleStateAuthority | kRoleInputAuthority | kRoleProxies;
+          int32_t now = NowMicros();
+          m.args.resize(4);
+          std::memcpy(m.args.data(), &now, 4);
+          c.SendRpc(std::move(m));
+        }
+      });
+    }
+    while (joined < receivers + 1) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    measuring = true;
+    auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    measuring = false;
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    stop = true;
+    for (auto& t : threads) t.join();
+    std::vector<int32_t> all;
+    for (auto& p : probes) all.insert(all.end(), p.delays.begin(), p.delays.end());
+    state.counters["calls_delivered_per_s"] = all.size() / seconds;
+    state.counters["p50_ms"] = Percentile(all, 0.50);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    server.Stop();
+  }
+}
+BENCHMARK(BM_RpcDelivery)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace

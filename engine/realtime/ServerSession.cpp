@@ -1,0 +1,266 @@
+#include "engine/realtime/ServerSession.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/realtime/FrameAssembler.h"
+#include "engine/realtime/StateDelta.h"
+
+namespace Engine::Realtime {
+namespace {
+
+// The wire values of the refusals, as the client's ShutdownReason numbers them.
+constexpr uint8_t kReasonSessionClosed = 5;
+constexpr uint8_t kReasonSessionFull = 10;
+
+std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+
+}  // namespace
+
+ServerSession::ServerSession(Config config, PeerSender& out) : config_(std::move(config)), out_(out) {}
+
+SessionInfoRecord ServerSession::Info() const {
+  return {config_.name, config_.lobbyName, static_cast<int32_t>(players_.size()), config_.maxPlayers,
+          isOpen_,      true,              config_.properties};
+}
+
+int32_t ServerSession::PlayerOf(PeerId peer) const {
+  for (const Player& p : players_)
+    if (p.peer == peer) return p.id;
+  return -1;
+}
+
+std::optional<PeerId> ServerSession::PeerOf(int32_t player) const {
+  for (const Player& p : players_)
+    if (p.id == player) return p.peer;
+  return std::nullopt;
+}
+
+void ServerSession::Broadcast(const SharedFrame& frame, int32_t exceptPlayer) {
+  for (const Player& p : players_)
+    if (p.id != exceptPlayer) out_.Send(p.peer, frame);
+}
+
+SpawnedMsg ServerSession::Snapshot(const Object& o) const {
+  SpawnedMsg msg;
+  msg.objectId = o.id;
+  msg.prefabId = o.prefabId;
+  msg.stateAuthority = o.stateAuthority;
+  msg.inputAuthority = o.inputAuthority;
+  msg.flags = o.flags;
+  msg.words = o.words;
+  return msg;
+}
+
+uint8_t ServerSession::Join(PeerId peer) {
+  if (!isOpen_) return kReasonSessionClosed;
+  if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers || nextPlayer_ > 0xFFFF) return kReasonSessionFull;
+  int32_t id = nextPlayer_++;
+  players_.push_back({id, peer});
+  if (master_ < 0) master_ = id;
+
+  StartResultMsg result;
+  result.ok = true;
+  result.localPlayer = id;
+  result.masterPlayer = master_;
+  result.sceneIndex = config_.sceneIndex;
+  result.sceneSequence = sceneSequence_;
+  result.tickRate = config_.tickRate;
+  for (const Player& p : players_) result.players.push_back(p.id);
+  result.session = Info();
+  out_.Send(peer, Encode(result));
+  for (const auto& [oid, object] : objects_) out_.Send(peer, Encode(Snapshot(object)));
+  PlayerJoinedMsg joined;
+  joined.player = id;
+  Broadcast(EncodeShared(joined), id);
+  return 0;
+}
+
+void ServerSession::Leave(PeerId peer) {
+  int32_t id = PlayerOf(peer);
+  if (id < 0) return;
+  players_.erase(std::remove_if(players_.begin(), players_.end(), [&](const Player& p) { return p.id == id; }),
+                 players_.end());
+  for (auto it = objects_.begin(); it != objects_.end();) {
+    const Object& o = it->second;
+    if (o.stateAuthority == id && !(o.flags & kSpawnMasterClientObject)) {
+      DespawnedMsg gone;
+      gone.objectId = o.id;
+      Broadcast(EncodeShared(gone));
+      it = objects_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  PlayerLeftMsg left;
+  left.player = id;
+  Broadcast(EncodeShared(left));
+  if (master_ == id) HandOver(id);
+}
+
+void ServerSession::HandOver(int32_t leaving) {
+  master_ = players_.empty() ? -1 : players_.front().id;
+  if (master_ < 0) return;
+  MasterChangedMsg changed;
+  changed.player = master_;
+  Broadcast(EncodeShared(changed));
+  for (auto& [oid, o] : objects_) {
+    if (!(o.flags & kSpawnMasterClientObject) || o.stateAuthority != leaving) continue;
+    o.stateAuthority = master_;
+    o.inputAuthority = master_;
+    AuthorityChangedMsg moved;
+    moved.objectId = o.id;
+    moved.stateAuthority = master_;
+    moved.inputAuthority = master_;
+    Broadcast(EncodeShared(moved));
+  }
+}
+
+WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
+  int32_t id = PlayerOf(peer);
+  if (static_cast<int32_t>(msg.objectId >> 16) != id || objects_.count(msg.objectId))
+    return WireStatus::Fail(WireCode::BadValue, "spawn with a foreign or used object id " + std::to_string(msg.objectId), 0);
+  if (msg.words.size() > kMaxObjectWords) return WireStatus::Fail(WireCode::TooLarge, "object block too large", 0);
+  Object& o = objects_[msg.objectId];
+  o.id = msg.objectId;
+  o.prefabId = msg.prefabId;
+  o.stateAuthority = id;
+  o.inputAuthority = msg.inputAuthority;
+  o.flags = msg.flags;
+  o.words = std::move(msg.words);
+  o.dirty.assign((o.words.size() + 63) / 64, 0);
+  Broadcast(EncodeShared(Snapshot(o)), id);
+  return {};
+}
+
+void ServerSession::OnDespawn(PeerId peer, uint32_t objectId) {
+  auto it = objects_.find(objectId);
+  if (it == objects_.end()) return;
+  int32_t id = PlayerOf(peer);
+  if (it->second.stateAuthority != id) {
+    Debug::LogWarning(Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: player " +
+                      std::to_string(id) + " has no state authority");
+    return;
+  }
+  objects_.erase(it);
+  DespawnedMsg gone;
+  gone.objectId = objectId;
+  Broadcast(EncodeShared(gone), id);
+}
+
+WireStatus ServerSession::OnState(PeerId peer, const uint8_t* data, std::size_t size) {
+  int32_t id = PlayerOf(peer);
+  return ReadStateDelta(data, size, [&](uint32_t objectId, uint16_t start, uint16_t count, const uint8_t* words) {
+    auto it = objects_.find(objectId);
+    // Words of an object that is gone, or whose authority has just moved, are stale rather than wrong.
+    if (it == objects_.end() || it->second.stateAuthority != id) return true;
+    Object& o = it->second;
+    if (std::size_t(start) + count > o.words.size()) return false;
+    std::memcpy(o.words.data() + start, words, std::size_t(count) * 4);
+    for (std::size_t i = start; i < std::size_t(start) + count; ++i) o.dirty[i / 64] |= uint64_t(1) << (i % 64);
+    if (!o.queued) {
+      o.queued = true;
+      dirtyObjects_.push_back(objectId);
+    }
+    return true;
+  });
+}
+
+bool ServerSession::HasRole(const Object& o, int32_t player, uint8_t roles) const {
+  bool state = player == o.stateAuthority, input = player == o.inputAuthority;
+  return ((roles & kRoleStateAuthority) && state) || ((roles & kRoleInputAuthority) && input) ||
+         ((roles & kRoleProxies) && !state && !input);
+}
+
+void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
+  auto it = objects_.find(msg.objectId);
+  if (it == objects_.end()) return;
+  int32_t sender = PlayerOf(peer);
+  if (!HasRole(it->second, sender, msg.sources)) {
+    Debug::LogWarning(Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
+                      std::to_string(msg.objectId) + " refused: player " + std::to_string(sender) +
+                      " is not an allowed sender");
+    return;
+  }
+  RpcDeliveryMsg delivery;
+  static_cast<RpcMsg&>(delivery) = std::move(msg);
+  delivery.sender = sender;
+  SharedFrame frame = EncodeShared(delivery);
+  for (const Player& p : players_)
+    if (p.id != sender && HasRole(it->second, p.id, delivery.targets)) out_.Send(p.peer, frame);
+}
+
+bool ServerSession::IsMaster(PeerId peer, const char* what) const {
+  int32_t id = PlayerOf(peer);
+  if (id == master_) return true;
+  Debug::LogWarning(Where(*this) + what + " refused: player " + std::to_string(id) + " is not the master client");
+  return false;
+}
+
+void ServerSession::OnLoadScene(PeerId peer, int32_t sceneIndex) {
+  if (!IsMaster(peer, "scene change")) return;
+  config_.sceneIndex = sceneIndex;
+  SceneChangedMsg changed;
+  changed.sceneIndex = sceneIndex;
+  changed.sceneSequence = ++sceneSequence_;
+  Broadcast(EncodeShared(changed));
+}
+
+bool ServerSession::OnSetOpen(PeerId peer, bool isOpen) {
+  if (!IsMaster(peer, "open flag") || isOpen == isOpen_) return false;
+  isOpen_ = isOpen;
+  Broadcast(EncodeShared(SessionUpdatedMsg{Info()}));
+  return true;
+}
+
+bool ServerSession::OnSetProperties(PeerId peer, const Properties& properties) {
+  if (!IsMaster(peer, "session properties")) return false;
+  for (const auto& [k, v] : properties) config_.properties[k] = v;
+  Broadcast(EncodeShared(SessionUpdatedMsg{Info()}));
+  return true;
+}
+
+void ServerSession::Flush() {
+  if (dirtyObjects_.empty()) return;
+  records_.clear();
+  segments_.clear();
+  StateDeltaWriter scratch(records_);
+  for (uint32_t oid : dirtyObjects_) {
+    auto it = objects_.find(oid);
+    if (it == objects_.end()) continue;
+    Object& o = it->second;
+    std::size_t at = records_.size();
+    if (scratch.AddDirty(o.id, o.words.data(), o.dirty, o.words.size()))
+      segments_.push_back({o.stateAuthority, at, records_.size() - at});
+    std::fill(o.dirty.begin(), o.dirty.end(), 0);
+    o.queued = false;
+  }
+  dirtyObjects_.clear();
+  if (segments_.empty()) return;
+  for (const Player& p : players_) SendBatch(p.peer, p.id);
+}
+
+void ServerSession::SendBatch(PeerId peer, int32_t player) {
+  Frame frame;
+  std::size_t at = BeginFrame(frame, MessageType::StateBatch);
+  auto writer = std::make_unique<StateDeltaWriter>(frame);
+  for (const Segment& s : segments_) {
+    if (s.owner == player) continue;
+    if (frame.size() + s.size > kMaxServerFrame - 16) {
+      writer->Finish();
+      EndFrame(frame, at);
+      out_.Send(peer, std::move(frame));
+      frame = Frame();
+      at = BeginFrame(frame, MessageType::StateBatch);
+      writer = std::make_unique<StateDeltaWriter>(frame);
+    }
+    writer->AddEncoded(records_.data() + s.offset, s.size);
+  }
+  if (writer->Objects() == 0) return;
+  writer->Finish();
+  EndFrame(frame, at);
+  out_.Send(peer, std::move(frame));
+}
+
+}  // namespace Engine::Realtime

@@ -1,0 +1,193 @@
+#include "engine/realtime/SessionHost.h"
+
+#include "engine/core/Log.h"
+#include "engine/realtime/StateDelta.h"
+
+namespace Engine::Realtime {
+namespace {
+
+constexpr uint8_t kReasonError = 1;
+
+template <class T>
+WireStatus Read(const FrameView& f, T& msg) {
+  return Decode(f.payload, f.size, msg);
+}
+
+}  // namespace
+
+SessionHost::SessionHost(Settings settings, PeerSender& out) : settings_(settings), out_(out) {}
+
+ServerSession* SessionHost::SessionOf(PeerId peer) {
+  auto it = sessionOfPeer_.find(peer);
+  return it == sessionOfPeer_.end() ? nullptr : it->second;
+}
+
+WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
+  if (f.type == MessageType::StartGame) {
+    StartGameMsg msg;
+    if (auto s = Read(f, msg); !s.ok()) return s;
+    return Start(peer, msg);
+  }
+  if (f.type == MessageType::JoinLobby) {
+    JoinLobbyMsg msg;
+    if (auto s = Read(f, msg); !s.ok()) return s;
+    JoinLobby(peer, msg.lobbyName);
+    return {};
+  }
+  if (f.type == MessageType::LeaveSession) {
+    LeaveSession(peer);
+    return {};
+  }
+  ServerSession* session = SessionOf(peer);
+  // Messages for a session the peer has just left are late, not malformed; they are still decoded.
+  WireStatus status;
+  switch (f.type) {
+    case MessageType::Spawn: {
+      SpawnMsg msg;
+      if (status = Read(f, msg); status.ok() && session) status = session->OnSpawn(peer, msg);
+      break;
+    }
+    case MessageType::Despawn: {
+      DespawnMsg msg;
+      if (status = Read(f, msg); status.ok() && session) session->OnDespawn(peer, msg.objectId);
+      break;
+    }
+    case MessageType::StateUpdate:
+      status = session ? session->OnState(peer, f.payload, f.size)
+                       : ReadStateDelta(f.payload, f.size, [](auto...) { return true; });
+      break;
+    case MessageType::Rpc: {
+      RpcMsg msg;
+      if (status = Read(f, msg); status.ok() && session) session->OnRpc(peer, msg);
+      break;
+    }
+    case MessageType::LoadScene: {
+      LoadSceneMsg msg;
+      if (status = Read(f, msg); status.ok() && session) session->OnLoadScene(peer, msg.sceneIndex);
+      break;
+    }
+    case MessageType::SetSessionOpen: {
+      SetSessionOpenMsg msg;
+      if (status = Read(f, msg); status.ok() && session && session->OnSetOpen(peer, msg.isOpen))
+        Touch(session->LobbyName());
+      break;
+    }
+    case MessageType::SetSessionProperties: {
+      SetSessionPropertiesMsg msg;
+      if (status = Read(f, msg); status.ok() && session && session->OnSetProperties(peer, msg.properties))
+        Touch(session->LobbyName());
+      break;
+    }
+    default:
+      return WireStatus::Fail(WireCode::UnknownType, "not a session message", 0);
+  }
+  return status;
+}
+
+WireStatus SessionHost::Start(PeerId peer, const StartGameMsg& msg) {
+  StartResultMsg refused;
+  refused.reason = kReasonError;
+  if (SessionOf(peer)) {
+    refused.error = "already in a session";
+    out_.Send(peer, Encode(refused));
+    return {};
+  }
+  if (msg.sessionName.empty() || msg.playerCount < 0 || msg.gameMode != 0) {
+    refused.error = "a shared-mode session needs a name and a player count of 0 or more";
+    out_.Send(peer, Encode(refused));
+    return {};
+  }
+  auto& slot = sessions_[msg.sessionName];
+  if (!slot) {
+    ServerSession::Config config;
+    config.name = msg.sessionName;
+    config.lobbyName = msg.lobbyName;
+    config.sceneIndex = msg.sceneIndex;
+    config.maxPlayers = msg.playerCount > 0 ? msg.playerCount : settings_.defaultMaxPlayers;
+    config.tickRate = settings_.tickRate;
+    config.properties = msg.properties;
+    slot = std::make_unique<ServerSession>(std::move(config), out_);
+  }
+  ServerSession* session = slot.get();
+  if (uint8_t reason = session->Join(peer); reason != 0) {
+    refused.reason = reason;
+    refused.error = "refused";
+    out_.Send(peer, Encode(refused));
+    if (session->IsEmpty()) sessions_.erase(msg.sessionName);
+    return {};
+  }
+  LeaveLobby(peer);
+  sessionOfPeer_[peer] = session;
+  Touch(session->LobbyName());
+  return {};
+}
+
+void SessionHost::LeaveSession(PeerId peer) {
+  ServerSession* session = SessionOf(peer);
+  if (!session) return;
+  sessionOfPeer_.erase(peer);
+  session->Leave(peer);
+  Touch(session->LobbyName());
+  if (session->IsEmpty()) {
+    std::string name = session->Name();
+    sessions_.erase(name);
+  }
+}
+
+void SessionHost::JoinLobby(PeerId peer, const std::string& lobby) {
+  LeaveLobby(peer);
+  if (lobby.empty() || SessionOf(peer)) {
+    out_.Send(peer, Encode(LobbyJoinedMsg{false, lobby}));
+    return;
+  }
+  lobbies_[lobby].insert(peer);
+  lobbyOfPeer_[peer] = lobby;
+  out_.Send(peer, Encode(LobbyJoinedMsg{true, lobby}));
+  out_.Send(peer, Encode(ListOf(lobby)));
+}
+
+void SessionHost::LeaveLobby(PeerId peer) {
+  auto it = lobbyOfPeer_.find(peer);
+  if (it == lobbyOfPeer_.end()) return;
+  auto members = lobbies_.find(it->second);
+  if (members != lobbies_.end()) {
+    members->second.erase(peer);
+    if (members->second.empty()) lobbies_.erase(members);
+  }
+  lobbyOfPeer_.erase(it);
+}
+
+void SessionHost::OnPeerClosed(PeerId peer) {
+  LeaveSession(peer);
+  LeaveLobby(peer);
+}
+
+void SessionHost::Touch(const std::string& lobby) {
+  if (!lobby.empty() && lobbies_.count(lobby)) changedLobbies_.insert(lobby);
+}
+
+SessionListMsg SessionHost::ListOf(const std::string& lobby) const {
+  SessionListMsg list;
+  list.lobbyName = lobby;
+  for (const auto& [name, session] : sessions_)
+    if (session->LobbyName() == lobby && !session->IsEmpty()) list.sessions.push_back(session->Info());
+  return list;
+}
+
+void SessionHost::Tick() {
+  for (auto& [name, session] : sessions_) session->Flush();
+  for (const std::string& lobby : changedLobbies_) {
+    auto members = lobbies_.find(lobby);
+    if (members == lobbies_.end()) continue;
+    SharedFrame frame = EncodeShared(ListOf(lobby));
+    for (PeerId peer : members->second) out_.Send(peer, frame);
+  }
+  changedLobbies_.clear();
+}
+
+std::optional<PeerId> SessionHost::PeerOf(const std::string& session, int32_t player) const {
+  auto it = sessions_.find(session);
+  return it == sessions_.end() ? std::nullopt : it->second->PeerOf(player);
+}
+
+}  // namespace Engine::Realtime

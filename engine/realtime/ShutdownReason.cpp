@@ -1,0 +1,25 @@
+#include "engine/realtime/ShutdownReason.h"
+
+namespace Engine {
+
+const char* ToString(ShutdownReason reason) {
+  switch (reason) {
+    case ShutdownReason::Ok: return "Ok";
+    case ShutdownReason::Error: return "Error";
+    case ShutdownReason::SessionClosed: return "SessionClosed";
+    case ShutdownReason::SessionFull: return "SessionFull";
+    case ShutdownReason::CloudTimeout: return "CloudTimeout";
+  }
+  return "Unknown";
+}
+
+const char* ToString(ConnectionType type) {
+  switch (type) {
+    case ConnectionType::None: return "None";
+    case ConnectionType::Direct: return "Direct";
+    case ConnectionType::Relayed: return "Relayed";
+  }
+  return "Unknown";
+}
+
+}  // namespace Engine

@@ -1,0 +1,115 @@
+#include "engine/realtime/VoiceHost.h"
+
+namespace Engine::Realtime {
+namespace {
+
+// The error code of a refused join, as the voice client reports it.
+constexpr int32_t kNotConnected = 32762;
+
+}  // namespace
+
+VoiceHost::VoiceHost(Settings settings, PeerSender& out) : settings_(std::move(settings)), out_(out) {}
+
+WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {
+  WireStatus status;
+  switch (f.type) {
+    case MessageType::VoiceConnect: {
+      VoiceConnectMsg msg;
+      if (status = Decode(f.payload, f.size, msg); status.ok()) Connect(peer, msg);
+      return status;
+    }
+    case MessageType::VoiceJoinRoom: {
+      VoiceJoinRoomMsg msg;
+      if (status = Decode(f.payload, f.size, msg); status.ok()) Join(peer, msg);
+      return status;
+    }
+    case MessageType::VoiceLeaveRoom:
+      Leave(peer, true);
+      return status;
+    case MessageType::VoiceFrame: {
+      VoiceFrameMsg msg;
+      if (status = Decode(f.payload, f.size, msg); !status.ok()) return status;
+      if (msg.packet.empty() || msg.packet.size() > kMaxVoicePacket)
+        return WireStatus::Fail(WireCode::TooLarge, "voice packet of " + std::to_string(msg.packet.size()) + " bytes", 0);
+      Relay(peer, msg);
+      return status;
+    }
+    default:
+      return WireStatus::Fail(WireCode::UnknownType, "not a voice message", 0);
+  }
+}
+
+void VoiceHost::Connect(PeerId peer, const VoiceConnectMsg& msg) {
+  VoiceConnectedMsg reply;
+  if (!settings_.appId.empty() && msg.appId != settings_.appId) {
+    reply.error = "unknown application id";
+  } else if (members_.count(peer)) {
+    reply.ok = true;
+    reply.actorNumber = members_[peer].actor;
+  } else {
+    reply.ok = true;
+    reply.actorNumber = nextActor_++;
+    members_[peer] = {reply.actorNumber, msg.userId, {}};
+  }
+  out_.Send(peer, Encode(reply));
+}
+
+void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
+  auto it = members_.find(peer);
+  if (it == members_.end() || msg.roomName.empty() || !it->second.room.empty()) {
+    out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotConnected, "not connected, no room name, or in a room"}));
+    return;
+  }
+  bool exists = rooms_.count(msg.roomName) > 0;
+  auto& room = rooms_[msg.roomName];
+  VoiceJoinedMsg joined;
+  joined.roomName = msg.roomName;
+  joined.created = !exists;
+  VoiceMemberJoinedMsg arrived;
+  arrived.actorNumber = it->second.actor;
+  arrived.userId = it->second.userId;
+  SharedFrame arrivedFrame = EncodeShared(arrived);
+  for (PeerId other : room) {
+    const Member& m = members_[other];
+    joined.members.push_back({m.actor, m.userId});
+    out_.Send(other, arrivedFrame);
+  }
+  room.insert(peer);
+  it->second.room = msg.roomName;
+  out_.Send(peer, Encode(joined));
+}
+
+void VoiceHost::Leave(PeerId peer, bool reply) {
+  auto it = members_.find(peer);
+  if (it == members_.end() || it->second.room.empty()) return;
+  std::string name = it->second.room;
+  it->second.room.clear();
+  auto& room = rooms_[name];
+  room.erase(peer);
+  VoiceMemberLeftMsg left;
+  left.actorNumber = it->second.actor;
+  left.userId = it->second.userId;
+  SharedFrame frame = EncodeShared(left);
+  for (PeerId other : room) out_.Send(other, frame);
+  if (room.empty()) rooms_.erase(name);
+  if (reply) out_.Send(peer, Encode(VoiceLeftMsg{name}));
+}
+
+void VoiceHost::Relay(PeerId peer, VoiceFrameMsg& msg) {
+  auto it = members_.find(peer);
+  if (it == members_.end() || it->second.room.empty()) return;
+  VoiceFrameRelayMsg relay;
+  relay.actorNumber = it->second.actor;
+  relay.sequence = msg.sequence;
+  relay.packet = std::move(msg.packet);
+  SharedFrame frame = EncodeShared(relay);
+  for (PeerId other : rooms_[it->second.room])
+    if (other != peer) out_.Send(other, frame);
+}
+
+void VoiceHost::OnPeerClosed(PeerId peer) {
+  Leave(peer, false);
+  members_.erase(peer);
+}
+
+}  // namespace Engine::Realtime

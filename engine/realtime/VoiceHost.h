@@ -1,0 +1,47 @@
+// VoiceHost: the server's voice rooms. Each connected peer gets an actor number; a peer is in at most one
+// room, and its voice frames are relayed to the room's other members. Owned by the server core; server
+// thread only.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/realtime/FrameAssembler.h"
+#include "engine/realtime/Messages.h"
+#include "engine/realtime/PeerSender.h"
+
+namespace Engine::Realtime {
+
+class VoiceHost {
+ public:
+  struct Settings {
+    std::string appId;  // empty: any application id is accepted
+  };
+
+  VoiceHost(Settings settings, PeerSender& out);
+
+  WireStatus Handle(PeerId peer, const FrameView& frame);
+  void OnPeerClosed(PeerId peer);
+
+ private:
+  struct Member {
+    int32_t actor = 0;
+    std::string userId;
+    std::string room;
+  };
+
+  void Connect(PeerId peer, const VoiceConnectMsg& msg);
+  void Join(PeerId peer, const VoiceJoinRoomMsg& msg);
+  void Leave(PeerId peer, bool reply);
+  void Relay(PeerId peer, VoiceFrameMsg& msg);
+
+  Settings settings_;
+  PeerSender& out_;
+  int32_t nextActor_ = 1;
+  std::unordered_map<PeerId, Member> members_;
+  std::map<std::string, std::set<PeerId>> rooms_;
+};
+
+}  // namespace Engine::Realtime

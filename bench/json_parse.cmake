@@ -1,0 +1,1 @@
+plimora_benchmark(json_parse ${CMAKE_CURRENT_LIST_DIR}/json_parse.cpp DEPS engine_json)

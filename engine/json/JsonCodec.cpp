@@ -1,0 +1,90 @@
+#include "engine/json/JsonCodec.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace Engine {
+
+namespace JsonDetail {
+
+Integer ReadInteger(const JsonValue& json) {
+  using Kind = Integer::Kind;
+  // The signed pointer is also handed out for unsigned values, so ask for the unsigned one first.
+  if (const auto* u = json.get_ptr<const JsonValue::number_unsigned_t*>()) return {Kind::Unsigned, 0, *u};
+  if (const auto* s = json.get_ptr<const JsonValue::number_integer_t*>()) return {Kind::Signed, *s, 0};
+  const auto* f = json.get_ptr<const JsonValue::number_float_t*>();
+  if (f == nullptr) return {Kind::NotANumber};
+  // "3.0" and "1e2" are integers written another way; anything with a fraction is not.
+  if (!std::isfinite(*f) || std::trunc(*f) != *f) return {Kind::Fraction};
+  constexpr double kTwo63 = 9223372036854775808.0;
+  if (*f >= -kTwo63 && *f < kTwo63) return {Kind::Signed, static_cast<std::int64_t>(*f), 0};
+  if (*f >= 0 && *f < 2 * kTwo63) return {Kind::Unsigned, 0, static_cast<std::uint64_t>(*f)};
+  return {Kind::TooLarge};
+}
+
+}  // namespace JsonDetail
+
+namespace {
+
+bool ReadNumber(const JsonValue& json, double& out, const JsonPath& path) {
+  if (json.is_null()) {
+    out = std::numeric_limits<double>::quiet_NaN();
+    return true;
+  }
+  if (!json.is_number()) return path.WrongKind("number", json);
+  out = json.get<double>();
+  return true;
+}
+
+}  // namespace
+
+bool JsonCodec<std::string>::Read(const JsonValue& json, std::string& out, const JsonPath& path) {
+  if (const auto* text = json.get_ptr<const std::string*>()) {
+    out = *text;
+    return true;
+  }
+  if (!json.is_null()) return path.WrongKind("string", json);
+  out.clear();
+  return true;
+}
+
+bool JsonCodec<bool>::Read(const JsonValue& json, bool& out, const JsonPath& path) {
+  const auto* value = json.get_ptr<const bool*>();
+  if (value == nullptr) return path.WrongKind("boolean", json);
+  out = *value;
+  return true;
+}
+
+bool JsonCodec<double>::Read(const JsonValue& json, double& out, const JsonPath& path) {
+  return ReadNumber(json, out, path);
+}
+
+bool JsonCodec<float>::Read(const JsonValue& json, float& out, const JsonPath& path) {
+  double value = 0;
+  if (!ReadNumber(json, value, path)) return false;
+  // Halfway between the largest float and the next power of two is where rounding reaches infinity;
+  // the shortest text of the largest float itself lies a little above it.
+  constexpr double kFloatLimit = 0x1.ffffffp127;
+  if (std::isfinite(value) && std::fabs(value) >= kFloatLimit) {
+    return path.Fail(StatusCode::OutOfRange, "number out of range for a float");
+  }
+  out = static_cast<float>(value);
+  return true;
+}
+
+JsonValue JsonCodec<float>::Write(float value) {
+  if (!std::isfinite(value)) return JsonValue(static_cast<double>(value));
+  // The tree holds doubles, and the double of 0.1f prints as 0.10000000149011612. The double nearest
+  // to the float's shortest decimal prints as that decimal and still reads back to the same float.
+  char text[32];
+  auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = 0;
+  std::from_chars(text, written.ptr, shortest);
+  // Text to double to float rounds twice; for the rare float where that lands one step off (such as
+  // 7.038531e-26), write the float's exact double instead, which is longer but reads back right.
+  if (static_cast<float>(shortest) != value) return JsonValue(static_cast<double>(value));
+  return JsonValue(shortest);
+}
+
+}  // namespace Engine

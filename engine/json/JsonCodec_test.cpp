@@ -1,0 +1,302 @@
+#include "engine/json/JsonCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace Plimora::Test {
+
+enum class AccountType : int { Email = 1, Phone = 2, School = 7 };
+
+struct Item {
+  std::string name;
+  int count = 0;
+};
+PLIMORA_JSON_RECORD(Item, name, count)
+
+struct Everything {
+  std::string text = "keep";
+  bool flag = false;
+  std::int32_t small = 5;
+  std::int64_t big = 0;
+  float ratio = 1.5f;
+  double precise = 0;
+  AccountType type = AccountType::Email;
+  std::vector<Item> items;
+  std::optional<std::string> note;
+  std::map<std::string, float> weights;
+  Item main;
+};
+PLIMORA_JSON_RECORD(Everything, text, flag, small, big, ratio, precise, type, items, note, weights, main)
+
+// Declared out of alphabetical order on purpose.
+struct State {
+  std::string id;
+  int order = 0;
+};
+PLIMORA_JSON_RECORD(State, id, order)
+
+struct Text : State {
+  std::string zText;
+  float fontSize = 14;
+};
+PLIMORA_JSON_RECORD_DERIVED(Text, State, zText, fontSize)
+
+struct Envelope {
+  int code = 0;
+  std::string message;
+};
+PLIMORA_JSON_RECORD(Envelope, code, message)
+
+template <class T>
+struct Typed : Envelope {
+  T result{};
+};
+template <class T>
+PLIMORA_JSON_RECORD_DERIVED(Typed<T>, Envelope, result)
+
+struct Strict {
+  int code = 0;
+  bool isDefault = false;
+};
+constexpr auto JsonFields(Engine::JsonTag<Strict>) {
+  return std::tuple{Engine::JsonField("code", &Strict::code, Engine::JsonPresence::Required),
+                    Engine::JsonField("default", &Strict::isDefault)};
+}
+
+struct Empty {};
+PLIMORA_JSON_RECORD(Empty)
+
+struct SignIn {
+  struct AuthInfo {
+    std::string accessToken;
+  };
+  AuthInfo authInfo;
+  int userSeqNo = 0;
+};
+PLIMORA_JSON_RECORD(SignIn::AuthInfo, accessToken)
+PLIMORA_JSON_RECORD(SignIn, authInfo, userSeqNo)
+
+}  // namespace Plimora::Test
+
+namespace Engine {
+namespace {
+
+using namespace Plimora::Test;
+
+TEST(JsonCodec, EveryKindRoundTrips) {
+  Everything e;
+  e.text = "안녕하세요 🙂 \"quoted\"\n";
+  e.flag = true;
+  e.small = -2147483647 - 1;
+  e.big = 9007199254740993;  // not exact as a double
+  e.ratio = 0.1f;
+  e.precise = 0.1;
+  e.type = AccountType::School;
+  e.items = {{"a", 1}, {"b", -2}};
+  e.note = "memo";
+  e.weights = {{"x", 0.25f}, {"가", 2}};
+  e.main = {"main", 3};
+
+  std::string text = Json::ToJson(e);
+  Result<Everything> back = Json::FromJson<Everything>(text);
+  ASSERT_TRUE(back) << back.status().ToString();
+  EXPECT_EQ(Json::ToJson(*back), text);
+  EXPECT_EQ(back->text, e.text);
+  EXPECT_EQ(back->big, e.big);
+  EXPECT_EQ(back->ratio, 0.1f);
+  EXPECT_EQ(back->type, AccountType::School);
+  EXPECT_EQ(back->items[1].count, -2);
+  EXPECT_EQ(back->weights.at("가"), 2.0f);
+  EXPECT_NE(text.find(R"("type":7)"), std::string::npos) << "enums travel as their number";
+  EXPECT_NE(text.find("안녕하세요"), std::string::npos) << "UTF-8 is written as it is";
+}
+
+TEST(JsonCodec, WritesFieldsInDeclaredOrderBaseFirst) {
+  Text t;
+  t.id = "t1";
+  t.order = 2;
+  t.zText = "hi";
+  EXPECT_EQ(Json::ToJson(t), R"({"id":"t1","order":2,"zText":"hi","fontSize":14.0})");
+  Typed<std::vector<int>> typed;
+  typed.code = 200;
+  typed.message = "ok";
+  typed.result = {1, 2};
+  EXPECT_EQ(Json::ToJson(typed), R"({"code":200,"message":"ok","result":[1,2]})");
+  EXPECT_EQ(Json::ToJson(Empty{}), "{}");
+  EXPECT_EQ(Json::ToJson(Strict{3, true}), R"({"code":3,"default":true})");
+  EXPECT_EQ(Json::ToJson(SignIn{{"tok"}, 7}), R"({"authInfo":{"accessToken":"tok"},"userSeqNo":7})");
+}
+
+TEST(JsonCodec, ReadsByNameInAnyOrderIgnoringUnknownsAndKeepingDefaults) {
+  Result<Text> t = Json::FromJson<Text>(R"({"unknown":{"deep":[1]},"zText":"z","id":"x"})");
+  ASSERT_TRUE(t) << t.status().ToString();
+  EXPECT_EQ(t->id, "x");
+  EXPECT_EQ(t->zText, "z");
+  EXPECT_EQ(t->order, 0);
+  EXPECT_EQ(t->fontSize, 14.0f) << "a missing field keeps the record's own default";
+
+  Result<Everything> e = Json::FromJson<Everything>(R"({"flag":true})");
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->text, "keep");
+  EXPECT_EQ(e->small, 5);
+  EXPECT_FALSE(e->note);
+}
+
+TEST(JsonCodec, NullMeansEmptyForTextsListsAndRecordsButNotForNumbers) {
+  Result<Everything> e =
+      Json::FromJson<Everything>(R"({"text":null,"items":null,"note":null,"main":null,"weights":null,"precise":null})");
+  ASSERT_TRUE(e) << e.status().ToString();
+  EXPECT_EQ(e->text, "");
+  EXPECT_TRUE(e->items.empty());
+  EXPECT_FALSE(e->note);
+  EXPECT_TRUE(std::isnan(e->precise));
+  for (const char* field : {"flag", "small", "type"}) {
+    SCOPED_TRACE(field);
+    Result<Everything> bad = Json::FromJson<Everything>(std::string(R"({")") + field + R"(":null})");
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.status().code(), StatusCode::WrongKind);
+  }
+}
+
+TEST(JsonCodec, WrongKindsFailNamingTheFieldPath) {
+  struct Case {
+    const char* text;
+    StatusCode code;
+    const char* message;
+  } cases[] = {
+      {R"({"text":12})", StatusCode::WrongKind, "$.text: expected string, found integer"},
+      {R"({"flag":"Y"})", StatusCode::WrongKind, "$.flag: expected boolean, found string"},
+      {R"({"small":"5"})", StatusCode::WrongKind, "$.small: expected integer, found string"},
+      {R"({"small":1.5})", StatusCode::WrongKind, "$.small: expected integer, found number"},
+      {R"({"small":2147483648})", StatusCode::OutOfRange, "$.small: integer out of range for 32 bits"},
+      {R"({"big":1e19})", StatusCode::OutOfRange, "$.big: integer out of range for 64 bits"},
+      {R"({"ratio":1e39})", StatusCode::OutOfRange, "$.ratio: number out of range for a float"},
+      {R"({"ratio":true})", StatusCode::WrongKind, "$.ratio: expected number, found boolean"},
+      {R"({"items":{}})", StatusCode::WrongKind, "$.items: expected array, found object"},
+      {R"({"items":[{"name":"a"},{"name":"b","count":"x"}]})", StatusCode::WrongKind,
+       "$.items[1].count: expected integer, found string"},
+      {R"({"weights":{"x":1,"y":[]}})", StatusCode::WrongKind, "$.weights.y: expected number, found array"},
+      {R"({"main":[]})", StatusCode::WrongKind, "$.main: expected object, found array"},
+      {R"({"note":false})", StatusCode::WrongKind, "$.note: expected string, found boolean"},
+      {R"([])", StatusCode::WrongKind, "$: expected object, found array"},
+      {R"(null)", StatusCode::WrongKind, "$: expected a value, found null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Result<Everything> e = Json::FromJson<Everything>(c.text);
+    ASSERT_FALSE(e);
+    EXPECT_EQ(e.status().code(), c.code);
+    EXPECT_EQ(e.status().message(), c.message);
+  }
+}
+
+TEST(JsonCodec, RequiredFieldsMustBePresent) {
+  Result<Strict> missing = Json::FromJson<Strict>(R"({"default":true})");
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.status().code(), StatusCode::MissingField);
+  EXPECT_EQ(missing.status().message(), "$.code: required field is missing");
+  Result<Strict> present = Json::FromJson<Strict>(R"({"code":10108})");
+  ASSERT_TRUE(present);
+  EXPECT_EQ(present->code, 10108);
+  EXPECT_FALSE(present->isDefault);
+}
+
+TEST(JsonCodec, ReadsIntegersWrittenAsWholeFloatsAndChecksRanges) {
+  struct Case {
+    const char* text;
+    bool ok;
+    std::uint32_t value;
+  } cases[] = {{"3.0", true, 3}, {"1e2", true, 100},       {"4294967295", true, 4294967295u},
+               {"-1", false, 0}, {"4294967296", false, 0}, {"0.5", false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Result<std::uint32_t> n = Json::FromJson<std::uint32_t>(c.text);
+    ASSERT_EQ(n.ok(), c.ok) << n.status().ToString();
+    if (c.ok) {
+      EXPECT_EQ(*n, c.value);
+    }
+  }
+  EXPECT_EQ(Json::FromJson<std::int64_t>("-9223372036854775808").value(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(Json::FromJson<std::uint64_t>("18446744073709551615").value(), std::numeric_limits<std::uint64_t>::max());
+}
+
+TEST(JsonCodec, FloatsAreWrittenShortestAndReadBackExactly) {
+  struct Case {
+    float value;
+    const char* text;
+  } cases[] = {{0.1f, "0.1"},
+               {1.0f / 3.0f, "0.33333334"},
+               {-2.5f, "-2.5"},
+               {100.0f, "100.0"},
+               {1e-45f, "1e-45"},
+               {3.4028235e38f, "3.4028235e+38"},
+               {1.17549435e-38f, "1.1754944e-38"},
+               {-0.0f, "-0.0"},
+               {16777216.0f, "16777216.0"},
+               {0.3f, "0.3"},
+               {-3.7487066f, "-3.7487066"},
+               {232.50488f, "232.50488"},
+               {1e20f, "1e+20"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string text = Json::ToJson(c.value);
+    EXPECT_EQ(text, c.text);
+    float back = Json::FromJson<float>(text).value();
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(c.value));
+  }
+  // Random bit patterns of finite floats survive the trip through text.
+  std::mt19937 bits(20240601);
+  for (int i = 0; i < 20000; ++i) {
+    float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+    if (!std::isfinite(f)) continue;
+    std::string text = Json::ToJson(std::vector<float>{f});
+    float back = Json::FromJson<std::vector<float>>(text).value().at(0);
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(f)) << text;
+  }
+  // Read through a double, this float's shortest text "7.038531e-26" lands one step off.
+  const float twice = std::bit_cast<float>(0x15ae43fdu);
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(Json::FromJson<float>(Json::ToJson(twice)).value()), 0x15ae43fdu);
+  EXPECT_EQ(Json::ToJson(std::numeric_limits<float>::quiet_NaN()), "null");
+  EXPECT_TRUE(std::isnan(Json::FromJson<std::vector<float>>("[null]").value().at(0)));
+}
+
+TEST(JsonCodec, TypedEnvelopeTakesEveryPayloadKind) {
+  Result<Typed<std::vector<Item>>> list =
+      Json::FromJson<Typed<std::vector<Item>>>(R"({"code":200,"message":"","result":[{"name":"n","count":4}]})");
+  ASSERT_TRUE(list) << list.status().ToString();
+  EXPECT_EQ(list->result.at(0).count, 4);
+  Result<Typed<Item>> noResult =
+      Json::FromJson<Typed<Item>>(R"({"code":10108,"message":"토큰이 만료되었습니다.","result":null})");
+  ASSERT_TRUE(noResult);
+  EXPECT_EQ(noResult->code, 10108);
+  EXPECT_EQ(noResult->message, "토큰이 만료되었습니다.");
+  Result<Typed<JsonValue>> raw = Json::FromJson<Typed<JsonValue>>(R"({"code":200,"result":{"b":1,"a":[2]}})");
+  ASSERT_TRUE(raw);
+  EXPECT_EQ(Json::Dump(raw->result), R"({"b":1,"a":[2]})");
+  Result<Typed<bool>> wrong = Json::FromJson<Typed<bool>>(R"({"code":200,"result":"Y"})");
+  ASSERT_FALSE(wrong);
+  EXPECT_EQ(wrong.status().message(), "$.result: expected boolean, found string");
+}
+
+TEST(JsonCodec, AFailedReadLeavesNoHalfFilledRecordBehind) {
+  Result<Everything> e = Json::FromJson<Everything>(R"({"text":"set","items":[{"count":"x"}]})");
+  EXPECT_FALSE(e);
+  Result<Everything> notJson = Json::FromJson<Everything>("<html><body>502</body></html>");
+  ASSERT_FALSE(notJson);
+  EXPECT_EQ(notJson.status().code(), StatusCode::Malformed);
+  EXPECT_EQ(notJson.status().position()->offset, 0u);
+}
+
+}  // namespace
+}  // namespace Engine

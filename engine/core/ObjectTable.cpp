@@ -8,14 +8,16 @@ namespace Engine {
 
 thread_local CloneContext* CloneContext::current_ = nullptr;
 
+// The table is never torn down: statics of other files may still hold or release objects while the
+// process exits, in whatever order their destructors run.
 std::vector<ObjectTable::Slot>& ObjectTable::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays unused so that {0,0} is plainly null
-  return slots;
+  static auto* slots = new std::vector<Slot>(1);  // slot 0 stays unused so that {0,0} is plainly null
+  return *slots;
 }
 
 std::vector<std::uint32_t>& ObjectTable::FreeSlots() {
-  static std::vector<std::uint32_t> free;
-  return free;
+  static auto* free = new std::vector<std::uint32_t>();
+  return *free;
 }
 
 std::uint32_t ObjectTable::TakeSlot() {

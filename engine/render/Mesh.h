@@ -1,0 +1,92 @@
+// Mesh: vertex data (positions, normals, texture coordinates, colours) and one triangle list per
+// sub-mesh. An asset: held by std::shared_ptr, shared by every filter, renderer and collider that
+// names it (a copied MeshFilter shares its mesh). Main thread only.
+//
+//   auto quad = std::make_shared<Engine::Mesh>("Quad");
+//   quad->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+//   quad->SetTriangles({0, 1, 2, 2, 3, 0}, 0);   // clockwise seen from the front
+//   quad->RecalculateNormals();                   // (0, 0, -1)
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
+
+namespace Engine {
+
+class Mesh : public Object {
+ public:
+  Mesh() : Mesh(std::string()) {}
+  explicit Mesh(std::string name);
+  Mesh(const Mesh& other) = default;
+
+  // Positions. A list too short for an index of the triangles is refused with an error.
+  const std::vector<Vector3>& vertices() const { return vertices_; }
+  void SetVertices(std::vector<Vector3> vertices);
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+
+  // Per-vertex channels: empty, or exactly one entry per vertex (other lengths are refused with an error).
+  const std::vector<Vector3>& normals() const { return normals_; }
+  void SetNormals(std::vector<Vector3> normals);
+  const std::vector<Vector4>& tangents() const { return tangents_; }
+  void SetTangents(std::vector<Vector4> tangents);
+  const std::vector<Vector2>& uv() const { return uv_; }
+  void SetUv(std::vector<Vector2> uv);
+  const std::vector<Vector2>& uv2() const { return uv2_; }
+  void SetUv2(std::vector<Vector2> uv2);
+  const std::vector<Color>& colors() const { return colors_; }
+  void SetColors(std::vector<Color> colors);
+  std::vector<Color32> colors32() const;
+  void SetColors32(const std::vector<Color32>& colors);
+
+  // Sub-meshes. A new mesh has one, empty. Growing adds empty lists, shrinking drops the last ones.
+  int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+  void SetSubMeshCount(int count);
+  // Every sub-mesh's triangles, in sub-mesh order.
+  std::vector<int> triangles() const;
+  // Replaces all triangles by one sub-mesh holding these.
+  void SetTriangles(std::vector<int> triangles);
+  // Indices in threes, each below vertexCount(); a bad list or sub-mesh index is refused with an error.
+  void SetTriangles(std::vector<int> triangles, int submesh, bool calculateBounds = true);
+  // Empty for a sub-mesh index out of range (with an error).
+  std::vector<int> GetTriangles(int submesh) const;
+
+  // Empties vertices, channels and triangles; one empty sub-mesh remains.
+  void Clear();
+
+  // Each vertex's normal is the normalized sum of the (area weighted) normals of its triangles.
+  void RecalculateNormals();
+  // The box around all vertices (zero for a mesh without vertices).
+  void RecalculateBounds();
+  const Bounds& bounds() const { return bounds_; }
+  void SetBounds(const Bounds& bounds) { bounds_ = bounds; }
+
+  // Readable from scripts; a real renderer would drop the CPU copy when false.
+  bool isReadable() const { return readable_; }
+  // Marks the data as changed for a renderer; markNoLongerReadable as Texture2D::Apply.
+  void UploadMeshData(bool markNoLongerReadable);
+
+ private:
+  bool ValidTriangles(const std::vector<int>& triangles) const;
+  template <class T>
+  bool AcceptChannel(const std::vector<T>& channel, const char* what) const;
+
+  std::vector<Vector3> vertices_;
+  std::vector<Vector3> normals_;
+  std::vector<Vector4> tangents_;
+  std::vector<Vector2> uv_;
+  std::vector<Vector2> uv2_;
+  std::vector<Color> colors_;
+  std::vector<std::vector<int>> subMeshes_;
+  Bounds bounds_;
+  bool readable_ = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/render/RenderTexture.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/TestEngine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+class RenderTextureTest : public ::testing::Test {
+ protected:
+  TestEngine engine;
+
+  Camera* MakeCamera(Color background, std::shared_ptr<RenderTexture> target) {
+    auto* cam = GameObject::Create("Cam")->AddComponent<Camera>();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(background);
+    cam->SetTargetTexture(std::move(target));
+    return cam;
+  }
+};
+
+TEST_F(RenderTextureTest, ReadPixelsCopiesWhatTheCamerasCleared) {
+  auto rt = std::make_shared<RenderTexture>(8, 4, 24);
+  Camera* back = MakeCamera(Color(0.2f, 0.4f, 0.6f, 1), rt);
+  Camera* inset = MakeCamera(Color::red(), rt);
+  inset->SetRect({0.5f, 0.5f, 0.5f, 0.5f});
+  inset->SetDepth(1);
+  back->SetDepth(0);
+  engine.Frames(1);  // every enabled camera renders after LateUpdate, lowest depth first
+
+  RenderTexture::SetActive(rt.get());
+  Texture2D shot(8, 4, TextureFormat::RGB24, false);
+  shot.ReadPixels(Rect(0, 0, 8, 4), 0, 0);
+  RenderTexture::SetActive(nullptr);
+  EXPECT_EQ(Color32(shot.GetPixel(0, 0)), Color32(51, 102, 153, 255));
+  EXPECT_EQ(Color32(shot.GetPixel(3, 3)), Color32(51, 102, 153, 255));
+  EXPECT_EQ(Color32(shot.GetPixel(4, 2)), Color32(255, 0, 0, 255));
+  EXPECT_EQ(Color32(shot.GetPixel(7, 3)), Color32(255, 0, 0, 255));
+
+  // A block of the target into another place of a larger texture.
+  Texture2D part(4, 4, TextureFormat::RGBA32, false);
+  RenderTexture::SetActive(rt.get());
+  part.ReadPixels(Rect(3, 1, 2, 2), 1, 1);
+  EXPECT_EQ(Color32(part.GetPixel(1, 1)), Color32(51, 102, 153, 255));
+  EXPECT_EQ(Color32(part.GetPixel(2, 1)), Color32(51, 102, 153, 255));
+  EXPECT_EQ(Color32(part.GetPixel(2, 2)), Color32(255, 0, 0, 255));
+  EXPECT_EQ(Color32(part.GetPixel(0, 0)), Color32(0, 0, 0, 0));
+
+  LogCapture log;
+  part.ReadPixels(Rect(6, 0, 4, 1), 0, 3);
+  EXPECT_EQ(log.Count(LogType::Error), 1);
+  EXPECT_EQ(Color32(part.GetPixel(1, 3)), Color32(51, 102, 153, 255));
+  EXPECT_EQ(Color32(part.GetPixel(2, 3)), Color32(0, 0, 0, 0));
+}
+
+TEST_F(RenderTextureTest, OnlyColourClearsTouchThePixels) {
+  auto rt = std::make_shared<RenderTexture>(2, 2, 0);
+  Camera* cam = MakeCamera(Color::green(), rt);
+  cam->Render();
+  cam->SetBackgroundColor(Color::blue());
+  for (CameraClearFlags flags : {CameraClearFlags::Depth, CameraClearFlags::Nothing}) {
+    cam->SetClearFlags(flags);
+    cam->Render();
+  }
+  EXPECT_EQ(rt->pixels().Get(1, 1), Color32(0, 255, 0, 255));
+  cam->SetClearFlags(CameraClearFlags::Skybox);
+  cam->Render();
+  EXPECT_EQ(rt->pixels().Get(1, 1), Color32(0, 0, 255, 255));
+}
+
+TEST_F(RenderTextureTest, ActiveTargetReadsAsNullOnceTheTextureIsGone) {
+  auto rt = std::make_shared<RenderTexture>(4, 4, 16, RenderTextureFormat::ARGB32);
+  RenderTexture::SetActive(rt.get());
+  EXPECT_EQ(RenderTexture::active(), rt.get());
+  rt.reset();
+  EXPECT_EQ(RenderTexture::active(), nullptr);
+}
+
+TEST_F(RenderTextureTest, TemporaryTargetsAreReusedAndDroppedWhenLeftFree) {
+  auto a = RenderTexture::GetTemporary(64, 64, 24);
+  auto b = RenderTexture::GetTemporary(64, 64, 24);
+  EXPECT_NE(a, b);
+  RenderTexture* first = a.get();
+  RenderTexture::ReleaseTemporary(first);
+  EXPECT_EQ(RenderTexture::GetTemporary(64, 64, 24).get(), first);
+  EXPECT_NE(RenderTexture::GetTemporary(64, 64, 0).get(), first);
+
+  std::weak_ptr<RenderTexture> watch = b;
+  RenderTexture::ReleaseTemporary(b.get());
+  b.reset();
+  engine.Frames(5);
+  EXPECT_FALSE(watch.expired());
+  engine.Frames(20);
+  EXPECT_TRUE(watch.expired());
+
+  LogCapture log;
+  RenderTexture stray(8, 8, 0);
+  RenderTexture::ReleaseTemporary(&stray);
+  EXPECT_TRUE(log.Contains(LogType::Error, "was not taken from the pool"));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,57 @@
+// SkinnedMeshRenderer: draws a mesh bent by a skeleton: the mesh, the bones in the order of the
+// mesh's bone slots and the root bone, all reassignable (clothes are bound to a body's skeleton
+// bone by bone). Bones are held by Ref: a copy made by Instantiate points at the copy's bones when
+// they were inside the copied tree. Owned by its GameObject. Main thread only.
+//
+//   auto* skin = shirt->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
+//   skin->SetRootBone(body->Find("Hips"));
+//   skin->SetBones(bodyBones);
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  SkinnedMeshRenderer() = default;
+  SkinnedMeshRenderer(const SkinnedMeshRenderer&) = default;
+
+  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+  void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  Transform* rootBone() const { return rootBone_.get(); }
+  void SetRootBone(Transform* bone) { rootBone_ = bone; }
+  // A destroyed bone reads as null in its slot.
+  const std::vector<Ref<Transform>>& bones() const { return bones_; }
+  void SetBones(std::vector<Ref<Transform>> bones) { bones_ = std::move(bones); }
+
+  // Relative to the root bone (the object itself without one); the mesh's bounds until set.
+  Bounds localBounds() const;
+  void SetLocalBounds(const Bounds& bounds) {
+    localBounds_ = bounds;
+    hasLocalBounds_ = true;
+  }
+  bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
+  void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
+
+  bool GetLocalBounds(Bounds& local) const override;
+
+ protected:
+  const Transform* boundsSpace() const override { return rootBone_ ? rootBone_.get() : transform(); }
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
+  Ref<Transform> rootBone_;
+  std::vector<Ref<Transform>> bones_;
+  Bounds localBounds_;
+  bool hasLocalBounds_ = false;
+  bool updateWhenOffscreen_ = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,69 @@
+// Canvas: the root of a tree of UI elements. A root canvas in screen space covers the screen: its rect
+// is the screen size divided by the scale factor, so world units below it are screen pixels. Canvases
+// draw, and take the pointer, in the order of their sorting order (higher on top); a nested canvas
+// draws with its parent unless it overrides the sorting. Headless: nothing is drawn; the canvas gives
+// layout and hit testing their space. Owned by its GameObject; main thread only.
+//
+//   auto* root = Engine::GameObject::Create("Canvas");
+//   auto* canvas = root->AddComponent<Engine::Canvas>();
+//   canvas->SetSortingOrder(5);
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public UIBehaviour {
+ public:
+  Canvas() = default;
+  Canvas(const Canvas& other) = default;
+
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode mode);
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+  float scaleFactor() const { return scaleFactor_; }
+  void SetScaleFactor(float factor);
+  // The camera a world-space (or camera-space) canvas is seen through; kept for the app, the
+  // headless hit test does not use it.
+  Camera* worldCamera() const { return worldCamera_.get(); }
+  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+  void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
+
+  // No enabled canvas above it.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  bool isScreenSpace() const { return renderMode_ != RenderMode::WorldSpace; }
+  // The nearest enabled canvas on the object or above it.
+  static Canvas* Of(const Transform* t);
+
+  // Rebuilds every layout waiting for the frame's rebuild, now.
+  static void ForceUpdateCanvases();
+  // The enabled canvases, in the order they were enabled.
+  static const std::vector<Canvas*>& AllEnabled();
+
+  // A root screen-space canvas fits its rect to the screen and its scale factor (each frame start).
+  void UpdateRootRect();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  float scaleFactor_ = 1;
+  float referencePixelsPerUnit_ = 100;
+  Ref<Camera> worldCamera_;
+};
+
+}  // namespace Engine

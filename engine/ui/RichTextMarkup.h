@@ -1,0 +1,46 @@
+// RichTextMarkup: the style tags of UI texts: <b>, <i>, <color=#RRGGBB|name> and <size=N>, each closed
+// by </b>, </i>, </color>, </size>. Parse gives the text without its tags and the style of each
+// stretch. Strict (plain labels): only properly nested, closed tags count; any other tag text stays
+// as written. Lenient (rich-text labels): a known tag counts wherever it stands, an unclosed one runs
+// to the end, and a stray closing tag is dropped. Stateless; any thread.
+//
+//   auto parsed = Engine::RichTextMarkup::Parse("<b>Hi</b> <color=red>you</color>");
+//   parsed.plain;   // "Hi you"
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace Engine {
+
+class RichTextMarkup {
+ public:
+  enum class Mode { Strict, Lenient };
+
+  struct Style {
+    bool bold = false;
+    bool italic = false;
+    std::optional<Color> color;
+    float size = 0;  // 0: the text's own font size
+    friend bool operator==(const Style&, const Style&) = default;
+  };
+  // A stretch of the plain text in one style; begin and end count code points.
+  struct Span {
+    int begin = 0;
+    int end = 0;
+    Style style;
+  };
+  struct Parsed {
+    std::string plain;
+    std::vector<Span> spans;  // cover the plain text in order; none for an empty text
+  };
+
+  static Parsed Parse(std::string_view text, Mode mode = Mode::Strict);
+  static std::string Strip(std::string_view text, Mode mode = Mode::Strict) { return Parse(text, mode).plain; }
+};
+
+}  // namespace Engine

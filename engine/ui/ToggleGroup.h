@@ -1,0 +1,48 @@
+// ToggleGroup: makes the enabled toggles that name it behave as one choice: at most one is on and,
+// unless allowSwitchOff, exactly one (the first is switched on when it is enabled with none on).
+// Owned by its GameObject; the toggles are held by Ref. Main thread only.
+//
+//   auto* tabs = bar->AddComponent<Engine::ToggleGroup>();
+//   for (auto* t : tabToggles) t->SetGroup(tabs);
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace Engine {
+
+class Toggle;
+
+class ToggleGroup : public UIBehaviour {
+ public:
+  ToggleGroup() = default;
+  // Settings only: a copy's toggles register themselves when they are enabled.
+  ToggleGroup(const ToggleGroup& other) : UIBehaviour(other), allowSwitchOff_(other.allowSwitchOff_) {}
+
+  bool allowSwitchOff() const { return allowSwitchOff_; }
+  void SetAllowSwitchOff(bool on) { allowSwitchOff_ = on; }
+
+  void RegisterToggle(Toggle* toggle);
+  void UnregisterToggle(Toggle* toggle);
+  // Switches every other toggle off; with notify their onValueChanged is raised.
+  void NotifyToggleOn(Toggle* toggle, bool notify = true);
+  bool AnyTogglesOn() const;
+  std::vector<Toggle*> ActiveToggles() const;
+  Toggle* GetFirstActiveToggle() const;
+  void SetAllTogglesOff(bool notify = true);
+  // The registered toggles, in the order they registered.
+  std::vector<Toggle*> toggles() const;
+  // At least one on unless switching off is allowed; never more than one.
+  void EnsureValidState();
+
+  void Start() override { EnsureValidState(); }
+  void OnEnable() override { EnsureValidState(); }
+
+ private:
+  bool allowSwitchOff_ = false;
+  std::vector<Ref<Toggle>> toggles_;
+};
+
+}  // namespace Engine

@@ -1,6 +1,7 @@
 // TaskCompletionSource<T>: a task completed by hand: by a callback API (an HTTP transfer, a realtime
 // reply, a popup closing) through TrySetResult, TrySetException or TrySetCanceled. The first of them
-// wins. Call it on the main thread (post from other threads). Copies share one completion.
+// wins. Call it on the main thread (post from other threads). Copies share one completion; when the
+// last copy goes without completing, its tasks end cancelled rather than wait for ever.
 //
 //   Engine::TaskCompletionSource<bool> closed;
 //   popup.onClose = [closed]() mutable { closed.TrySetResult(true); };
@@ -25,10 +26,20 @@ class TaskCompletionSource {
     std::exception_ptr error;
     bool done = false;
     std::coroutine_handle<> waiter;
+    int sources = 0;  // live TaskCompletionSource copies; awaiters hold the state but don't count
   };
 
  public:
-  TaskCompletionSource() : s_(std::make_shared<State>()) {}
+  TaskCompletionSource() : s_(std::make_shared<State>()) { s_->sources = 1; }
+  TaskCompletionSource(const TaskCompletionSource& other) : s_(other.s_) { ++s_->sources; }
+  TaskCompletionSource& operator=(const TaskCompletionSource& other) {
+    TaskCompletionSource copy(other);
+    std::swap(s_, copy.s_);
+    return *this;
+  }
+  ~TaskCompletionSource() {
+    if (s_ && --s_->sources == 0 && !s_->done) TrySetCanceled();
+  }
 
   // A task that completes with this source. Each call gives a new task over the same completion.
   Task<T> GetTask() const { return Await(s_); }

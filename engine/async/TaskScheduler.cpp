@@ -36,10 +36,17 @@ SchedulerState& S() {
     AddFrameHook(FrameHook::FixedStep, [] { Step(FramePhase::FixedUpdate); }, -1000);
     AddFrameHook(FrameHook::AfterUpdate, [] { Step(FramePhase::Update); }, -1000);
     AddFrameHook(FrameHook::EndOfFrame, [] { Step(FramePhase::EndOfFrame); }, -1000);
-    // Frames still suspended at a reset belong to a finished test: they are dropped, not resumed.
+    // Tasks still waiting at a reset belong to a finished test: cancellable waits end cancelled, so
+    // their frames unwind; plain waits are dropped without resuming into a world that is gone.
     AddResetHook([] {
-      S().waiting.clear();
+      std::vector<Waiting> left;
+      left.swap(S().waiting);
       S().timers.clear();
+      for (Waiting& w : left) {
+        if (!w.cancelled) continue;
+        *w.cancelled = true;
+        w.handle.resume();
+      }
     });
     return true;
   }();

@@ -1,0 +1,153 @@
+#include "engine/assets/AssetBundle.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/assets/AssetPath.h"
+#include "engine/assets/Blueprints.h"
+#include "engine/assets/Crc32.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::weak_ptr<AssetBundle>>& Loaded() {
+  static std::vector<std::weak_ptr<AssetBundle>> loaded;
+  static bool hooked = [] {
+    AddResetHook([] { loaded.clear(); });
+    return true;
+  }();
+  (void)hooked;
+  std::erase_if(loaded, [](const auto& w) {
+    auto b = w.lock();
+    return !b || b->isUnloaded();
+  });
+  return loaded;
+}
+
+}  // namespace
+
+AssetBundle::AssetBundle(std::string name, Bytes file, BundleManifest manifest, std::size_t payloadOffset)
+    : Object(std::move(name)), file_(std::move(file)), manifest_(std::move(manifest)), payloadOffset_(payloadOffset) {}
+
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemory(Bytes file, std::uint32_t crc) {
+  const std::uint32_t actual = Crc32::Of(file);
+  if (crc != 0 && actual != crc)
+    return Status(StatusCode::Malformed,
+                  "the bundle's CRC " + std::to_string(actual) + " is not the expected " + std::to_string(crc));
+  auto parsed = BundleFile::Parse(file);
+  if (!parsed) return parsed.status();
+  const std::string name = parsed->manifest.bundle;
+  for (const auto& w : Loaded()) {
+    auto other = w.lock();
+    if (!other || AssetPath::Key(other->name()) != AssetPath::Key(name)) continue;
+    // The same file again (a retried download) is the bundle already loaded.
+    if (other->crc_ == actual) return other;
+    return Status(StatusCode::InvalidArgument, "another bundle named '" + name + "' is already loaded");
+  }
+  std::shared_ptr<AssetBundle> bundle(
+      new AssetBundle(name, std::move(file), std::move(parsed->manifest), parsed->payloadOffset));
+  bundle->crc_ = actual;
+  for (const std::string& scene : bundle->manifest_.scenes)
+    if (!SceneManager::IsRegistered(scene))
+      Debug::LogWarning("AssetBundle '" + name + "': scene '" + scene + "' is not registered in this build");
+  Loaded().push_back(bundle);
+  return bundle;
+}
+
+Result<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFile(const std::filesystem::path& file, std::uint32_t crc) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return Status(StatusCode::NotFound, "cannot open " + file.string());
+  Bytes bytes(std::istreambuf_iterator<char>(in), {});
+  if (in.bad()) return Status(StatusCode::IoError, "cannot read " + file.string());
+  return LoadFromMemory(std::move(bytes), crc);
+}
+
+std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles() {
+  std::vector<std::shared_ptr<AssetBundle>> out;
+  for (const auto& w : Loaded())
+    if (auto b = w.lock()) out.push_back(std::move(b));
+  return out;
+}
+
+int AssetBundle::IndexOf(std::string_view name) const {
+  const std::string key = AssetPath::Key(name);
+  const std::size_t n = manifest_.entries.size();
+  auto nameAt = [&](std::size_t i) -> const std::string& {
+    return i < n ? manifest_.entries[i].name : manifest_.blueprints[i - n].name;
+  };
+  const std::size_t count = n + manifest_.blueprints.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (AssetPath::Key(nameAt(i)) == key) return static_cast<int>(i);
+  for (std::size_t i = 0; i < count; ++i)
+    if (AssetPath::Key(AssetPath::Stem(nameAt(i))) == key) return static_cast<int>(i);
+  return -1;
+}
+
+bool AssetBundle::Contains(std::string_view name) const { return !unloaded_ && IndexOf(name) >= 0; }
+
+std::vector<std::string> AssetBundle::GetAllAssetNames() const {
+  std::vector<std::string> names;
+  for (const BundleEntry& e : manifest_.entries) names.push_back(e.name);
+  for (const BundleBlueprint& b : manifest_.blueprints) names.push_back(b.name);
+  return names;
+}
+
+bool AssetBundle::isStreamedSceneAssetBundle() const {
+  return !manifest_.scenes.empty() && manifest_.entries.empty() && manifest_.blueprints.empty();
+}
+
+LoadedAsset AssetBundle::Find(std::string_view name, bool wantSprite) {
+  if (unloaded_) {
+    Debug::LogError("AssetBundle '" + this->name() + "' is unloaded: cannot load " + std::string(name));
+    return {};
+  }
+  const int i = IndexOf(name);
+  if (i < 0) return {};
+  const auto index = static_cast<std::size_t>(i);
+  if (index < manifest_.entries.size()) return LoadEntry(index, wantSprite);
+  return LoadBlueprint(manifest_.blueprints[index - manifest_.entries.size()]);
+}
+
+LoadedAsset AssetBundle::LoadEntry(std::size_t index, bool wantSprite) {
+  if (unloaded_) return {};
+  auto& cached = cache_[index];
+  if (!cached) {
+    const BundleEntry& e = manifest_.entries[index];
+    const ByteSpan bytes = ByteSpan(file_).subspan(payloadOffset_ + e.offset, e.size);
+    auto asset = AssetDecoder::Decode(e.kind, bytes, std::string(AssetPath::Stem(e.name)));
+    if (!asset) {
+      cache_.erase(index);
+      Debug::LogError("AssetBundle '" + name() + "': " + e.name + ": " + asset.status().ToString());
+      return {};
+    }
+    cached = std::move(*asset);
+  }
+  auto texture = std::dynamic_pointer_cast<Texture2D>(cached);
+  if (!wantSprite || !texture) return {nullptr, cached};
+  auto& sprite = sprites_[index];
+  if (!sprite) sprite = AssetDecoder::WholeSprite(texture);
+  return {nullptr, sprite};
+}
+
+LoadedAsset AssetBundle::LoadBlueprint(const BundleBlueprint& blueprint) {
+  if (unloaded_) return {};
+  GameObject* built = Blueprints::Get(blueprint.builder);
+  if (!built)
+    Debug::LogError("AssetBundle '" + name() + "': no blueprint builder '" + blueprint.builder + "' is registered for " +
+                    blueprint.name);
+  return {built, nullptr};
+}
+
+void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {
+  unloaded_ = true;
+  file_ = Bytes();
+  cache_.clear();
+  sprites_.clear();
+}
+
+}  // namespace Engine

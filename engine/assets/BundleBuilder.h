@@ -1,0 +1,28 @@
+// BundleBuilder: makes a bundle file (BundleFile) from a source folder: the folder's bundle.json
+// names the bundle, a key prefix and what goes in, and the files sit beside it:
+//   {"bundle": "resources_default", "prefix": "assets/plimoraresources/default/bundle/",
+//    "assets": [{"file": "sound/click.wav"}, {"file": "ui/icon.png", "name": "icon.png", "kind": "image"}],
+//    "blueprints": [{"builder": "Blueprints/UI/TopToastMessageUI"}], "scenes": ["MiboTown"]}
+// An asset's key is the prefix and its name (by default its file path in lower case); its kind
+// comes from the extension unless given. A blueprint's key is the prefix and its name (by default
+// the builder path in lower case plus ".blueprint"). Every file must stay inside the folder and
+// decode as its kind (data files must be {"type", "value"} JSON), or nothing is built. For the
+// bundletool and tests; stateless, any thread.
+//
+//   Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder("bundles/base");
+#pragma once
+
+#include <filesystem>
+
+#include "engine/assets/BundleFile.h"
+#include "engine/base/Result.h"
+
+namespace Engine {
+
+class BundleBuilder {
+ public:
+  static Result<BundleFile::Contents> ReadFolder(const std::filesystem::path& folder);
+  static Result<Bytes> BuildFromFolder(const std::filesystem::path& folder);
+};
+
+}  // namespace Engine

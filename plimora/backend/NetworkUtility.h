@@ -1,0 +1,105 @@
+// NetworkUtility: the transport of the awaitable backend client. Builds the form of an endpoint,
+// POSTs it to the backend base address plus the endpoint path with the bearer token, keeps the
+// network indicator on while requests run (counted, so overlapping requests keep it on until the
+// last ends), gives up after 600 s of frame time, and reads the reply into the envelope type asked
+// for. Every failure ends in a log line, the caller's error callback and no envelope; the envelope's
+// code is the endpoint's to judge. Static; main thread only.
+//
+//   Engine::WebForm form = NetworkUtility::GetQuery({{"nickname", nickname}});
+//   std::optional<PlimoraDataBase<>> reply = co_await NetworkUtility::Request<PlimoraDataBase<>>(
+//       token, std::string(NetworkAPI::SetNickname), form, onError);
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/base/Result.h"
+#include "engine/json/Json.h"
+#include "engine/net/WebForm.h"
+#include "plimora/backend/JsonReadException.h"
+#include "plimora/backend/RequestExchange.h"
+
+namespace Plimora::Network {
+
+// One form field. A null value is left out of the form; a protected one (a cipher text, personal
+// data) never shows in a trace, whatever its name.
+struct QueryField {
+  QueryField(std::string key, std::optional<std::string> value, bool isProtected = false)
+      : key(std::move(key)), value(std::move(value)), isProtected(isProtected) {}
+
+  std::string key;
+  std::optional<std::string> value;
+  bool isProtected;
+};
+using QueryParameters = std::vector<QueryField>;
+
+class NetworkUtility {
+ public:
+  static constexpr double timeout = 600.0;
+
+  // One text field per entry with a value, in order; debug builds trace them with secrets redacted.
+  static Engine::WebForm GetQuery(const QueryParameters& parameters);
+
+  // Form A: onError() on a missing network, a time-out, a failed request or an unreadable reply.
+  template <class T>
+  static Engine::Task<std::optional<T>> Request(std::optional<std::string> accessToken, std::string url,
+                                                std::optional<Engine::WebForm> query, OnErrorAction onError,
+                                                SendType type = SendType::POST) {
+    return Run<T>(std::move(accessToken), std::move(url), std::move(query), std::move(onError), type);
+  }
+  // Form B: onError(error) on a time-out, a failed request or a reply of the wrong shape; nothing for
+  // a missing network or a reply that is not JSON.
+  template <class T>
+  static Engine::Task<std::optional<T>> Request(std::optional<std::string> accessToken, std::string url,
+                                                std::optional<Engine::WebForm> query, OnErrorWithException onError,
+                                                SendType type = SendType::POST) {
+    return Run<T>(std::move(accessToken), std::move(url), std::move(query), std::move(onError), type);
+  }
+
+  // A reply body read into T: nothing for an empty body or JSON null; the reader's status otherwise.
+  template <class T>
+  static Engine::Result<std::optional<T>> ReadReply(std::string_view body);
+
+  static void PreNetworkProcess();
+  static void PostNetworkProcess();
+  // Requests between PreNetworkProcess and PostNetworkProcess right now.
+  static int ActiveRequests();
+
+ private:
+  static bool IsBlank(std::string_view body);
+
+  template <class T, class OnError>
+  static Engine::Task<std::optional<T>> Run(std::optional<std::string> accessToken, std::string url,
+                                            std::optional<Engine::WebForm> query, OnError onError, SendType type);
+};
+
+template <class T>
+Engine::Result<std::optional<T>> NetworkUtility::ReadReply(std::string_view body) {
+  if (IsBlank(body)) return std::optional<T>();
+  Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(body);
+  if (!tree) return tree.status();
+  if (tree->is_null()) return std::optional<T>();
+  Engine::Result<T> typed = Engine::Json::FromValue<T>(*tree);
+  if (!typed) return typed.status();
+  return std::optional<T>(std::move(*typed));
+}
+
+template <class T, class OnError>
+Engine::Task<std::optional<T>> NetworkUtility::Run(std::optional<std::string> accessToken, std::string url,
+                                                   std::optional<Engine::WebForm> query, OnError onError,
+                                                   SendType type) {
+  ExchangeOutcome outcome = co_await RequestExchange::Post(std::move(accessToken), url, std::move(query), type);
+  if (outcome.kind == ExchangeOutcome::Kind::Replied) {
+    Engine::Result<std::optional<T>> read = ReadReply<T>(outcome.body);
+    if (read) co_return std::move(*read);
+    outcome.Fail(std::make_exception_ptr(JsonReadException(read.status())));
+  }
+  // The indicator goes off when `outcome` does, also when the callback throws.
+  RequestExchange::Report(outcome, url, onError);
+  co_return std::nullopt;
+}
+
+}  // namespace Plimora::Network

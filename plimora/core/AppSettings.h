@@ -1,0 +1,50 @@
+// AppSettings: the client's configuration — the key texts and salt of the field ciphers and the
+// backend base address of each server environment. Read from the settings file shipped with the
+// build, then "client-settings.json" in the persistent data folder, then environment variables; each
+// later source replaces the values it names. A value type; Current() is read on first use and kept
+// until Reload() or an engine reset. Main thread only.
+//
+//   const Plimora::AppSettings& settings = Plimora::AppSettings::Current();
+//   std::string url = settings.productBaseUrl + "Account/GetLobbyInfo";
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Bytes.h"
+#include "engine/base/Result.h"
+
+namespace Plimora {
+
+class AppSettings {
+ public:
+  static constexpr std::string_view kFileName = "client-settings.json";
+
+  // JSON key "aesKeyText", variable PLIMORA_AES_KEY_TEXT: the key text shared with the backend.
+  std::string aesKeyText;
+  // "tokenKeyText", PLIMORA_TOKEN_KEY_TEXT: the key text of the credentials kept on the device.
+  std::string tokenKeyText;
+  // "keyDerivationSalt" (Base64), PLIMORA_KEY_DERIVATION_SALT.
+  Engine::Bytes keyDerivationSalt;
+  // "productBaseUrl" and "developBaseUrl", PLIMORA_PRODUCT_BASE_URL and PLIMORA_DEVELOP_BASE_URL;
+  // absolute addresses, kept with a trailing "/".
+  std::string productBaseUrl;
+  std::string developBaseUrl;
+
+  using Environment = std::function<std::optional<std::string>(std::string_view name)>;
+
+  static const AppSettings& Current();
+  // Reads every source again. On a failure the error is logged and the settings read before stay.
+  static Engine::Status Reload();
+
+  // The merge itself: `defaults` must exist; `overrides` may be absent.
+  static Engine::Result<AppSettings> Read(const std::filesystem::path& defaults,
+                                          const std::filesystem::path& overrides, const Environment& environment);
+  static std::filesystem::path DefaultsFile();
+  static std::optional<std::string> ProcessEnvironment(std::string_view name);
+};
+
+}  // namespace Plimora

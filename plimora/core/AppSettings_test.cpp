@@ -1,0 +1,96 @@
+#include "plimora/core/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "apps/devbackend/DevBackend.h"
+#include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
+#include "engine/store/TestTempFolder.h"
+
+namespace Plimora {
+namespace {
+
+class AppSettingsTest : public ::testing::Test {
+ protected:
+  std::filesystem::path Write(const std::string& name, const std::string& json) {
+    std::filesystem::path file = folder.path() / name;
+    Engine::TestTempFolder::Write(file, json);
+    return file;
+  }
+  AppSettings::Environment Env() {
+    return [this](std::string_view name) -> std::optional<std::string> {
+      auto it = env.find(std::string(name));
+      return it == env.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+  }
+
+  Engine::TestTempFolder folder;
+  std::map<std::string, std::string> env;
+  const std::string defaults = R"({"aesKeyText":"SHIPPEDKEYTEXTAAAA","tokenKeyText":"shippedtokentextaa",)"
+                               R"("keyDerivationSalt":"AAECAwQFBgcICQoLDA==",)"
+                               R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081"})";
+};
+
+TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
+  std::filesystem::path shipped = Write("shipped.json", defaults);
+  std::filesystem::path local = Write("local.json", R"({"productBaseUrl":"http://127.0.0.1:9000/"})");
+  env["PLIMORA_AES_KEY_TEXT"] = "FROMTHEENVIRONMENT";
+  Engine::Result<AppSettings> read = AppSettings::Read(shipped, local, Env());
+  ASSERT_TRUE(read) << read.status().ToString();
+  EXPECT_EQ(read->aesKeyText, "FROMTHEENVIRONMENT");
+  EXPECT_EQ(read->tokenKeyText, "shippedtokentextaa");
+  EXPECT_EQ(read->productBaseUrl, "http://127.0.0.1:9000/");
+  EXPECT_EQ(read->developBaseUrl, "http://127.0.0.1:5081/");
+  EXPECT_EQ(read->keyDerivationSalt.size(), 13u);
+
+  Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
+  ASSERT_TRUE(shippedOnly);
+  EXPECT_EQ(shippedOnly->productBaseUrl, "https://api.example.test/");
+}
+
+TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
+  struct Case {
+    const char* name;
+    std::string local;
+    std::map<std::string, std::string> env;
+    Engine::StatusCode code;
+    const char* fragment;
+  };
+  const Case cases[] = {
+      {"broken JSON", "{\"aesKeyText\":", {}, Engine::StatusCode::Malformed, "local.json"},
+      {"not a text", R"({"aesKeyText":7})", {}, Engine::StatusCode::Malformed, "aesKeyText must be a text"},
+      {"emptied", R"({"tokenKeyText":""})", {}, Engine::StatusCode::MissingField, "tokenKeyText"},
+      {"bad salt", "{}", {{"PLIMORA_KEY_DERIVATION_SALT", "not base64"}}, Engine::StatusCode::Malformed,
+       "keyDerivationSalt"},
+      {"no address", R"({"developBaseUrl":"ftp://x/"})", {}, Engine::StatusCode::InvalidArgument, "developBaseUrl"},
+  };
+  std::filesystem::path shipped = Write("shipped.json", defaults);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env = c.env;
+    Engine::Result<AppSettings> read = AppSettings::Read(shipped, Write("local.json", c.local), Env());
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.status().code(), c.code);
+    EXPECT_NE(read.status().message().find(c.fragment), std::string::npos) << read.status().ToString();
+  }
+  EXPECT_EQ(AppSettings::Read(folder.path() / "none.json", {}, nullptr).status().code(), Engine::StatusCode::NotFound);
+}
+
+// The shipped settings serve the dev backend: its key text and salt must be the profile's.
+TEST_F(AppSettingsTest, TheShippedSettingsMatchTheDevBackendProfile) {
+  Engine::Result<AppSettings> shipped = AppSettings::Read(AppSettings::DefaultsFile(), {}, nullptr);
+  ASSERT_TRUE(shipped) << shipped.status().ToString();
+  std::ifstream in(Plimora::Dev::DevBackend::DefaultProfileFolder() / "settings.json");
+  Engine::Result<Engine::JsonValue> profile = Engine::Json::Parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  ASSERT_TRUE(profile);
+  EXPECT_EQ(shipped->aesKeyText, (*profile)["aesKeyText"].get<std::string>());
+  EXPECT_EQ(shipped->keyDerivationSalt, *Engine::Base64::Decode((*profile)["keyDerivationSalt"].get<std::string>()));
+  EXPECT_NE(shipped->tokenKeyText, shipped->aesKeyText);
+}
+
+}  // namespace
+}  // namespace Plimora

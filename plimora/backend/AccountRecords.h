@@ -1,6 +1,6 @@
-// The request and reply records of the account operations built so far: the sign-in request, the
-// public key handed out per use, and the user lookup. Requests carry clear values (the operation
-// encrypts what it must); replies are read by the JSON reader. Plain records; any thread.
+// The request and reply records of sign-in, sign-up, the public keys and the account checks.
+// Requests carry clear values (the operation encrypts what it must); a request field left null is
+// left out of the form. Replies are read by the JSON reader. Plain records; any thread.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 #include "engine/json/JsonRecord.h"
 #include "plimora/backend/OptionalText.h"
-#include "plimora/backend/SchoolInfo.h"
 
 namespace Plimora::Network {
 
@@ -34,33 +33,64 @@ struct ResGetPublicKeyForIdSignUp {
 };
 PLIMORA_JSON_RECORD(ResGetPublicKeyForIdSignUp, publicKeyText, uuid)
 
-// The caller fills one of the three.
-struct ReqGetUserInformation {
-  std::int32_t userSeqNo = 0;
-  std::string phoneNo;
-  std::string nickname;
+// Sign-up of an ordinary account, fields in their declared order. Deputy name, phone and birth date
+// are the representative's, set only when the identity check left one.
+struct ReqSignUp {
+  OptionalText password;
+  OptionalText nickname;
+  OptionalText userHomeTypeCode;
+  OptionalText userTypeCode;
+  OptionalText userStatusCode;
+  OptionalText fcmToken;
+  OptionalText termsYn;
+  OptionalText personalInfoYn;
+  OptionalText marketingYn;
+  OptionalText userAccountTypeCode;
+  OptionalText phoneNo;
+  OptionalText account;
+  OptionalText userMarketingInfoYn;
+  OptionalText userAppNo;
+  OptionalText userDeputyName;
+  OptionalText userDeputyPhoneNo;
+  OptionalText userDeputyGenderCode;
+  OptionalText userDeputyBirthDate;
+  OptionalText deviceTypeCode;
+  OptionalText deviceName;
+  OptionalText deviceVersionName;
+  std::optional<std::int32_t> recommendUserSeqNo;
+  OptionalText validationNo;
+  OptionalText userSchoolId;
+  OptionalText userSchoolRoleCode;
 };
 
-struct ResGetUserInformation {
-  std::int32_t userSeqNo = 0;
-  OptionalText phoneNo;  // AES text
-  OptionalText account;  // AES text
-  OptionalText nickname;
-  OptionalText profileImageFilePath;
-  std::int32_t familySeqNo = 0;
-  std::int32_t homeSeqNo = 0;
-  OptionalText apMacAddress;
-  OptionalText userTermsYn;
-  OptionalText userPersonalInfoYn;
-  OptionalText userMarketingYn;
-  OptionalText userAccountTypeCode;
-  OptionalText userAccountTypeCodeName;
-  OptionalText userSchoolRoleCode;
-  OptionalText userSchoolRoleCodeName;
-  std::optional<SchoolInfo> schoolInfo;
+struct ReqSignInForEdu {
+  OptionalText userAccount;
+  OptionalText password;
+  OptionalText deviceName;
+  OptionalText deviceTypeCode;
+  OptionalText deviceVersionName;
 };
-PLIMORA_JSON_RECORD(ResGetUserInformation, userSeqNo, phoneNo, account, nickname, profileImageFilePath, familySeqNo,
-                    homeSeqNo, apMacAddress, userTermsYn, userPersonalInfoYn, userMarketingYn, userAccountTypeCode,
-                    userAccountTypeCodeName, userSchoolRoleCode, userSchoolRoleCodeName, schoolInfo)
+
+struct ReqSignUpForEdu {
+  OptionalText userAccount;
+  OptionalText password;
+  OptionalText nickname;
+  OptionalText termsYn;
+  OptionalText personalInfoYn;
+  OptionalText userAppNo;
+  OptionalText deviceTypeCode;
+  OptionalText deviceName;
+  OptionalText deviceVersionName;
+  OptionalText userSchoolId;
+  OptionalText userSchoolRoleCode;
+  OptionalText marketingYn;
+  OptionalText userMarketingInfoYn;
+};
+
+struct ResGetAccountPhoneNoYn {
+  // "Y" when the account id has a phone number registered.
+  OptionalText accountPhoneNoYn;
+};
+PLIMORA_JSON_RECORD(ResGetAccountPhoneNoYn, accountPhoneNoYn)
 
 }  // namespace Plimora::Network

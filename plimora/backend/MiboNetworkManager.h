@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/json/Json.h"
 #include "plimora/backend/NetworkBase.h"
+#include "plimora/backend/NetworkUtility.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/backend/UserData.h"
 
@@ -44,15 +45,80 @@ class MiboNetworkManager final : public NetworkBase {
   // Only a failed web request: the envelope in its body. A NetworkException gives false.
   static bool TryParseException(std::exception_ptr ex, std::optional<PlimoraDataBase<>>& error);
 
-  Engine::Task<std::optional<bool>> DuplicateNicknameYn(std::string nickname, OnErrorAction onError = {}) override;
-  Engine::Task<std::optional<ResGetLobbyInfo>> GetLobbyInfo(OnErrorAction onError = {}) override;
-  Engine::Task<std::optional<ResGetUserInformation>> GetUserInformation(ReqGetUserInformation request,
-                                                                       OnErrorAction onError = {}) override;
-  Engine::Task<std::optional<ResRefresh>> Refresh(OnErrorAction onError = {}) override;
-  Engine::Task<std::optional<ResSignIn>> SignInV3(ReqSignIn request, OnErrorWithException onError = {}) override;
+  // Account
+  Awaitable<bool> DuplicateNicknameYn(std::string nickname, OnErrorAction onError = {}) override;
+  Awaitable<bool> DuplicateAccountYn(std::string account, OnErrorAction onError = {}) override;
+  Awaitable<bool> DuplicatePhoneNoYnV2(std::string phoneNo, OnErrorWithException onError = {}) override;
+  Awaitable<bool> GetAccountPhoneNoYn(std::string account, OnErrorWithException onError = {}) override;
+  Engine::Task<bool> SendPhoneValidationNo(std::string phoneNo, std::string smsSendTypeCode,
+                                           OnErrorWithException onError = {}) override;
+  Engine::Task<bool> GetPhoneValidationResult(std::string phoneNo, std::string validationNo,
+                                              OnErrorWithException onError = {}) override;
+  Awaitable<std::string> GetPublicKey(std::string phoneNo, OnErrorAction onError = {}) override;
+  Awaitable<std::string> GetPublicKeyByUsage(std::int32_t usageCode, OnErrorAction onError = {}) override;
+  Awaitable<ResGetPublicKeyForIdSignUp> GetPublicKeyForIdSignUp(std::int32_t usageCode,
+                                                                OnErrorAction onError = {}) override;
+  Awaitable<ResSignIn> SignInV3(ReqSignIn request, OnErrorWithException onError = {}) override;
+  Awaitable<ResSignIn> SignInForEdu(ReqSignInForEdu request, OnErrorWithException onError = {}) override;
+  Engine::Task<bool> SignUpV3(ReqSignUp request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SignUpForEdu(ReqSignUpForEdu request, OnErrorAction onError = {}) override;
+  Awaitable<ResRefresh> Refresh(OnErrorAction onError = {}) override;
+
+  // Profile
+  Engine::Task<bool> SetPassword(ReqSetPassword request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetPasswordV2(ReqSetPasswordV2 request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdatePassword(ReqUpdatePassword request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> VerifyPassword(ReqVerifyPassword request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> VerifyPasswordV2(ReqVerifyPasswordV2 request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> CheckVerifiedPassword(UsageCodes usageCode, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetPhoneNo(ReqSetPhoneNo request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetPhoneNoV2(ReqSetPhoneNo request, OnErrorAction onError = {}) override;
+  Engine::Task<bool> UserCancellation(OnErrorWithException onError = {}) override;
+  Engine::Task<bool> UserCancellationV2(std::string currentPassword, OnErrorWithException onError = {}) override;
   Engine::Task<bool> SetNickname(std::string nickname, OnErrorAction onError = {}) override;
-  Engine::Task<std::optional<ResGetPublicKeyForIdSignUp>> GetPublicKeyForIdSignUp(std::int32_t usageCode,
-                                                                                  OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetAccount(std::string account, OnErrorAction onError = {}) override;
+  Awaitable<ResGetUserInformation> GetUserInformation(ReqGetUserInformation request,
+                                                      OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetRecommendUser(std::int32_t userSeqNo, std::int32_t recommendUserSeqNo,
+                                      OnErrorAction onError = {}) override;
+  Awaitable<Network::SetTerms> SetTerms(Network::SetTerms terms, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetUserTutorialComplete(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetUserStartSpace(UserStartSpaceCodes userStartSpaceCode,
+                                       OnErrorWithException onError = {}) override;
+  Awaitable<ResSetUserToSchoolUser> SetUserToSchoolUser(std::string userSchoolId, std::string userSchoolRoleCode,
+                                                        OnErrorAction onError = {}) override;
+  Awaitable<SchoolInfo> SetSchool(std::string userSchoolId, OnErrorAction onError = {}) override;
+
+  // Lobby
+  Awaitable<ResGetLobbyInfo> GetLobbyInfo(OnErrorAction onError = {}) override;
+  Awaitable<bool> GetNewPushYn(OnErrorAction onError = {}) override;
+  Awaitable<std::vector<NoticePost>> GetNoticePostListForAppStart(OnErrorAction onError = {}) override;
+  Awaitable<ResGetPopupPostListForAppStart::ResPostBoard> GetPopupPostListForAppStart(
+      PopupPostTypeCodes popupTypeCode, OnErrorAction onError = {}) override;
+  Awaitable<ContentStatusList> GetContentStatus(OnErrorAction onError = {}) override;
+  Awaitable<CodeList> GetCodeList(Network::GetCodeList groupType, OnErrorAction onError = {}) override;
+  Awaitable<PushNotification> GetPushNotiListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                    OnErrorWithException onError = {}) override;
+  Engine::Task<bool> UpdatePushNotiReadYN(std::vector<std::int32_t> pushMessageSeqNo, bool readYn,
+                                          OnErrorAction onError = {}) override;
+
+  // Town
+  Engine::Task<bool> SetInterestButton(InterestType type, OnErrorAction onError = {}) override;
+  Awaitable<InterestCount> GetInterestButtonCount(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetInterestButtonClick(std::int32_t townOwnerUserSeqNo, std::string clickCount,
+                                            OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetTownEditStatus(bool isUserTownEdit, OnErrorAction onError = {}) override;
+  Awaitable<ResGetTown> GetTown(OptionalText userSeqNo, OnErrorWithException onError = {}) override;
+  Engine::Task<bool> SetTownOpenClose(bool isUserTownOpen, OnErrorAction onError = {}) override;
+  Awaitable<ResTownVisitLog> SetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<ResTownVisitLog> GetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<ResTownVisitLog> GetMyTownVisitLog(OnErrorAction onError = {}) override;
+  // The own number and the town file as the part "userTownFile" ("usertown.town"), to the given path.
+  Engine::Task<bool> PostMiboTown(std::string networkAPI, MiboTownServerData serverData, OnErrorAction onError = {});
+  Engine::Task<bool> CreateTown(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetTown(MiboTownServerData serverData, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetTownArea(ReqSetTownArea townArea, OnErrorWithException onError = {}) override;
+  Awaitable<ResGetRandomTown> GetRandomTown(OnErrorAction onError = {}) override;
 
   // A JSON document read into T.
   template <class T>
@@ -67,6 +133,15 @@ class MiboNetworkManager final : public NetworkBase {
 
  private:
   MiboNetworkManager() = default;
+
+  // The key of a protected request, fetched anew for each; throws ProtectedFieldException when none
+  // comes back, so the request is never sent.
+  Engine::Task<ResGetPublicKeyForIdSignUp> FetchPublicKey(UsageCodes usage, std::string_view operation);
+  // The older phone-bound key text; throws the same way.
+  Engine::Task<std::string> FetchPhoneKey(OptionalText phoneNo, std::string_view operation);
+  Engine::Task<bool> SetPhoneNo_Internal(ReqSetPhoneNo request, int version, OnErrorAction onError);
+  // "userSeqNo" of the signed-in user, "0" while signed out.
+  QueryField OwnSeqNo() const;
 
   // The body of an authenticated GET, or nothing after the failure was logged and called back.
   Engine::Task<std::optional<std::string>> DownloadText(std::string url, OnErrorAction onError);

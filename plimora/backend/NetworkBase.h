@@ -1,8 +1,10 @@
 // NetworkBase: the endpoint interface of the awaitable backend client — one awaitable operation per
 // backend endpoint or download, each taking the endpoint's arguments and then the caller's error
-// callback. Operations never throw for a missing network, a time-out or (unless the operation passes
-// refusals on) a refused code: they log and yield their empty value. The endpoint families add their
-// operations here as they are built. Implemented by MiboNetworkManager; main thread only.
+// callback, which the transport calls when the exchange itself fails. Operations never throw for a
+// missing network, a time-out or (unless marked "refusals raise") a refused code: they log and yield
+// their empty value (none, false). Operations that send protected fields end with a
+// ProtectedFieldException, sending nothing, when no public key comes back or a cipher refuses.
+// Implemented by MiboNetworkManager; main thread only.
 #pragma once
 
 #include <cstdint>
@@ -10,36 +12,124 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/backend/AccountRecords.h"
+#include "plimora/backend/BoardRecords.h"
+#include "plimora/backend/ContentStatusList.h"
 #include "plimora/backend/LobbyRecords.h"
+#include "plimora/backend/MiboTownServerData.h"
+#include "plimora/backend/ProfileRecords.h"
+#include "plimora/backend/PushNotification.h"
 #include "plimora/backend/RequestExchange.h"
+#include "plimora/backend/ResGetUserInformation.h"
 #include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/ResSignIn.h"
+#include "plimora/backend/TownRecords.h"
+#include "plimora/backend/UsageCodes.h"
+#include "plimora/backend/UserStartSpaceCodes.h"
+#include "plimora/social/InterestType.h"
 
 namespace Plimora::Network {
+
+template <class T>
+using Awaitable = Engine::Task<std::optional<T>>;
 
 class NetworkBase {
  public:
   virtual ~NetworkBase() = default;
 
-  // Account: true when the nickname is already in use; none on failure.
-  virtual Engine::Task<std::optional<bool>> DuplicateNicknameYn(std::string nickname, OnErrorAction onError = {}) = 0;
-  virtual Engine::Task<std::optional<ResGetLobbyInfo>> GetLobbyInfo(OnErrorAction onError = {}) = 0;
-  virtual Engine::Task<std::optional<ResGetUserInformation>> GetUserInformation(ReqGetUserInformation request,
-                                                                               OnErrorAction onError = {}) = 0;
+  // Account: sign-in and sign-up, keys, checks, phone validation, refresh. The sign-ins, sign-ups,
+  // the phone key and the phone validation go out without the bearer token.
+  // Y/N checks: true when the nickname, account id or phone number is already taken.
+  virtual Awaitable<bool> DuplicateNicknameYn(std::string nickname, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<bool> DuplicateAccountYn(std::string account, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<bool> DuplicatePhoneNoYnV2(std::string phoneNo, OnErrorWithException onError = {}) = 0;
+  // Refusals raise.
+  virtual Awaitable<bool> GetAccountPhoneNoYn(std::string account, OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> SendPhoneValidationNo(std::string phoneNo, std::string smsSendTypeCode,
+                                                   OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> GetPhoneValidationResult(std::string phoneNo, std::string validationNo,
+                                                      OnErrorWithException onError = {}) = 0;
+  // The RSA key text for that phone number.
+  virtual Awaitable<std::string> GetPublicKey(std::string phoneNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::string> GetPublicKeyByUsage(std::int32_t usageCode, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetPublicKeyForIdSignUp> GetPublicKeyForIdSignUp(std::int32_t usageCode,
+                                                                        OnErrorAction onError = {}) = 0;
+  // Replace the session record. Refusals raise.
+  virtual Awaitable<ResSignIn> SignInV3(ReqSignIn request, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<ResSignIn> SignInForEdu(ReqSignInForEdu request, OnErrorWithException onError = {}) = 0;
+  // Create the account without signing in.
+  virtual Engine::Task<bool> SignUpV3(ReqSignUp request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SignUpForEdu(ReqSignUpForEdu request, OnErrorAction onError = {}) = 0;
   // Nothing is sent while signed out.
-  virtual Engine::Task<std::optional<ResRefresh>> Refresh(OnErrorAction onError = {}) = 0;
-  // A refused sign-in ends the await with a NetworkException.
-  virtual Engine::Task<std::optional<ResSignIn>> SignInV3(ReqSignIn request, OnErrorWithException onError = {}) = 0;
-  virtual Engine::Task<bool> SetNickname(std::string nickname, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResRefresh> Refresh(OnErrorAction onError = {}) = 0;
 
-  // Common
-  virtual Engine::Task<std::optional<ResGetPublicKeyForIdSignUp>> GetPublicKeyForIdSignUp(
-      std::int32_t usageCode, OnErrorAction onError = {}) = 0;
+  // Profile: passwords, phone, account id, nickname, cancellation, lookup, terms, start, school.
+  virtual Engine::Task<bool> SetPassword(ReqSetPassword request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetPasswordV2(ReqSetPasswordV2 request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdatePassword(ReqUpdatePassword request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> VerifyPassword(ReqVerifyPassword request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> VerifyPasswordV2(ReqVerifyPasswordV2 request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CheckVerifiedPassword(UsageCodes usageCode, OnErrorAction onError = {}) = 0;
+  // Keep the new number's AES text in the session record.
+  virtual Engine::Task<bool> SetPhoneNo(ReqSetPhoneNo request, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetPhoneNoV2(ReqSetPhoneNo request, OnErrorAction onError = {}) = 0;
+  // Refusals raise; the session stays for the caller to end.
+  virtual Engine::Task<bool> UserCancellation(OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> UserCancellationV2(std::string currentPassword, OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> SetNickname(std::string nickname, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetAccount(std::string account, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetUserInformation> GetUserInformation(ReqGetUserInformation request,
+                                                              OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetRecommendUser(std::int32_t userSeqNo, std::int32_t recommendUserSeqNo,
+                                              OnErrorAction onError = {}) = 0;
+  // The agreements as the server now holds them.
+  virtual Awaitable<Network::SetTerms> SetTerms(Network::SetTerms terms, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetUserTutorialComplete(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetUserStartSpace(UserStartSpaceCodes userStartSpaceCode,
+                                               OnErrorWithException onError = {}) = 0;
+  // The caller copies the answer into the session record (UserData::UpdateSchoolUserInfo).
+  virtual Awaitable<ResSetUserToSchoolUser> SetUserToSchoolUser(std::string userSchoolId,
+                                                                std::string userSchoolRoleCode,
+                                                                OnErrorAction onError = {}) = 0;
+  virtual Awaitable<SchoolInfo> SetSchool(std::string userSchoolId, OnErrorAction onError = {}) = 0;
+
+  // Lobby, notices, push and codes.
+  virtual Awaitable<ResGetLobbyInfo> GetLobbyInfo(OnErrorAction onError = {}) = 0;
+  // Also keeps the flag in the session record.
+  virtual Awaitable<bool> GetNewPushYn(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<NoticePost>> GetNoticePostListForAppStart(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetPopupPostListForAppStart::ResPostBoard> GetPopupPostListForAppStart(
+      PopupPostTypeCodes popupTypeCode, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ContentStatusList> GetContentStatus(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<CodeList> GetCodeList(Network::GetCodeList groupType, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<PushNotification> GetPushNotiListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                            OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> UpdatePushNotiReadYN(std::vector<std::int32_t> pushMessageSeqNo, bool readYn,
+                                                  OnErrorAction onError = {}) = 0;
+
+  // Towns and interest buttons.
+  virtual Engine::Task<bool> SetInterestButton(InterestType type, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<InterestCount> GetInterestButtonCount(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetInterestButtonClick(std::int32_t townOwnerUserSeqNo, std::string clickCount,
+                                                    OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetTownEditStatus(bool isUserTownEdit, OnErrorAction onError = {}) = 0;
+  // The own town when userSeqNo is null or empty.
+  virtual Awaitable<ResGetTown> GetTown(OptionalText userSeqNo, OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> SetTownOpenClose(bool isUserTownOpen, OnErrorAction onError = {}) = 0;
+  // Records a visit of that user's town. The backend may refuse the visit: refusals raise, so the
+  // visitor shows the server's message instead of moving.
+  virtual Awaitable<ResTownVisitLog> SetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResTownVisitLog> GetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResTownVisitLog> GetMyTownVisitLog(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateTown(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetTown(MiboTownServerData serverData, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetTownArea(ReqSetTownArea townArea, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<ResGetRandomTown> GetRandomTown(OnErrorAction onError = {}) = 0;
 
   // Downloads by full address; the bearer token goes only to the backend's own origin.
   virtual Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url,

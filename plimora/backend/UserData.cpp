@@ -143,4 +143,15 @@ void UserData::UpdateSchoolInfo(const SchoolInfo& school) {
   signInInfo_->schoolInfo = school;
 }
 
+void UserData::UpdateSchoolUserInfo(const ResSetUserToSchoolUser& answer) {
+  if (!signInInfo_) return;
+  signInInfo_->userInfo.userSchoolRoleCode = answer.userInfo.userSchoolRoleCode;
+  signInInfo_->userInfo.userSchoolRoleCodeName = answer.userInfo.userSchoolRoleCodeName;
+  if (answer.schoolInfo) UpdateSchoolInfo(*answer.schoolInfo);
+}
+
+void UserData::SetNewPushYn(OptionalText value) {
+  if (signInInfo_) signInInfo_->pushNoticeInfo.newPushYn = std::move(value);
+}
+
 }  // namespace Plimora::Network

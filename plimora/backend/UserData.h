@@ -15,6 +15,7 @@
 
 #include "engine/async/Task.h"
 #include "plimora/backend/OptionalText.h"
+#include "plimora/backend/ProfileRecords.h"
 #include "plimora/backend/ResSignIn.h"
 #include "plimora/backend/SchoolInfo.h"
 #include "plimora/lobby/UserAccountTypeCodes.h"
@@ -71,6 +72,11 @@ class UserData {
   bool IsNeedUpdateTerms() const;
   // Makes the record's school when it has none, then copies all eight fields. Signed in only.
   void UpdateSchoolInfo(const SchoolInfo& school);
+  // The role at the school, then the school when the answer carries one. Signed in only.
+  void UpdateSchoolUserInfo(const ResSetUserToSchoolUser& answer);
+
+  // The new-push flag of the record, as the server last sent it.
+  void SetNewPushYn(OptionalText value);
 
  private:
   OptionalText Decrypt(const OptionalText& aesText, const char* what) const;

@@ -179,5 +179,32 @@ TEST_F(UserDataTest, SchoolInfoIsMadeWhenMissing) {
   EXPECT_EQ(user.signInInfo()->schoolInfo->schoolName, "한빛초등학교");
 }
 
+TEST_F(UserDataTest, ASchoolUserAnswerSetsTheRoleAndTheSchoolItCarries) {
+  ResSetUserToSchoolUser answer;
+  answer.userInfo.userSchoolRoleCode = "7802";
+  answer.userInfo.userSchoolRoleCodeName = "교사";
+  answer.schoolInfo = SchoolInfo{};
+  answer.schoolInfo->schoolId = "S2";
+
+  UserData signedOut;
+  signedOut.UpdateSchoolUserInfo(answer);
+  EXPECT_FALSE(signedOut.signInInfo());
+
+  UserData user;
+  user.SetSignInV2Info(SignedIn());
+  user.UpdateSchoolUserInfo(answer);
+  EXPECT_EQ(user.signInInfo()->userInfo.userSchoolRoleCode, "7802");
+  EXPECT_EQ(user.signInInfo()->userInfo.userSchoolRoleCodeName, "교사");
+  ASSERT_TRUE(user.signInInfo()->schoolInfo);
+  EXPECT_EQ(user.signInInfo()->schoolInfo->schoolId, "S2");
+
+  // An answer without a school changes the role and keeps the school held.
+  answer.userInfo.userSchoolRoleCode = "7801";
+  answer.schoolInfo.reset();
+  user.UpdateSchoolUserInfo(answer);
+  EXPECT_EQ(user.signInInfo()->userInfo.userSchoolRoleCode, "7801");
+  EXPECT_EQ(user.signInInfo()->schoolInfo->schoolId, "S2");
+}
+
 }  // namespace
 }  // namespace Plimora::Network

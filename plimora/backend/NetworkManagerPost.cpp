@@ -1,0 +1,151 @@
+// The request routine of the callback client: reachability, the POST with the bearer token, the
+// frame-time bound, and the judgement of the reply that picks the success or the failure callback.
+#include <optional>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "engine/net/Url.h"
+#include "engine/net/WebRequest.h"
+#include "plimora/backend/FrameTimeout.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/PlimoraDataBaseExtension.h"
+#include "plimora/backend/RequestExchange.h"
+#include "plimora/backend/TraceRedaction.h"
+
+namespace Plimora::Network {
+
+struct NetworkManager::PostCall {
+  std::string url;
+  Engine::WebForm query;
+  ReplyReader reader;
+  OnFailure onFailure;
+  bool useNetworkLoading = true;
+  bool judgesCode = true;
+};
+
+namespace {
+
+// The envelope's "code" as the decimal text the code table reads; none when there is no code.
+std::optional<std::string> CodeText(const Engine::JsonValue& envelope) {
+  const Engine::JsonValue* code = Engine::Json::Find(envelope, "code");
+  if (!code) return std::nullopt;
+  if (code->is_string()) return code->get<std::string>();
+  if (code->is_number_integer()) return std::to_string(code->get<std::int64_t>());
+  return std::nullopt;
+}
+
+std::optional<Engine::JsonValue> ParseObject(std::string_view body) {
+  Engine::Result<Engine::JsonValue> parsed = Engine::Json::Parse(body);
+  if (!parsed || !parsed->is_object()) return std::nullopt;
+  return std::move(*parsed);
+}
+
+}  // namespace
+
+std::shared_ptr<const NetworkManager::PostCall> NetworkManager::MakeCall(std::string url, Engine::WebForm query,
+                                                                         ReplyReader reader, OnFailure onFailure,
+                                                                         bool useNetworkLoading,
+                                                                         bool judgesCode) const {
+  return std::make_shared<const PostCall>(
+      PostCall{std::move(url), std::move(query), std::move(reader), std::move(onFailure), useNetworkLoading, judgesCode});
+}
+
+void NetworkManager::Post(std::string url, Engine::WebForm query, OnSuccess onSuccess, OnFailure onFailure,
+                          bool isOnlyResultValue, bool useNetworkLoading) {
+  StartCoroutine(PostRoutine(std::move(url), std::move(query), std::move(onSuccess), std::move(onFailure),
+                             isOnlyResultValue, useNetworkLoading));
+}
+
+Engine::Routine NetworkManager::PostRoutine(std::string url, Engine::WebForm query, OnSuccess onSuccess,
+                                            OnFailure onFailure, bool isOnlyResultValue, bool useNetworkLoading) {
+  // A caller that asks for the whole envelope reads the code itself.
+  return Exchange(MakeCall(std::move(url), std::move(query), UntypedReader(std::move(onSuccess), isOnlyResultValue),
+                           std::move(onFailure), useNetworkLoading, /*judgesCode=*/isOnlyResultValue));
+}
+
+NetworkManager::ReplyReader NetworkManager::UntypedReader(OnSuccess onSuccess, bool isOnlyResultValue) {
+  return [onSuccess = std::move(onSuccess), isOnlyResultValue](const Engine::JsonValue& reply) {
+    if (!onSuccess) return true;
+    if (!isOnlyResultValue) {
+      onSuccess(reply);
+    } else if (const Engine::JsonValue* result = Engine::Json::Find(reply, "result")) {
+      onSuccess(*result);
+    } else {
+      onSuccess(Engine::JsonValue(""));
+    }
+    return true;
+  };
+}
+
+void NetworkManager::LogUnreadable(const std::string& what, const Engine::Status& status) {
+  Engine::Debug::LogError(what + " : " + status.ToString());
+}
+
+Engine::Routine NetworkManager::Exchange(std::shared_ptr<const PostCall> call) {
+  IndicatorHold indicator;
+  if (call->useNetworkLoading) indicator = IndicatorHold::Acquire();
+  if (Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable) {
+    co_await Engine::WaitForSeconds(1);
+    indicator.Release();
+    Engine::Ref<NetworkManager> self(this);
+    ShowNetworkErrorPopup([self, call] {
+      if (self) self->StartCoroutine(self->Exchange(call));
+    });
+    co_return;
+  }
+  const std::string base = API_ENDPOINT();
+  const std::string address = base + call->url;
+  Engine::WebRequest request = Engine::WebRequest::Post(address, call->query);
+  if (Engine::IsOwnOrigin(address, {base})) request.SetRequestHeader("Authorization", "Bearer " + _accessToken);
+  FrameTimeout timer(REQUEST_TIMEOUT_SEC);
+  std::optional<Engine::WebResponse> response;
+  request.Send([&response](const Engine::WebResponse& done) { response = done; });
+  co_await Engine::WaitUntil([&] { return response.has_value() || timer.Fired(); });
+  indicator.Release();
+  if (!response) {
+    // The request goes with this routine, which aborts it.
+    Engine::Debug::LogError("Network is Timeout.");
+    Fail(*call, "");
+    co_return;
+  }
+  if (response->ok()) {
+    Deliver(*call, response->text());
+    co_return;
+  }
+  if (Engine::Debug::DetailedTraces()) {
+    Engine::Debug::Trace(std::to_string(response->responseCode) + " ERROR 요청 :" + call->url + "\n" +
+                         TraceRedaction::Body(response->text()));
+  }
+  Fail(*call, response->text());
+}
+
+void NetworkManager::Deliver(const PostCall& call, std::string_view body) {
+  if (Engine::Debug::DetailedTraces())
+    Engine::Debug::Trace("요청 :" + call.url + " : \n" + TraceRedaction::Body(body));
+  std::optional<Engine::JsonValue> envelope = ParseObject(body);
+  if (!envelope) {
+    Engine::Debug::LogError(call.url + " : the reply is not a JSON envelope");
+    Fail(call, body);
+    return;
+  }
+  if (call.judgesCode) {
+    std::optional<std::string> code = CodeText(*envelope);
+    if (code && *code != std::to_string(PlimoraDataBaseExtension::kSuccessCode)) {
+      const Engine::JsonValue* message = Engine::Json::Find(*envelope, "message");
+      Engine::Debug::LogError("[" + *code + "] : " + (message && message->is_string() ? message->get<std::string>() : ""));
+      Fail(call, body);
+      return;
+    }
+  }
+  if (!call.reader(*envelope)) Fail(call, body);
+}
+
+void NetworkManager::Fail(const PostCall& call, std::string_view body) {
+  if (std::optional<Engine::JsonValue> envelope = ParseObject(body)) {
+    if (std::optional<std::string> code = CodeText(*envelope)) HandleErrorCode(*code);
+  }
+  if (call.onFailure) call.onFailure(std::string(body));
+}
+
+}  // namespace Plimora::Network

@@ -1,0 +1,118 @@
+// The client root's template: the player with its controller, the camera rig, the main overlay
+// canvas with its buttons, the pet overlay canvas and the highlight camera.
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
+#include "plimora/avatar/CameraController.h"
+#include "plimora/avatar/JoystickController.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/avatar/PlayerController.h"
+#include "plimora/avatar/SelectEmotionUI.h"
+#include "plimora/avatar/SkateBtnUI.h"
+#include "plimora/companions/PetUI.h"
+#include "plimora/core/Client.h"
+#include "plimora/media/MediaViewUI.h"
+#include "plimora/media/ScreenRecorder.h"
+#include "plimora/ui/UIBuild.h"
+#include "plimora/world/InteractionModule.h"
+
+namespace Plimora {
+namespace {
+
+namespace UIBuild = UI::UIBuild;
+
+Engine::GameObject* Canvas(const char* name, Engine::Transform* parent, int order) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+  UIBuild::Stretch(*object);
+  object->AddComponent<Engine::Canvas>()->SetSortingOrder(order);
+  auto* scaler = object->AddComponent<Engine::CanvasScaler>();
+  scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920, 1080});
+  return object;
+}
+
+Engine::RectTransform* Part(const char* name, Engine::Transform* parent, Engine::Vector2 position,
+                            Engine::Vector2 anchor) {
+  Engine::RectTransform* rect = UIBuild::Child(name, parent, {120, 120}, position, anchor, anchor);
+  UIBuild::Fill(*rect->gameObject(), Engine::Color::white());
+  return rect;
+}
+
+}  // namespace
+
+void Client::BuildTemplate(Engine::GameObject& root) {
+  auto* client = root.AddComponent<Client>();
+
+  Engine::GameObject* playerObject = Engine::GameObject::Create("Player", root.transform());
+  auto* player = playerObject->AddComponent<Plimora::Player>();
+  player->playerController = playerObject->AddComponent<PlayerController>();
+  player->interactionModule = playerObject->AddComponent<InteractionModule>();
+  client->_player = player;
+
+  Engine::GameObject* rig = Engine::GameObject::Create("CameraRig", root.transform());
+  auto* cameraController = rig->AddComponent<Plimora::CameraController>();
+  cameraController->_target = playerObject->transform();
+  cameraController->_camera =
+      Engine::GameObject::Create("MainCamera", rig->transform())->AddComponent<Engine::Camera>();
+  client->_cameraController = cameraController;
+
+  Engine::GameObject* highlight = Engine::GameObject::Create("HighlightCamera", root.transform());
+  client->_highlightCamera = highlight->AddComponent<Engine::Camera>();
+  highlight->SetActive(false);
+
+  Engine::GameObject* main = Canvas("MainCanvas", root.transform(), 0);
+  client->_mainCanvasObj = main;
+  Engine::Transform* top = UIBuild::StretchChild("TopUIRoot", main->transform());
+  const Engine::Vector2 bottomLeft{0, 0}, bottomRight{1, 0}, topRight{1, 1};
+
+  Engine::RectTransform* joystick =
+      UIBuild::Child("PlayerControlUI", top, {400, 400}, {260, 260}, bottomLeft, bottomLeft);
+  auto* control = joystick->gameObject()->AddComponent<Plimora::PlayerControlUI>();
+  control->_handle = Part("Handle", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
+  client->_playerControlUI = control;
+  client->_joystickController = joystick->gameObject()->AddComponent<JoystickController>();
+
+  Engine::RectTransform* record = Part("RecordButton", top, {-100, -100}, topRight);
+  record->gameObject()->AddComponent<Engine::Button>();
+  client->_recordButton = record->gameObject();
+  Engine::RectTransform* recorderRect =
+      UIBuild::Child("ScreenRecorder", top, {240, 120}, {-300, -100}, topRight, topRight);
+  auto* recorder = recorderRect->gameObject()->AddComponent<ScreenRecorder>();
+  recorder->_recordButton = record->gameObject();
+  recorder->_stopButton = Part("StopButton", recorderRect, {0, 0}, {0.5f, 0.5f})->gameObject();
+  recorder->_timer = UIBuild::MakeLabel("Timer", recorderRect, "00:00", {200, 60})->gameObject();
+  recorder->_stopButton->SetActive(false);
+  recorder->_timer->SetActive(false);
+  client->_recorder = recorder;
+
+  client->_userPointUI = Part("UserPointUI", top, {-500, -100}, topRight)->gameObject();
+  Engine::RectTransform* voice = Part("VoiceButton", top, {-100, 400}, bottomRight);
+  client->_voiceButton = voice->gameObject()->AddComponent<Engine::Button>();
+  Engine::RectTransform* emotion = Part("EmotionButton", top, {-100, 260}, bottomRight);
+  client->_emotionButton = emotion->gameObject()->AddComponent<Engine::Button>();
+  Engine::RectTransform* picker =
+      UIBuild::Child("SelectEmotionUI", top, {600, 300}, {-500, 260}, bottomRight, bottomRight);
+  client->_playerEmotionUI = picker->gameObject()->AddComponent<SelectEmotionUI>();
+  picker->gameObject()->SetActive(false);
+  Engine::RectTransform* minimap = Part("MinimapToggle", top, {-700, -100}, topRight);
+  client->_minimapToggle = minimap->gameObject()->AddComponent<Engine::Toggle>();
+  Engine::RectTransform* chat = Part("ChatButton", top, {-100, 540}, bottomRight);
+  client->_chatBtn = chat->gameObject()->AddComponent<Engine::Button>();
+  Part("SkateButton", top, {-260, 120}, bottomRight)->gameObject()->AddComponent<SkateBtnUI>();
+  Engine::RectTransform* media = UIBuild::StretchChild("FullScreenMediaView", main->transform());
+  client->_fullScreenMediaView = media->gameObject()->AddComponent<MediaViewUI>();
+  media->gameObject()->SetActive(false);
+
+  client->_disappearObjectsForMinigame = {voice->gameObject(), chat->gameObject(), minimap->gameObject(),
+                                          client->_userPointUI};
+  client->_minigameButtons = {emotion, record};
+
+  Engine::GameObject* petCanvas = Canvas("PetUICanvas", root.transform(), 1);
+  Engine::RectTransform* pet = Part("PetUI", petCanvas->transform(), {-260, 260}, bottomRight);
+  client->_petUI = pet->gameObject()->AddComponent<Plimora::PetUI>();
+}
+
+}  // namespace Plimora

@@ -1,0 +1,33 @@
+// ChattingUIManager: the session chat overlay. So far only its presence and the close of its chat
+// log, which the client root uses when it closes the main screens; the chat comes with the social
+// features' own work. Owned by its GameObject; main thread only.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace Plimora {
+
+class ChattingUIManager : public Engine::Behaviour {
+ public:
+  // Set on the template.
+  Engine::Ref<Engine::GameObject> _chatLog;
+
+  ChattingUIManager() = default;
+  ChattingUIManager(const ChattingUIManager& other) : Engine::Behaviour(other), _chatLog(other._chatLog) {}
+
+  static bool IsNull() { return !instance_; }
+  static ChattingUIManager* GetInstance() { return instance_.get(); }
+  // Hides the chat log.
+  void OnClickCloseBtn() {
+    if (_chatLog) _chatLog->SetActive(false);
+  }
+
+  void Awake() override { instance_ = this; }
+
+ private:
+  static inline Engine::Ref<ChattingUIManager> instance_;
+};
+
+}  // namespace Plimora

@@ -1,0 +1,27 @@
+// MemberManagerUI: the member-management canvas (family and friends). So far only its presence and
+// its close, which the client root uses when it closes the main screens; the member screens come
+// with the social features' own work. Owned by its GameObject; main thread only.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace Plimora {
+
+class MemberManagerUI : public Engine::Behaviour {
+ public:
+  MemberManagerUI() = default;
+  MemberManagerUI(const MemberManagerUI& other) : Engine::Behaviour(other) {}
+
+  static bool IsNull() { return !instance_; }
+  static MemberManagerUI* Instance() { return instance_.get(); }
+  // Destroys the canvas.
+  void OnClickCloseBtn();
+
+  void Awake() override { instance_ = this; }
+
+ private:
+  static inline Engine::Ref<MemberManagerUI> instance_;
+};
+
+}  // namespace Plimora

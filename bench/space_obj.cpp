@@ -62,8 +62,16 @@ std::filesystem::path Generate(int triangles) {
   return file;
 }
 
+// The generated files go when the run ends.
+struct Models : std::map<int, Model> {
+  ~Models() {
+    std::error_code ec;
+    for (const auto& [triangles, model] : *this) std::filesystem::remove(model.file, ec);
+  }
+};
+
 const Model& ModelOf(int triangles) {
-  static std::map<int, Model> models;
+  static Models models;
   auto it = models.find(triangles);
   if (it == models.end()) {
     Model m;

@@ -220,6 +220,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
   bool _userTutorialCompleteYn = false;
   std::shared_ptr<Engine::Texture2D> _userProfileImg;
   float _lastRefreshTime = 0;
+  bool _creatingSpaceStorage = false;
 
   struct ExecutionQueue {
     std::mutex mutex;

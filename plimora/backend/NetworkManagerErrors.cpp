@@ -1,5 +1,6 @@
 // The central reaction to the server's error codes.
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/StringDefine.h"
 
 namespace Plimora::Network {
 
@@ -9,18 +10,24 @@ void NetworkManager::HandleErrorCode(const std::string& errorCode) {
     if (self) self->StartCoroutine(self->LogOutRoutine({}));
   };
   if (errorCode == "10108") {
-    ShowCommonPopup("토큰이 만료되었습니다.", logout);
+    ShowCommonPopup(std::string(StringDefine::EXPIRED_REFRESH_TOKEN), logout);
   } else if (errorCode == "10110") {
-    ShowCommonPopup("다른 기기에서 계정이 로그인되었습니다.", logout);
+    ShowCommonPopup(std::string(StringDefine::DUPLICATE_SIGNIN), logout);
   } else if (errorCode == "10109") {
-    ShowWarningPopup("가족의 호스트는 회원 탈퇴할 수 없습니다",
-                     "다른 가족을 호스트로 변경하거나\n가족을 삭제하고 다시 시도하세요.");
-  } else if (errorCode == "10611") {
+    ShowWarningPopup(std::string(StringDefine::CANNOT_LEAVE_BECAUSE_FAMILY_REPRESENT),
+                     std::string(StringDefine::CANNOT_LEAVE_BECAUSE_FAMILY_REPRESENT_DETAIL));
+  } else if (errorCode == "10611" && !_creatingSpaceStorage) {
+    // The storage requests may answer "10611" themselves: one creation at a time, or they would
+    // call each other for ever.
+    _creatingSpaceStorage = true;
+    auto done = [self] {
+      if (self) self->_creatingSpaceStorage = false;
+    };
     CreateSpaceStorage(
-        [self] {
-          if (self) self->GetSpaceStorage({}, {});
+        [self, done] {
+          if (self) self->GetSpaceStorage(done, done);
         },
-        {});
+        done);
   }
 }
 

@@ -5,10 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/backend/BackendTesting.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkUtility.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/UIBlueprints.h"
 
 namespace Plimora::Network {
 
@@ -46,6 +52,27 @@ class NetworkManagerTest : public BackendTest {
   }
 
   bool IndicatorRequested() const { return NetworkUtility::ActiveRequests() > 0; }
+
+  // A loaded scene with the UI manager's canvases, so that popups can be made and clicked.
+  void LoadSceneWithPopups() {
+    Engine::Screen::SetResolution(1920, 1080);
+    UI::UIBlueprints::Register();
+    UI::PlimoraUIManager::Instance().Forget();
+    Engine::SceneManager::Register("Town", [](Engine::Scene) {});
+    Engine::SceneManager::LoadScene("Town");
+    engine.Frames(1);
+  }
+  // Common popups made and not closed, oldest first.
+  static std::vector<UI::PlimoraUICommonPopup*> OpenPopups() {
+    std::vector<UI::PlimoraUICommonPopup*> out;
+    for (const auto& popup : UI::PlimoraUIManager::Instance().ActivePopups())
+      if (auto* common = dynamic_cast<UI::PlimoraUICommonPopup*>(popup.get())) out.push_back(common);
+    return out;
+  }
+  static std::string ContentOf(const UI::PlimoraUICommonPopup* popup) { return popup->content->text(); }
+  static std::string CaptionOf(Engine::Button* button) {
+    return button->GetComponentInChildren<Engine::Text>(true)->text();
+  }
 };
 
 }  // namespace Plimora::Network

@@ -74,6 +74,7 @@ TEST_F(NetworkManagerUsageTest, SignedOutNothingIsEnteredButAHeldCodeIsStillLeft
   EXPECT_TRUE(Client().CurrentSpaceCode().empty());
 
   Client().CreateUserSpaceIn(std::string(SpaceCode::DownTown));  // held from a session that has ended
+  ASSERT_TRUE(TickUntil([&] { return backend.Requests(kSpacePath).size() == 1; }));
   bool finished = false;
   Client().CreateUserSpaceOut([&] { finished = true; });
   ASSERT_TRUE(TickUntil([&] { return finished; }));

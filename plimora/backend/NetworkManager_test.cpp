@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/NativePhone.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/backend/ResRefresh.h"
 
@@ -107,6 +108,23 @@ TEST_F(NetworkManagerTest, FailuresApplyTheCodeTableThenHandTheReplyTextOver) {
   }
 }
 
+TEST_F(NetworkManagerTest, StorageRequestsThatAnswerNoStorageDoNotCreateItAgainAndAgain) {
+  SignIn();
+  for (const char* path : {kPath, "Space/CreateSpaceStorage", "Space/GetSpaceStorage"})
+    backend.Script(path, Reply::HttpError(404, 10611, "no storage"));
+  Outcome outcome = PostAndWait(kPath);
+  EXPECT_TRUE(TickUntil([&] { return NetworkUtility::ActiveRequests() == 0; }));
+  engine.Frames(10);
+  EXPECT_EQ(backend.Requests("Space/CreateSpaceStorage").size(), 1u);
+  EXPECT_TRUE(backend.Requests("Space/GetSpaceStorage").empty()) << "nothing to fetch after a failed creation";
+  backend.Script("Space/CreateSpaceStorage", Reply::Envelope(200, "created"));
+  PostAndWait(kPath);
+  EXPECT_TRUE(TickUntil([&] { return backend.Requests("Space/GetSpaceStorage").size() == 1; }));
+  EXPECT_TRUE(TickUntil([&] { return NetworkUtility::ActiveRequests() == 0; }));
+  engine.Frames(10);
+  EXPECT_EQ(backend.Requests("Space/CreateSpaceStorage").size(), 2u) << "the fetch's own 10611 starts nothing";
+}
+
 TEST_F(NetworkManagerTest, TheTypedFormReadsTheResultIntoTheRecord) {
   backend.Script(kPath, Reply::Envelope(200, "ok", {{"userSeqNo", 7}, {"accessToken", "a"}}));
   std::vector<ResRefresh> got;
@@ -179,6 +197,12 @@ TEST_F(NetworkManagerTest, RefusesTheStartScenesCleanUpUnlessForced) {
   EXPECT_EQ(NetworkManager::GetInstance(), nullptr);
   engine.Frames(1);
   EXPECT_NE(NetworkManager::Instance(), nullptr);
+}
+
+TEST_F(NetworkManagerTest, IsRequestingAsksThePhonesNativeSide) {
+  EXPECT_FALSE(NetworkManager::IsRequesting());
+  Engine::NativePhone::SetRequesting(true);
+  EXPECT_TRUE(NetworkManager::IsRequesting());
 }
 
 }  // namespace

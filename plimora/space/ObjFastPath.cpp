@@ -102,29 +102,12 @@ const char* Numbers(const char* p, float (&out)[3], int& count) {
   return nullptr;  // more than three numbers: the general reader decides
 }
 
-// "/k/k" right after the digits of k (the writer's form), matched byte by byte: a mismatch, at the
-// latest the line feed, ends the match before any byte past the line.
-inline const char* SameTwice(const char* digits, const char* p) {
-  const std::size_t n = static_cast<std::size_t>(p - digits);
-  for (int part = 0; part < 2; ++part) {
-    if (*p != '/') return nullptr;
-    ++p;
-    for (std::size_t i = 0; i < n; ++i, ++p)
-      if (*p != digits[i]) return nullptr;
-  }
-  return Digit(p) ? nullptr : p;
-}
-
 const char* Corners(const char* p, std::vector<ObjRawCorner>& out) {
   out.clear();
   while (true) {
     ObjRawCorner c;
-    const char* digits = p;
     if ((p = Index(p, c.position)) == nullptr) return nullptr;
-    if (const char* after = SameTwice(digits, p)) {
-      c.uv = c.position;  // position/uv/normal with one index thrice; the normal is not read
-      p = after;
-    } else if (*p == '/') {
+    if (*p == '/') {
       ++p;
       if (*p == '/') {
         if ((p = Index(p + 1, c.normal)) == nullptr) return nullptr;

@@ -1,7 +1,10 @@
 #include "plimora/space/ObjParser.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 
 #include "plimora/space/ObjFastPath.h"
@@ -9,41 +12,17 @@
 namespace ZARARezaz {
 namespace {
 
-// Index texts are 1-based; stored minus one with the 32-bit wrap of the platform the files come from.
-int ZeroBased(int v) { return static_cast<int>(static_cast<std::uint32_t>(v) - 1u); }
-
 using RawCorner = ObjRawCorner;
 
-Engine::Status NotIndex(const ObjStatement& s, std::string_view text) {
-  return s.Fail(text, Quoted(text, "is not an index"));
-}
-
-// position, position/uv, position/uv/normal (whose normal is ignored) or position//normal.
-Engine::Status ParseCorner(const ObjStatement& s, std::string_view text, RawCorner& out) {
-  const std::size_t s1 = text.find('/');
-  std::string_view parts[3] = {text, {}, {}};
-  std::size_t count = 1;
-  if (s1 != std::string_view::npos) {
-    parts[0] = text.substr(0, s1);
-    const std::size_t s2 = text.find('/', s1 + 1);
-    parts[1] = text.substr(s1 + 1, s2 == std::string_view::npos ? std::string_view::npos : s2 - s1 - 1);
-    count = 2;
-    if (s2 != std::string_view::npos) {
-      const std::size_t s3 = text.find('/', s2 + 1);
-      parts[2] = text.substr(s2 + 1, s3 == std::string_view::npos ? std::string_view::npos : s3 - s2 - 1);
-      count = 3;
-    }
-  }
-  int value = 0;
-  if (!ParseObjInt(parts[0], value)) return NotIndex(s, text);
-  out.position = ZeroBased(value);
-  if (count == 1) return {};
-  const bool normalForm = text.find("//") != std::string_view::npos;
-  if (normalForm && count < 3) return NotIndex(s, text);
-  const std::string_view second = normalForm ? parts[2] : parts[1];
-  if (!ParseObjInt(second, value)) return NotIndex(s, text);
-  (normalForm ? out.normal : out.uv) = ZeroBased(value);
-  return {};
+// Reserves room for a share of the text and asks for huge pages there: a large model's tables would
+// otherwise take a page fault every 4 KB as they fill.
+template <class T>
+void Reserve(std::vector<T>& list, std::size_t count) {
+  list.reserve(count);
+  constexpr std::uintptr_t kHuge = std::uintptr_t(1) << 21;
+  const auto begin = (reinterpret_cast<std::uintptr_t>(list.data()) + kHuge - 1) & ~(kHuge - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(list.data() + list.capacity())) & ~(kHuge - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
 
 class Reader {
@@ -52,13 +31,13 @@ class Reader {
     // Rough shares of a typical file; reserving only what the file could need at most would waste
     // more than the rare regrowth costs.
     const std::size_t n = text.size();
-    doc_.positions.reserve(n / 48);
-    head_.reserve(n / 48);
-    doc_.normals.reserve(n / 96);
-    doc_.uvs.reserve(n / 96);
-    doc_.corners.reserve(n / 48);
-    links_.reserve(n / 48);
-    doc_.triangles.reserve(n / 12);
+    Reserve(doc_.positions, n / 48);
+    Reserve(head_, n / 48);
+    Reserve(doc_.normals, n / 96);
+    Reserve(doc_.uvs, n / 96);
+    Reserve(doc_.corners, n / 48);
+    Reserve(links_, n / 48);
+    Reserve(doc_.triangles, n / 12);
     object_ = ObjectId(options.splitByMaterial ? "" : "default");
   }
 
@@ -170,7 +149,7 @@ class Reader {
       const std::size_t k = options_.reverseCorners ? n - 1 - i : i;
       const std::string_view text = s.cmps[k + 1];
       RawCorner raw;
-      if (Engine::Status status = ParseCorner(s, text, raw); !status.ok()) return status;
+      if (Engine::Status status = ObjParser::ParseCorner(s, text, raw); !status.ok()) return status;
       if (!HasPosition(raw))
         return s.Fail(text, "position " + std::to_string(raw.position + 1LL) + " is not among the " +
                                 std::to_string(doc_.positions.size()) + " read so far");
@@ -257,70 +236,10 @@ class Reader {
   int material_ = -1;
 };
 
-Engine::Status TooFewOrBad(const ObjStatement& s, std::size_t index) {
-  return s.Fail(s.cmps[index], Quoted(s.cmps[index], "is not a number"));
-}
-
-Engine::Status Floats(const ObjStatement& s, std::size_t first, std::size_t count, float* out) {
-  if (s.cmps.size() < first + count) return s.TooFew(first + count);
-  for (std::size_t i = 0; i < count; ++i)
-    if (!ParseObjFloat(s.cmps[first + i], out[i])) return TooFewOrBad(s, first + i);
-  return {};
-}
-
-struct CornerKey {
-  int p, n, t;
-  bool operator==(const CornerKey&) const = default;
-};
-struct CornerKeyHash {
-  std::size_t operator()(const CornerKey& k) const {
-    std::uint64_t h = static_cast<std::uint32_t>(k.p);
-    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(k.n);
-    h = h * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(k.t);
-    return static_cast<std::size_t>(h ^ (h >> 29));
-  }
-};
-
 }  // namespace
-
-Engine::Result<Engine::Vector3> ObjParser::ParseVector(const ObjStatement& s) {
-  float v[3] = {0, 0, 0};
-  const bool three = s.cmps.size() == 4;
-  if (Engine::Status status = Floats(s, 1, three ? 3 : 2, v); !status.ok()) return status;
-  return three ? Engine::Vector3(-v[0], v[1], v[2]) : Engine::Vector3(v[0], v[1], 0);
-}
-
-Engine::Result<Engine::Vector3> ObjParser::ParseNorm(const ObjStatement& s) {
-  float v[3] = {0, 0, 0};
-  const bool three = s.cmps.size() == 4;
-  if (Engine::Status status = Floats(s, 1, three ? 3 : 2, v); !status.ok()) return status;
-  return Engine::Vector3(v[0], v[1], v[2]);
-}
-
-Engine::Result<Engine::Color> ObjParser::ParseColor(const ObjStatement& s, float scalar) {
-  float v[3];
-  if (Engine::Status status = Floats(s, 1, 3, v); !status.ok()) return status;
-  return Engine::Color(v[0] * scalar, v[1] * scalar, v[2] * scalar, 1);
-}
 
 Engine::Result<ObjDocument> ObjParser::Parse(std::string_view text, ObjParseOptions options) {
   return Reader(text, options).Run();
-}
-
-Engine::Result<std::vector<int>> ObjParser::CornerPositions(std::string_view text) {
-  std::unordered_map<CornerKey, int, CornerKeyHash> seen;
-  std::vector<int> positions;
-  ObjLineReader lines(text, true);
-  for (ObjStatement s; lines.Next(s);) {
-    if (s.keyword() != "f") continue;
-    for (std::size_t i = 1; i < s.cmps.size(); ++i) {
-      RawCorner raw;
-      if (Engine::Status status = ParseCorner(s, s.cmps[i], raw); !status.ok()) return status;
-      if (seen.try_emplace(CornerKey{raw.position, raw.normal, raw.uv}, static_cast<int>(seen.size())).second)
-        positions.push_back(raw.position);
-    }
-  }
-  return positions;
 }
 
 }  // namespace ZARARezaz

@@ -15,6 +15,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "plimora/space/ObjDocument.h"
+#include "plimora/space/ObjFastPath.h"
 #include "plimora/space/ObjStatement.h"
 
 namespace ZARARezaz {
@@ -40,6 +41,9 @@ class ObjParser {
   static Engine::Result<Engine::Vector3> ParseNorm(const ObjStatement& s);
   // (r, g, b) from components 1 to 3, times scalar; alpha 1.
   static Engine::Result<Engine::Color> ParseColor(const ObjStatement& s, float scalar);
+  // One corner text: position, position/uv, position/uv/normal (whose normal index is not read) or
+  // position//normal; 0-based with the platform's 32-bit wrap, -1 where the text gives none.
+  static Engine::Status ParseCorner(const ObjStatement& s, std::string_view text, ObjRawCorner& out);
 };
 
 }  // namespace ZARARezaz

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/assets/BundleFile.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 
 namespace {
 

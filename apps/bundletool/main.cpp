@@ -15,7 +15,7 @@
 
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleFile.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 
 namespace {
 

@@ -7,20 +7,11 @@
 #include "engine/anim/AnimationDriver.h"
 #include "engine/anim/EventDispatch.h"
 #include "engine/core/GameObject.h"
+#include "engine/base/Crc32.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    std::uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[i] = c;
-  }
-  return table;
-}
 
 const char* KindName(AnimatorControllerParameterType type) {
   switch (type) {
@@ -35,10 +26,7 @@ const char* KindName(AnimatorControllerParameterType type) {
 }  // namespace
 
 int Animator::StringToHash(std::string_view name) {
-  static constexpr auto table = MakeCrcTable();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : name) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-  return static_cast<int>(crc ^ 0xFFFFFFFFu);
+  return static_cast<int>(Crc32::Of(name));
 }
 
 Animator::Animator(const Animator& other)

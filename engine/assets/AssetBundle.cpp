@@ -5,7 +5,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Blueprints.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"

@@ -5,7 +5,7 @@
 #include "engine/assets/AssetBundleTesting.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/BundleBuilder.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"

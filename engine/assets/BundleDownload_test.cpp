@@ -8,7 +8,7 @@
 #include "apps/devbackend/DevBackend.h"
 #include "engine/assets/AssetBundleTesting.h"
 #include "engine/assets/BundleCache.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/assets/AssetPath.h"
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 #include "engine/json/Json.h"
 
 namespace Engine {

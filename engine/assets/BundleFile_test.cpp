@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 
 namespace Engine {
 namespace {

@@ -7,28 +7,12 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/Crc32.h"
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
 
 namespace Engine {
 namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeCrcTable() {
-  std::array<std::uint32_t, 256> table{};
-  for (std::uint32_t i = 0; i < 256; ++i) {
-    std::uint32_t c = i;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[i] = c;
-  }
-  return table;
-}
-
-std::uint32_t Crc32(std::string_view text) {
-  static constexpr auto table = MakeCrcTable();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char byte : text) crc = table[(crc ^ byte) & 0xFFu] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
-}
 
 std::map<int, std::string>& PropertyNames() {
   static std::map<int, std::string> names;
@@ -89,7 +73,7 @@ Shader* Shader::Register(ShaderDesc desc) {
 }
 
 int Shader::PropertyToID(std::string_view name) {
-  const int id = static_cast<int>(Crc32(name));
+  const int id = static_cast<int>(Crc32::Of(name));
   auto [it, added] = PropertyNames().emplace(id, std::string(name));
   if (!added && it->second != name)
     Debug::LogError("Shader.PropertyToID: '" + std::string(name) + "' and '" + it->second + "' share an id");

@@ -1,4 +1,4 @@
-#include "engine/assets/Crc32.h"
+#include "engine/base/Crc32.h"
 
 #include <gtest/gtest.h>
 

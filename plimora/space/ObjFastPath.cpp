@@ -8,9 +8,12 @@ namespace {
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                              1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr float kPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+// The doubles nearest 10^-k, each within half a step of the true value.
+constexpr double kInversePow10[] = {1e0,   1e-1,  1e-2,  1e-3,  1e-4,  1e-5,  1e-6,  1e-7,  1e-8,  1e-9,  1e-10, 1e-11,
+                                    1e-12, 1e-13, 1e-14, 1e-15, 1e-16, 1e-17, 1e-18, 1e-19, 1e-20, 1e-21, 1e-22};
 constexpr std::uint64_t kExactInDouble = std::uint64_t(1) << 53;
-constexpr std::uint64_t kExactInFloat = std::uint64_t(1) << 24;
+// Double steps kept clear of a float half way point; the product is off by at most two.
+constexpr std::uint64_t kSlack = 8;
 
 inline bool Digit(const char* p) { return static_cast<unsigned>(*p - '0') < 10; }
 
@@ -69,20 +72,25 @@ const char* Float(const char* p, float& out) {
     out = negative ? -0.0f : 0.0f;
     return p;
   }
-  if (mantissa <= kExactInFloat && exponent >= -10 && exponent <= 10) {
-    // Both operands exact in float: the one operation rounds correctly.
-    const float f = exponent < 0 ? static_cast<float>(mantissa) / kPow10f[-exponent]
-                                 : static_cast<float>(mantissa) * kPow10f[exponent];
-    out = negative ? -f : f;
-    return p;
-  }
   if (mantissa > kExactInDouble || exponent < -22 || exponent > 22) return nullptr;
+  constexpr std::uint64_t kDroppedBits = (std::uint64_t(1) << 29) - 1, kHalf = std::uint64_t(1) << 28;
+  if (exponent < 0) {
+    // A product with the double nearest 10^-k lies within a few double steps of the decimal; unless
+    // that is near the half way point between two floats, it rounds to the same float, and it costs
+    // far less than the division.
+    const double near = static_cast<double>(mantissa) * kInversePow10[-exponent];
+    const std::uint64_t dropped = std::bit_cast<std::uint64_t>(near) & kDroppedBits;
+    if (dropped - (kHalf - kSlack) > 2 * kSlack) {
+      const float f = static_cast<float>(near);
+      out = negative ? -f : f;
+      return p;
+    }
+  }
   // One operation on exact values gives the correctly rounded double. Rounding that to float is the
   // float nearest the decimal unless the double sits exactly half way between two floats.
   const double value = exponent < 0 ? static_cast<double>(mantissa) / kPow10[-exponent]
                                      : static_cast<double>(mantissa) * kPow10[exponent];
-  constexpr std::uint64_t kDroppedBits = (std::uint64_t(1) << 29) - 1;
-  if ((std::bit_cast<std::uint64_t>(value) & kDroppedBits) == (std::uint64_t(1) << 28)) return nullptr;
+  if ((std::bit_cast<std::uint64_t>(value) & kDroppedBits) == kHalf) return nullptr;
   const float f = static_cast<float>(value);
   out = negative ? -f : f;
   return p;

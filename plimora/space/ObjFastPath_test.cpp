@@ -39,6 +39,21 @@ TEST(ObjFastPathTest, FloatsRoundExactlyAsFromChars) {
     ASSERT_EQ(std::bit_cast<std::uint32_t>(parsed), std::bit_cast<std::uint32_t>(FromChars(t))) << text;
   }
   EXPECT_GT(fast, 100000);  // the common forms do take the fast path
+
+  // Decimals right next to the half way point between two floats, where a product off by a double
+  // step or two would round the other way.
+  std::uniform_int_distribution<std::uint32_t> bits(0x0D000000u, 0x6F000000u);
+  for (int i = 0; i < 100000; ++i) {
+    const float f = std::bit_cast<float>(bits(random));
+    const double half = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 1e30f))) / 2;
+    char text[64];
+    const int length = std::snprintf(text, sizeof text - 1, "%.*g", 15 + i % 3, half);
+    text[length] = '\n';
+    const std::string_view t(text, static_cast<std::size_t>(length));
+    float parsed = 0;
+    if (ObjFastPath::Float(t.data(), parsed) == nullptr) continue;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(parsed), std::bit_cast<std::uint32_t>(FromChars(t))) << text;
+  }
   // A decimal whose double lies exactly half way between two floats is left to from_chars.
   const std::string_view tie = "16777217\n";  // 2^24 + 1
   float value = 0;

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/UITreeText.h"
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
   std::signal(SIGTERM, OnSignal);
 
   RegisterScenes();
+  Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Engine::Application::SetTargetFrameRate(options.frameRate);
   // Listening before the first scene loads, so that every scene gets its UI canvases.
   Plimora::UI::PlimoraUIManager::Instance().Forget();

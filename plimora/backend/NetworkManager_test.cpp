@@ -99,12 +99,20 @@ TEST_F(NetworkManagerTest, FailuresApplyTheCodeTableThenHandTheReplyTextOver) {
     SCOPED_TRACE(c.name);
     backend.ClearRecorded();
     backend.Script(kPath, c.reply);
+    Engine::LogCapture logs;
     Outcome outcome = PostAndWait(kPath);
     EXPECT_TRUE(outcome.successes.empty());
     ASSERT_EQ(outcome.failures.size(), 1u);
     EXPECT_EQ(outcome.failures[0].empty(), c.emptyText);
-    engine.Frames(2);
-    EXPECT_EQ(backend.Requests("Space/CreateSpaceStorage").size(), c.storageMade ? 1u : 0u);
+    if (c.storageMade) {
+      EXPECT_TRUE(backend.WaitForRequest("Space/CreateSpaceStorage", 2s));
+      // Made, then read back: only then may the next case's code start another creation.
+      EXPECT_TRUE(TickUntil([&] { return logs.Contains(Engine::LogType::Log, "요청 :Space/GetSpaceStorage"); }));
+      engine.Frames(1);
+    } else {
+      engine.Frames(2);
+      EXPECT_TRUE(backend.Requests("Space/CreateSpaceStorage").empty());
+    }
   }
 }
 

@@ -19,14 +19,17 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 5> kSources = {{
+constexpr std::array<Source, 6> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
     {"productBaseUrl", "PLIMORA_PRODUCT_BASE_URL"},
     {"developBaseUrl", "PLIMORA_DEVELOP_BASE_URL"},
+    {"sceneFileKey", "PLIMORA_SCENE_FILE_KEY"},
 }};
-enum Index { kAes, kToken, kSalt, kProduct, kDevelop };
+enum Index { kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile };
+// Every build that reads the same scene files shares this key's exact length.
+constexpr std::size_t kSceneFileKeyLength = 16;
 
 using Texts = std::array<std::string, kSources.size()>;
 
@@ -70,12 +73,15 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   if (!salt) return Engine::Status(Engine::StatusCode::Malformed, "keyDerivationSalt: " + salt.status().ToString());
   if (Engine::Status s = CheckBase(texts[kProduct], kSources[kProduct].key); !s.ok()) return s;
   if (Engine::Status s = CheckBase(texts[kDevelop], kSources[kDevelop].key); !s.ok()) return s;
+  if (texts[kSceneFile].size() != kSceneFileKeyLength)
+    return Engine::Status(Engine::StatusCode::InvalidArgument, "sceneFileKey must have 16 characters");
   AppSettings out;
   out.aesKeyText = texts[kAes];
   out.tokenKeyText = texts[kToken];
   out.keyDerivationSalt = std::move(*salt);
   out.productBaseUrl = texts[kProduct];
   out.developBaseUrl = texts[kDevelop];
+  out.sceneFileKey = texts[kSceneFile];
   return out;
 }
 

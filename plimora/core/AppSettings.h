@@ -1,7 +1,7 @@
-// AppSettings: the client's configuration — the key texts and salt of the field ciphers and the
-// backend base address of each server environment. Read from the settings file shipped with the
-// build, then "client-settings.json" in the persistent data folder, then environment variables; each
-// later source replaces the values it names. A value type; Current() is read on first use and kept
+// AppSettings: the client's configuration — the key texts and salt of the field ciphers, the backend
+// base address of each server environment and the key of the space scene files. Read from the
+// settings file shipped with the build, then "client-settings.json" in the persistent data folder,
+// then environment variables; each later source replaces the values it names. A value type; Current() is read on first use and kept
 // until Reload() or an engine reset. Main thread only.
 //
 //   const Plimora::AppSettings& settings = Plimora::AppSettings::Current();
@@ -33,6 +33,8 @@ class AppSettings {
   // absolute addresses, kept with a trailing "/".
   std::string productBaseUrl;
   std::string developBaseUrl;
+  // "sceneFileKey", PLIMORA_SCENE_FILE_KEY: the 16-character key of the space scene files.
+  std::string sceneFileKey;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

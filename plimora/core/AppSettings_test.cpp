@@ -32,7 +32,8 @@ class AppSettingsTest : public ::testing::Test {
   std::map<std::string, std::string> env;
   const std::string defaults = R"({"aesKeyText":"SHIPPEDKEYTEXTAAAA","tokenKeyText":"shippedtokentextaa",)"
                                R"("keyDerivationSalt":"AAECAwQFBgcICQoLDA==",)"
-                               R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081"})";
+                               R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081",)"
+                               R"("sceneFileKey":"shipped#Scene!16"})";
 };
 
 TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
@@ -46,6 +47,7 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->productBaseUrl, "http://127.0.0.1:9000/");
   EXPECT_EQ(read->developBaseUrl, "http://127.0.0.1:5081/");
   EXPECT_EQ(read->keyDerivationSalt.size(), 13u);
+  EXPECT_EQ(read->sceneFileKey, "shipped#Scene!16");
 
   Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
   ASSERT_TRUE(shippedOnly);
@@ -67,6 +69,8 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
       {"bad salt", "{}", {{"PLIMORA_KEY_DERIVATION_SALT", "not base64"}}, Engine::StatusCode::Malformed,
        "keyDerivationSalt"},
       {"no address", R"({"developBaseUrl":"ftp://x/"})", {}, Engine::StatusCode::InvalidArgument, "developBaseUrl"},
+      {"short scene key", "{}", {{"PLIMORA_SCENE_FILE_KEY", "fifteen-chars!!"}}, Engine::StatusCode::InvalidArgument,
+       "sceneFileKey"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {

@@ -76,6 +76,12 @@ void UIBlueprints::BuildCommonPopup(Engine::GameObject& root) {
 }
 
 void UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root) {
+  BuildAutoSizeConfirmCancelPopup(
+      root, [](Engine::GameObject& popupRoot) { return popupRoot.AddComponent<PlimoraUIConfirmCancelPopup>(); });
+}
+
+PlimoraUIConfirmCancelPopup* UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root,
+                                                                           const ConfirmCancelFactory& make) {
   NotificationPanel* panel = Root(root);
   Engine::RectTransform* box = Box(root, {800, 420});
   auto* column = box->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
@@ -89,11 +95,12 @@ void UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root) {
   Engine::Button* confirm =
       UIBuild::MakeButton("ConfirmButton", row, std::string(StringDefine::BTN_CONFIRM), kButtonSize);
 
-  auto* popup = root.AddComponent<PlimoraUIConfirmCancelPopup>();
+  PlimoraUIConfirmCancelPopup* popup = make(root);
   popup->notificationManager = panel;
   popup->content = content;
   popup->confirmButton = confirm;
   popup->cancelButton = cancel;
+  return popup;
 }
 
 void UIBlueprints::BuildCountdownConfirmPopup(Engine::GameObject& root) {

@@ -7,9 +7,15 @@
 //   Engine::GameObject* toast = Engine::Resources::Load<Engine::GameObject>(UIBlueprints::kWhiteToast);
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 
 namespace Plimora::UI {
+
+class PlimoraUIConfirmCancelPopup;
 
 class UIBlueprints {
  public:
@@ -26,10 +32,20 @@ class UIBlueprints {
   static void Register();
   // Register, unless it already ran since the engine last reset.
   static void EnsureRegistered();
+  // A popup template of another subsystem, registered with the others and listed in the built-in
+  // UI system data from then on. Call before the UI manager is made.
+  static void AddLocalPopup(std::string path, Engine::BlueprintBuilder builder);
+
+  // Adds the popup component of a confirm-cancel popup's root.
+  using ConfirmCancelFactory = std::function<PlimoraUIConfirmCancelPopup*(Engine::GameObject& root)>;
 
   static void BuildCanvas(Engine::GameObject& root);
   static void BuildCommonPopup(Engine::GameObject& root);
   static void BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root);
+  // The same frame with the component `make` adds; what a subclass shows goes in the box before the
+  // button row.
+  static PlimoraUIConfirmCancelPopup* BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root,
+                                                                      const ConfirmCancelFactory& make);
   static void BuildCountdownConfirmPopup(Engine::GameObject& root);
   static void BuildToast(Engine::GameObject& root, bool top);
   static void BuildDialogPopup(Engine::GameObject& root);

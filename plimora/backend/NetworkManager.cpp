@@ -4,8 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/NativeActivity.h"
+#include "engine/render/Texture2D.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/AppSettings.h"
+#include "plimora/core/ResourceManager.h"
 
 namespace Plimora::Network {
 namespace {
@@ -41,6 +43,14 @@ std::int32_t NetworkManager::UserSeqNoToInt() const {
   std::int32_t value = 0;
   std::from_chars(_userSeqNo.data(), _userSeqNo.data() + _userSeqNo.size(), value);
   return value;
+}
+
+std::shared_ptr<Engine::Texture2D> NetworkManager::DefaultProfileImg() {
+  return ResourceManager::Load<Engine::Texture2D>("_Local/Sprites/DefaultProfileImg", ".png");
+}
+
+std::shared_ptr<Engine::Texture2D> NetworkManager::UserProfileImg() const {
+  return _userProfileImg ? _userProfileImg : DefaultProfileImg();
 }
 
 bool NetworkManager::IsRequesting() { return Engine::NativeActivity::isRequesting(); }

@@ -30,6 +30,7 @@
 #include "engine/json/Json.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
+#include "plimora/backend/AvatarRecords.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/core/ISingleton.h"
 
@@ -77,6 +78,10 @@ class NetworkManager : public ISingleton<NetworkManager> {
   const std::string& UserNickname() const { return _userNickname; }
   const std::string& AccessToken() const { return _accessToken; }
   bool UserTutorialComplete() const { return _userTutorialCompleteYn; }
+  // The built-in default picture, loaded at each access; null when the app lacks it.
+  static std::shared_ptr<Engine::Texture2D> DefaultProfileImg();
+  // The held profile picture, or the default one.
+  std::shared_ptr<Engine::Texture2D> UserProfileImg() const;
   const std::string& CurrentSpaceCode() const { return _currentSpaceCode; }
   const std::string& CurrentMenuCode() const { return _currentMenuCode; }
 
@@ -92,7 +97,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void Post(std::string url, Engine::WebForm query, OnSuccess onSuccess, OnFailure onFailure,
             bool isOnlyResultValue = true, bool useNetworkLoading = true);
   // onSuccess gets the reply's "result" (an empty text when it has none) or, unless
-  // isOnlyResultValue, the whole envelope; onFailure gets the reply text, empty when nothing came.
+  // isOnlyResultValue, the whole envelope; onFailure gets the reply text, empty when nothing came
+  // (no connection, or REQUEST_TIMEOUT_SEC passed). An envelope code other than 200 is a failure,
+  // whatever the status.
   Engine::Routine PostRoutine(std::string url, Engine::WebForm query, OnSuccess onSuccess, OnFailure onFailure,
                               bool isOnlyResultValue, bool useNetworkLoading);
   // onSuccess gets the envelope's "result" read into T (a T made empty when there is none).
@@ -169,6 +176,23 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // The token check started every REFRESH_CHECK_PERIOD_SEC of real time while signed in.
   Engine::Task<> MaybeRefreshAccessToken();
 
+  // ---- avatar set ----
+  using OnAvatarSet = std::function<void(const AvatarSet& set)>;
+  using OnPicture = std::function<void(std::shared_ptr<Engine::Texture2D> picture)>;
+  // The signed-in user's set: the lookup, then DownloadAvatar.
+  void GetAvatar(OnAvatarSet onSuccess, std::function<void()> onFailure);
+  // The avatar file, then the thumbnails of the first five outfits; a thumbnail that does not come
+  // leaves its outfit without one.
+  void DownloadAvatar(const GetAvatarResult& info, OnAvatarSet onSuccess, std::function<void()> onFailure);
+  // Uploads the set with its thumbnails; a refused update whose set the server does not know (404)
+  // is sent once more as a creation. Signed in only.
+  void SetAvatar(const AvatarSet& set, bool isNew);
+  void CreateAvatar(const AvatarSet& set) { SetAvatar(set, true); }
+  // One picture; a path without "http" follows DownloadPath. The caller starts the routine.
+  Engine::Routine DownloadSetImage(std::string path, OnPicture OnSuccess);
+  // One picture from a full address, started here.
+  void DownloadSetImage(std::string path, OnPicture OnSuccess, std::function<void()> OnFailed);
+
   // ---- space storage ----
   void CreateSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure);
   void GetSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure);
@@ -184,12 +208,18 @@ class NetworkManager : public ISingleton<NetworkManager> {
   using ReplyReader = std::function<bool(const Engine::JsonValue& reply)>;
 
   Engine::Routine Exchange(std::shared_ptr<const PostCall> call);
-  void Deliver(const PostCall& call, std::string_view body);
-  void Fail(const PostCall& call, std::string_view body);
-  // judgesCode: a 2xx reply whose envelope code is not 200 goes to the failure path; requests for
-  // the whole envelope leave the code to their caller.
+  void Deliver(const PostCall& call, long status, std::string_view body);
+  void Fail(const PostCall& call, long status, std::string_view body);
+  // What the failure path hears: the HTTP status (0 when no reply came) and the reply text.
+  using FailureSink = std::function<void(long status, const std::string& replyText)>;
+  static FailureSink SinkOf(OnFailure onFailure);
+  // A 2xx reply whose envelope code is not 200 goes to the failure path: no caller reads the code
+  // of a success, and the ones that read codes do so in their failure adapters.
   std::shared_ptr<const PostCall> MakeCall(std::string url, Engine::WebForm query, ReplyReader reader,
-                                           OnFailure onFailure, bool useNetworkLoading, bool judgesCode) const;
+                                           FailureSink onFailure, bool useNetworkLoading) const;
+  // The untyped request for a caller that tells refusals apart by their status.
+  Engine::Routine PostRoutineWithStatus(std::string url, Engine::WebForm query, OnSuccess onSuccess,
+                                        FailureSink onFailure, bool isOnlyResultValue, bool useNetworkLoading);
   static ReplyReader UntypedReader(OnSuccess onSuccess, bool isOnlyResultValue);
   static void LogUnreadable(const std::string& what, const Engine::Status& status);
 
@@ -200,6 +230,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
   using BufferReader = std::function<bool(std::string_view body)>;
   Engine::Routine DownloadBufferRoutine(std::string url, BufferReader reader, std::function<void()> onFail);
   void Authorize(Engine::WebRequest& request) const;
+  Engine::Routine DownloadOutfitThumbnails(std::shared_ptr<AvatarSet> set, GetAvatarResult info, OnAvatarSet onSuccess);
+  Engine::Routine DownloadPicture(std::string url, OnPicture onSuccess, std::function<void()> onFailed);
+  Engine::WebForm AvatarForm(const AvatarSet& set) const;
 
   void ReportSpace(const std::string& spaceCode, std::string_view usageCode, std::function<void()> onFinish);
   void ReportMenu(const std::string& menuCode, std::string_view usageCode, std::function<void()> onFinish);
@@ -244,8 +277,8 @@ Engine::Routine NetworkManager::PostRoutine(std::string url, Engine::WebForm que
     if (onSuccess) onSuccess(typed->result ? *typed->result : T{});
     return true;
   };
-  return Exchange(MakeCall(std::move(url), std::move(query), std::move(reader), std::move(onFailure),
-                           useNetworkLoading, /*judgesCode=*/true));
+  return Exchange(
+      MakeCall(std::move(url), std::move(query), std::move(reader), SinkOf(std::move(onFailure)), useNetworkLoading));
 }
 
 template <class T>

@@ -19,9 +19,8 @@ struct NetworkManager::PostCall {
   std::string url;
   Engine::WebForm query;
   ReplyReader reader;
-  OnFailure onFailure;
+  FailureSink onFailure;
   bool useNetworkLoading = true;
-  bool judgesCode = true;
 };
 
 namespace {
@@ -44,11 +43,15 @@ std::optional<Engine::JsonValue> ParseObject(std::string_view body) {
 }  // namespace
 
 std::shared_ptr<const NetworkManager::PostCall> NetworkManager::MakeCall(std::string url, Engine::WebForm query,
-                                                                         ReplyReader reader, OnFailure onFailure,
-                                                                         bool useNetworkLoading,
-                                                                         bool judgesCode) const {
+                                                                         ReplyReader reader, FailureSink onFailure,
+                                                                         bool useNetworkLoading) const {
   return std::make_shared<const PostCall>(
-      PostCall{std::move(url), std::move(query), std::move(reader), std::move(onFailure), useNetworkLoading, judgesCode});
+      PostCall{std::move(url), std::move(query), std::move(reader), std::move(onFailure), useNetworkLoading});
+}
+
+NetworkManager::FailureSink NetworkManager::SinkOf(OnFailure onFailure) {
+  if (!onFailure) return {};
+  return [onFailure = std::move(onFailure)](long, const std::string& text) { onFailure(text); };
 }
 
 void NetworkManager::Post(std::string url, Engine::WebForm query, OnSuccess onSuccess, OnFailure onFailure,
@@ -59,9 +62,15 @@ void NetworkManager::Post(std::string url, Engine::WebForm query, OnSuccess onSu
 
 Engine::Routine NetworkManager::PostRoutine(std::string url, Engine::WebForm query, OnSuccess onSuccess,
                                             OnFailure onFailure, bool isOnlyResultValue, bool useNetworkLoading) {
-  // A caller that asks for the whole envelope reads the code itself.
+  return PostRoutineWithStatus(std::move(url), std::move(query), std::move(onSuccess), SinkOf(std::move(onFailure)),
+                               isOnlyResultValue, useNetworkLoading);
+}
+
+Engine::Routine NetworkManager::PostRoutineWithStatus(std::string url, Engine::WebForm query, OnSuccess onSuccess,
+                                                      FailureSink onFailure, bool isOnlyResultValue,
+                                                      bool useNetworkLoading) {
   return Exchange(MakeCall(std::move(url), std::move(query), UntypedReader(std::move(onSuccess), isOnlyResultValue),
-                           std::move(onFailure), useNetworkLoading, /*judgesCode=*/isOnlyResultValue));
+                           std::move(onFailure), useNetworkLoading));
 }
 
 NetworkManager::ReplyReader NetworkManager::UntypedReader(OnSuccess onSuccess, bool isOnlyResultValue) {
@@ -106,46 +115,44 @@ Engine::Routine NetworkManager::Exchange(std::shared_ptr<const PostCall> call) {
   if (!response) {
     // The request goes with this routine, which aborts it.
     Engine::Debug::LogError("Network is Timeout.");
-    Fail(*call, "");
+    Fail(*call, 0, "");
     co_return;
   }
   if (response->ok()) {
-    Deliver(*call, response->text());
+    Deliver(*call, response->responseCode, response->text());
     co_return;
   }
   if (Engine::Debug::DetailedTraces()) {
     Engine::Debug::Trace(std::to_string(response->responseCode) + " ERROR 요청 :" + call->url + "\n" +
                          TraceRedaction::Body(response->text()));
   }
-  Fail(*call, response->text());
+  Fail(*call, response->responseCode, response->text());
 }
 
-void NetworkManager::Deliver(const PostCall& call, std::string_view body) {
+void NetworkManager::Deliver(const PostCall& call, long status, std::string_view body) {
   if (Engine::Debug::DetailedTraces())
     Engine::Debug::Trace("요청 :" + call.url + " : \n" + TraceRedaction::Body(body));
   std::optional<Engine::JsonValue> envelope = ParseObject(body);
   if (!envelope) {
     Engine::Debug::LogError(call.url + " : the reply is not a JSON envelope");
-    Fail(call, body);
+    Fail(call, status, body);
     return;
   }
-  if (call.judgesCode) {
-    std::optional<std::string> code = CodeText(*envelope);
-    if (code && *code != std::to_string(PlimoraDataBaseExtension::kSuccessCode)) {
-      const Engine::JsonValue* message = Engine::Json::Find(*envelope, "message");
-      Engine::Debug::LogError("[" + *code + "] : " + (message && message->is_string() ? message->get<std::string>() : ""));
-      Fail(call, body);
-      return;
-    }
+  std::optional<std::string> code = CodeText(*envelope);
+  if (code && *code != std::to_string(PlimoraDataBaseExtension::kSuccessCode)) {
+    const Engine::JsonValue* message = Engine::Json::Find(*envelope, "message");
+    Engine::Debug::LogError("[" + *code + "] : " + (message && message->is_string() ? message->get<std::string>() : ""));
+    Fail(call, status, body);
+    return;
   }
-  if (!call.reader(*envelope)) Fail(call, body);
+  if (!call.reader(*envelope)) Fail(call, status, body);
 }
 
-void NetworkManager::Fail(const PostCall& call, std::string_view body) {
+void NetworkManager::Fail(const PostCall& call, long status, std::string_view body) {
   if (std::optional<Engine::JsonValue> envelope = ParseObject(body)) {
     if (std::optional<std::string> code = CodeText(*envelope)) HandleErrorCode(*code);
   }
-  if (call.onFailure) call.onFailure(std::string(body));
+  if (call.onFailure) call.onFailure(status, std::string(body));
 }
 
 }  // namespace Plimora::Network

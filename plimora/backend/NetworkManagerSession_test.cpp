@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/render/Texture2D.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 
 namespace Plimora::Network {
@@ -26,6 +28,14 @@ TEST_F(NetworkManagerTest, SignInCopiesTheSessionAndLogoutRevokesItThenClearsBot
   ASSERT_TRUE(TickUntil([&] { return revoked == 1; }));
   EXPECT_EQ(backend.LastRequest("Account/SignOutAndRevoke")->BearerToken(), token)
       << "the revoke carries the token held when the logout began";
+}
+
+TEST_F(NetworkManagerTest, WithoutAHeldPictureTheProfileImageIsTheBuiltInDefault) {
+  EXPECT_EQ(NetworkManager::DefaultProfileImg(), nullptr) << "the app lacks it here";
+  auto picture = std::make_shared<Engine::Texture2D>(2, 2);
+  Engine::Resources::RegisterAsset("_Local/Sprites/DefaultProfileImg", [picture] { return picture; });
+  EXPECT_EQ(NetworkManager::DefaultProfileImg(), picture);
+  EXPECT_EQ(Client().UserProfileImg(), picture);
 }
 
 }  // namespace

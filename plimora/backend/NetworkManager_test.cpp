@@ -53,29 +53,33 @@ TEST_F(NetworkManagerTest, TheIndicatorShowsWhileARequestRunsUnlessTheRequestDec
 }
 
 // The backend reports refusals with an error status; a 2xx reply that still carries another code is
-// a refusal for every caller that only reads "result" (they cannot see the code), while callers that
-// asked for the whole envelope read the code themselves.
-TEST_F(NetworkManagerTest, ASuccessStatusWithAnotherCodeFailsOnlyForCallersThatCannotSeeTheCode) {
+// a refusal too, whatever the caller asked for: none of them reads the code of a success.
+TEST_F(NetworkManagerTest, ASuccessStatusWithAnotherCodeIsARefusal) {
   SignIn();
-  backend.Script(kPath, Reply::Envelope(10611, "no storage"));
   backend.Script("Space/CreateSpaceStorage", Reply::Envelope(200, "created"));
   backend.Script("Space/GetSpaceStorage", Reply::Envelope(200, "ok", {{"userSeqNo", 1}}));
-  Engine::LogCapture log;
-  Outcome onlyResult = PostAndWait(kPath);
-  EXPECT_TRUE(onlyResult.successes.empty());
-  ASSERT_EQ(onlyResult.failures.size(), 1u);
-  EXPECT_NE(onlyResult.failures[0].find("10611"), std::string::npos) << "the raw reply text";
-  EXPECT_TRUE(log.Contains(LogType::Error, "[10611] : no storage"));
-  EXPECT_TRUE(TickUntil([&] { return !backend.Requests("Space/GetSpaceStorage").empty(); }))
-      << "the code table ran: storage made, then fetched";
-  EXPECT_EQ(backend.LastRequest("Space/CreateSpaceStorage")->Field("userSeqNo"), Client().UserSeqNo());
-
-  backend.ClearRecorded();
-  Outcome whole = PostAndWait(kPath, {}, /*isOnlyResultValue=*/false);
-  ASSERT_EQ(whole.successes.size(), 1u);
-  EXPECT_EQ(whole.successes[0]["code"], 10611);
-  engine.Frames(5);
-  EXPECT_TRUE(backend.Requests("Space/CreateSpaceStorage").empty()) << "the caller judges the code itself";
+  for (bool isOnlyResultValue : {true, false}) {
+    SCOPED_TRACE(isOnlyResultValue ? "result only" : "whole envelope");
+    backend.ClearRecorded();
+    backend.Script(kPath, Reply::Envelope(10611, "no storage", {{"groundCount", 0}}));
+    Engine::LogCapture log;
+    Outcome outcome = PostAndWait(kPath, {}, isOnlyResultValue);
+    EXPECT_TRUE(outcome.successes.empty());
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_NE(outcome.failures[0].find("10611"), std::string::npos) << "the raw reply text";
+    EXPECT_TRUE(log.Contains(LogType::Error, "[10611] : no storage"));
+    EXPECT_TRUE(TickUntil([&] { return !backend.Requests("Space/GetSpaceStorage").empty(); }))
+        << "the code table ran: storage made, then fetched";
+    EXPECT_EQ(backend.LastRequest("Space/CreateSpaceStorage")->Field("userSeqNo"), Client().UserSeqNo());
+  }
+  backend.Script(kPath, Reply::Envelope(10108, "expired", {{"userSeqNo", 7}}));
+  std::vector<ResRefresh> got;
+  Outcome typed;
+  Client().StartCoroutine(Client().PostRoutine<ResRefresh>(
+      kPath, {}, [&](const ResRefresh& r) { got.push_back(r); }, typed.Failure(), true, true));
+  ASSERT_TRUE(TickUntil([&] { return !got.empty() || typed.Done(); }));
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(typed.failures.size(), 1u) << "the typed form judges the code the same way";
 }
 
 TEST_F(NetworkManagerTest, FailuresApplyTheCodeTableThenHandTheReplyTextOver) {

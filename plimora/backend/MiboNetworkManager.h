@@ -16,6 +16,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/json/Json.h"
+#include "plimora/backend/InviteURL.h"
 #include "plimora/backend/NetworkBase.h"
 #include "plimora/backend/NetworkUtility.h"
 #include "plimora/backend/PlimoraDataBase.h"
@@ -119,6 +120,13 @@ class MiboNetworkManager final : public NetworkBase {
   Engine::Task<bool> SetTown(MiboTownServerData serverData, OnErrorAction onError = {}) override;
   Engine::Task<bool> SetTownArea(ReqSetTownArea townArea, OnErrorWithException onError = {}) override;
   Awaitable<ResGetRandomTown> GetRandomTown(OnErrorAction onError = {}) override;
+
+  // Mission and member links (MiboNetworkManagerMission.cpp). A refused code or a failed exchange
+  // reaches onError, which may rethrow it to the caller.
+  Engine::Task<bool> SetUserMissionV3(std::int32_t missionSeqNo, std::int32_t userMissionStatusCode,
+                                      OnErrorWithException onError = {});
+  // The short link the backend registered for the long one.
+  Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {});
 
   // A JSON document read into T.
   template <class T>

@@ -8,7 +8,7 @@
 #include "plimora/backend/NetworkAPI.h"
 #include "plimora/backend/ProtectedFieldException.h"
 #include "plimora/backend/ProtectedFields.h"
-#include "plimora/core/UtilityAccount.h"
+#include "plimora/core/Utility.h"
 
 namespace Plimora::Network {
 namespace {
@@ -52,7 +52,7 @@ Awaitable<bool> MiboNetworkManager::DuplicateAccountYn(std::string account, OnEr
 }
 
 Awaitable<bool> MiboNetworkManager::DuplicatePhoneNoYnV2(std::string phoneNo, OnErrorWithException onError) {
-  UtilityAccount::DeviceInfo device = UtilityAccount::GetDeviceInfo();
+  Utility::DeviceInfo device = Utility::GetDeviceInfo();
   QueryParameters fields{{"phoneNo", ProtectedFields::Aes(phoneNo, "DuplicatePhoneNoYnV2"), true},
                          {"deviceName", device.deviceName},
                          {"deviceTypeCode", device.deviceTypeCode},

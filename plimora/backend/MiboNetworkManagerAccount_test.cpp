@@ -7,7 +7,7 @@
 #include "plimora/backend/MiboNetworkManagerTesting.h"
 #include "plimora/backend/NetworkException.h"
 #include "plimora/backend/ProtectedFieldException.h"
-#include "plimora/core/UtilityAccount.h"
+#include "plimora/core/Utility.h"
 
 namespace Plimora::Network {
 namespace {
@@ -72,7 +72,7 @@ class AccountOperationsTest : public MiboNetworkManagerTest {
 };
 
 TEST_F(AccountOperationsTest, EveryOperationPostsItsFieldsInOrderAndReadsItsReply) {
-  const UtilityAccount::DeviceInfo device = UtilityAccount::GetDeviceInfo();
+  const Utility::DeviceInfo device = Utility::GetDeviceInfo();
   ReqSignInForEdu edu{"school01", "edupass12#", "headless", "1501", "Linux"};
   const std::vector<OperationCase> cases = {
       {"Account/DuplicateNicknameYn", Reply::Envelope(200, "ok", "Y"), true, {{"nickname", "별명"}},

@@ -31,8 +31,12 @@
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
 #include "plimora/backend/AvatarRecords.h"
+#include "plimora/backend/GetSpaceStorageResult.h"
+#include "plimora/backend/GroundRecords.h"
+#include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/lobby/NiceManager.h"
 
 namespace Engine {
 class Texture2D;
@@ -167,14 +171,49 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void GetCode(const std::string& groupCode, const std::string& code, OnSuccess onSuccess,
                std::function<void()> onFailure);
 
-  // ---- sign-in state (the part the callback core needs) ----
-  // Copies the new session of the awaitable client's record into the mirror and raises OnSigninEvent.
+  // ---- sign-in state (NetworkManagerSession*.cpp) ----
+  // Copies the new session of the awaitable client's record into the mirror, starts the profile
+  // picture and the account data fetch.
   void OnSuccessSigninFromSignIn();
-  // The logout the error codes and the session-expired popup start.
-  Engine::Routine LogOutRoutine(std::function<void()> onSuccessLogout);
-  void SignOutAndRevoke(std::function<void()> onSuccessLogout);
-  // The token check started every REFRESH_CHECK_PERIOD_SEC of real time while signed in.
+  // Own twin home and grounds (awaited), the member list, the space storage, then OnSigninEvent.
+  Engine::Routine FetchAccountDataRoutine();
+  void OnRefreshSucceeded(const ResRefresh& refresh);
+  void OnSuccessSetNickName(const std::string& nickname);
+  // The token check started every REFRESH_CHECK_PERIOD_SEC of real time while signed in; a check
+  // that is still waiting for its refresh makes the next ones end at once.
   Engine::Task<> MaybeRefreshAccessToken();
+  // Logout is idempotent: while one runs, or when nobody is signed in, these do nothing.
+  void StartAscyLogOut(std::function<void()> onSuccessLogout);
+  // The fade of the loading screen, then Logout.
+  Engine::Routine LogOutRoutine(std::function<void()> onSuccessLogout);
+  // Revoke, leave reports, mirror and stored state cleared, local home files deleted, the logout
+  // event, then the full clean-up change to the start scene. onSuccessLogout follows the revoke.
+  void Logout(std::function<void()> onSuccessLogout);
+  // SignOut when automatic sign-in is on (everything stays for it), else Logout.
+  void Quit(std::function<void()> onSuccessLogout);
+  void SignOut(std::function<void()> onSuccessLogout);
+  void SignOutAndRevoke(std::function<void()> onSuccessLogout);
+  // Deletes the stored sign-in entries: the preference keys and the secure store's credentials.
+  void RemoveAuthInfo();
+  static constexpr const char* kStoredSignInPrefKeys[] = {"signin_id",    "signin_password", "access_token",
+                                                           "refresh_token", "access_expire",   "refresh_expire",
+                                                           "userSeq"};
+  // First and second part of the stored credentials; empty texts when none are stored.
+  static std::string TryGetKeyPhone();
+  static std::string TryGetKeyPassword();
+  void SetFcmToken(const std::string& fcmToken, std::function<void()> OnSuccessAction,
+                   std::function<void()> OnFailAction);
+  void UploadUserProfileImg(std::shared_ptr<Engine::Texture2D> profileImg, std::function<void()> OnSuccessAction);
+  void OnSuccessUploadProfileImg(std::shared_ptr<Engine::Texture2D> texture, std::function<void()> OnSuccessAction);
+  using SetTextureAction = std::function<void(std::shared_ptr<Engine::Texture2D> texture)>;
+  // Any user's picture: the default one at once for an empty path, else the download.
+  void StartDownLoadProfileImg(std::string path, SetTextureAction SetTexture);
+  // The default picture first, then the downloaded one; a failure keeps the default.
+  Engine::Routine DownloadProfileImg(std::string path, SetTextureAction SetTexture);
+  void GetAuthenticationToken(OnTypedSuccess<NiceManager::GetAuthenticationTokenResult> onSuccess,
+                              std::function<void()> onFailure);
+  // Signed in: leave reports, then SignOut or SignOutAndRevoke; nothing waits, nothing is cleared.
+  void OnApplicationQuit() override;
 
   // ---- avatar set ----
   using OnAvatarSet = std::function<void(const AvatarSet& set)>;
@@ -193,9 +232,61 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // One picture from a full address, started here.
   void DownloadSetImage(std::string path, OnPicture OnSuccess, std::function<void()> OnFailed);
 
-  // ---- space storage ----
+  // ---- twin home (NetworkManagerHome.cpp) ----
+  // Downloads of another user's home and grounds go to that user's visited folder
+  // (HomeJsonManager::VisitedFolderPath), never over the user's own files. Uploads refuse a missing
+  // local file (failure action), so an empty text never replaces the server's copy.
+  void SearchTwinHome(const std::string& userSeqNo, OnSuccess onSuccess, std::function<void()> onFailure);
+  void DownloadTwinHome(const std::string& userSeqNo, std::function<void()> onSuccess, std::function<void()> onFailure);
+  // The signed-in user's file named by a lookup result ("homeFilePath", a full address).
+  void DownloadTwinHome(const Engine::JsonValue& lookup, std::function<void()> onSuccess,
+                        std::function<void()> onFailure);
+  void DownloadSelfTwinHome(std::function<void()> onSuccess, std::function<void()> onFailure);
+  void CreateTwinHome(std::function<void()> onSuccess, std::function<void()> onFailure);
+  // Signed in and in no shared session: set, or create when the server holds no twin home (404).
+  void UpdateTwinHome(std::function<void()> onSuccess, std::function<void()> onFailure);
+
+  // ---- grounds (NetworkManagerGround*.cpp) ----
+  using OnGroundList = OnTypedSuccess<GetGroundListResult>;
+  // Holds the list as the current one; the signed-in user's own list is also held apart, so a
+  // visit never changes what the user's own deletes and downloads use.
+  void GetGroundList(const std::string& userSeqNo, OnGroundList onSuccess, OnFailure onFailure);
+  // Into the user's own home folder.
+  void DownloadGround(std::string url, std::string groundFileName, std::function<void()> onSuccess,
+                      std::function<void()> onFailure);
+  void DownloadTargetUserGrounds(const std::string& targetUserSeqNo, std::function<void()> onSuccess,
+                                 std::function<void()> onFailure);
+  void DownloadMyGrounds(std::function<void()> onSuccess, std::function<void()> onFailure);
+  // The own family ground's file; fails without one.
+  void DownloadFamilyTwinHome(std::function<void()> onSuccess, std::function<void()> onFailure);
+  void CreateGroundFamilyHome(std::function<void()> onSuccess, OnFailure onFailure);
+  void CreateGround(std::string groundFileName, std::filesystem::path jsonFilePath, bool isFamilyHome,
+                    std::function<void()> onSuccess, std::function<void()> onFailure);
+  void SetGround(std::string groundSeqNo, std::filesystem::path jsonfilePath, bool isFamilyHome,
+                 std::function<void()> onSuccess, std::function<void()> onFailure);
+  void UpdateGround(std::string groundFileName, std::filesystem::path jsonfilePath, std::function<void()> onSuccess,
+                    std::function<void()> onFailure);
+  void UpdateFamilyGround(std::string groundFileName, std::filesystem::path jsonfilePath,
+                          std::function<void()> onSuccess, std::function<void()> onFailure);
+  // Nothing is sent, and nothing called, when the own list holds no ground of that name.
+  void DeleteGround(std::string groundName, bool isFamilyHome, std::function<void()> onSuccess,
+                    std::function<void()> onFail);
+  // The last list fetched, whoever it belonged to, and its first family ground.
+  const std::optional<GetGroundListResult>& CurrentGroundList() const { return _currentGroundList; }
+  const std::optional<GroundServerData>& FamilyGroundData() const { return _familyGroundData; }
+  // The signed-in user's own.
+  const std::optional<GetGroundListResult>& MyGroundList() const { return _myGroundList; }
+  const std::optional<GroundServerData>& MyFamilyGroundData() const { return _myFamilyGroundData; }
+
+  // ---- space storage (NetworkManagerSpaceStorage.cpp) ----
   void CreateSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure);
+  // Hands the result to the known-user cache, starts the slot downloads, calls onSuccess at once.
   void GetSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure);
+  // Server slots 1 to 5. The two files go only when both a thumbnail and spaceData are given.
+  void SetSpaceStorage(int spaceStorageNo, std::string spaceData, std::optional<Engine::Bytes> spaceThumbNail,
+                       std::function<void()> onSuccess, std::function<void()> onFailure);
+  void SetSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess, std::function<void()> onFailure);
+  void DeleteSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess, std::function<void()> onFailure);
 
   void Update() override;
 
@@ -254,6 +345,28 @@ class NetworkManager : public ISingleton<NetworkManager> {
   std::shared_ptr<Engine::Texture2D> _userProfileImg;
   float _lastRefreshTime = 0;
   bool _creatingSpaceStorage = false;
+
+  // ---- sign-in state, homes and grounds ----
+  void LeaveAndClearUsage();
+  void DownloadTwinHomeInto(const Engine::JsonValue& lookup, std::filesystem::path folder,
+                            std::function<void()> onSuccess, std::function<void()> onFailure);
+  // The home folder of a user: the own one, or a visited host's; null when it cannot be named.
+  std::optional<std::filesystem::path> HomeFolderOf(const std::string& userSeqNo) const;
+  void DownloadGroundInto(std::string url, std::string groundFileName, std::filesystem::path folder,
+                          std::function<void()> onSuccess, std::function<void()> onFailure);
+  Engine::Routine DownloadGroundsRoutine(GetGroundListResult list, std::filesystem::path folder,
+                                         std::function<void()> onSuccess);
+  void UpdateGroundOfType(std::string groundFileName, std::filesystem::path jsonfilePath, bool isFamilyHome,
+                          std::function<void()> onSuccess, std::function<void()> onFailure);
+  void HoldGroundList(const std::string& userSeqNo, std::optional<GetGroundListResult> list);
+  Engine::Routine DownloadSpaceStorageRoutine(GetSpaceStorageResult result);
+
+  std::optional<GetGroundListResult> _currentGroundList;
+  std::optional<GroundServerData> _familyGroundData;
+  std::optional<GetGroundListResult> _myGroundList;
+  std::optional<GroundServerData> _myFamilyGroundData;
+  bool _tokenCheckRunning = false;
+  bool _loggingOut = false;
 
   struct ExecutionQueue {
     std::mutex mutex;

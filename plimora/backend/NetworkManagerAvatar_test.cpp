@@ -164,6 +164,7 @@ TEST_F(NetworkManagerAvatarTest, ASaveSendsTheFileAndFiveImageFieldsToItsPath) {
   }
 
   Client().StartCoroutine(Client().LogOutRoutine({}));
+  ASSERT_TRUE(TickUntil([&] { return !Client().IsSignIn(); }));
   backend.ClearRecorded();
   Client().SetAvatar(SetWithOutfits(1), false);
   Client().CreateAvatar(SetWithOutfits(1));

@@ -35,7 +35,7 @@ class NetworkManagerDownloadTest : public NetworkManagerTest {
 };
 
 TEST_F(NetworkManagerDownloadTest, ARelativePathFollowsTheDownloadBaseWithTheBearerToken) {
-  SignIn();
+  SignInAndSettle();
   Result r;
   Client().DownloadFile("/files/home.json", "TwinHome", target.path(), Done(r), Failed(r), ".json");
   Wait(r);
@@ -52,7 +52,7 @@ TEST_F(NetworkManagerDownloadTest, ARelativePathFollowsTheDownloadBaseWithTheBea
 }
 
 TEST_F(NetworkManagerDownloadTest, AnAbsoluteAddressIsUsedAsItIsAndOnlyOurOwnOriginGetsTheToken) {
-  SignIn();
+  SignInAndSettle();
   Plimora::Dev::DevBackend other;
   ASSERT_TRUE(other.Start());
   other.ServeFiles("files/", served.path());

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "plimora/backend/NetworkManagerTesting.h"
+#include "plimora/core/LoadingUI.h"
 
 namespace Plimora::Network {
 namespace {
 
-constexpr const char* kPath = "Space/GetGroundList";
+// A path the account data fetch after sign-in does not use.
+constexpr const char* kPath = "Space/GetTownVisitLog";
 
 class NetworkManagerPopupTest : public NetworkManagerTest {
  protected:
@@ -29,7 +31,7 @@ TEST_F(NetworkManagerPopupTest, TokenAndDuplicateSignInCodesShowAPopupWhoseConfi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SignIn();
+    SignInAndSettle();
     int logouts = 0;
     auto handle = Client().OnLogoutEvent.Add([&] { ++logouts; });
     backend.Script(kPath, c.reply);
@@ -40,9 +42,17 @@ TEST_F(NetworkManagerPopupTest, TokenAndDuplicateSignInCodesShowAPopupWhoseConfi
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_EQ(ContentOf(popups[0]), c.content);
     EXPECT_TRUE(Client().IsSignIn()) << "nothing happens before the user confirms";
+    int startScenes = 0;
+    auto loaded = Engine::SceneManager::sceneLoaded.Add([&](Engine::Scene scene, Engine::LoadSceneMode) {
+      if (scene.name() == "MiboIntro") ++startScenes;
+    });
     ASSERT_TRUE(Engine::UIDriver::Click(popups[0]->ConfirmButton()->gameObject()));
+    EXPECT_TRUE(TickUntil([&] { return !Client().IsSignIn(); })) << "after the fade";
+    EXPECT_TRUE(TickUntil([&] {
+      return startScenes == 1 && !LoadingUI::Instance()->IsFadeStarted() && !LoadingUI::Instance()->IsFaded();
+    })) << "the change to the start scene, with the loading screen down again";
+    Engine::SceneManager::sceneLoaded.Remove(loaded);
     EXPECT_EQ(logouts, 1);
-    EXPECT_FALSE(Client().IsSignIn());
     EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Account/SignOutAndRevoke").has_value(); }));
     Client().OnLogoutEvent.Remove(handle);
     backend.ClearRecorded();
@@ -51,7 +61,7 @@ TEST_F(NetworkManagerPopupTest, TokenAndDuplicateSignInCodesShowAPopupWhoseConfi
 }
 
 TEST_F(NetworkManagerPopupTest, TheFamilyHostCodeShowsAWarningAndNothingElse) {
-  SignIn();
+  SignInAndSettle();
   backend.Script(kPath, Reply::HttpError(400, 10109, "host"));
   Outcome outcome = PostAndWait(kPath);
   EXPECT_EQ(outcome.failures.size(), 1u);

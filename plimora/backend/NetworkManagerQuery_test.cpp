@@ -15,7 +15,7 @@ Fields FieldsOf(const Engine::WebForm& form) {
 }
 
 TEST_F(NetworkManagerTest, EachFormOfGetQueryWritesItsFieldsInOrder) {
-  SignIn();
+  SignInAndSettle();
   const std::string self = Client().UserSeqNo();
   EXPECT_EQ(FieldsOf(NetworkManager::GetQuery({"a", "1", "b", "2", "dangling"})), (Fields{{"a", "1"}, {"b", "2"}}));
   EXPECT_TRUE(FieldsOf(NetworkManager::GetQuery(std::vector<std::string>{})).empty());

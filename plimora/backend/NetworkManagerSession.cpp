@@ -1,10 +1,19 @@
-// The part of the sign-in state the callback core relies on: the mirror copied from the awaitable
-// client's session record, the logout that the error codes start, and the periodic token check.
-// The full sign-in state (account data fetch, stored entries, fade and scene change of logout, the
-// refresh itself) builds on these.
+// The sign-in state of the callback client: the mirror copied from the awaitable client's session
+// record, the account data fetched after sign-in, the token copies of a refresh, and the periodic
+// token check.
+#include <exception>
+#include <memory>
+
 #include "engine/core/Log.h"
+#include "engine/core/Wait.h"
+#include "engine/render/Texture2D.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/StringDefine.h"
+#include "plimora/core/UserManager.h"
+#include "plimora/lobby/AuthHelper.h"
+#include "plimora/social/MemberManager.h"
 
 namespace Plimora::Network {
 
@@ -18,39 +27,68 @@ void NetworkManager::OnSuccessSigninFromSignIn() {
   _refreshToken = user.refreshToken().value_or("");
   _accessTokenExpireAt = user.accessTokenExpireAt().value_or("");
   _refreshTokenExpireAt = user.refreshTokenExpireAt().value_or("");
+  const ResSignIn::UserInfo& info = user.signInInfo()->userInfo;
+  if (const std::string picture = info.profileImageFilePath.value_or(""); !picture.empty()) {
+    Engine::Ref<NetworkManager> self(this);
+    StartCoroutine(DownloadProfileImg(picture, [self](std::shared_ptr<Engine::Texture2D> texture) {
+      if (!self) return;
+      self->_userProfileImg = std::move(texture);
+      self->OnChangeProfileImageEvent.Invoke();
+    }));
+  }
   _userSeqNo = std::to_string(user.userSeqNo());
   _userNickname = user.nickname().value_or("");
   _userTutorialCompleteYn = user.userTutorialCompleteYn();
+  UserManager::Instance()->UpdateSelf();
+  // The record has no family as 0.
+  MemberManager::Instance()->familySeqNo =
+      info.familySeqNo > 0 ? std::to_string(info.familySeqNo) : std::string(MemberManager::kNoFamily);
+  StartCoroutine(FetchAccountDataRoutine());
+}
+
+Engine::Routine NetworkManager::FetchAccountDataRoutine() {
+  DownloadSelfTwinHome({}, {});
+  auto groundsDone = std::make_shared<bool>(false);
+  auto done = [groundsDone] { *groundsDone = true; };
+  DownloadMyGrounds(done, done);
+  co_await Engine::WaitUntil([&] { return *groundsDone; });
+  MemberManager* members = MemberManager::Instance();
+  if (!members->HasFamily()) members->OnInitializedMemberList();
+  if (const CloudServicesManager* cloud = CloudServicesManager::GetInstance()) SetFcmToken(cloud->FCMToken(), {}, {});
+  GetSpaceStorage({}, {});
   OnSigninEvent.Invoke();
 }
 
-void NetworkManager::ClearSessionMirror() {
-  _accessToken.clear();
-  _refreshToken.clear();
-  _userSeqNo.clear();
-  _userNickname.clear();
-  _accessTokenExpireAt.clear();
-  _refreshTokenExpireAt.clear();
+void NetworkManager::OnRefreshSucceeded(const ResRefresh& refresh) {
+  _accessToken = refresh.accessToken.value_or("");
+  _refreshToken = refresh.refreshToken.value_or("");
+  _accessTokenExpireAt = refresh.accessTokenExpireAt.value_or("");
+  _refreshTokenExpireAt = refresh.refreshTokenExpireAt.value_or("");
 }
 
-void NetworkManager::SignOutAndRevoke(std::function<void()> onSuccessLogout) {
-  OnSuccess done;
-  if (onSuccessLogout) done = [onSuccessLogout](const Engine::JsonValue&) { onSuccessLogout(); };
-  Post("Account/SignOutAndRevoke", {}, std::move(done), {}, true, true);
+void NetworkManager::OnSuccessSetNickName(const std::string& nickname) {
+  _userNickname = nickname;
+  OnChangeNickNameEvent.Invoke();
 }
 
-Engine::Routine NetworkManager::LogOutRoutine(std::function<void()> onSuccessLogout) {
-  // The revoke request is built now, while the token is still held.
-  SignOutAndRevoke(std::move(onSuccessLogout));
-  ClearSessionMirror();
-  MiboNetworkManager::Instance().GetUserData().ClearSignInV2Info();
-  OnLogoutEvent.Invoke();
-  co_return;
-}
-
+// Two checks at once would spend the same refresh token twice; the second refresh is refused and
+// logs the user out.
 Engine::Task<> NetworkManager::MaybeRefreshAccessToken() {
-  if (Engine::Debug::DetailedTraces()) Engine::Debug::Trace("[NetworkManager] token check");
-  co_return;
+  if (_tokenCheckRunning) co_return;
+  _tokenCheckRunning = true;
+  Engine::Ref<NetworkManager> self(this);
+  bool valid = true;
+  try {
+    valid = co_await AuthHelper::MaybeRefreshAccessToken();
+  } catch (const std::exception& failure) {
+    Engine::Debug::LogError(std::string("[NetworkManager] token check: ") + failure.what());
+  }
+  if (!self) co_return;
+  self->_tokenCheckRunning = false;
+  if (valid) co_return;
+  self->ShowCommonPopup(std::string(StringDefine::EXFIRE_TOKEN), [self] {
+    if (self) self->StartAscyLogOut({});
+  });
 }
 
 }  // namespace Plimora::Network

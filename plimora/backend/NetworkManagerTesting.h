@@ -42,6 +42,20 @@ class NetworkManagerTest : public BackendTest {
     Client().OnSuccessSigninFromSignIn();
     ASSERT_TRUE(Client().IsSignIn());
   }
+  // The same, once the account data fetch that follows the sign-in is over and forgotten.
+  void SignInAndSettle() {
+    bool fetched = false;
+    const Engine::EventHandle handle = Client().OnSigninEvent.Add([&fetched] { fetched = true; });
+    SignIn();
+    // Quiet for a few frames: the sign-in listeners start requests of their own.
+    int quietFrames = 0;
+    EXPECT_TRUE(TickUntil([&] {
+      quietFrames = fetched && NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
+      return quietFrames >= 10;
+    }));
+    Client().OnSigninEvent.Remove(handle);
+    backend.ClearRecorded();
+  }
 
   // Posts and ticks until a callback ran.
   Outcome PostAndWait(const std::string& path, Engine::WebForm form = {}, bool isOnlyResultValue = true) {
@@ -58,7 +72,8 @@ class NetworkManagerTest : public BackendTest {
     Engine::Screen::SetResolution(1920, 1080);
     UI::UIBlueprints::Register();
     UI::PlimoraUIManager::Instance().Forget();
-    Engine::SceneManager::Register("Town", [](Engine::Scene) {});
+    // Logout ends with a change to the start scene through the transit scene.
+    for (const char* scene : {"Town", "Through", "MiboIntro"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
     Engine::SceneManager::LoadScene("Town");
     engine.Frames(1);
   }

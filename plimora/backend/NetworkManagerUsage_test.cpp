@@ -28,7 +28,7 @@ class NetworkManagerUsageTest : public NetworkManagerTest {
 };
 
 TEST_F(NetworkManagerUsageTest, EnteringAnotherSpaceLeavesTheCurrentOneFirst) {
-  SignIn();
+  SignInAndSettle();
   const std::string town(SpaceCode::MiboTown), home(SpaceCode::MiboHome);
   Client().CreateUserSpaceUsage(town);
   EXPECT_EQ(Client().CurrentSpaceCode(), town) << "current before any reply";
@@ -43,7 +43,7 @@ TEST_F(NetworkManagerUsageTest, EnteringAnotherSpaceLeavesTheCurrentOneFirst) {
 }
 
 TEST_F(NetworkManagerUsageTest, AFailedLeaveReportStillClearsTheCodeAndEntersTheNext) {
-  SignIn();
+  SignInAndSettle();
   Client().CreateUserMenuUsage("2213");
   ASSERT_TRUE(TickUntil([&] { return backend.Requests(kMenuPath).size() == 1; }));
   backend.Script(kMenuPath, Reply::HttpError(500, 500, "down"));
@@ -55,7 +55,7 @@ TEST_F(NetworkManagerUsageTest, AFailedLeaveReportStillClearsTheCodeAndEntersThe
 }
 
 TEST_F(NetworkManagerUsageTest, LeavingAMenuByTargetOnlyLeavesTheCurrentOne) {
-  SignIn();
+  SignInAndSettle();
   Client().CreateUserMenuUsage("2203");
   Client().CreateUserMenuOut(std::string("2210"));
   Settle();

@@ -15,7 +15,7 @@ using Engine::LogType;
 constexpr const char* kPath = "Space/GetGroundList";
 
 TEST_F(NetworkManagerTest, ASuccessHandsOverTheResultOrTheWholeEnvelope) {
-  SignIn();
+  SignInAndSettle();
   backend.Script(kPath, Reply::Envelope(200, "ok", {{"groundCount", 2}}));
   Outcome onlyResult = PostAndWait(kPath, NetworkManager::GetQuery({"userSeqNo", Client().UserSeqNo(), "x"}));
   ASSERT_EQ(onlyResult.successes.size(), 1u);
@@ -55,7 +55,7 @@ TEST_F(NetworkManagerTest, TheIndicatorShowsWhileARequestRunsUnlessTheRequestDec
 // The backend reports refusals with an error status; a 2xx reply that still carries another code is
 // a refusal too, whatever the caller asked for: none of them reads the code of a success.
 TEST_F(NetworkManagerTest, ASuccessStatusWithAnotherCodeIsARefusal) {
-  SignIn();
+  SignInAndSettle();
   backend.Script("Space/CreateSpaceStorage", Reply::Envelope(200, "created"));
   backend.Script("Space/GetSpaceStorage", Reply::Envelope(200, "ok", {{"userSeqNo", 1}}));
   for (bool isOnlyResultValue : {true, false}) {
@@ -96,7 +96,7 @@ TEST_F(NetworkManagerTest, FailuresApplyTheCodeTableThenHandTheReplyTextOver) {
       {"success status that is no JSON", Reply::NotJson(), false, false},
       {"connection closed", Reply::Drop(), false, true},
   };
-  SignIn();
+  SignInAndSettle();
   backend.Script("Space/CreateSpaceStorage", Reply::Envelope(200, "created"));
   backend.Script("Space/GetSpaceStorage", Reply::Envelope(200, "ok"));
   for (const Case& c : cases) {
@@ -121,7 +121,7 @@ TEST_F(NetworkManagerTest, FailuresApplyTheCodeTableThenHandTheReplyTextOver) {
 }
 
 TEST_F(NetworkManagerTest, StorageRequestsThatAnswerNoStorageDoNotCreateItAgainAndAgain) {
-  SignIn();
+  SignInAndSettle();
   for (const char* path : {kPath, "Space/CreateSpaceStorage", "Space/GetSpaceStorage"})
     backend.Script(path, Reply::HttpError(404, 10611, "no storage"));
   Outcome outcome = PostAndWait(kPath);

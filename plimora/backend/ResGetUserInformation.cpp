@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "plimora/backend/DecimalText.h"
 #include "plimora/backend/StringUtility.h"
-#include "plimora/core/UtilityAccount.h"
+#include "plimora/core/Utility.h"
 #include "plimora/lobby/UserAccountTypeCodes.h"
 
 namespace Plimora::Network {
@@ -24,7 +24,7 @@ std::string ResGetUserInformation::GetPhoneNumHideFormatOrAccount() const {
   const bool idAccount = userAccountTypeCode && !userAccountTypeCode->empty() &&
                          DecimalText::Parse(userAccountTypeCode) == static_cast<int>(UserAccountTypeCodes::ID);
   if (idAccount) return Decrypt(account, "account id");
-  return UtilityAccount::ConvertToPhoneNumHideFormat(Decrypt(phoneNo, "phone number"));
+  return Utility::ConvertToPhoneNumHideFormat(Decrypt(phoneNo, "phone number"));
 }
 
 }  // namespace Plimora::Network

@@ -1,75 +1,112 @@
+// ResourceManager: the loads by path, the stored bundles and the service's life. The version
+// service is in ResourceManagerVersion.cpp, the bundle download in ResourceManagerDownload.cpp.
 #include "plimora/core/ResourceManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <map>
-
+#include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
-#include "engine/core/Engine.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Sprite.h"
 
 namespace Plimora {
-namespace {
 
-struct Tables {
-  std::map<BundleTypes, std::shared_ptr<Engine::AssetBundle>> bundles;
-  std::map<std::pair<BundleTypes, std::string>, std::shared_ptr<Engine::Object>> added;
-};
-
-Tables& State() {
-  static Tables tables;
-  static bool hooked = [] {
-    Engine::AddResetHook([] { State() = Tables{}; });
-    return true;
-  }();
-  (void)hooked;
-  return tables;
-}
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-  return out;
-}
-
-Engine::LoadedAsset FromBundle(const Tables& tables, BundleTypes type, const std::string& key) {
-  if (auto it = tables.added.find({type, key}); it != tables.added.end()) return {nullptr, it->second};
-  auto it = tables.bundles.find(type);
-  if (it == tables.bundles.end()) return {};
-  Engine::Object* found = it->second->LoadAsset(key);
-  if (auto* blueprint = dynamic_cast<Engine::GameObject*>(found)) return {blueprint, nullptr};
-  // A bundle hands its other assets out shared; asking for the shared one keeps it alive here too.
-  return {nullptr, found ? it->second->LoadAsset<Engine::Object>(key) : nullptr};
-}
-
-}  // namespace
+// A copy is a fresh service: bundles and lists belong to the one live instance.
+ResourceManager::ResourceManager(const ResourceManager& other) : ISingleton<ResourceManager>(other) {}
 
 std::pair<std::string, BundleTypes> ResourceManager::GetKey(std::string_view path, std::string_view extension) {
   const BundleTypes type = BundleUtility::GetMatchedBundleTypes(path);
   std::string key(RESOURCE_PATH);
   key.replace(key.find("{0}"), 3, BundleUtility::KeyFolder(type));
-  key += Lower(path);
+  key += Engine::AssetPath::Key(path);
   key += extension;
   return {key, type};
 }
 
-Engine::LoadedAsset ResourceManager::Find(std::string_view path, std::string_view extension) {
-  if (path.starts_with(LOCAL_PATH)) {
-    if (auto* blueprint = Engine::Resources::Load<Engine::GameObject>(path)) return {blueprint, nullptr};
-    return {nullptr, Engine::Resources::Load<Engine::Object>(path)};
-  }
+Engine::LoadedAsset ResourceManager::FindBuiltin(std::string_view path) {
+  if (auto* blueprint = Engine::Resources::Load<Engine::GameObject>(path)) return {blueprint, nullptr};
+  return {nullptr, Engine::Resources::Load<Engine::Object>(path)};
+}
+
+Engine::LoadedAsset ResourceManager::FromBundle(BundleTypes type, const std::string& key, bool wantSprite) {
+  if (auto it = _addedAssets.find({type, key}); it != _addedAssets.end()) return {nullptr, it->second};
+  auto it = _assetBundles.find(type);
+  if (it == _assetBundles.end() || !it->second) return {};
+  Engine::AssetBundle& bundle = *it->second;
+  if (wantSprite) return {nullptr, bundle.LoadAsset<Engine::Sprite>(key)};
+  Engine::Object* found = bundle.LoadAsset(key);
+  if (auto* blueprint = dynamic_cast<Engine::GameObject*>(found)) return {blueprint, nullptr};
+  // A bundle hands its other assets out shared; asking for the shared one keeps it alive here too.
+  return {nullptr, found ? bundle.LoadAsset<Engine::Object>(key) : nullptr};
+}
+
+void ResourceManager::LogMissing(std::string_view what, const std::string& key) {
+  Engine::Debug::LogError(std::string(what) + key);
+}
+
+Engine::Object* ResourceManager::Load(std::string_view path, std::string_view extension) {
+  if (path.starts_with(LOCAL_PATH)) return FindBuiltin(path).get();
+  return Instance()->_Load(path, extension);
+}
+
+std::shared_ptr<Engine::Sprite> ResourceManager::LoadSprite(std::string_view path, std::string_view extension) {
+  if (path.starts_with(LOCAL_PATH)) return Engine::Resources::Load<Engine::Sprite>(path);
+  return Instance()->_LoadSprite(path, extension);
+}
+
+std::shared_ptr<Engine::RenderTexture> ResourceManager::LoadRenderTextrue(std::string_view path,
+                                                                         std::string_view extension) {
+  if (path.starts_with(LOCAL_PATH)) return Engine::Resources::Load<Engine::RenderTexture>(path);
+  return Instance()->_LoadRenderTexture(path, extension);
+}
+
+std::shared_ptr<Engine::AudioClip> ResourceManager::LoadMp3(std::string_view path, std::string_view extension) {
+  if (path.starts_with(LOCAL_PATH)) return Engine::Resources::Load<Engine::AudioClip>(path);
+  return Instance()->_LoadMp3(path, extension);
+}
+
+Engine::Object* ResourceManager::_Load(std::string_view path, std::string_view extension) {
   auto [key, type] = GetKey(path, extension);
-  Engine::LoadedAsset found = FromBundle(State(), type, key);
-  if (found.empty()) Engine::Debug::LogError("Couldn't find go " + key);
+  Engine::Object* found = FromBundle(type, key, false).get();
+  if (!found) LogMissing("Couldn't find go ", key);
   return found;
 }
 
+std::shared_ptr<Engine::Sprite> ResourceManager::_LoadSprite(std::string_view path, std::string_view extension) {
+  return LoadShared<Engine::Sprite>(path, extension, "Couldn't find sprite ");
+}
+
+std::shared_ptr<Engine::RenderTexture> ResourceManager::_LoadRenderTexture(std::string_view path,
+                                                                          std::string_view extension) {
+  return LoadShared<Engine::RenderTexture>(path, extension, "Couldn't find sprite ");
+}
+
+std::shared_ptr<Engine::AudioClip> ResourceManager::_LoadMp3(std::string_view path, std::string_view extension) {
+  return LoadShared<Engine::AudioClip>(path, extension, "Couldn't find clip ");
+}
+
 void ResourceManager::SetAssetBundle(BundleTypes type, std::shared_ptr<Engine::AssetBundle> bundle) {
-  State().bundles[type] = std::move(bundle);
+  Instance()->_assetBundles[type] = std::move(bundle);
 }
 
 void ResourceManager::AddBundleAsset(BundleTypes type, std::string key, std::shared_ptr<Engine::Object> asset) {
-  State().added.insert_or_assign({type, std::move(key)}, std::move(asset));
+  Instance()->_addedAssets.insert_or_assign({type, std::move(key)}, std::move(asset));
+}
+
+bool ResourceManager::IsLoaded() const {
+  if (_assetBundles.empty()) return false;
+  for (const auto& [type, bundle] : _assetBundles)
+    if (!bundle) return false;
+  return true;
+}
+
+bool ResourceManager::HasAllBundles() const {
+  return IsLoaded() && _assetBundles.size() == static_cast<std::size_t>(MaxDownLoadCnt());
+}
+
+bool ResourceManager::CleanUp(bool force) {
+  if (!force) return false;
+  return ISingleton<ResourceManager>::CleanUp(true);
 }
 
 }  // namespace Plimora

@@ -1,7 +1,14 @@
 #include "plimora/core/Utility.h"
 
+#include <sys/utsname.h>
+
+#include <ctime>
+
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/store/PlayerPrefs.h"
+#include "plimora/backend/StringUtility.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -14,7 +21,31 @@ Engine::Ref<UI::PlimoraUICommonPopup>& QuitPopup() {
   return popup;
 }
 
+std::string TodayLocal() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d", &local);
+  return text;
+}
+
 }  // namespace
+
+Utility::DeviceInfo Utility::GetDeviceInfo() {
+  // The engine knows no device model yet; the kernel's own names stand in for it on Linux.
+  DeviceInfo info;
+  info.deviceTypeCode = GetAppTypeCode();
+  utsname system{};
+  if (uname(&system) == 0) {
+    info.deviceName = system.machine;
+    info.deviceVersionName = std::string(system.sysname) + " " + system.release;
+  } else {
+    info.deviceName = "unknown";
+    info.deviceVersionName = "unknown";
+  }
+  return info;
+}
 
 void Utility::ConfirmAndQuitApp() {
   if (QuitPopup()) return;
@@ -25,6 +56,18 @@ void Utility::ConfirmAndQuitApp() {
   if (!popup) return;
   QuitPopup() = popup;
   popup->Show();
+}
+
+bool Utility::CanGetReward(std::string_view targetKey) {
+  if (!Engine::PlayerPrefs::HasKey(targetKey)) return true;
+  Engine::Result<std::string> stored = Network::StringUtility::AesDecrypt(Engine::PlayerPrefs::GetString(targetKey),
+                                                                          Network::StringUtility::DEFAULT_AES_KEY());
+  if (!stored) {
+    // An unreadable date cannot prove the reward was taken today.
+    Engine::Debug::LogWarning("[Utility] CanGetReward: " + stored.status().ToString());
+    return true;
+  }
+  return *stored != TodayLocal();
 }
 
 }  // namespace Plimora

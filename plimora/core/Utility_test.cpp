@@ -2,25 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputDriver.h"
+#include "engine/input/TouchScreenKeyboard.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/backend/StringUtility.h"
+#include "plimora/core/UtilityTesting.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
-#include "plimora/ui/UITesting.h"
 
 namespace Plimora {
 namespace {
 
-class UtilityTest : public UI::Testing::UISceneTest {
- protected:
-  void SetUp() override {
-    UISceneTest::SetUp();
-    Load("MiboTown");
-  }
-  UI::PlimoraUICommonPopup* OnlyPopup() {
-    return ui().ActivePopups().size() == 1 ? dynamic_cast<UI::PlimoraUICommonPopup*>(ui().ActivePopups().front().get())
-                                           : nullptr;
-  }
-};
+UI::PlimoraUICommonPopup* OnlyPopup() {
+  auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
+  return popups.size() == 1 ? dynamic_cast<UI::PlimoraUICommonPopup*>(popups.front().get()) : nullptr;
+}
+
+std::string LocalDate(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y%m%d", &local);
+  return text;
+}
+
+void StoreRewardDate(const std::string& key, const std::string& date) {
+  Engine::PlayerPrefs::SetString(key,
+                                 *Network::StringUtility::AesEncrypt(date, Network::StringUtility::DEFAULT_AES_KEY()));
+}
 
 TEST_F(UtilityTest, QuitConfirmationIsShownOnceAndQuitsOnConfirm) {
   Utility::ConfirmAndQuitApp();
@@ -45,6 +58,144 @@ TEST_F(UtilityTest, CancelledConfirmationCanBeAskedAgainOnceItIsGone) {
   Utility::ConfirmAndQuitApp();
   EXPECT_NE(OnlyPopup(), nullptr);
   EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+TEST_F(UtilityTest, SceneTableMapsNamesAndBuildIndexesBothWays) {
+  const auto& scenes = Utility::SceneList();
+  ASSERT_EQ(scenes.size(), 17u);
+  for (std::size_t i = 0; i < scenes.size(); ++i) {
+    SCOPED_TRACE(scenes[i]);
+    const int index = Utility::GetSceneBuildIdByName(scenes[i]);
+    EXPECT_EQ(index, static_cast<int>(i) + 3);
+    EXPECT_EQ(Utility::GetSceneNameByBuildId(index), scenes[i]);
+  }
+  EXPECT_EQ(Utility::GetSceneBuildIdByName("DownTown"), 16);
+  EXPECT_EQ(Utility::GetSceneNameByBuildId(19), "HarlinPromotionTown");
+  EXPECT_EQ(Utility::ZurIduzSceneIndexes(), (std::vector<int>{6, 7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_TRUE(Utility::IsZurIduzScene(13));
+  EXPECT_FALSE(Utility::IsZurIduzScene(14));
+  EXPECT_FALSE(Utility::IsZurIduzScene(5));
+}
+
+TEST_F(UtilityTest, ScenesOutsideTheTableAreFoundAmongTheLoadedOnes) {
+  Load("MiboIntro");
+  const int intro = Engine::SceneManager::GetActiveScene().buildIndex();
+  EXPECT_EQ(Utility::GetSceneBuildIdByName("MiboIntro"), intro);
+  EXPECT_EQ(Utility::GetSceneNameByBuildId(intro), "MiboIntro");
+  EXPECT_EQ(Utility::GetSceneBuildIdByName("Nowhere"), -1);
+  EXPECT_EQ(Utility::GetSceneNameByBuildId(99), "");
+}
+
+TEST_F(UtilityTest, CurrentSceneDecidesPetAndWaterChecks) {
+  struct Case {
+    const char* scene;
+    bool pet;
+    bool water;
+  };
+  const Case cases[] = {{"MiboTown", true, true},         {"MiboHome", true, false},
+                        {"DownTown", true, false},        {"HarlinPromotionTown", true, true},
+                        {"MediaRoom_Base", false, false}, {"MiboLobby", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    Load(c.scene);
+    EXPECT_EQ(Utility::NeedPetLoadScene(), c.pet);
+    EXPECT_EQ(Utility::NeedCheckInWaterScene(), c.water);
+  }
+}
+
+TEST_F(UtilityTest, PlaceTablesGiveCodesNamesAndTrees) {
+  const std::pair<const char*, const char*> codes[] = {
+      {"NQPlaza", "2104"},          {"PressCenter", "2106"}, {"KidsLand", "2107"},   {"RozezoDaviDuva", "2108"},
+      {"Beanhall", "2110"},         {"MiboShop", "2113"},    {"M_Photo_In", "2124"}, {"HomeInteriorShop", "2125"},
+      {"TownTemplateShop", "2126"}, {"ESG_1F", "2127"},      {"nqplaza", "-1"},      {"", "-1"}};
+  for (const auto& [name, code] : codes) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(Utility::GetSpaceCodeBySpaceName(name), code);
+  }
+  EXPECT_EQ(Utility::GetSceneKRName("MiboHome"), "웬들홈");
+  EXPECT_EQ(Utility::GetSceneKRName("RoadEducationTown"), "교육타운");
+  EXPECT_EQ(Utility::GetSceneKRName("NQ_R&D_1F"), "NQ_R&D_1F");
+  EXPECT_EQ(Utility::GetTreeNameByTreeType(1), "사과");
+  EXPECT_EQ(Utility::GetTreeNameByTreeType(4), "커피");
+  EXPECT_EQ(Utility::GetTreeNameBySeedType(3), "사과");
+  EXPECT_EQ(Utility::GetTreeNameBySeedType(1), "");
+}
+
+TEST_F(UtilityTest, DeviceInfoCarriesTheAppTypeCode) {
+  const Utility::DeviceInfo device = Utility::GetDeviceInfo();
+  EXPECT_EQ(device.deviceTypeCode, "1501");
+  EXPECT_EQ(Utility::GetAppTypeCode(), "1501");
+  EXPECT_FALSE(device.deviceName.empty());
+  EXPECT_FALSE(device.deviceVersionName.empty());
+}
+
+TEST_F(UtilityTest, RewardIsDeniedOnlyOnTheDayItWasStored) {
+  const std::string key = "PetDailyReward";
+  EXPECT_TRUE(Utility::CanGetReward(key));
+  const std::time_t now = std::time(nullptr);
+  StoreRewardDate(key, LocalDate(now));
+  EXPECT_FALSE(Utility::CanGetReward(key));
+  StoreRewardDate(key, LocalDate(now - 24 * 3600));  // taken yesterday
+  EXPECT_TRUE(Utility::CanGetReward(key));
+  Engine::PlayerPrefs::SetString(key, LocalDate(now));  // not encrypted: proves nothing
+  Engine::LogCapture log;
+  EXPECT_TRUE(Utility::CanGetReward(key));
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 1);
+}
+
+TEST_F(UtilityTest, KeyboardHeightIsTheAreaTheOpenKeyboardCovers) {
+  Engine::InputDriver::SetKeyboardHeight(640);
+  EXPECT_EQ(Utility::GetKeyboardHeight(true), 0);  // none open
+  auto keyboard = Engine::TouchScreenKeyboard::Open("");
+  EXPECT_EQ(Utility::GetKeyboardHeight(true), 640);
+  EXPECT_EQ(Utility::GetKeyboardSize(), 640);
+  keyboard->SetActive(false);
+  EXPECT_EQ(Utility::GetKeyboardSize(), 0);
+}
+
+TEST_F(UtilityTest, LandscapeCompletesOnceTheScreenHasTurned) {
+  Engine::Screen::SetResolution(1080, 1920);
+  int called = 0;
+  Engine::Task<> turn = Utility::ChangeToLandscape(Engine::ScreenOrientation::LandscapeRight, [&] { ++called; });
+  EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeRight);
+  engine.Frames(3);
+  EXPECT_FALSE(turn.IsCompleted());
+  Engine::Screen::SetResolution(1920, 1080);  // the device turned
+  engine.Frames(2);
+  EXPECT_TRUE(turn.IsCompleted());
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::AutoRotation);
+}
+
+class Host : public Engine::Behaviour {
+ public:
+  Host() = default;
+  Host(const Host& other) = default;
+};
+
+TEST_F(UtilityTest, PortraitCallsBackOnceTheScreenIsTall) {
+  Engine::Screen::SetResolution(1920, 1080);
+  Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
+  int called = 0;
+  Host* host = Engine::GameObject::Create("host")->AddComponent<Host>();
+  host->StartCoroutine(Utility::ChangeToPortrait([&] { ++called; }));
+  EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::Portrait);
+  engine.Frames(3);
+  EXPECT_EQ(called, 0);
+  Engine::Screen::SetResolution(1080, 1080);  // square counts as portrait
+  engine.Frames(2);
+  EXPECT_EQ(called, 1);
+}
+
+TEST_F(UtilityTest, ATurnThatNeverHappensEndsAfterItsBound) {
+  Engine::Screen::SetResolution(1080, 1920);
+  Engine::LogCapture log;
+  int called = 0;
+  Engine::Task<> never = Utility::ChangeToLandscape(Engine::ScreenOrientation::LandscapeLeft, [&] { ++called; });
+  EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_TRUE(engine.FramesUntil([&] { return never.IsCompleted(); }, 400));
+  EXPECT_EQ(called, 1);
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "did not turn to landscape"));
 }
 
 }  // namespace

@@ -1,19 +1,44 @@
-// SessionManager: joins and leaves the shared realtime sessions. So far only its life as a
-// service: it refuses a clean-up without force (only the full clean-up scene change forces it) and
-// Empty, which makes it exist; the sessions come with their own work. One per process
-// (ISingleton); main thread only.
+// SessionManager: joins and leaves the shared realtime sessions. So far only what the scene changer
+// and the full clean-up change use: the session mode, whether a session runs (none does until the
+// sessions come with their own work), the runner, the shut-down and the networked scene change. It
+// refuses a clean-up without force (only the full clean-up scene change forces it); Empty makes it
+// exist. One per process (ISingleton); main thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Ref.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/session/SessionRunner.h"
 
 namespace Plimora {
 
 class SessionManager : public ISingleton<SessionManager> {
  public:
+  enum class SessionMode : std::int32_t { Single = 0, Guest = 1, Host = 2, MultiSession = 3 };
+
   // Nothing: calling it makes the session manager exist.
   void Empty() {}
 
+  SessionMode Mode() const { return _mode; }
+  // True while no realtime session runs.
+  bool IsShutdown() const { return _isShutdown; }
+  bool IsNetworkRunning() const { return _runner && _runner->IsRunning(); }
+  // The runner; made under the manager when there is none.
+  SessionRunner* SRunner();
+
+  // Runs the action once the runner has stopped (at once when it is not running).
+  void ShutDown(std::function<void()> shutDownAction, bool willStartAsShared);
+  // The session's scene change to the build index, for every client of the session.
+  void MoveScene(int sceneIdx);
+
   bool CleanUp(bool force) override;
+
+ private:
+  SessionMode _mode = SessionMode::Single;
+  bool _isShutdown = true;
+  Engine::Ref<SessionRunner> _runner;
 };
 
 }  // namespace Plimora

@@ -1,0 +1,63 @@
+// The loading canvas's template: the scene-change picture with the start-up picture inside it, the
+// network indicator and the timed picture, over one canvas group. The pictures themselves are
+// packaged data; the template carries plain stand-ins for the five.
+#include <string>
+
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "plimora/core/LoadingUI.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+namespace {
+
+namespace UIBuild = UI::UIBuild;
+
+// Above every canvas the UI manager makes.
+constexpr int kSortingOrder = 30000;
+constexpr int kLoadSpriteCount = 5;
+
+std::shared_ptr<Engine::Sprite> PlainSprite(int index) {
+  auto texture = std::make_shared<Engine::Texture2D>(4, 4);
+  texture->SetPixels(std::vector<Engine::Color>(16, Engine::Color(0.1f * static_cast<float>(index), 0.2f, 0.3f, 1)));
+  texture->Apply();
+  auto sprite = Engine::Sprite::Create(texture, Engine::Rect(0, 0, 4, 4), Engine::Vector2(0.5f, 0.5f));
+  sprite->SetName("Loading_" + std::to_string(index));
+  return sprite;
+}
+
+Engine::Image* StretchedImage(const char* name, Engine::Transform* parent) {
+  Engine::Transform* child = UIBuild::StretchChild(name, parent);
+  return UIBuild::Fill(*child->gameObject(), Engine::Color::white());
+}
+
+}  // namespace
+
+void LoadingUI::BuildTemplate(Engine::GameObject& root) {
+  UIBuild::Stretch(root);
+  root.AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
+  auto* ui = root.AddComponent<LoadingUI>();
+  ui->_canvsGroup = root.AddComponent<Engine::CanvasGroup>();
+
+  Engine::GameObject* sceneMove = UIBuild::StretchChild("SceneMoveLoading", root.transform())->gameObject();
+  ui->_sceneMoveLoading = sceneMove;
+  ui->_newLoadingImg = StretchedImage("LoadingImage", sceneMove->transform());
+  Engine::GameObject* intro = UIBuild::StretchChild("IntroLoadingAni", sceneMove->transform())->gameObject();
+  ui->_introLoadingAni = intro;
+  intro->SetActive(false);
+  sceneMove->SetActive(false);
+
+  Engine::RectTransform* network = UIBuild::Child("NetworkLoading", root.transform(), {160, 160});
+  UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  ui->_networkLoading = network->gameObject();
+  network->gameObject()->SetActive(false);
+
+  ui->_tempLoading = StretchedImage("TempLoading", root.transform());
+  ui->_tempLoading->gameObject()->SetActive(false);
+
+  for (int i = 0; i < kLoadSpriteCount; ++i) ui->_loadSprites.push_back(PlainSprite(i));
+}
+
+}  // namespace Plimora

@@ -1,0 +1,149 @@
+// ResourceManager: the version service — the newest app version, the resource list and what the
+// lobby's download screen reads of it (the hash text and the total size), and the app-newer test.
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "engine/json/Json.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/core/Utility.h"
+
+namespace Plimora {
+namespace {
+
+constexpr std::string_view kNewestPath = "Version/GetNewestVersionResource";
+constexpr std::string_view kVersionPath = "Version/GetVersionResource";
+
+// At most three parts: a fourth part stays inside the third ("1.2.3.4" gives 1, 2 and "3.4").
+std::vector<std::string> SplitVersion(std::string_view version) {
+  std::vector<std::string> parts;
+  while (parts.size() < 2) {
+    const std::size_t dot = version.find('.');
+    if (dot == std::string_view::npos) break;
+    parts.emplace_back(version.substr(0, dot));
+    version.remove_prefix(dot + 1);
+  }
+  parts.emplace_back(version);
+  return parts;
+}
+
+// The leading decimal digits of a part; 0 when it has none.
+long long PartValue(const std::string& part) {
+  long long value = 0;
+  std::from_chars(part.data(), part.data() + part.size(), value);
+  return value;
+}
+
+// A number's or a text's own text; the JSON text of anything else.
+std::string TextOf(const Engine::JsonValue* value) {
+  if (!value || value->is_null()) return {};
+  if (value->is_string()) return value->get<std::string>();
+  if (value->is_number_unsigned()) return std::to_string(value->get<std::uint64_t>());
+  if (value->is_number_integer()) return std::to_string(value->get<std::int64_t>());
+  return Engine::Json::Dump(*value);
+}
+
+}  // namespace
+
+void ResourceManager::PostVersionRequest(std::string path, std::vector<std::string> fields, bool newest) {
+  _isLoading = true;
+  Engine::Ref<ResourceManager> self(this);
+  Network::NetworkManager::Instance()->Post(
+      std::move(path), Network::NetworkManager::GetQuery(fields),
+      [self, newest](const Engine::JsonValue& result) {
+        if (!self) return;
+        if (newest)
+          self->OnGetNewestVersion(result);
+        else
+          self->OnGetResourceList(result);
+      },
+      [self](const std::string& err) {
+        if (self) self->OnFailedToGetResources(err);
+      },
+      /*isOnlyResultValue=*/true, /*useNetworkLoading=*/true);
+}
+
+Engine::Routine ResourceManager::AssignNewestResourceVersionRoutine() {
+  PostVersionRequest(std::string(kNewestPath), {"appTypeCode", Utility::GetAppTypeCode()}, /*newest=*/true);
+  co_await Engine::WaitWhile([this] { return _isLoading; });
+}
+
+Engine::Routine ResourceManager::RequestResourceList() {
+  const std::vector<std::string> parts = SplitVersion(Engine::Application::version());
+  if (parts.size() == 3) {
+    PostVersionRequest(std::string(kVersionPath),
+                       {"releaseVersionNo", parts[0], "majorVersionNo", parts[1], "minorVersionNo", parts[2],
+                        "appTypeCode", Utility::GetAppTypeCode()},
+                       /*newest=*/false);
+  } else {
+    PostVersionRequest(std::string(kNewestPath), {"appTypeCode", Utility::GetAppTypeCode()}, /*newest=*/false);
+  }
+  co_await Engine::WaitWhile([this] { return _isLoading; });
+}
+
+void ResourceManager::OnGetNewestVersion(const Engine::JsonValue& result) {
+  _assets = result;
+  _isLoading = false;
+  _newestVersion = TextOf(Engine::Json::Find(result, "releaseVersionNo")) + "." +
+                   TextOf(Engine::Json::Find(result, "majorVersionNo")) + "." +
+                   TextOf(Engine::Json::Find(result, "minorVersionNo"));
+}
+
+void ResourceManager::OnGetResourceList(const Engine::JsonValue& result) {
+  _assets = result;
+  _isLoading = false;
+}
+
+void ResourceManager::OnFailedToGetResources(const std::string& err) {
+  Engine::Debug::LogError("[ResourceManager] the version service failed: " + err);
+  _isLoading = false;
+  OnFailLoadAssetBundles.Invoke();
+}
+
+void ResourceManager::StartGetResouceVersionRoutine(std::function<void(const std::string&)> hashStringAction) {
+  StartCoroutine(GetResourceVersionRoutine(std::move(hashStringAction)));
+}
+
+void ResourceManager::StartGetResouceSizeRoutine(std::function<void(std::uint64_t)> useDataSizeAction) {
+  StartCoroutine(GetResourceSizeRoutine(std::move(useDataSizeAction)));
+}
+
+Engine::Routine ResourceManager::GetResourceVersionRoutine(std::function<void(const std::string&)> hashStringAction) {
+  co_await RequestResourceList();
+  if (_assets.is_null()) co_return;
+  const Engine::JsonValue* list = Engine::Json::Find(_assets, "assetList");
+  std::string hash;
+  for (std::size_t i = 0; list && list->is_array() && i < list->size() && i < std::size_t(MaxDownLoadCnt()); ++i)
+    hash += TextOf(Engine::Json::Find((*list)[i], "resourceAssetHashContent"));
+  if (hashStringAction) hashStringAction(hash);
+}
+
+Engine::Routine ResourceManager::GetResourceSizeRoutine(std::function<void(std::uint64_t)> useDataSizeAction) {
+  co_await RequestResourceList();
+  if (_assets.is_null()) co_return;
+  std::optional<std::uint64_t> total = TotalSize();
+  if (!total) {
+    Engine::Debug::LogError("[ResourceManager] the resource list has no readable \"totalResourceAssetFileSize\"");
+    co_return;
+  }
+  if (useDataSizeAction) useDataSizeAction(*total);
+}
+
+bool ResourceManager::IsNewerAppVersionFromServerNewest(int checkCount) const {
+  if (_newestVersion.empty()) return true;
+  const std::vector<std::string> running = SplitVersion(Engine::Application::version());
+  const std::vector<std::string> newest = SplitVersion(_newestVersion);
+  const int n = std::clamp(checkCount, 0, 3);
+  for (int i = 0; i < n; ++i) {
+    // A missing part counts as 0.
+    const long long mine = i < int(running.size()) ? PartValue(running[i]) : 0;
+    const long long theirs = i < int(newest.size()) ? PartValue(newest[i]) : 0;
+    if (mine != theirs) return mine > theirs;
+  }
+  return false;
+}
+
+}  // namespace Plimora

@@ -1,0 +1,89 @@
+// ScreenUITesting: what the overlay's tests share: the default bundle holding the overlay's
+// templates and the action-button data, a preference store for the controller layout, and a town
+// whose cross-scene canvas carries the overlay with one fixed sub-panel. Tests only.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/TestTempFolder.h"
+#include "plimora/avatar/ControllerManager.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/ui/ActionUI.h"
+#include "plimora/ui/Indoor_GotoTownOrOutUI.h"
+#include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
+#include "plimora/ui/ScreenUIBlueprints.h"
+#include "plimora/ui/ScreenUIManager.h"
+#include "plimora/ui/UIBuild.h"
+#include "plimora/ui/UITesting.h"
+
+namespace Plimora::UI::Testing {
+
+// A fixed sub-panel that counts its layouts.
+class CountingSubPanel : public ScreenUIPanelBase {
+ public:
+  CountingSubPanel() = default;
+  CountingSubPanel(const CountingSubPanel& other) = default;
+  void RefreshButtonPosition() override { ++refreshes; }
+  int refreshes = 0;
+};
+
+class ScreenUITest : public UISceneTest {
+ protected:
+  static constexpr const char* kStudioPairPath = "Blueprints/UI/ScreenUI/OLU_GotoTownOrOut";
+
+  void SetUp() override {
+    UISceneTest::SetUp();
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(folder.path()).ok());
+    ScreenUIBlueprints::Register();
+    Engine::BundleFile::Contents contents;
+    contents.bundle = "resources_default";
+    for (const char* path : {ActionUI::kBlueprintPath, ActionUI::kButtonBlueprintPath,
+                             Indoor_GotoTownOrOutUI::kBlueprintPath})
+      contents.blueprints.push_back({ResourceManager::GetKey(path, ".blueprint").first, path});
+    // A second kind of pair under a path of its own.
+    contents.blueprints.push_back(
+        {ResourceManager::GetKey(kStudioPairPath, ".blueprint").first, Indoor_GotoTownOrOutUI::kBlueprintPath});
+    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
+    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
+    defaultBundle = *bundle;
+    ResourceManager::SetAssetBundle(BundleTypes::Default, defaultBundle);
+    buttonsData = ScreenUIBlueprints::MakeActionButtonsData();
+    auto [key, type] = ResourceManager::GetKey(ActionUIButtonsData::kPath, ActionUIButtonsData::kExtension);
+    ResourceManager::AddBundleAsset(type, key, buttonsData);
+
+    Load("MiboTown", [this] {
+      Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "CrossSceneCanvas", 5);
+      Engine::DontDestroyOnLoad(canvas->gameObject());
+      Engine::GameObject* root = Engine::GameObject::Create("ScreenUIManager", canvas->transform());
+      root->SetActive(false);
+      ScreenUIBlueprints::BuildScreenUIManager(*root);
+      Engine::GameObject* fixed = Engine::GameObject::Create("RightButtons", root->transform());
+      UIBuild::Place(*fixed, {300, 600});
+      fixed->SetActive(false);  // collected although inactive
+      fixedPanel = fixed->AddComponent<CountingSubPanel>();
+      canvas->gameObject()->AddComponent<PlimoraUIDontDestoryPanelManager>();  // finds the overlay in place
+    });
+    overlay = ui().RequestGetUI<ScreenUIManager>(true);
+    ASSERT_NE(overlay, nullptr);
+  }
+  void TearDown() override {
+    defaultBundle->Unload(true);
+    Engine::PlayerPrefs::Close();
+  }
+
+  static void SetLayout(int layout) { Engine::PlayerPrefs::SetInt(ControllerManager::kControllerTypeKey, layout); }
+  ActionUI* Strip() { return overlay->GetOrAddDynamicUIPanel<ActionUI>(ActionUI::kBlueprintPath); }
+
+  Engine::TestTempFolder folder;
+  std::shared_ptr<Engine::AssetBundle> defaultBundle;
+  std::shared_ptr<ActionUIButtonsData> buttonsData;
+  ScreenUIManager* overlay = nullptr;
+  CountingSubPanel* fixedPanel = nullptr;
+};
+
+}  // namespace Plimora::UI::Testing

@@ -51,10 +51,13 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   auto groundsDone = std::make_shared<bool>(false);
   auto done = [groundsDone] { *groundsDone = true; };
   DownloadMyGrounds(done, done);
-  co_await Engine::WaitUntil([&] { return *groundsDone; });
+  // A named awaiter: g++ 12 destroys a temporary in a co_await operand twice.
+  auto grounds = Engine::WaitUntil([&] { return *groundsDone; });
+  co_await grounds;
   MemberManager* members = MemberManager::Instance();
   if (!members->HasFamily()) members->OnInitializedMemberList();
-  if (const CloudServicesManager* cloud = CloudServicesManager::GetInstance()) SetFcmToken(cloud->FCMToken(), {}, {});
+  // The report keeps the user's push opt-out ("9602"), as every other token report does.
+  if (CloudServicesManager* cloud = CloudServicesManager::GetInstance()) cloud->FetchFcmToken({});
   GetSpaceStorage({}, {});
   OnSigninEvent.Invoke();
 }

@@ -126,6 +126,23 @@ TEST_F(CloudServicesManagerTest, PauseResumeAndQuitReportTheTokenOnlyWhilePushIs
   EXPECT_EQ(backend.LastRequest("Account/SetFcmToken")->Field("userSeqNo"), "1001");
 }
 
+TEST_F(CloudServicesManagerTest, TheSignInReportKeepsThePushOptOut) {
+  Start();
+  Engine::CloudDevice::IssueToken("device-token");
+  for (bool pushOn : {false, true}) {
+    SCOPED_TRACE(pushOn ? "push on" : "push off");
+    CloudServicesManager::SetActiveFCMPushBell(pushOn);
+    const std::size_t before = ReportedTokens().size();
+    if (before == 0) {
+      SignIn();
+    } else {
+      Client().OnSuccessSigninFromSignIn();
+    }
+    ASSERT_TRUE(TickUntil([&] { return ReportedTokens().size() > before; }));
+    EXPECT_EQ(ReportedTokens().back(), pushOn ? "device-token" : "9602");
+  }
+}
+
 TEST_F(CloudServicesManagerTest, FetchReportsOnceAndFinishesOnFailureToo) {
   Start();
   SignIn();

@@ -1,5 +1,7 @@
-// The headless client: boots the engine, loads the first scene and runs frames until it is told to
-// stop (SIGINT, SIGTERM, --frames N, or the app quitting). --show-popup TEXT opens a common popup
+// The headless client: boots the engine, opens the preference store, loads the start scene and runs
+// frames until it is told to stop (SIGINT, SIGTERM, --frames N, or the app quitting), printing the
+// scenes it passes and the UI it shows whenever that changes. A headless user plays the phone: it
+// grants permissions and answers the first-run questions. --show-popup TEXT opens a common popup
 // with the text in the first scene, prints the UI tree it shows and stops.
 #include <chrono>
 #include <csignal>
@@ -13,9 +15,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/Canvas.h"
+#include "apps/plimora/HeadlessUser.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
+#include "plimora/core/IntroScene.h"
+#include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
+#include "plimora/ui/ScreenUIBlueprints.h"
+#include "plimora/ui/UIBuild.h"
 #include "plimora/ui/UITreeText.h"
 
 namespace {
@@ -47,9 +57,36 @@ bool Parse(int argc, char** argv, Options& o) {
 }
 
 void RegisterScenes() {
-  // The start scene; the real start-up flow arrives with the app core.
-  Engine::SceneManager::Register("MiboIntro", [](Engine::Scene) { Engine::GameObject::Create("Intro"); });
+  Engine::SceneManager::Register(Plimora::IntroScene::kSceneName, &Plimora::IntroScene::BuildScene);
+  Engine::SceneManager::Register("Through", [](Engine::Scene) {});
+  // Stands in for the lobby until the lobby flow is in: a canvas that names the scene.
+  Engine::SceneManager::Register(Plimora::IntroScene::kLobbySceneName, [](Engine::Scene) {
+    Engine::GameObject* root = Engine::GameObject::Create("LobbyCanvas");
+    root->AddComponent<Engine::RectTransform>();
+    root->AddComponent<Engine::Canvas>();
+    Plimora::UI::UIBuild::MakeLabel("Title", root->transform(), "MiboLobby", {600, 100}, 48);
+  });
 }
+
+// Prints each scene as it loads and the UI tree whenever it has changed since the last print.
+class Printer {
+ public:
+  void Begin() {
+    Engine::SceneManager::sceneLoaded.Add([](Engine::Scene scene, Engine::LoadSceneMode) {
+      std::printf("[scene] %s\n", scene.name().c_str());
+    });
+  }
+  void AfterFrame(long frame) {
+    std::string ui = Plimora::UI::UITreeText::Describe();
+    if (ui == last_) return;
+    std::printf("[ui] frame %ld\n%s", frame, ui.c_str());
+    std::fflush(stdout);
+    last_ = std::move(ui);
+  }
+
+ private:
+  std::string last_;
+};
 
 // Once the first scene is in, a common popup with the text; its open movement runs before the print.
 int ShowPopup(const char* text) {
@@ -71,29 +108,44 @@ int main(int argc, char** argv) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  if (Engine::Status opened = Engine::PlayerPrefs::Open(Engine::Application::persistentDataPath()); !opened.ok())
+    Engine::Debug::LogError("plimora: the preference store did not open: " + opened.ToString());
   RegisterScenes();
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
+  Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
+  Plimora::UI::ScreenUIBlueprints::Register();
+#ifndef NDEBUG
+  Plimora::RuntimeDebugPopup::RegisterBlueprint();
+#endif
   Engine::Application::SetTargetFrameRate(options.frameRate);
   // Listening before the first scene loads, so that every scene gets its UI canvases.
   Plimora::UI::PlimoraUIManager::Instance().Forget();
-  Engine::SceneManager::LoadScene("MiboIntro");
+  Printer printer;
+  if (!options.popupText) printer.Begin();
+  Engine::SceneManager::LoadScene(Plimora::IntroScene::kSceneName);
   Engine::Debug::Log("plimora: started");
   if (options.popupText) {
     const int status = ShowPopup(options.popupText);
     Engine::Shutdown();
+    Engine::PlayerPrefs::Close();
     return status;
   }
+  Plimora::Headless::HeadlessUser user;
+  user.Begin();
 
   const auto frameTime = std::chrono::duration<double>(1.0 / options.frameRate);
   auto next = std::chrono::steady_clock::now();
   for (long frame = 0; !stopRequested && !Engine::Application::quitRequested(); ++frame) {
     if (options.frames >= 0 && frame >= options.frames) break;
     Engine::Tick();
+    printer.AfterFrame(frame);
+    user.Step();
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
     std::this_thread::sleep_until(next);
   }
   if (!Engine::Application::quitRequested()) Engine::Application::Quit();
   Engine::Shutdown();
+  Engine::PlayerPrefs::Close();
   Engine::Debug::Log("plimora: stopped");
   return Engine::Application::exitCode();
 }

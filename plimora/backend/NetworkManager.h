@@ -33,6 +33,12 @@
 #include "plimora/backend/AvatarRecords.h"
 #include "plimora/backend/GetSpaceStorageResult.h"
 #include "plimora/backend/GroundRecords.h"
+#include "plimora/backend/NetworkManagerResults.h"
+#include "plimora/backend/OrganizationRecords.h"
+#include "plimora/backend/TeamSchedule.h"
+#include "plimora/backend/MemoRecords.h"
+#include "plimora/backend/StreamingListResult.h"
+#include "plimora/backend/RndPlayRecords.h"
 #include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/core/ISingleton.h"
@@ -287,6 +293,157 @@ class NetworkManager : public ISingleton<NetworkManager> {
                        std::function<void()> onSuccess, std::function<void()> onFailure);
   void SetSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess, std::function<void()> onFailure);
   void DeleteSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess, std::function<void()> onFailure);
+
+  // ---- social, workplace and shop endpoints (NetworkManagerFamily/Organization/Shop.cpp) ----
+  // Callbacks of other shapes than the routine's go through NetworkManagerAdapters; a failure
+  // callback an endpoint does not take leaves a refusal to HandleErrorCode alone.
+  using FamilyDataResult = ::Plimora::Network::FamilyDataResult;
+  using GetFriendInfoResult = ::Plimora::Network::GetFriendInfoResult;
+  using FamilyScheduleResult = ::Plimora::Network::FamilyScheduleResult;
+  using DailyAccessResult = ::Plimora::Network::DailyAccessResult;
+  using TownInviteInfo = ::Plimora::Network::TownInviteInfo;
+  using GetEmployeeSeatChangeList = ::Plimora::Network::GetEmployeeSeatChangeList;
+  using Action = std::function<void()>;
+  // Family and friends; "the family" is MemberManager's family number.
+  void GetFamilyUserinfo(const std::string& familySeqNo, OnTypedSuccess<FamilyDataResult> onSuccess);
+  void InviteFamily(const std::string& userSeq, Action onSuccess, OnFailure onFailure);
+  void DeleteFamily(const std::string& familySeqNo, Action onSuccess, OnFailure onFailure);
+  void LeaveFamily(const std::string& familySeqNo, Action onSuccess, OnFailure onFailure);
+  void RemoveFamilyUser(const std::string& userSeqNo, const std::string& familySeqNo, Action onSuccess,
+                        OnFailure onFailure);
+  void GetFriendInformation(OnTypedSuccess<GetFriendInfoResult> onSuccess, OnFailure onFailed);
+  void InviteFriend(const std::string& userSeqNo, Action onSuccess, OnFailure onFailure);
+  void SetInviteFriendAcceptYn(const std::string& userseqNo, const std::string& acceptYn, Action onSuccess);
+  void DeleteFriend(const std::string& userseqNo, Action onSuccess, OnFailure onFailure);
+  // Family calendar; a failed creation shows its popup and never reaches the caller.
+  void GetFamilySchedule(const std::string& eventYear, const std::string& eventMonth,
+                         OnTypedSuccess<FamilyScheduleResult> onSuccess, Action onFailed);
+  void CreateFamilySchedule(const std::string& eventDate, const std::string& eventName,
+                            const std::string& eventTypeCode, Action onSuccess);
+  void UpdateSchedule(const std::string& familyEventSeqNo, const std::string& familyEventDate,
+                      const std::string& familyEventName, const std::string& familyEventTypeCode, Action onSuccess);
+  void DeleteSchedule(const std::string& familyEventSeqNo, Action onSuccess);
+  void OnFailToCreateSchedule(const std::string& replyText);
+  void OnSuccessDelteSchedule(const Action& onSuccess);
+  // Organisation, seats and team calendar.
+  void GetUserOrgInformationBySeqNo(const std::string& userSeqNo, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
+                                    Action onFailure);
+  void GetUserOrgInformationByName(const std::string& userName, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
+                                   Action onFailure);
+  void GetUserOrgInformationByNickName(const std::string& userNickName,
+                                       OnTypedSuccess<GetUserOrgInfoResult> onSuccess, Action onFailure);
+  void UpdateUserOrgInformation(const std::string& employeeName, const std::string& employeeId,
+                                const std::string& jobTitleCode, const std::string& userWorkStatusCode,
+                                bool userInformationOpenYn, Action onSuccess, Action onFailure);
+  void GetTeamList(const std::string& organizationSeqNo, OnTypedSuccess<GetTeamListResult> onSuccess,
+                   Action onFailure);
+  void GetTeamUserListByPage(const std::string& organizationTeamCode, const std::string& pageNo,
+                             const std::string& itemCountPage, OnTypedSuccess<GetTeamUserListByPageResult> onSuccess,
+                             Action onFailure);
+  void GetEmployee(const std::string& employeeSeqNo, const std::string& employeeId, const std::string& employeeName,
+                   const std::string& employeePhoneNo, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                   Action onFailure);
+  // onFailure gets the server's "code" of the refusal.
+  void RequestEmployeeSeatChange(const std::string& targetOfficeFloorNo, const std::string& targetOfficeModuleNo,
+                                 const std::string& targetOfficeSeatNo, Action onSuccess, OnFailure onFailure);
+  void OnFailureRequestEmployeeSeatChange(const std::string& replyText, const OnFailure& onFailure);
+  void SetEmployeeSeatAcceptYn(const std::string& userSeqNo, const std::string& acceptYn, Action onSuccess);
+  void GetTeamSchedule(const std::string& teamCode, const std::string& eventYear, const std::string& eventMonth,
+                       OnTypedSuccess<TeamSchedule> onSuccess, Action onFailed);
+  void CreateTeamSchedule(const std::string& teamCode, const std::string& eventDate, const std::string& eventName,
+                          Action onSuccess);
+  void UpdateTeamSchedule(const std::string& teamCode, const std::string& teamEventSeqNo,
+                          const std::string& teamEventDate, const std::string& teamEventName,
+                          const std::string& teamEventTypeCode, Action onSuccess);
+  void DeleteTeamSchedule(const std::string& teamCode, const std::string& teamEventSeqNo, Action onSuccess);
+  // The event number is not sent: the whole series goes.
+  void DeleteAllTeamSchedule(const std::string& teamCode, const std::string& teamEventSeqNo, Action onSuccess);
+  // Coins, purchases and the daily access mission. The purchases hand on the refusal's reply text.
+  void GetOrUseCoin(const std::string& usageName, const std::string& usageTypeCode, OnSuccess onSuccess,
+                    Action onFailure);
+  void BuyAssetUsingMCoin(std::int32_t itemStoreSeq, const std::string& groupCode, const std::string& typeCode,
+                          std::int32_t assetSeq, OnSuccess onSuccess, OnFailure onFailure);
+  // One asset per type code, sent in the order given.
+  void BuyAvatarAssetUsingMCoin(std::int32_t itemStoreSeqNo,
+                                const std::vector<std::pair<std::string, std::int32_t>>& itemStoreSeqs,
+                                OnSuccess onSuccess, OnFailure onFailure);
+  void BuyItemUsingMCoin(const std::string& itemStoreSeq, const std::string& groupCode, const std::string& typeCode,
+                         const std::string& itemSeq, OnSuccess onSuccess, Action onFailure);
+  void GetDailyAccessMission(OnTypedSuccess<DailyAccessResult> onSuccess, Action onFailure);
+  void SetDailyAccessMission(std::int32_t accessDayNo, Action onSuccess, Action onFailure);
+  // Letters, post-its and work memos (NetworkManagerMemo.cpp).
+  void GetMessageInfomation(const std::string& memoSeqNo, OnTypedSuccess<GetMessageInfomationResult> onSuccess,
+                            Action onFailure);
+  void UpdateMessageReadYN(const std::string& messageSeqNo, const std::string& messageReceiveUserSeqNo,
+                           const std::string& messageSendUserSeqNo, bool messageReadYN, Action onSuccess);
+  void GetMemoInfomation(const std::string& memoSeqNo, OnTypedSuccess<GetMemoInfomationResult> onSuccess,
+                         OnFailure onFailure);
+  void CreateTextMemo(const std::string& userSeqNo, const std::string& textContent, const std::string& xPos,
+                      const std::string& yPos, const std::string& zPos, Action onSuccess, Action onFailure);
+  void UpdateMemoReadYN(const std::string& memoSeqNo, const std::string& memoReceiveUserSeqNo,
+                        const std::string& memoSendUserSeqNo, bool memoReadYN, Action onSuccess);
+  void DeleteMemo(const std::string& memoSeqNo, const std::string& memoReceiveUserSeqNo,
+                  const std::string& memoSendUserSeqNo, Action onSuccess, Action onFail);
+  void CreateWorkMemo(const std::string& userSeqNo, const std::string& workMemoTextContent, Action onSuccess,
+                      Action onFailure);
+  void GetWorkMemoInfomation(const std::string& workMemoSeqNo, OnTypedSuccess<GetWorkMemoInfomationResult> onSuccess,
+                             Action onFailed);
+  // Only from the signed-in user's received memos: the receiver sent is always the own user.
+  void DeleteWorkMemo(const std::string& workMemoSeqNo, const std::string& workMemoSendUserSeqNo, Action onSuccess,
+                      Action OnFailure);
+  // Meeting rooms, board posts and the TV channels (NetworkManagerMeetingRoom.cpp).
+  // onFailure gets the server's "code" of the refusal.
+  void CreateMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,
+                                    const std::string& officeModuleNo, const std::string& meetingRoomSeqNo,
+                                    const std::string& meetingDate, const std::string& meetingName,
+                                    const std::string& meetingStartDatetime, const std::string& meetingEndDatetime,
+                                    Action onSuccess, OnFailure onFailure);
+  void OnFailureCreateMeetingRoomRerservation(const std::string& replyText, const OnFailure& onFailure);
+  void SetMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,
+                                 const std::string& officeModuleNo, const std::string& meetingRoomSeqNo,
+                                 const std::string& meetingSeqNo, const std::string& meetingDate,
+                                 const std::string& meetingName, Action onSuccess, Action onFailure);
+  void DeleteMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,
+                                    const std::string& officeModuleNo, const std::string& meetingRoomSeqNo,
+                                    const std::string& meetingSeqNo, const std::string& meetingDate,
+                                    const std::string& meetingName, Action onSuccess, Action onFailure);
+  void CreatePost(const std::string& boardSeqNo, const std::string& postTitleName,
+                  const std::string& postDetailContent, bool postNotificationYn, Action onSuccess, Action onFailure);
+  void GetPlimoraTvList(OnTypedSuccess<StreamingListResult> onSuccess, Action onFailure);
+  void GetPlimoraTvInformation(const std::string& tvSeqNo, Action onSuccess, Action onFailure);
+  // Media rooms, minigames, the item store, the inventory and creator assets (NetworkManagerStore.cpp).
+  void CreateMediaRoom(OnSuccess onSuccess, Action onFailure);
+  // assetSeqNo: the room owner's user number.
+  void GetMediaRoom(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure);
+  // The description goes only with the report type "4804".
+  void MediaAssetReport(const std::string& mediaAssetSeqNo, const std::string& ownerUserSeqNo,
+                        const std::string& reportTypeCode, const std::string& reportDescriptionContent,
+                        Action onSuccess, Action onFailure);
+  void GetFarm(const std::string& userSeqNo, OnSuccess onSuccess, Action onFailure);
+  void GetBumpyraceHighScore(OnSuccess onSuccess, Action onFailure);
+  void SetBumpyraceHighScore(std::int32_t highScore, OnSuccess onSuccess, Action onFailure);
+  void GetItemStoreList(OnSuccess onSuccess, Action onFailure);
+  void GetItemStoreAssetListByPage(OnSuccess onSuccess, Action onFailure);
+  void GetUserInventory(OnSuccess onSuccess, Action onFailure);
+  void GetUccContentAssetListByPage(OnSuccess onSuccess, Action onFailure);
+  void DeleteUccContentAsset(const std::string& assetSeqNo, Action onSuccess, Action onFailure);
+  void UccContentAssetAcceptYn(const std::string& assetGroupCode, const std::string& assetTypeCode,
+                               const std::string& assetSeqNo, const std::string& assetStatusCode, Action onSuccess,
+                               Action onFailure);
+  void SetUccContentAssetAcceptYn(const std::string& assetGroupCode, const std::string& assetTypeCode,
+                                  const std::string& assetSeqNo, const std::string& assetStatusCode, Action onSuccess,
+                                  Action onFailure);
+  void GetUccContentAssetAdminListByPage(const std::string& assetGroupCode, const std::string& assetTypeCode,
+                                         const std::string& assetStatusCode, Action onSuccess, Action onFailure);
+  // R&D play documents and their feedback (NetworkManagerRndPlay.cpp).
+  void GetRndPlay(const std::string& rndPlayYear, const std::string& rndPlayMonth,
+                  OnTypedSuccess<GetRndPlayResult> onSuccess, Action onFailure);
+  void GetNewestRndPlay(OnTypedSuccess<GetRndPlayResult> onSuccess, Action onFailure);
+  void GetRndPlayFeedback(const std::string& rndPlaySeqNo, OnTypedSuccess<GetRndPlayFeedbackResult> onSuccess,
+                          Action onFailure);
+  void SetRndPlayFeedback(const std::string& rndPlaySeqNo, const std::string& feedbackCode, Action onSuccess,
+                          Action onFailure);
+  void OnSuccessPlimoraTvList(const StreamingListResult& result, const OnTypedSuccess<StreamingListResult>& onSuccess);
 
   void Update() override;
 

@@ -19,15 +19,16 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 6> kSources = {{
+constexpr std::array<Source, 7> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
     {"productBaseUrl", "PLIMORA_PRODUCT_BASE_URL"},
     {"developBaseUrl", "PLIMORA_DEVELOP_BASE_URL"},
     {"sceneFileKey", "PLIMORA_SCENE_FILE_KEY"},
+    {"documentBaseUrl", "PLIMORA_DOCUMENT_BASE_URL"},
 }};
-enum Index { kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile };
+enum Index { kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
 
@@ -66,13 +67,16 @@ Engine::Status CheckBase(std::string& url, std::string_view key) {
 
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
-    if (texts[i].empty())
+    if (texts[i].empty() && i != kDocument)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
   if (!salt) return Engine::Status(Engine::StatusCode::Malformed, "keyDerivationSalt: " + salt.status().ToString());
   if (Engine::Status s = CheckBase(texts[kProduct], kSources[kProduct].key); !s.ok()) return s;
   if (Engine::Status s = CheckBase(texts[kDevelop], kSources[kDevelop].key); !s.ok()) return s;
+  // Without the document address only the legal documents are missing; the app still runs.
+  if (!texts[kDocument].empty())
+    if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
   if (texts[kSceneFile].size() != kSceneFileKeyLength)
     return Engine::Status(Engine::StatusCode::InvalidArgument, "sceneFileKey must have 16 characters");
   AppSettings out;
@@ -82,6 +86,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.productBaseUrl = texts[kProduct];
   out.developBaseUrl = texts[kDevelop];
   out.sceneFileKey = texts[kSceneFile];
+  out.documentBaseUrl = texts[kDocument];
   return out;
 }
 

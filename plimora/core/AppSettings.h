@@ -35,6 +35,9 @@ class AppSettings {
   std::string developBaseUrl;
   // "sceneFileKey", PLIMORA_SCENE_FILE_KEY: the 16-character key of the space scene files.
   std::string sceneFileKey;
+  // "documentBaseUrl", PLIMORA_DOCUMENT_BASE_URL: where the legal documents are served, kept with a
+  // trailing "/"; may be absent (empty).
+  std::string documentBaseUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

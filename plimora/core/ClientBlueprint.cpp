@@ -16,6 +16,8 @@
 #include "plimora/core/Client.h"
 #include "plimora/media/MediaViewUI.h"
 #include "plimora/media/ScreenRecorder.h"
+#include "plimora/ui/EmotionButtonHandler.h"
+#include "plimora/ui/MinimapToggleHandler.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/InteractionModule.h"
 
@@ -97,8 +99,10 @@ void Client::BuildTemplate(Engine::GameObject& root) {
       UIBuild::Child("SelectEmotionUI", top, {600, 300}, {-500, 260}, bottomRight, bottomRight);
   client->_playerEmotionUI = picker->gameObject()->AddComponent<SelectEmotionUI>();
   picker->gameObject()->SetActive(false);
+  emotion->gameObject()->AddComponent<UI::EmotionButtonHandler>()->_emotionUI = client->_playerEmotionUI;
   Engine::RectTransform* minimap = Part("MinimapToggle", top, {-700, -100}, topRight);
   client->_minimapToggle = minimap->gameObject()->AddComponent<Engine::Toggle>();
+  minimap->gameObject()->AddComponent<UI::MinimapToggleHandler>();
   Engine::RectTransform* chat = Part("ChatButton", top, {-100, 540}, bottomRight);
   client->_chatBtn = chat->gameObject()->AddComponent<Engine::Button>();
   Part("SkateButton", top, {-260, 120}, bottomRight)->gameObject()->AddComponent<SkateBtnUI>();
@@ -113,6 +117,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   Engine::GameObject* petCanvas = Canvas("PetUICanvas", root.transform(), 1);
   Engine::RectTransform* pet = Part("PetUI", petCanvas->transform(), {-260, 260}, bottomRight);
   client->_petUI = pet->gameObject()->AddComponent<Plimora::PetUI>();
+  client->_petUI->_petButton = pet->gameObject()->AddComponent<Engine::Button>();
 }
 
 }  // namespace Plimora

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "plimora/core/IntroLoadingAni.h"
 #include "plimora/core/LoadingUI.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -58,6 +59,12 @@ void LoadingUI::BuildTemplate(Engine::GameObject& root) {
   ui->_tempLoading->gameObject()->SetActive(false);
 
   for (int i = 0; i < kLoadSpriteCount; ++i) ui->_loadSprites.push_back(PlainSprite(i));
+
+  // The start-up animation cross-fades through the loading pictures while it is shown.
+  auto* introAni = intro->AddComponent<IntroLoadingAni>();
+  introAni->_image2 = StretchedImage("Image2", intro->transform());
+  introAni->_image1 = StretchedImage("Image1", intro->transform());
+  introAni->_loadingSprites = ui->_loadSprites;
 }
 
 }  // namespace Plimora

@@ -9,13 +9,21 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/Time.h"
 #include "plimora/core/AndroidVersion.h"
 
 namespace Plimora {
 namespace {
 
+// Ends as soon as the request is answered or replaced, so that no timer outlives it (one still
+// pending when the app stops would never be freed); the cancellable form ends at an engine reset.
 Engine::Task<> ExpireAfterTimeout(std::weak_ptr<NativeUtility::PermissionListener> listener) {
-  co_await Engine::Delay(NativeUtility::kPermissionTimeoutSeconds, {}, Engine::DelayType::Realtime);
+  const double end = Engine::Time::realtimeSinceStartupAsDouble() + NativeUtility::kPermissionTimeoutSeconds;
+  auto over = Engine::WaitUntil([listener, end] {
+    std::shared_ptr<NativeUtility::PermissionListener> live = listener.lock();
+    return !live || live->IsOver() || Engine::Time::realtimeSinceStartupAsDouble() >= end;
+  }, Engine::CancellationToken{});
+  co_await over;
   if (auto live = listener.lock()) live->Expire();
 }
 
@@ -45,6 +53,11 @@ void NativeUtility::PermissionListener::Expire() {
 }
 
 void NativeUtility::PermissionListener::Forget() { (void)Take(); }
+
+bool NativeUtility::PermissionListener::IsOver() {
+  std::lock_guard lock(mutex_);
+  return !OnPermissionResult;
+}
 
 std::shared_ptr<NativeUtility::PermissionListener>& NativeUtility::Listener() {
   static std::shared_ptr<PermissionListener> listener;

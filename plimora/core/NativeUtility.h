@@ -39,6 +39,8 @@ class NativeUtility {
     void Expire();
     // The listener was replaced: its callback is never called.
     void Forget();
+    // Answered, expired or replaced: the callback has been taken.
+    bool IsOver();
 
    private:
     // Takes the callback once; later answers find nothing.

@@ -1,9 +1,14 @@
 #include "plimora/session/SessionManager.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/Client.h"
+#include "plimora/session/SessionGuestManager.h"
 
 namespace Plimora {
 
@@ -24,6 +29,20 @@ void SessionManager::ShutDown(std::function<void()> shutDownAction, bool /*willS
 void SessionManager::MoveScene(int sceneIdx) {
   if (Client* client = Client::GetInstance()) client->OnBeforeLoadMultiScene();
   Engine::SceneManager::LoadScene(sceneIdx);
+}
+
+void SessionManager::GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* /*spawnSetting*/) {
+  Engine::Debug::Log("[SessionManager] GoToUserTown : " + std::to_string(userSeqNo));
+}
+
+std::int32_t SessionManager::HostUserSeqNo() const {
+  return _hostUserSeqNo != -1 ? _hostUserSeqNo : Network::MiboNetworkManager::Instance().GetUserData().userSeqNo();
+}
+
+bool SessionManager::SetGuestManager(SessionGuestManager* guestManager) {
+  if (guestManager && _guestManager && _guestManager.get() != guestManager) return false;
+  _guestManager = guestManager;
+  return true;
 }
 
 bool SessionManager::CleanUp(bool force) { return force && ISingleton::CleanUp(true); }

@@ -1,7 +1,8 @@
 // SessionManager: joins and leaves the shared realtime sessions. So far only what the scene changer
 // and the full clean-up change use: the session mode, whether a session runs (none does until the
-// sessions come with their own work), the runner, the shut-down and the networked scene change. It
-// refuses a clean-up without force (only the full clean-up scene change forces it); Empty makes it
+// sessions come with their own work), the runner, the shut-down and the networked scene change; and
+// what the minimap and the main menu use: the host's number, the session object and the (logged)
+// town visit. It refuses a clean-up without force (only the full clean-up scene change forces it); Empty makes it
 // exist. One per process (ISingleton); main thread only.
 #pragma once
 
@@ -10,9 +11,12 @@
 
 #include "engine/core/Ref.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionRunner.h"
 
 namespace Plimora {
+
+class SpawnSetting;
 
 class SessionManager : public ISingleton<SessionManager> {
  public:
@@ -22,6 +26,8 @@ class SessionManager : public ISingleton<SessionManager> {
   void Empty() {}
 
   SessionMode Mode() const { return _mode; }
+  // Joining sessions comes with the sessions' own work; until then tests put the mode in place.
+  void TEST_SetMode(SessionMode mode) { _mode = mode; }
   // True while no realtime session runs.
   bool IsShutdown() const { return _isShutdown; }
   bool IsNetworkRunning() const { return _runner && _runner->IsRunning(); }
@@ -33,9 +39,22 @@ class SessionManager : public ISingleton<SessionManager> {
   // The session's scene change to the build index, for every client of the session.
   void MoveScene(int sceneIdx);
 
+  // Starts, without waiting, the visit to the town of the user (-99: the open town); the spawn
+  // setting may be null. Until sessions connect, the visit is only logged.
+  void GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* spawnSetting);
+  // The user number of the host whose space is visited; the signed-in user's own when none is.
+  std::int32_t HostUserSeqNo() const;
+  void SetHostUserSeqNo(std::int32_t userSeqNo) { _hostUserSeqNo = userSeqNo; }
+  // The session's one carrier of session-wide remote calls, or null; a second, different one is
+  // refused while the first lives.
+  SessionGuestManager* GuestManager() const { return _guestManager.get(); }
+  bool SetGuestManager(SessionGuestManager* guestManager);
+
   bool CleanUp(bool force) override;
 
  private:
+  Engine::Ref<SessionGuestManager> _guestManager;
+  std::int32_t _hostUserSeqNo = -1;
   SessionMode _mode = SessionMode::Single;
   bool _isShutdown = true;
   Engine::Ref<SessionRunner> _runner;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "plimora/core/ISingleton.h"
+#include "plimora/social/FamilyCalendarUI.h"
 
 namespace Plimora {
 
@@ -24,6 +25,8 @@ class MemberManager : public ISingleton<MemberManager> {
   // Marks the member list as loaded (a user without a family has nothing more to load).
   void OnInitializedMemberList() { _isInitializedMemberList = true; }
   bool IsInitializedMemberList() const { return _isInitializedMemberList; }
+  // Opens the family calendar screen, bound to the prop when one is given.
+  void CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }
 
  private:
   bool _isInitializedMemberList = false;

@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "plimora/ui/ActionUIButtonGuideHandler.h"
 #include "plimora/ui/UIAction.h"
 
 namespace Plimora::UI {
@@ -20,13 +21,19 @@ class ActionUIButton : public Engine::Behaviour {
   // Set on the template.
   Engine::Ref<Engine::Button> button;
   Engine::Ref<Engine::Image> buttonImage;
+  Engine::Ref<ActionUIButtonGuideHandler> _guideHandler;
 
   ActionUIButton() = default;
   // A copy starts without the listeners of the original.
   ActionUIButton(const ActionUIButton& other)
-      : Engine::Behaviour(other), button(other.button), buttonImage(other.buttonImage) {}
+      : Engine::Behaviour(other),
+        button(other.button),
+        buttonImage(other.buttonImage),
+        _guideHandler(other._guideHandler) {}
 
   Engine::Button* Button() const { return button.get(); }
+  // The speech bubble; null on a template without one.
+  ActionUIButtonGuideHandler* GuideHandler() const { return _guideHandler.get(); }
   std::shared_ptr<Engine::Sprite> Sprite() const { return buttonImage ? buttonImage->sprite() : nullptr; }
   void SetSprite(std::shared_ptr<Engine::Sprite> sprite) {
     if (buttonImage) buttonImage->SetSprite(std::move(sprite));

@@ -1,24 +1,85 @@
-// MainMenu: the main menu panel. So far only what the client root asks of it when it closes the
-// main screens: hiding the menu's buttons. Owned by its GameObject; main thread only.
+// MainMenu: the main menu panel that the overlay's menu button opens: its buttons reach quitting,
+// the calendar, the open and the recommended town, the multiplay rooms, meeting rooms, the minimap,
+// settings, the lobby, the ranking, the avatar editor and missions, some behind a confirmation.
+// Showing and hiding switch only its buttons root; every scene unload hides it. A managed panel,
+// owned by its GameObject; main thread only.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/Button.h"
 #include "plimora/ui/PlimoraUIPanelBase.h"
 
 namespace Plimora::UI {
 
 class MainMenu : public PlimoraUIPanelBase {
  public:
-  // Set on the template: the object holding the menu's buttons.
+  static constexpr const char* kQuitMessage = "앱을 종료하시겠습니까?";
+  static constexpr const char* kBestTownMessage = "오픈 타운으로 이동합니다.";
+  static constexpr const char* kRecommendedTownMessage = "추천 웬들 타운으로 이동합니다.";
+  static constexpr const char* kLobbyMessage = "로비로 이동하시겠습니까?";
+  static constexpr const char* kMeetingReservationBlueprint = "Blueprints/UI/Canvas/RnDReservationMeetingRoomCanvas";
+  static constexpr std::int32_t kOpenTownUserSeqNo = -99;
+  static constexpr const char* kTeacherRoleCode = "7802";
+  struct MenuCode {
+    static constexpr const char* Minimap = "2210";
+    static constexpr const char* UseGuide = "2211";
+    static constexpr const char* BestTown = "2212";
+    static constexpr const char* RecommendedTown = "2226";
+  };
+
+  // Set on the template: the object holding the menu's buttons (active: the menu shows).
   Engine::Ref<Engine::GameObject> _menuButtons;
+  Engine::Ref<Engine::Button> _calendarBtn;
+  Engine::Ref<Engine::Button> _minimapBtn;
+  Engine::Ref<Engine::GameObject> _zurIduzButtons;
+  Engine::Ref<Engine::Button> _educationTownButton;
+  Engine::Ref<Engine::Button> _quitApplicationButton;
+  // Usable only outside the lobby; usable in the lobby only once its download has finished.
+  std::vector<Engine::Ref<Engine::Button>> _disableInLobby;
+  std::vector<Engine::Ref<Engine::Button>> _disableInDownload;
 
   MainMenu() = default;
   MainMenu(const MainMenu& other) = default;
 
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  bool IsShowing() const { return _menuButtons && _menuButtons->activeSelf(); }
+  void ShowMenu();
   void HideMenu() {
     if (_menuButtons) _menuButtons->SetActive(false);
   }
+
+  void OnClickQuitBtn();
+  void Quit();
+  void OnClickCalendarBtn();
+  void OnClickBestTown();
+  void OnClickMiboTogether();
+  void OnClickRecommendedTown();
+  void OnClickMeetingReservationBtn();
+  void OnClickMinimap();
+  void OnClickSettingUI();
+  void OnClickLobby();
+  void MoveToMiboLobby();
+  void OnClickLeaderBoard();
+  void OnClickDecorateAvatar();
+  void OnClickMission();
+  void OnClickExitApp();
+
+ private:
+  static Engine::Routine QuitRoutine();
+  static Engine::Task<> GoToRecommendedTown();
+  void SetVisibleEducationTownButton();
+
+  Engine::EventHandle _sceneUnloadedHandle = 0;
 };
 
 }  // namespace Plimora::UI

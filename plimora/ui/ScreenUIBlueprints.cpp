@@ -1,6 +1,7 @@
 #include "plimora/ui/ScreenUIBlueprints.h"
 
 #include "engine/assets/Blueprints.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "plimora/ui/ActionUI.h"
 #include "plimora/ui/Indoor_GotoTownOrOutUI.h"
@@ -42,6 +43,23 @@ void ScreenUIBlueprints::BuildActionUIButton(Engine::GameObject& root) {
   auto* item = root.AddComponent<ActionUIButton>();
   item->button = button;
   item->buttonImage = image;
+  item->_guideHandler = BuildGuideBubble(root);
+}
+
+ActionUIButtonGuideHandler* ScreenUIBlueprints::BuildGuideBubble(Engine::GameObject& button) {
+  // Above the button, invisible until a guide fades it in, and never in the way of a tap.
+  Engine::RectTransform* rect = UIBuild::Child("GuideBubble", button.transform(), {420, 140}, {0, 170});
+  Engine::GameObject& bubble = *rect->gameObject();
+  auto* canvas = bubble.AddComponent<Engine::CanvasGroup>();
+  canvas->SetAlpha(0);
+  canvas->SetBlocksRaycasts(false);
+  Engine::Image* background = UIBuild::Fill(bubble, Engine::Color::white());
+  Engine::Text* label = UIBuild::MakeLabel("GuideText", rect, "", {400, 120}, 28);
+  auto* handler = bubble.AddComponent<ActionUIButtonGuideHandler>();
+  handler->guideCanvas = canvas;
+  handler->_backgroundImage = background;
+  handler->_guideText = label;
+  return handler;
 }
 
 void ScreenUIBlueprints::BuildIndoorGotoTownOrOut(Engine::GameObject& root) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "plimora/ui/ActionUIButtonGuideHandler.h"
 #include "plimora/ui/ActionUIButtonsData.h"
 
 namespace Plimora::UI {
@@ -27,6 +28,8 @@ class ScreenUIBlueprints {
   static void BuildScreenUIManager(Engine::GameObject& root);
   static void BuildActionUI(Engine::GameObject& root);
   static void BuildActionUIButton(Engine::GameObject& root);
+  // The speech bubble of an action button, on a child of it.
+  static ActionUIButtonGuideHandler* BuildGuideBubble(Engine::GameObject& button);
   static void BuildIndoorGotoTownOrOut(Engine::GameObject& root);
   // One entry per name, each on the default button template.
   static std::shared_ptr<ActionUIButtonsData> MakeActionButtonsData();

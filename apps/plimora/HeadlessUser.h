@@ -1,0 +1,22 @@
+// HeadlessUser: the phone and its user in a headless run: it issues the device's push token,
+// grants the permission request the app makes, and taps through the start scene's first-run
+// questions (the explanation and the push consent, answered yes), printing what it does. Plain
+// object owned by the runner; main thread, between frames (a tap runs frames of its own).
+#pragma once
+
+#include <string>
+
+namespace Plimora::Headless {
+
+class HeadlessUser {
+ public:
+  void Begin();
+  // Answers what the app shows now.
+  void Step();
+
+ private:
+  // Taps the button at the path when it is shown; true when it tapped.
+  bool TapWhenShown(const std::string& path);
+};
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs the built client against a dev backend on loopback, from a fresh data folder, and checks where
+# the start ends: "uptodate" must reach the lobby, "outdated" (the profile's newest release raised
+# above the running version) must stop at the update popup and never load the lobby.
+#   run_to_lobby_test.sh PLIMORA DEVBACKEND PROFILE_DIR uptodate|outdated
+set -euo pipefail
+client=$1 devbackend=$2 profile=$3 mode=$4
+work=$(mktemp -d)
+backend_pid=""
+cleanup() { [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+cp -r "$profile" "$work/profile"
+if [ "$mode" = outdated ]; then
+  sed -i 's/"releaseVersionNo": *[0-9]*/"releaseVersionNo": 9/' "$work/profile/version.json"
+fi
+"$devbackend" --port 0 --profile "$work/profile" >"$work/backend.out" &
+backend_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/backend.out" ] && break
+  sleep 0.05
+done
+base=$(head -n 1 "$work/backend.out")
+[ -n "$base" ] || { echo "the dev backend did not start"; exit 1; }
+
+mkdir -p "$work/data"
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
+  "$client" --fps 60 --frames 300 >"$work/client.out" 2>&1 || { cat "$work/client.out"; exit 1; }
+
+show() { grep -E '^\[(scene|user)\]' "$work/client.out"; }
+case "$mode" in
+  uptodate)
+    grep -q '^\[scene\] MiboLobby' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no lobby"; exit 1; } ;;
+  outdated)
+    if grep -q '^\[scene\] MiboLobby' "$work/client.out"; then show; echo "FAIL: an outdated app reached the lobby"; exit 1; fi
+    grep -q 'VersionErrorPopUp' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no update popup"; exit 1; }
+    grep -q '최신버전: 9.0.0' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: the popup does not name 9.0.0"; exit 1; } ;;
+  *) echo "unknown mode $mode"; exit 2 ;;
+esac
+show
+echo "PASS: $mode"

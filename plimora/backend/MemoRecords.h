@@ -1,0 +1,71 @@
+// The records of the letter, post-it and work-memo requests: one letter (a message on the wire), one
+// post-it memo, one office work memo, and the results that carry them. Every field is text; read states are "Y" or "N". Plain
+// records read by the JSON reader; any thread.
+#pragma once
+
+#include <string>
+
+#include "engine/json/JsonRecord.h"
+
+namespace Plimora::Network {
+
+struct Messageinfo {
+  std::string messageSeqNo;
+  std::string messageSendUserSeqNo;
+  std::string messageSendUserNickName;
+  std::string messageReceiveUserSeqNo;
+  std::string messageReceiverUserNickName;
+  std::string messageSendDatetime;
+  std::string messageTextContent;
+  std::string messageReadYN;
+  std::string profileImageFilePath;
+  std::string glimmetFilePath;
+};
+PLIMORA_JSON_RECORD(Messageinfo, messageSeqNo, messageSendUserSeqNo, messageSendUserNickName, messageReceiveUserSeqNo,
+                    messageReceiverUserNickName, messageSendDatetime, messageTextContent, messageReadYN,
+                    profileImageFilePath, glimmetFilePath)
+
+struct GetMessageInfomationResult {
+  Messageinfo message;
+};
+PLIMORA_JSON_RECORD(GetMessageInfomationResult, message)
+
+struct MemoInfo {
+  std::string memoSeqNo;
+  std::string memoSendUserSeqNo;
+  std::string memoSendUserNickName;
+  std::string memoReceiveUserSeqNo;
+  std::string memoReceiveUserNickName;
+  std::string memoTextContent;
+  std::string memoSendDatetime;
+  std::string glimmetFilePath;
+};
+PLIMORA_JSON_RECORD(MemoInfo, memoSeqNo, memoSendUserSeqNo, memoSendUserNickName, memoReceiveUserSeqNo,
+                    memoReceiveUserNickName, memoTextContent, memoSendDatetime, glimmetFilePath)
+
+struct GetMemoInfomationResult {
+  MemoInfo memo;
+};
+PLIMORA_JSON_RECORD(GetMemoInfomationResult, memo)
+
+struct WorkMemoInfo {
+  std::string workMemoSeqNo;
+  std::string workMemoReadYn;
+  std::string workMemoSendDatetime;
+  std::string workMemoReceiveUserSeqNo;
+  std::string workMemoReceiveUserNickname;
+  std::string workMemoSendUserSeqNo;
+  std::string workMemoSendUserNickname;
+  std::string workMemoTextContent;
+  std::string glimmetFilePath;
+};
+PLIMORA_JSON_RECORD(WorkMemoInfo, workMemoSeqNo, workMemoReadYn, workMemoSendDatetime, workMemoReceiveUserSeqNo,
+                    workMemoReceiveUserNickname, workMemoSendUserSeqNo, workMemoSendUserNickname,
+                    workMemoTextContent, glimmetFilePath)
+
+struct GetWorkMemoInfomationResult {
+  WorkMemoInfo workMemo;
+};
+PLIMORA_JSON_RECORD(GetWorkMemoInfomationResult, workMemo)
+
+}  // namespace Plimora::Network

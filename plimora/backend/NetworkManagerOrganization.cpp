@@ -1,0 +1,142 @@
+// The organisation, seat-change and team-calendar endpoints of the callback client.
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
+#include "plimora/backend/PlimoraDataBaseExtension.h"
+
+namespace Plimora::Network {
+namespace {
+
+using Adapters = NetworkManagerAdapters;
+
+constexpr const char* kUserOrgInformation = "Organization/GetUserOrgInformation";
+
+}  // namespace
+
+void NetworkManager::GetUserOrgInformationBySeqNo(const std::string& userSeqNo,
+                                                  OnTypedSuccess<GetUserOrgInfoResult> onSuccess, Action onFailure) {
+  Adapters::PostTyped(*this, kUserOrgInformation, GetQuery({"userName", "", "userNickname", "", "userSeqNo", userSeqNo}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)),
+                      /*useNetworkLoading=*/false);
+}
+
+void NetworkManager::GetUserOrgInformationByName(const std::string& userName,
+                                                 OnTypedSuccess<GetUserOrgInfoResult> onSuccess, Action onFailure) {
+  Adapters::PostTyped(*this, kUserOrgInformation, GetQuery({"userName", userName, "userNickname", "", "userSeqNo", ""}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetUserOrgInformationByNickName(const std::string& userNickName,
+                                                     OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
+                                                     Action onFailure) {
+  Adapters::PostTyped(*this, kUserOrgInformation,
+                      GetQuery({"userName", "", "userNickname", userNickName, "userSeqNo", ""}), std::move(onSuccess),
+                      Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::UpdateUserOrgInformation(const std::string& employeeName, const std::string& employeeId,
+                                              const std::string& jobTitleCode, const std::string& userWorkStatusCode,
+                                              bool userInformationOpenYn, Action onSuccess, Action onFailure) {
+  Post("Organization/UpdateUserOrgInformation",
+       GetQuery({"userSeqNo", _userSeqNo, "employeeName", employeeName, "employeeId", employeeId, "jobTitleCode",
+                 jobTitleCode, "userWorkStatusCode", userWorkStatusCode, "userInformationOpenYn",
+                 PlimoraDataBaseExtension::BoolToString(userInformationOpenYn)}),
+       Adapters::SuccessNotifier(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetTeamList(const std::string& organizationSeqNo, OnTypedSuccess<GetTeamListResult> onSuccess,
+                                 Action onFailure) {
+  Adapters::PostTyped(*this, "Organization/GetTeamList", GetQuery({"organizationSeqNo", organizationSeqNo}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetTeamUserListByPage(const std::string& organizationTeamCode, const std::string& pageNo,
+                                           const std::string& itemCountPage,
+                                           OnTypedSuccess<GetTeamUserListByPageResult> onSuccess, Action onFailure) {
+  Adapters::PostTyped(
+      *this, "Organization/GetTeamUserListByPage",
+      GetQuery({"organizationTeamCode", organizationTeamCode, "pageNo", pageNo, "itemCountPage", itemCountPage}),
+      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetEmployee(const std::string& employeeSeqNo, const std::string& employeeId,
+                                 const std::string& employeeName, const std::string& employeePhoneNo,
+                                 OnTypedSuccess<EmployeeSearchResult> onSuccess, Action onFailure) {
+  Adapters::PostTyped(*this, "Organization/GetEmployee",
+                      GetQuery({"employeeSeqNo", employeeSeqNo, "employeeId", employeeId, "employeeName", employeeName,
+                                "employeePhoneNo", employeePhoneNo}),
+                      Adapters::TypedPassThrough(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::RequestEmployeeSeatChange(const std::string& targetOfficeFloorNo,
+                                               const std::string& targetOfficeModuleNo,
+                                               const std::string& targetOfficeSeatNo, Action onSuccess,
+                                               OnFailure onFailure) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Organization/RequestEmployeeSeatChange",
+       GetQuery({"targetOfficeFloorNo", targetOfficeFloorNo, "targetOfficeModuleNo", targetOfficeModuleNo,
+                 "targetOfficeSeatNo", targetOfficeSeatNo}),
+       Adapters::SuccessNotifier(std::move(onSuccess)),
+       [self, onFailure = std::move(onFailure)](const std::string& replyText) {
+         if (self) self->OnFailureRequestEmployeeSeatChange(replyText, onFailure);
+       },
+       /*isOnlyResultValue=*/false);
+}
+
+void NetworkManager::OnFailureRequestEmployeeSeatChange(const std::string& replyText, const OnFailure& onFailure) {
+  Adapters::CodeForwarder(onFailure)(replyText);
+}
+
+void NetworkManager::SetEmployeeSeatAcceptYn(const std::string& userSeqNo, const std::string& acceptYn,
+                                             Action onSuccess) {
+  Post("Organization/SetEmployeeSeatAcceptYn", GetQuery({"userSeqNo", userSeqNo, "acceptYn", acceptYn}),
+       Adapters::SuccessNotifier(std::move(onSuccess)), {});
+}
+
+void NetworkManager::GetTeamSchedule(const std::string& teamCode, const std::string& eventYear,
+                                     const std::string& eventMonth, OnTypedSuccess<TeamSchedule> onSuccess,
+                                     Action onFailed) {
+  Adapters::PostTyped(*this, "Calendar/GetTeamSchedule",
+                      GetQuery({"organizationTeamCode", teamCode, "EventYear", eventYear, "EventMonth", eventMonth}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailed)));
+}
+
+void NetworkManager::CreateTeamSchedule(const std::string& teamCode, const std::string& eventDate,
+                                        const std::string& eventName, Action onSuccess) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Calendar/CreateTeamSchedule",
+       GetQuery({"organizationTeamCode", teamCode, "teamEventDate", eventDate, "teamEventName", eventName}),
+       Adapters::SuccessNotifier(std::move(onSuccess)), [self](const std::string& replyText) {
+         if (self) self->OnFailToCreateSchedule(replyText);
+       });
+}
+
+void NetworkManager::UpdateTeamSchedule(const std::string& teamCode, const std::string& teamEventSeqNo,
+                                        const std::string& teamEventDate, const std::string& teamEventName,
+                                        const std::string& teamEventTypeCode, Action onSuccess) {
+  Post("Calendar/UpdateTeamSchedule",
+       GetQuery({"organizationTeamCode", teamCode, "teamEventSeqNo", teamEventSeqNo, "teamEventDate", teamEventDate,
+                 "teamEventName", teamEventName, "teamEventTypeCode", teamEventTypeCode}),
+       Adapters::SuccessNotifier(std::move(onSuccess)), {});
+}
+
+void NetworkManager::DeleteTeamSchedule(const std::string& teamCode, const std::string& teamEventSeqNo,
+                                        Action onSuccess) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Calendar/DeleteTeamSchedule", GetQuery({"organizationTeamCode", teamCode, "teamEventSeqNo", teamEventSeqNo}),
+       [self, onSuccess = std::move(onSuccess)](const Engine::JsonValue&) {
+         if (self) self->OnSuccessDelteSchedule(onSuccess);
+       },
+       {});
+}
+
+void NetworkManager::DeleteAllTeamSchedule(const std::string& teamCode, const std::string& /*teamEventSeqNo*/,
+                                           Action onSuccess) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Calendar/DeleteAllTeamSchedule", GetQuery({"organizationTeamCode", teamCode}),
+       [self, onSuccess = std::move(onSuccess)](const Engine::JsonValue&) {
+         if (self) self->OnSuccessDelteSchedule(onSuccess);
+       },
+       {});
+}
+
+}  // namespace Plimora::Network

@@ -1,0 +1,165 @@
+#include "plimora/ui/MainMenu.h"
+
+#include <memory>
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Wait.h"
+#include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/OrganizationManager.h"
+#include "plimora/core/ChangeSceneHelper.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/NativeUtility.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/core/Setting.h"
+#include "plimora/core/Utility.h"
+#include "plimora/education/RoadEducationTown.h"
+#include "plimora/games/LeaderboardUI.h"
+#include "plimora/games/MissionUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
+#include "plimora/session/SessionManager.h"
+#include "plimora/social/MemberManager.h"
+#include "plimora/ui/MinimapController.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
+#include "plimora/world/MiboTogetherUI.h"
+
+namespace Plimora::UI {
+namespace {
+
+void Confirm(const char* message, UIAction onConfirm) {
+  auto* popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(std::string(message)) |
+                showCancelButton() | addConfirmButtonClicked(std::move(onConfirm));
+  if (popup) popup->Show();
+}
+
+Network::NetworkManager& Usage() { return *Network::NetworkManager::Instance(); }
+
+void SetInteractable(const Engine::Ref<Engine::Button>& button, bool on) {
+  if (button) button->SetInteractable(on);
+}
+
+}  // namespace
+
+void MainMenu::Awake() {
+  Engine::Ref<MainMenu> self(this);
+  _sceneUnloadedHandle = Engine::SceneManager::sceneUnloaded.Add([self](Engine::Scene) {
+    if (self) self->HideMenu();
+  });
+  if (_quitApplicationButton) _quitApplicationButton->gameObject()->SetActive(false);
+}
+
+void MainMenu::OnDestroy() { Engine::SceneManager::sceneUnloaded.Remove(_sceneUnloadedHandle); }
+
+void MainMenu::Update() {
+  SetInteractable(_calendarBtn, MemberManager::Instance()->HasFamily());
+  if (Engine::GameObject* campus = _zurIduzButtons.get()) {
+    const bool hasOrg = OrganizationManager::Instance()->HasOrg();
+    if (campus->activeSelf() != hasOrg) campus->SetActive(hasOrg);
+  }
+  SetInteractable(_minimapBtn, MinimapController::IsShowable());
+  MiboLobbyManager* lobby = MiboLobbyManager::GetInstance();
+  for (const Engine::Ref<Engine::Button>& button : _disableInDownload)
+    SetInteractable(button, !lobby || lobby->IsDownloadCompleted());
+  SetVisibleEducationTownButton();
+}
+
+void MainMenu::SetVisibleEducationTownButton() {
+  const Network::UserData& user = Network::MiboNetworkManager::Instance().GetUserData();
+  Engine::Button* button = _educationTownButton.get();
+  if (!button || !user.IsSignIn()) return;
+  const bool teacher = user.signInInfo()->userInfo.userSchoolRoleCode == kTeacherRoleCode;
+  button->gameObject()->SetActive(teacher);
+  if (teacher) button->SetInteractable(button->interactable() && RoadEducationTown::IsNull());
+}
+
+void MainMenu::ShowMenu() {
+  if (_menuButtons) _menuButtons->SetActive(true);
+  const bool outsideLobby = MiboLobbyManager::IsNull();
+  for (const Engine::Ref<Engine::Button>& button : _disableInLobby) SetInteractable(button, outsideLobby);
+}
+
+void MainMenu::OnClickQuitBtn() {
+  Engine::Ref<MainMenu> self(this);
+  Confirm(kQuitMessage, [self] {
+    if (self) self->Quit();
+  });
+}
+
+void MainMenu::Quit() { StartCoroutine(QuitRoutine()); }
+
+Engine::Routine MainMenu::QuitRoutine() {
+  auto fetched = std::make_shared<bool>(false);
+  CloudServicesManager::Instance()->FetchFcmToken([fetched] { *fetched = true; });
+  auto done = [fetched] { return *fetched; };
+  co_await Engine::WaitUntil(done);
+  Usage().Quit([] { NativeUtility::Quit(); });
+}
+
+void MainMenu::OnClickCalendarBtn() { MemberManager::Instance()->CreateCalendarUI(nullptr); }
+
+void MainMenu::OnClickBestTown() {
+  Usage().CreateUserMenuUsage(MenuCode::BestTown);
+  Confirm(kBestTownMessage, [] {
+    Usage().CreateUserMenuOut(std::string(MenuCode::BestTown));
+    SessionManager::Instance()->GoToUserTown(kOpenTownUserSeqNo, nullptr);
+  });
+}
+
+void MainMenu::OnClickMiboTogether() { PlimoraUIManager::Instance().RequestGetUI<MiboTogetherUI>(true); }
+
+void MainMenu::OnClickRecommendedTown() {
+  Usage().CreateUserMenuUsage(MenuCode::RecommendedTown);
+  Confirm(kRecommendedTownMessage, [] { GoToRecommendedTown().Forget(); });
+}
+
+Engine::Task<> MainMenu::GoToRecommendedTown() {
+  std::optional<Network::ResGetRandomTown> town = co_await Network::MiboNetworkManager::Instance().GetRandomTown();
+  if (town) SessionManager::Instance()->GoToUserTown(town->userSeqNo, nullptr);
+  Usage().CreateUserMenuOut(std::string(MenuCode::RecommendedTown));
+}
+
+void MainMenu::OnClickMeetingReservationBtn() {
+  auto canvas = ResourceManager::Load<Engine::GameObject>(kMeetingReservationBlueprint, ".blueprint");
+  if (canvas) Engine::Instantiate(canvas);
+}
+
+void MainMenu::OnClickMinimap() {
+  MinimapController* minimap = MinimapController::Instance();
+  if (!minimap) return;
+  HideMenu();
+  minimap->Show();
+}
+
+void MainMenu::OnClickSettingUI() { Setting::Instance()->ShowSetting(); }
+
+void MainMenu::OnClickLobby() {
+  Engine::Ref<MainMenu> self(this);
+  Confirm(kLobbyMessage, [self] {
+    if (self) self->MoveToMiboLobby();
+  });
+}
+
+void MainMenu::MoveToMiboLobby() { ChangeSceneHelper::CleanupObjectsAndChangeScene("MiboLobby"); }
+
+void MainMenu::OnClickLeaderBoard() {
+  if (auto* ranking = PlimoraUIManager::Instance().RequestGetUI<LeaderboardUI>(true)) ranking->SelectTab(0);
+}
+
+void MainMenu::OnClickDecorateAvatar() {
+  HideMenu();
+  if (MiboLobbyManager* lobby = MiboLobbyManager::GetInstance()) return lobby->OnClickDecorateAvatar();
+  PlimoraUIManager::Instance().RequestGetUI<AvatarAndPetDecorateEditUIPanel>(true);
+}
+
+void MainMenu::OnClickMission() {
+  HideMenu();
+  PlimoraUIManager::Instance().RequestGetUI<MissionUI>(true);
+}
+
+void MainMenu::OnClickExitApp() { Utility::ConfirmAndQuitApp(); }
+
+}  // namespace Plimora::UI

@@ -9,6 +9,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/core/ResourceManager.h"
 
 namespace Plimora::Network {
@@ -51,9 +52,8 @@ void NetworkManager::GetAvatar(OnAvatarSet onSuccess, std::function<void()> onFa
     }
     self->DownloadAvatar(*info, onSuccess, onFailure);
   };
-  OnFailure failed;
-  if (onFailure) failed = [onFailure](const std::string&) { onFailure(); };
-  Post("Avatar/GetAvatar", GetQuery({"userSeqNo", _userSeqNo}), std::move(found), std::move(failed), true, true);
+  Post("Avatar/GetAvatar", GetQuery({"userSeqNo", _userSeqNo}), std::move(found),
+       NetworkManagerAdapters::FailureNotifier(onFailure), true, true);
 }
 
 void NetworkManager::DownloadAvatar(const GetAvatarResult& info, OnAvatarSet onSuccess,

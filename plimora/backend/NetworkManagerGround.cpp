@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/NetworkManagerGroundCodes.h"
 #include "plimora/backend/RequestExchange.h"
 #include "plimora/editing/HomeJsonManager.h"
@@ -78,9 +79,7 @@ void NetworkManager::DownloadTargetUserGrounds(const std::string& targetUserSeqN
   OnGroundList fetched = [self, folder = *folder, onSuccess](const GetGroundListResult& list) {
     if (self) self->StartCoroutine(self->DownloadGroundsRoutine(list, folder, onSuccess));
   };
-  OnFailure failed;
-  if (onFailure) failed = [onFailure](const std::string&) { onFailure(); };
-  GetGroundList(targetUserSeqNo, std::move(fetched), std::move(failed));
+  GetGroundList(targetUserSeqNo, std::move(fetched), NetworkManagerAdapters::FailureNotifier(onFailure));
 }
 
 void NetworkManager::DownloadMyGrounds(std::function<void()> onSuccess, std::function<void()> onFailure) {

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/NetworkManagerGroundCodes.h"
-#include "plimora/backend/NetworkManagerNotify.h"
 #include "plimora/social/MemberManager.h"
 
 namespace Plimora::Network {
@@ -50,8 +50,8 @@ void NetworkManager::CreateGround(std::string groundFileName, std::filesystem::p
   Engine::WebForm form =
       GetQuery({"userSeqNo", _userSeqNo, "groundTypeCode", TypeCode(isFamilyHome), "groundName", groundFileName});
   form.AddBinaryData("groundFile", std::move(*body), kGroundUploadName);
-  Post("Space/CreateGround", std::move(form), Notify(std::move(onSuccess)), NotifyFailure(std::move(onFailure)), true,
-       true);
+  Post("Space/CreateGround", std::move(form), NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::SetGround(std::string groundSeqNo, std::filesystem::path jsonfilePath, bool isFamilyHome,
@@ -64,8 +64,8 @@ void NetworkManager::SetGround(std::string groundSeqNo, std::filesystem::path js
   Engine::WebForm form =
       GetQuery({"userSeqNo", _userSeqNo, "groundSeqNo", groundSeqNo, "groundTypeCode", TypeCode(isFamilyHome)});
   form.AddBinaryData("groundFile", std::move(*body), kGroundUploadName);
-  Post("Space/SetGround", std::move(form), Notify(std::move(onSuccess)), NotifyFailure(std::move(onFailure)), true,
-       true);
+  Post("Space/SetGround", std::move(form), NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::UpdateGround(std::string groundFileName, std::filesystem::path jsonfilePath,
@@ -119,7 +119,7 @@ void NetworkManager::DeleteGround(std::string groundName, bool isFamilyHome, std
   Post("Space/DeleteGround",
        GetQuery({"userSeqNo", _userSeqNo, "groundSeqNo", ground->groundSeqNo.value_or(""), "groundTypeCode",
                  TypeCode(isFamilyHome)}),
-       std::move(deleted), NotifyFailure(std::move(onFail)), true, true);
+       std::move(deleted), NetworkManagerAdapters::FailureNotifier(std::move(onFail)), true, true);
 }
 
 void NetworkManager::CreateGroundFamilyHome(std::function<void()> onSuccess, OnFailure onFailure) {

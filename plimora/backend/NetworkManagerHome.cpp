@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/backend/NetworkManagerNotify.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/session/SessionManager.h"
 
@@ -43,7 +43,7 @@ std::optional<std::filesystem::path> NetworkManager::HomeFolderOf(const std::str
 void NetworkManager::SearchTwinHome(const std::string& userSeqNo, OnSuccess onSuccess,
                                     std::function<void()> onFailure) {
   Post("Space/GetTwinHome", GetQuery({"userSeqNo", userSeqNo}), std::move(onSuccess),
-       NotifyFailure(std::move(onFailure)), true, true);
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::DownloadTwinHome(const std::string& userSeqNo, std::function<void()> onSuccess,
@@ -113,7 +113,8 @@ void NetworkManager::CreateTwinHome(std::function<void()> onSuccess, std::functi
     self->CreateUserMenuUsage(kTwinHomeMenuCode);
     if (onSuccess) onSuccess();
   };
-  Post("Space/CreateTwinHome", std::move(*form), std::move(created), NotifyFailure(std::move(onFailure)), true, true);
+  Post("Space/CreateTwinHome", std::move(*form), std::move(created),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::UpdateTwinHome(std::function<void()> onSuccess, std::function<void()> onFailure) {
@@ -129,7 +130,8 @@ void NetworkManager::UpdateTwinHome(std::function<void()> onSuccess, std::functi
       if (onFailure) onFailure();
       return;
     }
-    self->Post("Space/SetTwinHome", std::move(*form), Notify(onSuccess), NotifyFailure(onFailure), true, true);
+    self->Post("Space/SetTwinHome", std::move(*form), NetworkManagerAdapters::SuccessNotifier(onSuccess),
+               NetworkManagerAdapters::FailureNotifier(onFailure), true, true);
   };
   FailureSink missing = [self, onFailure](long status, const std::string&) {
     if (!self) return;

@@ -7,7 +7,7 @@
 #include "plimora/backend/FrameTimeout.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/backend/NetworkManagerNotify.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/core/ChangeSceneHelper.h"
 #include "plimora/core/LoadingUI.h"
 #include "plimora/editing/HomeJsonManager.h"
@@ -84,11 +84,12 @@ void NetworkManager::Quit(std::function<void()> onSuccessLogout) {
 }
 
 void NetworkManager::SignOut(std::function<void()> onSuccessLogout) {
-  Post("Account/SignOut", {}, Notify(std::move(onSuccessLogout)), {}, true, true);
+  Post("Account/SignOut", {}, NetworkManagerAdapters::SuccessNotifier(std::move(onSuccessLogout)), {}, true, true);
 }
 
 void NetworkManager::SignOutAndRevoke(std::function<void()> onSuccessLogout) {
-  Post("Account/SignOutAndRevoke", {}, Notify(std::move(onSuccessLogout)), {}, true, true);
+  Post("Account/SignOutAndRevoke", {}, NetworkManagerAdapters::SuccessNotifier(std::move(onSuccessLogout)), {}, true,
+       true);
 }
 
 void NetworkManager::RemoveAuthInfo() {

@@ -7,7 +7,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/backend/NetworkManagerNotify.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/lobby/AuthHelper.h"
 
 namespace Plimora::Network {
@@ -26,7 +26,8 @@ void NetworkManager::SetFcmToken(const std::string& fcmToken, std::function<void
                                  std::function<void()> OnFailAction) {
   if (!IsSignIn()) return;
   Post("Account/SetFcmToken", GetQuery({"userSeqNo", _userSeqNo, "fcmToken", fcmToken}),
-       Notify(std::move(OnSuccessAction)), NotifyFailure(std::move(OnFailAction)), true, true);
+       NetworkManagerAdapters::SuccessNotifier(std::move(OnSuccessAction)),
+       NetworkManagerAdapters::FailureNotifier(std::move(OnFailAction)), true, true);
 }
 
 void NetworkManager::UploadUserProfileImg(std::shared_ptr<Engine::Texture2D> profileImg,
@@ -82,8 +83,8 @@ Engine::Routine NetworkManager::DownloadProfileImg(std::string path, SetTextureA
 void NetworkManager::GetAuthenticationToken(OnTypedSuccess<NiceManager::GetAuthenticationTokenResult> onSuccess,
                                             std::function<void()> onFailure) {
   StartCoroutine(PostRoutine<NiceManager::GetAuthenticationTokenResult>(
-      "PhoneAuthentication/GetAuthenticationToken", {}, std::move(onSuccess), NotifyFailure(std::move(onFailure)),
-      true, true));
+      "PhoneAuthentication/GetAuthenticationToken", {}, std::move(onSuccess),
+      NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true));
 }
 
 }  // namespace Plimora::Network

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/backend/NetworkManagerNotify.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/SpaceStorageArray.h"
 #include "plimora/core/UserManager.h"
 #include "plimora/editing/DecoratedHomeInfo.h"
@@ -15,8 +15,9 @@
 namespace Plimora::Network {
 
 void NetworkManager::CreateSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure) {
-  Post("Space/CreateSpaceStorage", GetQuery({"userSeqNo", _userSeqNo}), Notify(std::move(onSuccess)),
-       NotifyFailure(std::move(onFailure)));
+  Post("Space/CreateSpaceStorage", GetQuery({"userSeqNo", _userSeqNo}),
+       NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)));
 }
 
 void NetworkManager::GetSpaceStorage(std::function<void()> onSuccess, std::function<void()> onFailure) {
@@ -27,9 +28,9 @@ void NetworkManager::GetSpaceStorage(std::function<void()> onSuccess, std::funct
     self->StartCoroutine(self->DownloadSpaceStorageRoutine(result));
     if (onSuccess) onSuccess();
   };
-  StartCoroutine(PostRoutine<GetSpaceStorageResult>("Space/GetSpaceStorage", GetQuery({"userSeqNo", _userSeqNo}),
-                                                    std::move(fetched), NotifyFailure(std::move(onFailure)), true,
-                                                    true));
+  StartCoroutine(PostRoutine<GetSpaceStorageResult>(
+      "Space/GetSpaceStorage", GetQuery({"userSeqNo", _userSeqNo}), std::move(fetched),
+      NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true));
 }
 
 // One slot after the other; a file that fails leaves its slot as it was and the routine goes on.
@@ -71,21 +72,24 @@ void NetworkManager::SetSpaceStorage(int spaceStorageNo, std::string spaceData,
     form.AddBinaryData("spaceStorageFile", Engine::Bytes(spaceData.begin(), spaceData.end()), slot + "_space.space");
     form.AddBinaryData("spaceStorageImageFile", std::move(*spaceThumbNail), _userSeqNo + "_" + slot + ".png");
   }
-  Post("Space/SetSpaceStorage", std::move(form), Notify(std::move(onSuccess)), NotifyFailure(std::move(onFailure)),
-       true, true);
+  Post("Space/SetSpaceStorage", std::move(form), NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::SetSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess,
                                          std::function<void()> onFailure) {
-  Post("Space/SetSpaceStorageOpen", GetQuery({"userSeqNo", _userSeqNo, "spaceStorageNo", std::to_string(spaceStorageNo)}),
-       Notify(std::move(onSuccess)), NotifyFailure(std::move(onFailure)), true, true);
+  Post("Space/SetSpaceStorageOpen",
+       GetQuery({"userSeqNo", _userSeqNo, "spaceStorageNo", std::to_string(spaceStorageNo)}),
+       NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 void NetworkManager::DeleteSpaceStorageOpen(int spaceStorageNo, std::function<void()> onSuccess,
                                             std::function<void()> onFailure) {
   Post("Space/DeleteSpaceStorageOpen",
        GetQuery({"userSeqNo", _userSeqNo, "spaceStorageNo", std::to_string(spaceStorageNo)}),
-       Notify(std::move(onSuccess)), NotifyFailure(std::move(onFailure)), true, true);
+       NetworkManagerAdapters::SuccessNotifier(std::move(onSuccess)),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), true, true);
 }
 
 }  // namespace Plimora::Network

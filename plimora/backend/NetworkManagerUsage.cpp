@@ -1,6 +1,7 @@
 // The usage logs: where the signed-in user is (one space and one menu at a time), reported to the
 // backend as entered ("2301") and left ("2302"), and the lookup of one server code.
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 
 namespace Plimora::Network {
 namespace {
@@ -12,28 +13,18 @@ constexpr std::string_view kLeft = "2302";
 
 void NetworkManager::ReportSpace(const std::string& spaceCode, std::string_view usageCode,
                                  std::function<void()> onFinish) {
-  OnSuccess done;
-  OnFailure failed;
-  if (onFinish) {
-    done = [onFinish](const Engine::JsonValue&) { onFinish(); };
-    failed = [onFinish](const std::string&) { onFinish(); };
-  }
   Post("Usage/CreateUserSpaceUsage",
-       GetQuery({"userSeqNo", _userSeqNo, "spaceCode", spaceCode, "usageCode", std::string(usageCode)}), done, failed,
-       true, false);
+       GetQuery({"userSeqNo", _userSeqNo, "spaceCode", spaceCode, "usageCode", std::string(usageCode)}),
+       NetworkManagerAdapters::SuccessNotifier(onFinish), NetworkManagerAdapters::FailureNotifier(onFinish), true,
+       false);
 }
 
 void NetworkManager::ReportMenu(const std::string& menuCode, std::string_view usageCode,
                                 std::function<void()> onFinish) {
-  OnSuccess done;
-  OnFailure failed;
-  if (onFinish) {
-    done = [onFinish](const Engine::JsonValue&) { onFinish(); };
-    failed = [onFinish](const std::string&) { onFinish(); };
-  }
   Post("Usage/CreateUserMenuUsage",
-       GetQuery({"userSeqNo", _userSeqNo, "menuCode", menuCode, "usageCode", std::string(usageCode)}), done, failed,
-       true, false);
+       GetQuery({"userSeqNo", _userSeqNo, "menuCode", menuCode, "usageCode", std::string(usageCode)}),
+       NetworkManagerAdapters::SuccessNotifier(onFinish), NetworkManagerAdapters::FailureNotifier(onFinish), true,
+       false);
 }
 
 void NetworkManager::CreateUserSpaceUsage(const std::string& spaceCode) {
@@ -90,10 +81,8 @@ void NetworkManager::CreateUserMenuOut(const std::string& targetMenuCode) {
 
 void NetworkManager::GetCode(const std::string& groupCode, const std::string& code, OnSuccess onSuccess,
                              std::function<void()> onFailure) {
-  OnFailure failed;
-  if (onFailure) failed = [onFailure](const std::string&) { onFailure(); };
-  Post("Common/GetCode", GetQuery({"groupCode", groupCode, "code", code}), std::move(onSuccess), std::move(failed),
-       false, true);
+  Post("Common/GetCode", GetQuery({"groupCode", groupCode, "code", code}), std::move(onSuccess),
+       NetworkManagerAdapters::FailureNotifier(std::move(onFailure)), false, true);
 }
 
 }  // namespace Plimora::Network

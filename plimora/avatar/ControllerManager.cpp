@@ -1,11 +1,64 @@
 #include "plimora/avatar/ControllerManager.h"
 
+#include <algorithm>
+
+#include "engine/assets/Blueprints.h"
+#include "engine/core/Objects.h"
 #include "engine/store/PlayerPrefs.h"
+#include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/ScreenUIManager.h"
 
 namespace Plimora {
 
 std::int32_t ControllerManager::GetControllerType() {
   return Engine::PlayerPrefs::GetInt(kControllerTypeKey, 0);
 }
+
+Engine::GameObject* ControllerManager::Template() {
+  if (!Engine::Blueprints::IsRegistered(kBlueprint)) Engine::Blueprints::Register(kBlueprint, &BuildTemplate);
+  return Engine::Blueprints::Get(kBlueprint);
+}
+
+void ControllerManager::Start() {
+  const Engine::Ref<ControllerManager> self(this);
+  const auto close = [self] {
+    if (self) self->Close();
+  };
+  if (backButton) backButton->onClick.AddListener(close);
+  if (cancelButton) cancelButton->onClick.AddListener(close);
+  if (confirmButton) {
+    confirmButton->onClick.AddListener([self] {
+      if (!self) return;
+      self->SetControllerType();
+      self->Close();
+    });
+  }
+
+  // A value stored out of range switches nothing on; a negative one reads as the first layout.
+  const std::size_t stored = static_cast<std::size_t>(std::max(GetControllerType(), 0));
+  if (stored < toggles.size() && toggles[stored]) toggles[stored]->SetIsOn(true);
+
+  // Only the user's switches count as a choice; the one shown above is not recorded.
+  for (const Engine::Ref<Engine::Toggle>& toggle : toggles) {
+    if (!toggle) continue;
+    toggle->onValueChanged.AddListener([self, picked = toggle](bool on) {
+      if (self && on) self->selectedToggle = picked;
+    });
+  }
+}
+
+void ControllerManager::SetControllerType() {
+  const auto found = std::find_if(toggles.begin(), toggles.end(), [this](const Engine::Ref<Engine::Toggle>& toggle) {
+    return selectedToggle && toggle.get() == selectedToggle.get();
+  });
+  const std::int32_t index = found == toggles.end() ? -1 : static_cast<std::int32_t>(found - toggles.begin());
+  Engine::PlayerPrefs::SetInt(kControllerTypeKey, index);
+
+  if (UI::HomeInteractionBtnGroup* homeRow = UI::HomeInteractionBtnGroup::Instance()) homeRow->RefreshButtonPosition();
+  if (auto* overlay = UI::PlimoraUIManager::Instance().FindUI<UI::ScreenUIManager>()) overlay->RefreshButtonPosition();
+}
+
+void ControllerManager::Close() { Engine::Destroy(gameObject()); }
 
 }  // namespace Plimora

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/json/JsonRecord.h"
 
@@ -48,6 +49,28 @@ struct GetMemoInfomationResult {
 };
 PLIMORA_JSON_RECORD(GetMemoInfomationResult, memo)
 
+// One entry of a post-it list: no text (that comes with the details), placement texts as the memo's.
+struct MemoListinfo {
+  std::string memoSeqNo;
+  std::string memoSendUserSeqNo;
+  std::string memoSendUserNickName;
+  std::string memoReceiveUserSeqNo;
+  std::string memoReceiveUserNickName;
+  std::string memoLocationX;
+  std::string memoLocationY;
+  std::string memoLocationZ;
+  std::string memoSendDatetime;
+  std::string memoReadYN;
+};
+PLIMORA_JSON_RECORD(MemoListinfo, memoSeqNo, memoSendUserSeqNo, memoSendUserNickName, memoReceiveUserSeqNo,
+                    memoReceiveUserNickName, memoLocationX, memoLocationY, memoLocationZ, memoSendDatetime,
+                    memoReadYN)
+
+struct GetReceiveMemoListResult {
+  std::vector<MemoListinfo> receiveMemo;
+};
+PLIMORA_JSON_RECORD(GetReceiveMemoListResult, receiveMemo)
+
 struct WorkMemoInfo {
   std::string workMemoSeqNo;
   std::string workMemoReadYn;
@@ -67,5 +90,10 @@ struct GetWorkMemoInfomationResult {
   WorkMemoInfo workMemo;
 };
 PLIMORA_JSON_RECORD(GetWorkMemoInfomationResult, workMemo)
+
+struct ReceiveWorkMemoList {
+  std::vector<WorkMemoInfo> receiveMemo;
+};
+PLIMORA_JSON_RECORD(ReceiveWorkMemoList, receiveMemo)
 
 }  // namespace Plimora::Network

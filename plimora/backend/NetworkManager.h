@@ -10,10 +10,12 @@
 //                [](const Engine::JsonValue& result) { Use(result); }, [](const std::string&) { Retry(); });
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +35,7 @@
 #include "plimora/backend/AvatarRecords.h"
 #include "plimora/backend/GetSpaceStorageResult.h"
 #include "plimora/backend/GroundRecords.h"
+#include "plimora/backend/MeetingRoomRecords.h"
 #include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/backend/OrganizationRecords.h"
 #include "plimora/backend/TeamSchedule.h"
@@ -42,7 +45,10 @@
 #include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/games/MiboFarmServerData.h"
 #include "plimora/lobby/NiceManager.h"
+#include "plimora/media/MediaRoomInfo.h"
+#include "plimora/photo/GlimmetData.h"
 
 namespace Engine {
 class Texture2D;
@@ -181,7 +187,8 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // Copies the new session of the awaitable client's record into the mirror, starts the profile
   // picture and the account data fetch.
   void OnSuccessSigninFromSignIn();
-  // Own twin home and grounds (awaited), the member list, the space storage, then OnSigninEvent.
+  // Own twin home and grounds (awaited), the family, the received post-its and work memos, the
+  // pending town invitations, the push token, the space storage, then OnSigninEvent.
   Engine::Routine FetchAccountDataRoutine();
   void OnRefreshSucceeded(const ResRefresh& refresh);
   void OnSuccessSetNickName(const std::string& nickname);
@@ -325,6 +332,32 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void DeleteSchedule(const std::string& familyEventSeqNo, Action onSuccess);
   void OnFailToCreateSchedule(const std::string& replyText);
   void OnSuccessDelteSchedule(const Action& onSuccess);
+  // Family loads whose reply goes to the member service first, and the steps that change the
+  // family number (NetworkManagerFamily.cpp). Each step of its own runs before the caller's callback.
+  void GetFamilyUserinfo(Action onSuccess, Action onFailed);
+  void OnSuccessGetFamilyData(const FamilyDataResult& result, const Action& onSuccess);
+  void OnFailedGetFamilyData(const Action& onFailed);
+  void CreateFamily(Action onSuccessAction);
+  void OnSuccessCreateFamily(const Engine::JsonValue& data, const Action& onSuccessAction);
+  void SetInviteFamilyAcceptYn(const std::string& fromUserSeqNo, const std::string& familySeqNo,
+                               const std::string& acceptYn);
+  // "Y": the new family, its reload with the family-ground guide, and the family ground; "N": the reload.
+  void OnSuccessFamilyAccept(const std::string& familySeqNo, const std::string& acceptYn);
+  // Town invitations (NetworkManagerTownInvite.cpp). A push message's data, and when it was sent.
+  using PushData = std::map<std::string, std::string>;
+  using InviteTime = std::chrono::system_clock::time_point;
+  void InviteFriendIntoSpace(const std::string& userSeqNo);
+  // dateTime: when the invitation was sent. Push data without "fromUserSeqNo" sends nothing.
+  void SetInviteFriendIntoSpaceAcceptYn(const PushData& fcmData, const std::string& acceptYn, InviteTime dateTime);
+  // Fresh (sent less than 60 s before the acceptance was confirmed): to the inviter's town; else the
+  // expiry popup. Then, as after a decline, the pending invitations are reloaded.
+  void OnInviteAcceptYes(const std::string& userSeqNo, InviteTime dateTime);
+  void OnInviteAcceptNo();
+  // Only logged: nothing shows pending invitations yet.
+  void GetInviteFriendIntoSpace();
+  // The received post-its and work memos, replacing their stores' lists (NetworkManagerMemoList.cpp).
+  void GetReceiveMemoList(Action onSuccess);
+  void GetReceiveWorkMemoList(Action OnSuccess);
   // Organisation, seats and team calendar.
   void GetUserOrgInformationBySeqNo(const std::string& userSeqNo, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
                                     Action onFailure);
@@ -343,6 +376,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void GetEmployee(const std::string& employeeSeqNo, const std::string& employeeId, const std::string& employeeName,
                    const std::string& employeePhoneNo, OnTypedSuccess<EmployeeSearchResult> onSuccess,
                    Action onFailure);
+  // The occupied seats of one module of the own organisation (OrganizationManager's number).
+  void GetOfficeSeatEmployeeList(const std::string& officeFloorNo, const std::string& officeModuleNo,
+                                 OnTypedSuccess<GetOfficeSeatEmployeeListResult> onSuccess, Action onFailure);
   // onFailure gets the server's "code" of the refusal.
   void RequestEmployeeSeatChange(const std::string& targetOfficeFloorNo, const std::string& targetOfficeModuleNo,
                                  const std::string& targetOfficeSeatNo, Action onSuccess, OnFailure onFailure);
@@ -391,6 +427,16 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // Only from the signed-in user's received memos: the receiver sent is always the own user.
   void DeleteWorkMemo(const std::string& workMemoSeqNo, const std::string& workMemoSendUserSeqNo, Action onSuccess,
                       Action OnFailure);
+  // The emoji sends attach the record as the JSON file "glimmet.glimmet" of the part "glimmetFile".
+  void CreateGlimmetMemo(const std::string& userSeqNo, const std::string& textContent, const std::string& xPos,
+                         const std::string& yPos, const std::string& zPos, const GlimmetData& data, Action onSuccess,
+                         Action onFailure);
+  void CreateMessageGlimmet(const std::string& userSeqNo, const std::string& textContent, const GlimmetData& data,
+                            Action onSuccess, Action onFailure);
+  void CreateWorkMemoGlimmet(const std::string& userSeqNo, const std::string& workMemoTextContent,
+                             const GlimmetData& data, Action onSuccess, Action onFailure);
+  // The emoji contents the server makes of a text.
+  void GetGlimmetContents(const std::string& contents, OnSuccess onSuccess, Action onFailure);
   // Meeting rooms, board posts and the TV channels (NetworkManagerMeetingRoom.cpp).
   // onFailure gets the server's "code" of the refusal.
   void CreateMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,
@@ -399,6 +445,16 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                     const std::string& meetingStartDatetime, const std::string& meetingEndDatetime,
                                     Action onSuccess, OnFailure onFailure);
   void OnFailureCreateMeetingRoomRerservation(const std::string& replyText, const OnFailure& onFailure);
+  // Empty floor and module texts ask for the whole catalogue.
+  void GetMeetingRoomList(const std::string& organizationSeqNo, const std::string& officeFloorNo,
+                          const std::string& officeModuleNo, OnTypedSuccess<AllMeetingRoomInfo> onSuccess,
+                          Action onFailure);
+  // These two ask within the own organisation.
+  void GetMeetingRoomReservation(const std::string& officeFloorNo, const std::string& officeModuleNo,
+                                 const std::string& meetingRoomSeqNo, const std::string& meetingDate,
+                                 OnTypedSuccess<GetMeetingRoomReservationResult> onSuccess, Action onFailure);
+  void GetMyMeetingRoomReservation(const std::string& meetingYear, const std::string& meetingMonth,
+                                   OnTypedSuccess<GetMyMeetingReservationResult> onSuccess, Action onFailure);
   void SetMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,
                                  const std::string& officeModuleNo, const std::string& meetingRoomSeqNo,
                                  const std::string& meetingSeqNo, const std::string& meetingDate,
@@ -435,6 +491,27 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                   Action onFailure);
   void GetUccContentAssetAdminListByPage(const std::string& assetGroupCode, const std::string& assetTypeCode,
                                          const std::string& assetStatusCode, Action onSuccess, Action onFailure);
+  // Sends the room of the signed-in user.
+  void SetMediaRoom(const MediaRoomInfo& mediaRoomInfo, Action onSuccess, Action onFailure);
+  // The farm state goes as the file "userfarm.mibofarm"; no state makes an empty farm.
+  void PostMiboFarm(const std::string& url, const std::string& userSeqNo, std::optional<std::string> data,
+                    Action onSuccess, Action onFailure);
+  void GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,
+                                    std::int32_t assetSeqNo, OnSuccess onSuccess, Action onFailure);
+  void GetAndDownloadUccContentAsset(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure);
+  // The icon and the bundle both go under the file name assetName + ".gsset".
+  void UploadUccContentAsset(const std::string& assetName, const std::string& assetTypeCode,
+                             const std::string& assetDescriptionContent, Engine::Bytes assetData,
+                             Engine::Bytes assetImageData, const std::string& assetPriceTypeCode,
+                             const std::string& assetPriceMCoin, Action onSuccess, Action onFailure);
+  void UpdateUccContentAsset(const std::string& assetSeqNo, const std::string& assetTypeCode,
+                             const std::string& changeAssetGroupCode, const std::string& changeAssetTypeCode,
+                             const std::string& assetName, const std::string& assetDescriptionContent,
+                             Engine::Bytes assetData, Engine::Bytes assetImageData,
+                             const std::string& assetPriceMCoin, Action onSuccess, Action onFailure);
+  // The use count travels AES-encrypted; nothing is sent when it cannot be (onFailure).
+  void UseInventoryItem(const std::string& groupCode, const std::string& typeCode, std::int32_t itemSeq,
+                        std::int32_t useCount, OnSuccess onSuccess, Action onFailure);
   // R&D play documents and their feedback (NetworkManagerRndPlay.cpp).
   void GetRndPlay(const std::string& rndPlayYear, const std::string& rndPlayMonth,
                   OnTypedSuccess<GetRndPlayResult> onSuccess, Action onFailure);

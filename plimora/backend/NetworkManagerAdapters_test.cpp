@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "plimora/backend/HeardCalls.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/social/MemberManager.h"
 
@@ -58,29 +59,12 @@ struct Endpoint {
   Json result = nullptr;  // the recorded "result" of a success
 };
 
-// Every member of `want` is in `got` with that value; lists match element by element.
-void ExpectContains(const Json& got, const Json& want, const std::string& where = "$") {
-  if (want.is_object()) {
-    ASSERT_TRUE(got.is_object()) << where;
-    for (const auto& [key, value] : want.items()) {
-      ASSERT_TRUE(got.contains(key)) << where << "." << key;
-      ExpectContains(got[key], value, where + "." + key);
-    }
-  } else if (want.is_array()) {
-    ASSERT_TRUE(got.is_array()) << where;
-    ASSERT_EQ(got.size(), want.size()) << where;
-    for (std::size_t i = 0; i < want.size(); ++i) ExpectContains(got[i], want[i], where + "[" + std::to_string(i) + "]");
-  } else {
-    EXPECT_EQ(got, want) << where;
-  }
-}
-
 class NetworkManagerAdaptersTest : public NetworkManagerTest {
  protected:
   void SetUp() override {
     NetworkManagerTest::SetUp();
     LoadSceneWithPopups();
-    SignIn();
+    SignInAndSettle();
     MemberManager::Instance()->familySeqNo = "77";
   }
 

@@ -1,4 +1,7 @@
 // The family, friend and family-calendar endpoints of the callback client.
+#include <cstdint>
+#include <string>
+
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/social/MemberManager.h"
@@ -12,7 +15,85 @@ const std::string& FamilySeqNo() { return MemberManager::Instance()->familySeqNo
 
 constexpr const char* kCreateScheduleFailed = "일정 생성에 실패하였습니다.";
 
+// Made once: the follow-up of every accepted family invite.
+const NetworkManager::Action& InvitedFamilyGroundFollowUp() {
+  static const NetworkManager::Action followUp = [] { MemberManager::Instance()->ShowInvitedFamilyGroundPopUp(); };
+  return followUp;
+}
+
 }  // namespace
+
+void NetworkManager::GetFamilyUserinfo(Action onSuccess, Action onFailed) {
+  Engine::Ref<NetworkManager> self(this);
+  Adapters::PostTyped<FamilyDataResult>(
+      *this, "Member/GetFamilyUserInformation", GetQuery({"familySeqNo", FamilySeqNo()}),
+      [self, onSuccess = std::move(onSuccess)](const FamilyDataResult& result) {
+        if (self) self->OnSuccessGetFamilyData(result, onSuccess);
+      },
+      [self, onFailed = std::move(onFailed)](const std::string&) {
+        if (self) self->OnFailedGetFamilyData(onFailed);
+      });
+}
+
+void NetworkManager::OnSuccessGetFamilyData(const FamilyDataResult& result, const Action& onSuccess) {
+  MemberManager::Instance()->OnGetFamilyData(result);
+  if (onSuccess) onSuccess();
+}
+
+void NetworkManager::OnFailedGetFamilyData(const Action& onFailed) {
+  MemberManager::Instance()->OnFailedGetFamilyData();
+  if (onFailed) onFailed();
+}
+
+void NetworkManager::CreateFamily(Action onSuccessAction) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Member/CreateFamily", GetQuery({"userSeqNo", _userSeqNo}),
+       [self, onSuccessAction = std::move(onSuccessAction)](const Engine::JsonValue& value) {
+         if (self) self->OnSuccessCreateFamily(value, onSuccessAction);
+       },
+       {});
+}
+
+void NetworkManager::OnSuccessCreateFamily(const Engine::JsonValue& data, const Action& onSuccessAction) {
+  const Engine::JsonValue* number = Engine::Json::Find(data, "familySeqNo");
+  if (number && number->is_string()) {
+    MemberManager::Instance()->familySeqNo = number->get<std::string>();
+  } else if (number && number->is_number_integer()) {
+    MemberManager::Instance()->familySeqNo = std::to_string(number->get<std::int64_t>());
+  } else {
+    // Without a number the old one stays, and the reload below still shows the real state.
+    Engine::Debug::LogError("[NetworkManager] Member/CreateFamily: no familySeqNo in the reply");
+  }
+  GetFamilyUserinfo(Action{}, Action{});
+  if (onSuccessAction) onSuccessAction();
+}
+
+void NetworkManager::SetInviteFamilyAcceptYn(const std::string& fromUserSeqNo, const std::string& familySeqNo,
+                                             const std::string& acceptYn) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Member/SetInviteFamilyAcceptYn",
+       GetQuery({"familySeqNo", familySeqNo, "userSeqNo", fromUserSeqNo, "acceptYn", acceptYn}),
+       [self, familySeqNo, acceptYn](const Engine::JsonValue&) {
+         if (self) self->OnSuccessFamilyAccept(familySeqNo, acceptYn);
+       },
+       {});
+}
+
+void NetworkManager::OnSuccessFamilyAccept(const std::string& familySeqNo, const std::string& acceptYn) {
+  if (acceptYn == "Y") {
+    // Set first, so that the reload already asks for the new family.
+    MemberManager::Instance()->familySeqNo = familySeqNo;
+    GetFamilyUserinfo(InvitedFamilyGroundFollowUp(), Action{});
+    Engine::Ref<NetworkManager> self(this);
+    CreateGroundFamilyHome(
+        [self] {
+          if (self) self->GetGroundList(self->_userSeqNo, {}, {});
+        },
+        {});
+  } else if (acceptYn == "N") {
+    GetFamilyUserinfo(Action{}, Action{});
+  }
+}
 
 void NetworkManager::GetFamilyUserinfo(const std::string& familySeqNo, OnTypedSuccess<FamilyDataResult> onSuccess) {
   Adapters::PostTyped(*this, "Member/GetFamilyUserInformation", GetQuery({"familySeqNo", familySeqNo}),

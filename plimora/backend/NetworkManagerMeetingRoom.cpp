@@ -2,6 +2,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
+#include "plimora/campus/OrganizationManager.h"
 
 namespace Plimora::Network {
 namespace {
@@ -42,6 +43,35 @@ void NetworkManager::CreateMeetingRoomReservation(const std::string& organizatio
 
 void NetworkManager::OnFailureCreateMeetingRoomRerservation(const std::string& replyText, const OnFailure& onFailure) {
   Adapters::CodeForwarder(onFailure)(replyText);
+}
+
+void NetworkManager::GetMeetingRoomList(const std::string& organizationSeqNo, const std::string& officeFloorNo,
+                                        const std::string& officeModuleNo, OnTypedSuccess<AllMeetingRoomInfo> onSuccess,
+                                        Action onFailure) {
+  Adapters::PostTyped(*this, "MeetingRoom/GetMeetingRoomList",
+                      GetQuery({"organizationSeqNo", organizationSeqNo, "officeFloorNo", officeFloorNo,
+                                "officeModuleNo", officeModuleNo}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetMeetingRoomReservation(const std::string& officeFloorNo, const std::string& officeModuleNo,
+                                               const std::string& meetingRoomSeqNo, const std::string& meetingDate,
+                                               OnTypedSuccess<GetMeetingRoomReservationResult> onSuccess,
+                                               Action onFailure) {
+  Adapters::PostTyped(*this, "MeetingRoom/GetMeetingRoomReservation",
+                      GetQuery({"organizationSeqNo", OrganizationManager::Instance()->MyOrganizationSeqNo(),
+                                "officeFloorNo", officeFloorNo, "officeModuleNo", officeModuleNo, "meetingRoomSeqNo",
+                                meetingRoomSeqNo, "meetingDate", meetingDate}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetMyMeetingRoomReservation(const std::string& meetingYear, const std::string& meetingMonth,
+                                                 OnTypedSuccess<GetMyMeetingReservationResult> onSuccess,
+                                                 Action onFailure) {
+  Adapters::PostTyped(*this, "MeetingRoom/GetMyMeetingRoomReservation",
+                      GetQuery({"organizationSeqNo", OrganizationManager::Instance()->MyOrganizationSeqNo(),
+                                "userSeqNo", _userSeqNo, "meetingYear", meetingYear, "meetingMonth", meetingMonth}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
 }
 
 void NetworkManager::SetMeetingRoomReservation(const std::string& organizationSeqNo, const std::string& officeFloorNo,

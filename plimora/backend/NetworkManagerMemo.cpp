@@ -1,4 +1,5 @@
-// The letter, post-it and work-memo endpoints of the callback client.
+// The letter, post-it and work-memo endpoints of the callback client, plain and with a custom emoji.
+#include "engine/json/Json.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
@@ -7,6 +8,13 @@ namespace Plimora::Network {
 namespace {
 
 using Adapters = NetworkManagerAdapters;
+
+// The emoji record as the receivers download it again: compact JSON in UTF-8.
+void AttachGlimmet(Engine::WebForm& form, const GlimmetData& data) {
+  const std::string json = Engine::Json::ToJson(data);
+  form.AddBinaryData("glimmetFile", Engine::Bytes(json.begin(), json.end()), "glimmet.glimmet",
+                     "application/octet-stream");
+}
 
 }  // namespace
 
@@ -76,6 +84,37 @@ void NetworkManager::DeleteWorkMemo(const std::string& workMemoSeqNo, const std:
        GetQuery({"workMemoSeqNo", workMemoSeqNo, "workMemoReceiveUserSeqNo", _userSeqNo, "workMemoSendUserSeqNo",
                  workMemoSendUserSeqNo}),
        Adapters::SuccessNotifier(std::move(onSuccess)), Adapters::FailureNotifier(std::move(OnFailure)));
+}
+
+void NetworkManager::CreateGlimmetMemo(const std::string& userSeqNo, const std::string& textContent,
+                                       const std::string& xPos, const std::string& yPos, const std::string& zPos,
+                                       const GlimmetData& data, Action onSuccess, Action onFailure) {
+  Engine::WebForm form = GetQuery({"userSeqNo", userSeqNo, "memoTextContent", textContent, "memoLocationX", xPos,
+                                   "memoLocationY", yPos, "memoLocationZ", zPos});
+  AttachGlimmet(form, data);
+  Post("Communication/CreateMemoGlimmet", std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::CreateMessageGlimmet(const std::string& userSeqNo, const std::string& textContent,
+                                          const GlimmetData& data, Action onSuccess, Action onFailure) {
+  Engine::WebForm form = GetQuery({"userSeqNo", userSeqNo, "messageTextContent", textContent});
+  AttachGlimmet(form, data);
+  Post("Communication/CreateMessageGlimmet", std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::CreateWorkMemoGlimmet(const std::string& userSeqNo, const std::string& workMemoTextContent,
+                                           const GlimmetData& data, Action onSuccess, Action onFailure) {
+  Engine::WebForm form = GetQuery({"userSeqNo", userSeqNo, "workMemoTextContent", workMemoTextContent});
+  AttachGlimmet(form, data);
+  Post("Communication/CreateWorkMemoGlimmet", std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetGlimmetContents(const std::string& contents, OnSuccess onSuccess, Action onFailure) {
+  Post("Communication/CreateGlimmetContents", GetQuery({"userSeqNo", _userSeqNo, "glimmetContents", contents}),
+       std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)), true, /*useNetworkLoading=*/false);
 }
 
 }  // namespace Plimora::Network

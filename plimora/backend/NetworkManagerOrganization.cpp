@@ -2,6 +2,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
+#include "plimora/campus/OrganizationManager.h"
 
 namespace Plimora::Network {
 namespace {
@@ -65,6 +66,15 @@ void NetworkManager::GetEmployee(const std::string& employeeSeqNo, const std::st
                       GetQuery({"employeeSeqNo", employeeSeqNo, "employeeId", employeeId, "employeeName", employeeName,
                                 "employeePhoneNo", employeePhoneNo}),
                       Adapters::TypedPassThrough(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetOfficeSeatEmployeeList(const std::string& officeFloorNo, const std::string& officeModuleNo,
+                                               OnTypedSuccess<GetOfficeSeatEmployeeListResult> onSuccess,
+                                               Action onFailure) {
+  Adapters::PostTyped(*this, "Organization/GetOfficeSeatEmployeeList",
+                      GetQuery({"organizationSeqNo", OrganizationManager::Instance()->MyOrganizationSeqNo(),
+                                "officeFloorNo", officeFloorNo, "officeModuleNo", officeModuleNo}),
+                      std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
 }
 
 void NetworkManager::RequestEmployeeSeatChange(const std::string& targetOfficeFloorNo,

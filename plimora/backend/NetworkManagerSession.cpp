@@ -55,7 +55,15 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   auto grounds = Engine::WaitUntil([&] { return *groundsDone; });
   co_await grounds;
   MemberManager* members = MemberManager::Instance();
-  if (!members->HasFamily()) members->OnInitializedMemberList();
+  if (members->HasFamily()) {
+    GetFamilyUserinfo(Action{}, Action{});
+  } else {
+    members->OnInitializedMemberList();
+  }
+  // The letters and the sent lists join these with their own services.
+  GetReceiveMemoList({});
+  GetReceiveWorkMemoList({});
+  GetInviteFriendIntoSpace();
   // The report keeps the user's push opt-out ("9602"), as every other token report does.
   if (CloudServicesManager* cloud = CloudServicesManager::GetInstance()) cloud->FetchFcmToken({});
   GetSpaceStorage({}, {});

@@ -1,6 +1,9 @@
 // The media-room, minigame, item-store, inventory and creator-asset endpoints of the callback client.
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
+#include "plimora/backend/StringUtility.h"
 
 namespace Plimora::Network {
 namespace {
@@ -13,6 +16,21 @@ Engine::WebForm ReviewForm(const std::string& assetGroupCode, const std::string&
                            const std::string& assetSeqNo, const std::string& assetStatusCode) {
   return NetworkManager::GetQuery({"assetGroupCode", assetGroupCode, "assetTypeCode", assetTypeCode, "assetSeqNo",
                                    assetSeqNo, "assetStatusCode", assetStatusCode});
+}
+
+constexpr const char* kCreatorAssetGroupCode = "1";
+constexpr const char* kCreatorAssetTypeCode = "0";
+constexpr const char* kUploadedVersionNo = "1";
+constexpr const char* kUploadedHashContent = "0";
+
+Engine::Bytes BytesOf(const std::string& text) { return Engine::Bytes(text.begin(), text.end()); }
+
+// Icon first, then the bundle, both under the asset's own name.
+void AttachCreatorAsset(Engine::WebForm& form, const std::string& assetName, Engine::Bytes assetData,
+                        Engine::Bytes assetImageData) {
+  const std::string fileName = assetName + ".gsset";
+  form.AddBinaryData("assetImageFile", std::move(assetImageData), fileName);
+  form.AddBinaryData("assetFile", std::move(assetData), fileName);
 }
 
 }  // namespace
@@ -99,6 +117,82 @@ void NetworkManager::GetUccContentAssetAdminListByPage(const std::string& assetG
        GetQuery({"assetGroupCode", assetGroupCode, "assetTypeCode", assetTypeCode, "assetStatusCode", assetStatusCode,
                  "pageNo", "1", "itemCountPage", "10000"}),
        Adapters::SuccessNotifier(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::SetMediaRoom(const MediaRoomInfo& mediaRoomInfo, Action onSuccess, Action onFailure) {
+  Post("Space/SetMediaRoom", GetQuery(mediaRoomInfo, /*addUserSeq=*/true),
+       Adapters::SuccessNotifier(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::PostMiboFarm(const std::string& url, const std::string& userSeqNo, std::optional<std::string> data,
+                                  Action onSuccess, Action onFailure) {
+  Engine::WebForm form = GetQuery({"userSeqNo", userSeqNo});
+  form.AddBinaryData("userFarmFile", BytesOf(Engine::Json::ToJson(MiboFarmServerData(std::move(data)))),
+                     "userfarm.mibofarm");
+  Post(url, std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)), true, /*useNetworkLoading=*/false);
+}
+
+void NetworkManager::GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,
+                                                  std::int32_t assetSeqNo, OnSuccess onSuccess, Action onFailure) {
+  Post("ItemStore/GetAndDownloadItemStoreContentAsset",
+       GetQuery({"assetGroupCode", groupCode, "assetTypeCode", typeCode, "assetSeqNo", std::to_string(assetSeqNo)}),
+       std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetAndDownloadUccContentAsset(const std::string& assetSeqNo, OnSuccess onSuccess,
+                                                   Action onFailure) {
+  Post("UccAsset/GetAndDownloadUccContentAsset",
+       GetQuery({"assetGroupCode", kCreatorAssetGroupCode, "assetTypeCode", kCreatorAssetTypeCode, "assetSeqNo",
+                 assetSeqNo}),
+       std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::UploadUccContentAsset(const std::string& assetName, const std::string& assetTypeCode,
+                                           const std::string& assetDescriptionContent, Engine::Bytes assetData,
+                                           Engine::Bytes assetImageData, const std::string& assetPriceTypeCode,
+                                           const std::string& assetPriceMCoin, Action onSuccess, Action onFailure) {
+  Engine::WebForm form =
+      GetQuery({"assetGroupCode", kCreatorAssetGroupCode, "assetName", assetName, "assetTypeCode", assetTypeCode,
+                "assetDescriptionContent", assetDescriptionContent, "assetVersionNo", kUploadedVersionNo,
+                "assetHashContent", kUploadedHashContent, "assetPriceTypeCode", assetPriceTypeCode, "assetPriceMCoin",
+                assetPriceMCoin});
+  AttachCreatorAsset(form, assetName, std::move(assetData), std::move(assetImageData));
+  Post("UccAsset/UploadUccContentAsset", std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::UpdateUccContentAsset(const std::string& assetSeqNo, const std::string& assetTypeCode,
+                                           const std::string& changeAssetGroupCode,
+                                           const std::string& changeAssetTypeCode, const std::string& assetName,
+                                           const std::string& assetDescriptionContent, Engine::Bytes assetData,
+                                           Engine::Bytes assetImageData, const std::string& assetPriceMCoin,
+                                           Action onSuccess, Action onFailure) {
+  Engine::WebForm form =
+      GetQuery({"assetGroupCode", kCreatorAssetGroupCode, "assetTypeCode", assetTypeCode, "assetSeqNo", assetSeqNo,
+                "changeAssetGroupCode", changeAssetGroupCode, "changeAssetTypeCode", changeAssetTypeCode, "assetName",
+                assetName, "assetDescriptionContent", assetDescriptionContent, "assetVersionNo", kUploadedVersionNo,
+                "assetHashContent", kUploadedHashContent, "assetPriceMCoin", assetPriceMCoin});
+  AttachCreatorAsset(form, assetName, std::move(assetData), std::move(assetImageData));
+  Post("UccAsset/UpdateUccContentAsset", std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+       Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::UseInventoryItem(const std::string& groupCode, const std::string& typeCode, std::int32_t itemSeq,
+                                      std::int32_t useCount, OnSuccess onSuccess, Action onFailure) {
+  Engine::Result<std::string> count =
+      StringUtility::AesEncrypt(std::to_string(useCount), StringUtility::DEFAULT_AES_KEY());
+  if (!count) {
+    std::string line = "[UseInventoryItem] the use count cannot be encrypted: ";
+    line += count.status().message();
+    Engine::Debug::LogError(line);
+    if (onFailure) onFailure();
+    return;
+  }
+  Post("Inventory/UseInventoryItem",
+       GetQuery({"userSeqNo", _userSeqNo, "itemGroupCode", groupCode, "itemTypeCode", typeCode, "itemSeqNo",
+                 std::to_string(itemSeq), "useCount", *count}),
+       std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)));
 }
 
 }  // namespace Plimora::Network

@@ -19,7 +19,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 7> kSources = {{
+constexpr std::array<Source, 8> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -27,8 +27,9 @@ constexpr std::array<Source, 7> kSources = {{
     {"developBaseUrl", "PLIMORA_DEVELOP_BASE_URL"},
     {"sceneFileKey", "PLIMORA_SCENE_FILE_KEY"},
     {"documentBaseUrl", "PLIMORA_DOCUMENT_BASE_URL"},
+    {"videoChannelUrl", "PLIMORA_VIDEO_CHANNEL_URL"},
 }};
-enum Index { kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument };
+enum Index { kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
 
@@ -67,7 +68,7 @@ Engine::Status CheckBase(std::string& url, std::string_view key) {
 
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
-    if (texts[i].empty() && i != kDocument)
+    if (texts[i].empty() && i != kDocument && i != kVideoChannel)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -77,6 +78,10 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   // Without the document address only the legal documents are missing; the app still runs.
   if (!texts[kDocument].empty())
     if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
+  // A page address, not a base: no slash is added.
+  const std::string& video = texts[kVideoChannel];
+  if (!video.empty() && video.rfind("http://", 0) != 0 && video.rfind("https://", 0) != 0)
+    return Engine::Status(Engine::StatusCode::InvalidArgument, "videoChannelUrl is no http or https address");
   if (texts[kSceneFile].size() != kSceneFileKeyLength)
     return Engine::Status(Engine::StatusCode::InvalidArgument, "sceneFileKey must have 16 characters");
   AppSettings out;
@@ -87,6 +92,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.developBaseUrl = texts[kDevelop];
   out.sceneFileKey = texts[kSceneFile];
   out.documentBaseUrl = texts[kDocument];
+  out.videoChannelUrl = texts[kVideoChannel];
   return out;
 }
 

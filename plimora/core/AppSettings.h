@@ -38,6 +38,9 @@ class AppSettings {
   // "documentBaseUrl", PLIMORA_DOCUMENT_BASE_URL: where the legal documents are served, kept with a
   // trailing "/"; may be absent (empty).
   std::string documentBaseUrl;
+  // "videoChannelUrl", PLIMORA_VIDEO_CHANNEL_URL: the product's video-channel page that the main
+  // menu's use guide opens in the browser, kept as written; may be absent (empty).
+  std::string videoChannelUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

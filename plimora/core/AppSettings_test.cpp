@@ -40,6 +40,7 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   std::filesystem::path shipped = Write("shipped.json", defaults);
   std::filesystem::path local = Write("local.json", R"({"productBaseUrl":"http://127.0.0.1:9000/"})");
   env["PLIMORA_AES_KEY_TEXT"] = "FROMTHEENVIRONMENT";
+  env["PLIMORA_VIDEO_CHANNEL_URL"] = "https://video.example.test/@plimora";
   Engine::Result<AppSettings> read = AppSettings::Read(shipped, local, Env());
   ASSERT_TRUE(read) << read.status().ToString();
   EXPECT_EQ(read->aesKeyText, "FROMTHEENVIRONMENT");
@@ -48,10 +49,12 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->developBaseUrl, "http://127.0.0.1:5081/");
   EXPECT_EQ(read->keyDerivationSalt.size(), 13u);
   EXPECT_EQ(read->sceneFileKey, "shipped#Scene!16");
+  EXPECT_EQ(read->videoChannelUrl, "https://video.example.test/@plimora") << "a page keeps its address as written";
 
   Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
   ASSERT_TRUE(shippedOnly);
   EXPECT_EQ(shippedOnly->productBaseUrl, "https://api.example.test/");
+  EXPECT_TRUE(shippedOnly->videoChannelUrl.empty()) << "optional";
 }
 
 TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
@@ -71,6 +74,8 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
       {"no address", R"({"developBaseUrl":"ftp://x/"})", {}, Engine::StatusCode::InvalidArgument, "developBaseUrl"},
       {"short scene key", "{}", {{"PLIMORA_SCENE_FILE_KEY", "fifteen-chars!!"}}, Engine::StatusCode::InvalidArgument,
        "sceneFileKey"},
+      {"no page address", R"({"videoChannelUrl":"javascript:void"})", {}, Engine::StatusCode::InvalidArgument,
+       "videoChannelUrl"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {

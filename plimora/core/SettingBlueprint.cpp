@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ToggleGroup.h"
+#include "plimora/avatar/ControllerManager.h"
 #include "plimora/core/QualitySettingUI.h"
 #include "plimora/core/Setting.h"
 #include "plimora/education/SchoolInfoDetailUI.h"
@@ -147,6 +148,7 @@ void Setting::BuildTemplate(Engine::GameObject& root) {
   BuildAccountPages(setting, panel);
   BuildQualityPage(setting, panel);
   setting->_qnaObj = QnAManager::Template();
+  setting->_controllerObj = ControllerManager::Template();
 }
 
 }  // namespace Plimora

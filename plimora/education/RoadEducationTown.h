@@ -1,11 +1,18 @@
-// RoadEducationTown: the controller of a loaded education town. So far only whether one is loaded
-// and whether it runs a class; decorating, class play and the teacher's call come with the
-// education towns' own work. Owned by its GameObject; main thread only.
+// RoadEducationTown: the controller of a loaded education town. So far whether one is loaded,
+// whether it runs a class, its class-mission manager and the request to decorate a town; the
+// download, the town scene and class play come with the education towns' own work. Owned by its
+// GameObject; main thread only.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "plimora/education/ClassMissionManager.h"
+#include "plimora/education/RoadEducationDecorateInfo.h"
 
 namespace Plimora {
 
@@ -29,8 +36,34 @@ class RoadEducationTown : public Engine::Behaviour {
   // The teacher calls the class: until the come-to-teacher popup exists, the call is only logged.
   void MoveToTeacher() { Engine::Debug::Log("[RoadEducationTown] MoveToTeacher"); }
 
+  // The class-mission manager of a town loaded in class mode; null otherwise. The town's load in
+  // class mode is what fills the slot.
+  Plimora::ClassMissionManager* ClassMissionManager() const { return _classMissionManager.get(); }
+  void SetClassMissionManager(Plimora::ClassMissionManager* manager) { _classMissionManager = manager; }
+
+  // Until the town download and its scene exist, a decorate entry is only kept and logged.
+  static void StartDecorate(const RoadEducationDecorateInfo& info) {
+    std::string line("[RoadEducationTown] StartDecorate : ");
+    line.append(std::to_string(info.educationTownSeqNo)).append(" ").append(info.educationTownSceneName);
+    Engine::Debug::Log(line);
+    DecorateRequest() = info;
+  }
+  // The last decorate entry asked for; none until one is, and again after an engine reset.
+  static const std::optional<RoadEducationDecorateInfo>& RequestedDecorate() { return DecorateRequest(); }
+
  private:
+  static std::optional<RoadEducationDecorateInfo>& DecorateRequest() {
+    static std::optional<RoadEducationDecorateInfo> request;
+    static const bool hooked = [] {
+      Engine::AddResetHook([] { request.reset(); });
+      return true;
+    }();
+    (void)hooked;
+    return request;
+  }
+
   static inline Engine::Ref<RoadEducationTown> _instance;
+  Engine::Ref<Plimora::ClassMissionManager> _classMissionManager;
 };
 
 }  // namespace Plimora

@@ -35,6 +35,16 @@ void SessionManager::GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* /*
   Engine::Debug::Log("[SessionManager] GoToUserTown : " + std::to_string(userSeqNo));
 }
 
+void SessionManager::InviteGuest() {
+  if (_isShutdown) {
+    GoToUserTown(Network::MiboNetworkManager::Instance().GetUserData().userSeqNo(), nullptr);
+    return;
+  }
+  if (_mode == SessionMode::Host) return;
+  _mode = SessionMode::Host;
+  Engine::Debug::Log("[SessionManager] InviteGuest : host mode");
+}
+
 std::int32_t SessionManager::HostUserSeqNo() const {
   return _hostUserSeqNo != -1 ? _hostUserSeqNo : Network::MiboNetworkManager::Instance().GetUserData().userSeqNo();
 }

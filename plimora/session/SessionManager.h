@@ -42,6 +42,9 @@ class SessionManager : public ISingleton<SessionManager> {
   // Starts, without waiting, the visit to the town of the user (-99: the open town); the spawn
   // setting may be null. Until sessions connect, the visit is only logged.
   void GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* spawnSetting);
+  // After a town invitation was sent: without a session, the visit to the user's own town; in a
+  // session, host mode so that the guest can join. Until sessions connect, both are only logged.
+  void InviteGuest();
   // The user number of the host whose space is visited; the signed-in user's own when none is.
   std::int32_t HostUserSeqNo() const;
   void SetHostUserSeqNo(std::int32_t userSeqNo) { _hostUserSeqNo = userSeqNo; }

@@ -1,13 +1,19 @@
-// MemberManager: the signed-in user's family, friends and guests. So far only what the backend
-// client's sign-in and grounds use: the family number ("-1" without a family) and whether the member
-// list is loaded; the member lists and their requests come with the social features' own work. One
-// per process (ISingleton); main thread only.
+// MemberManager: the signed-in user's family, friends and guests. So far what the backend client
+// uses: the family number ("-1" without a family), the family list handed over by every family
+// load, whether that list is loaded, and the guide shown after joining a family; the friend lists
+// and the member screens come with the social features' own work. One per process (ISingleton);
+// main thread only.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Event.h"
+#include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/core/ISingleton.h"
 #include "plimora/social/FamilyCalendarUI.h"
+#include "plimora/social/MemberData.h"
 
 namespace Plimora {
 
@@ -21,15 +27,35 @@ class MemberManager : public ISingleton<MemberManager> {
   // The signed-in user's family number as decimal text; kNoFamily without a family.
   std::string familySeqNo = kNoFamily;
 
+  // The family list after every load, and after a failed one (then empty when the family was dropped).
+  Engine::Event<const std::vector<MemberData>&> OnFamilyDataUpdate;
+  // The family was dropped because it could no longer be loaded.
+  Engine::Event<> OnFamilyLeaved;
+
   bool HasFamily() const { return familySeqNo != kNoFamily; }
   // Marks the member list as loaded (a user without a family has nothing more to load).
   void OnInitializedMemberList() { _isInitializedMemberList = true; }
   bool IsInitializedMemberList() const { return _isInitializedMemberList; }
+  // The family in the server's order, the signed-in user included, and the user's own entry.
+  const std::vector<MemberData>& MemberList() const { return _memberList; }
+  const std::optional<MemberData>& MyMemberData() const { return _myMemberData; }
+
+  // The success and failure ends of every family load. A list without the user's own entry is a
+  // failure: the user is no longer in that family.
+  void OnGetFamilyData(const Network::FamilyDataResult& familyData);
+  void OnFailedGetFamilyData();
+  // The guide's talk "02004" and the town's family-ground guide, after an accepted family invite.
+  // The guide character and the town's buttons are not built yet: until then this is only logged.
+  void ShowInvitedFamilyGroundPopUp();
   // Opens the family calendar screen, bound to the prop when one is given.
   void CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }
 
  private:
+  void ClearFamily();
+
   bool _isInitializedMemberList = false;
+  std::vector<MemberData> _memberList;
+  std::optional<MemberData> _myMemberData;
 };
 
 }  // namespace Plimora

@@ -4,12 +4,16 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace Plimora {
 
 class MemberManagerUI : public Engine::Behaviour {
  public:
+  // Recommend is never shown here: the user search reads it to choose its result's action.
+  enum class View { Guest = 0, Family = 1, Recommend = 2 };
+
   MemberManagerUI() = default;
   MemberManagerUI(const MemberManagerUI& other) : Engine::Behaviour(other) {}
 
@@ -20,8 +24,16 @@ class MemberManagerUI : public Engine::Behaviour {
 
   void Awake() override { instance_ = this; }
 
+  // The friends tab; the tab views themselves come with the social features' own work.
+  void ShowGuestView() {
+    gameObject()->SetActive(true);
+    _currentView = View::Guest;
+  }
+  View CurrentView() const { return _currentView; }
+
  private:
   static inline Engine::Ref<MemberManagerUI> instance_;
+  View _currentView = View::Guest;
 };
 
 }  // namespace Plimora

@@ -5,19 +5,24 @@
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
+#include "engine/platform/NativeActivity.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/core/ChangeSceneHelper.h"
+#include "plimora/core/AppSettings.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/NativeUtility.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/Setting.h"
 #include "plimora/core/Utility.h"
+#include "plimora/education/RERoomListManagerUI.h"
+#include "plimora/education/RESelectTownUI.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/games/UserPoint.h"
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/social/MemberManager.h"
@@ -99,6 +104,28 @@ Engine::Routine MainMenu::QuitRoutine() {
   Usage().Quit([] { NativeUtility::Quit(); });
 }
 
+void MainMenu::OnClickDecoratedHomeManage() {
+  if (!_decoratedManagerUI && _decoratedManagerUIBlueprint)
+    _decoratedManagerUI = Engine::Instantiate(_decoratedManagerUIBlueprint.get(), transform()->parent(), false);
+  DecoratedHomeSelectUI* slots = _decoratedManagerUI.get();
+  if (!slots) return;
+  slots->Show(DecoratedHomeSelectUI::UIType::Delete, true, nullptr);
+  Engine::Ref<MainMenu> self(this);
+  slots->OnClose.Add([self] {
+    if (self) self->OnClickHideDecoratedHomeManager();
+  });
+}
+
+// The screen destroys itself on close; the next click makes a fresh one.
+void MainMenu::OnClickHideDecoratedHomeManager() {
+  if (DecoratedHomeSelectUI* slots = _decoratedManagerUI.get()) slots->OnClose.Clear();
+  _decoratedManagerUI = nullptr;
+}
+
+void MainMenu::OnClickPointButton() {
+  if (UserPoint* coins = UserPoint::Instance()) coins->OnClickUserPointUI();
+}
+
 void MainMenu::OnClickCalendarBtn() { MemberManager::Instance()->CreateCalendarUI(nullptr); }
 
 void MainMenu::OnClickBestTown() {
@@ -120,6 +147,17 @@ Engine::Task<> MainMenu::GoToRecommendedTown() {
   std::optional<Network::ResGetRandomTown> town = co_await Network::MiboNetworkManager::Instance().GetRandomTown();
   if (town) SessionManager::Instance()->GoToUserTown(town->userSeqNo, nullptr);
   Usage().CreateUserMenuOut(std::string(MenuCode::RecommendedTown));
+}
+
+void MainMenu::OnClickUseguideBtn() {
+  Usage().CreateUserMenuUsage(MenuCode::UseGuide);
+  const std::string& channel = AppSettings::Current().videoChannelUrl;
+  if (channel.empty()) {
+    Engine::Debug::LogError("[MainMenu] no video channel address is configured (videoChannelUrl)");
+  } else {
+    Engine::NativeActivity::openURL(channel);
+  }
+  Usage().CreateUserMenuOut(std::string(MenuCode::UseGuide));
 }
 
 void MainMenu::OnClickMeetingReservationBtn() {
@@ -161,5 +199,38 @@ void MainMenu::OnClickMission() {
 }
 
 void MainMenu::OnClickExitApp() { Utility::ConfirmAndQuitApp(); }
+
+void MainMenu::OnClickEducationTown() {
+  PlimoraUIManager& ui = PlimoraUIManager::Instance();
+  RESelectTownUI* towns = ui.PeekUI<RESelectTownUI>();
+  if (!towns) return;
+  towns->SetTownEditable(true);
+  towns->SetSelectButtonText(kEducationTownSelectCaption);
+  towns->OnSelectedCell.Clear();
+  Engine::Ref<MainMenu> self(this);
+  towns->OnSelectedCell.Add([self](RESelectTownCellUI* cell) {
+    if (self) self->OnTownSelected(cell);
+  });
+  ui.OpenUI(towns, true);
+}
+
+void MainMenu::OnTownSelected(RESelectTownCellUI* cell) {
+  const RESelectTownModel* town = cell ? cell->Model().get() : nullptr;
+  if (!town) return;  // the pick button with no row selected
+  if (town->useClassRoomYn) {
+    auto* popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(std::string(kClassUsedTownMessage));
+    if (popup) popup->Show();
+    return;
+  }
+  PlimoraUIManager::Instance().CloseUI<RESelectTownUI>();
+  RoadEducationDecorateInfo info;
+  info.educationTownSeqNo = town->id;
+  info.educationTownName = town->name;
+  info.educationTownFilePath = town->educationTownFilePath;
+  info.educationTownSceneName = town->educationSceneName;
+  RoadEducationTown::StartDecorate(info);
+}
+
+void MainMenu::OnClickClass() { PlimoraUIManager::Instance().RequestGetUI<RERoomListManagerUI>(true); }
 
 }  // namespace Plimora::UI

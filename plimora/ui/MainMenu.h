@@ -1,6 +1,7 @@
 // MainMenu: the main menu panel that the overlay's menu button opens: its buttons reach quitting,
-// the calendar, the open and the recommended town, the multiplay rooms, meeting rooms, the minimap,
-// settings, the lobby, the ranking, the avatar editor and missions, some behind a confirmation.
+// the decorated-home slots, coins, the calendar, the open and the recommended town, the multiplay
+// rooms, the use guide, meeting rooms, the minimap, settings, the lobby, the ranking, the avatar
+// editor, missions, the education towns and the classes, some behind a confirmation.
 // Showing and hiding switch only its buttons root; every scene unload hides it. A managed panel,
 // owned by its GameObject; main thread only.
 #pragma once
@@ -14,7 +15,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Button.h"
+#include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/ui/PlimoraUIPanelBase.h"
+
+namespace Plimora {
+class RESelectTownCellUI;
+}
 
 namespace Plimora::UI {
 
@@ -27,6 +33,8 @@ class MainMenu : public PlimoraUIPanelBase {
   static constexpr const char* kMeetingReservationBlueprint = "Blueprints/UI/Canvas/RnDReservationMeetingRoomCanvas";
   static constexpr std::int32_t kOpenTownUserSeqNo = -99;
   static constexpr const char* kTeacherRoleCode = "7802";
+  static constexpr const char* kEducationTownSelectCaption = "이동하기";
+  static constexpr const char* kClassUsedTownMessage = "교실에 사용중인 타운은 입장할 수 없습니다.";
   struct MenuCode {
     static constexpr const char* Minimap = "2210";
     static constexpr const char* UseGuide = "2211";
@@ -41,6 +49,9 @@ class MainMenu : public PlimoraUIPanelBase {
   Engine::Ref<Engine::GameObject> _zurIduzButtons;
   Engine::Ref<Engine::Button> _educationTownButton;
   Engine::Ref<Engine::Button> _quitApplicationButton;
+  // The decorated-home slot screen's template, and the screen made from it while it is open.
+  Engine::Ref<DecoratedHomeSelectUI> _decoratedManagerUIBlueprint;
+  Engine::Ref<DecoratedHomeSelectUI> _decoratedManagerUI;
   // Usable only outside the lobby; usable in the lobby only once its download has finished.
   std::vector<Engine::Ref<Engine::Button>> _disableInLobby;
   std::vector<Engine::Ref<Engine::Button>> _disableInDownload;
@@ -60,10 +71,14 @@ class MainMenu : public PlimoraUIPanelBase {
 
   void OnClickQuitBtn();
   void Quit();
+  void OnClickDecoratedHomeManage();
+  void OnClickHideDecoratedHomeManager();
+  void OnClickPointButton();
   void OnClickCalendarBtn();
   void OnClickBestTown();
   void OnClickMiboTogether();
   void OnClickRecommendedTown();
+  void OnClickUseguideBtn();
   void OnClickMeetingReservationBtn();
   void OnClickMinimap();
   void OnClickSettingUI();
@@ -73,6 +88,9 @@ class MainMenu : public PlimoraUIPanelBase {
   void OnClickDecorateAvatar();
   void OnClickMission();
   void OnClickExitApp();
+  void OnClickEducationTown();
+  void OnTownSelected(RESelectTownCellUI* cell);
+  void OnClickClass();
 
  private:
   static Engine::Routine QuitRoutine();

@@ -1,6 +1,8 @@
 #include "plimora/ui/MenuButtonHandler.h"
 
+#include "engine/core/Objects.h"
 #include "engine/ui/Graphic.h"
+#include "plimora/ui/MissionButtonHandler.h"
 #include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora::UI {
@@ -27,6 +29,7 @@ void MenuButtonHandler::OnClick() {
   if (!mainMenu) mainMenu = PlimoraUIManager::Instance().RequestGetUI<MainMenu>(true);
   if (Engine::Graphic* graphic = ButtonGraphic()) graphic->SetEnabled(false);
   if (MainMenu* menu = mainMenu.get()) menu->ShowMenu();
+  if (auto* missions = Engine::FindObjectOfType<MissionButtonHandler>()) missions->CloseUI();
 }
 
 void MenuButtonHandler::Update() {

@@ -1,0 +1,124 @@
+#include "plimora/avatar/ControllerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/UIDriver.h"
+#include "engine/ui/UITestScene.h"
+#include "plimora/core/Setting.h"
+#include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/ui/ScreenUITesting.h"
+
+namespace Plimora {
+namespace {
+
+// The overlay of a town with a home button row beside it, and the settings panel shown.
+class ControllerManagerTest : public UI::Testing::ScreenUITest {
+ protected:
+  void SetUp() override {
+    ScreenUITest::SetUp();
+    Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "HomeCanvas", 2);
+    Engine::GameObject* row = Engine::GameObject::Create("HomeBtnGroup", canvas->transform());
+    homeRow = UI::HomeInteractionBtnGroup::BuildTemplate(*row, false);
+    Setting::Instance()->ShowSetting();
+    engine.Frames(1);
+    refreshesBefore = fixedPanel->refreshes;
+  }
+
+  // Through the settings' change-controller button, as the user opens it.
+  ControllerManager* Open() {
+    EXPECT_TRUE(Engine::UIDriver::Click("SettingUI(Clone)/Setting/Main/ControllerButton"));
+    const auto panels = LiveObjectsOfType<ControllerManager>();
+    EXPECT_EQ(panels.size(), 1u);
+    return panels.size() == 1 ? panels.front() : nullptr;
+  }
+  static bool Click(const std::string& inBox) { return Engine::UIDriver::Click("ControllerUI(Clone)/Box/" + inBox); }
+  // Index of the one toggle on; -1 for none, -2 for more than one.
+  static int ShownLayout(const ControllerManager& panel) {
+    int shown = -1;
+    for (std::size_t i = 0; i < panel.toggles.size(); ++i) {
+      if (!panel.toggles[i]->isOn()) continue;
+      shown = shown == -1 ? static_cast<int>(i) : -2;
+    }
+    return shown;
+  }
+  static std::optional<int> Stored() {
+    if (!Engine::PlayerPrefs::HasKey(ControllerManager::kControllerTypeKey)) return std::nullopt;
+    return ControllerManager::GetControllerType();
+  }
+  bool Closed() {
+    engine.Frames(1);
+    return LiveObjectsOfType<ControllerManager>().empty();
+  }
+  int RightPadding() const { return homeRow->_interactionBtnRoot->padding().right; }
+
+  UI::HomeInteractionBtnGroup* homeRow = nullptr;
+  int refreshesBefore = 0;
+};
+
+TEST_F(ControllerManagerTest, OpensFromTheSettingsShowingTheStoredLayoutAndCancelOrBackStoreNothing) {
+  const struct {
+    std::optional<int> stored;
+    int shown;
+    const char* closeWith;
+  } cases[] = {{std::nullopt, 0, "CancelButton"}, {2, 2, "BackButton"}, {3, 3, "CancelButton"},
+               {-4, 0, "BackButton"},           {9, -1, "CancelButton"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored ? std::to_string(*c.stored) : "(none)");
+    Engine::PlayerPrefs::DeleteKey(ControllerManager::kControllerTypeKey);
+    if (c.stored) SetLayout(*c.stored);
+    ControllerManager* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(ShownLayout(*panel), c.shown);
+
+    ASSERT_TRUE(Click("Type2"));  // a switch the user then abandons
+    ASSERT_TRUE(Click(c.closeWith));
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(Stored(), c.stored);
+    EXPECT_EQ(fixedPanel->refreshes, refreshesBefore) << "nothing is laid out again";
+  }
+}
+
+TEST_F(ControllerManagerTest, ConfirmStoresTheSwitchedLayoutAndLaysTheOverlayOutAgain) {
+  SetLayout(1);
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Click("Type4"));
+  ASSERT_TRUE(Click("ConfirmButton"));
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(Stored(), 3);
+  EXPECT_EQ(RightPadding(), UI::HomeInteractionBtnGroup::kRightPaddingLayout3);
+  EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 1);
+
+  // Back to a layout of its own side; the row follows again.
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(Click("Type3"));
+  ASSERT_TRUE(Click("ConfirmButton"));
+  EXPECT_TRUE(Closed());
+  EXPECT_EQ(Stored(), 2);
+  EXPECT_EQ(RightPadding(), UI::HomeInteractionBtnGroup::kRightPadding);
+  EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 2);
+}
+
+// The layout shown at opening is not a choice: without a switch the preset one is stored.
+TEST_F(ControllerManagerTest, ConfirmWithoutASwitchStoresThePresetChoice) {
+  const struct {
+    bool presetNone;
+    int stored;
+  } cases[] = {{false, 0}, {true, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.presetNone ? "no preset" : "template preset");
+    SetLayout(2);
+    ControllerManager* panel = Open();
+    ASSERT_NE(panel, nullptr);
+    if (c.presetNone) panel->selectedToggle = nullptr;
+    ASSERT_TRUE(Click("ConfirmButton"));
+    EXPECT_TRUE(Closed());
+    EXPECT_EQ(Stored(), c.stored);
+  }
+}
+
+}  // namespace
+}  // namespace Plimora

@@ -1,0 +1,27 @@
+// The received-list requests of post-its and work memos, whose replies go to their stores.
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
+#include "plimora/campus/WorkMemoManager.h"
+#include "plimora/social/SpaceMemoManager.h"
+
+namespace Plimora::Network {
+
+void NetworkManager::GetReceiveMemoList(Action onSuccess) {
+  NetworkManagerAdapters::PostTyped<GetReceiveMemoListResult>(
+      *this, "Communication/GetReceiveMemoList", GetQuery({"userSeqNo", _userSeqNo}),
+      [onSuccess = std::move(onSuccess)](const GetReceiveMemoListResult& result) {
+        SpaceMemoManager::Instance()->OnGetReceivedMemos(result, onSuccess);
+      },
+      {});
+}
+
+void NetworkManager::GetReceiveWorkMemoList(Action OnSuccess) {
+  NetworkManagerAdapters::PostTyped<ReceiveWorkMemoList>(
+      *this, "Communication/GetReceiveWorkMemoList", GetQuery({"userSeqNo", _userSeqNo}),
+      [OnSuccess = std::move(OnSuccess)](const ReceiveWorkMemoList& result) {
+        WorkMemoManager::Instance()->OnGetReceivedMemos(result, OnSuccess);
+      },
+      {});
+}
+
+}  // namespace Plimora::Network

@@ -188,7 +188,8 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // picture and the account data fetch.
   void OnSuccessSigninFromSignIn();
   // Own twin home and grounds (awaited), the family, the received post-its and work memos, the
-  // pending town invitations, the push token, the space storage, then OnSigninEvent.
+  // pending town invitations, the push token, the own organisation record, the space storage, then
+  // OnSigninEvent.
   Engine::Routine FetchAccountDataRoutine();
   void OnRefreshSucceeded(const ResRefresh& refresh);
   void OnSuccessSetNickName(const std::string& nickname);

@@ -14,7 +14,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 constexpr const char* kFamilyPath = "Member/GetFamilyUserInformation";
 constexpr const char* kAfterGrounds[] = {"Communication/GetReceiveMemoList", "Communication/GetReceiveWorkMemoList",
-                                         "Member/GetInviteFriendIntoSpace"};
+                                         "Member/GetInviteFriendIntoSpace", "Organization/GetUserOrgInformation"};
 
 class NetworkManagerAccountDataTest : public NetworkManagerHomeTest {
  protected:
@@ -60,11 +60,7 @@ TEST_F(NetworkManagerAccountDataTest, AfterTheGroundsTheFetchLoadsTheFamilyTheMe
     for (const char* path : kAfterGrounds) EXPECT_EQ(backend.Requests(path).size(), 0u) << path;
 
     ASSERT_TRUE(TickUntil([&] { return signins == 1; }));
-    int quietFrames = 0;
-    ASSERT_TRUE(TickUntil([&] {
-      quietFrames = NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
-      return quietFrames >= 10;
-    }));
+    SettleRequests();
     Client().OnSigninEvent.Remove(handle);
     const auto family = backend.Requests(kFamilyPath);
     ASSERT_EQ(family.size(), c.familyLoads);

@@ -32,7 +32,7 @@ class NetworkManagerFormPayloadsTest : public NetworkManagerTest {
   void SetUp() override {
     NetworkManagerTest::SetUp();
     SignInAndSettle();
-    OrganizationManager::Instance()->SetMyOrganizationSeqNo("9");
+    JoinOrganization("9");
   }
 };
 

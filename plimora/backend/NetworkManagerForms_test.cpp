@@ -64,7 +64,7 @@ class NetworkManagerFormsTest : public NetworkManagerTest {
   void SetUp() override {
     NetworkManagerTest::SetUp();
     SignInAndSettle();
-    OrganizationManager::Instance()->SetMyOrganizationSeqNo(kOwnOrganization);
+    JoinOrganization(kOwnOrganization);
   }
 
   // Calls the endpoint against `reply`; whether it asked for the indicator, once its callbacks ran.

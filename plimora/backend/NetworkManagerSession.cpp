@@ -9,6 +9,7 @@
 #include "engine/render/Texture2D.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/OrganizationManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/core/UserManager.h"
@@ -66,6 +67,7 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   GetInviteFriendIntoSpace();
   // The report keeps the user's push opt-out ("9602"), as every other token report does.
   if (CloudServicesManager* cloud = CloudServicesManager::GetInstance()) cloud->FetchFcmToken({});
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
   GetSpaceStorage({}, {});
   OnSigninEvent.Invoke();
 }

@@ -12,6 +12,7 @@
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkUtility.h"
+#include "plimora/campus/OrganizationManager.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/UIBlueprints.h"
@@ -47,13 +48,27 @@ class NetworkManagerTest : public BackendTest {
     bool fetched = false;
     const Engine::EventHandle handle = Client().OnSigninEvent.Add([&fetched] { fetched = true; });
     SignIn();
-    // Quiet for a few frames: the sign-in listeners start requests of their own.
+    EXPECT_TRUE(TickUntil([&] { return fetched; }));
+    SettleRequests();
+    Client().OnSigninEvent.Remove(handle);
+    backend.ClearRecorded();
+  }
+  // Ticks until no request has been in flight for a few frames: callbacks start requests of their own.
+  void SettleRequests() {
     int quietFrames = 0;
     EXPECT_TRUE(TickUntil([&] {
-      quietFrames = fetched && NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
+      quietFrames = NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
       return quietFrames >= 10;
     }));
-    Client().OnSigninEvent.Remove(handle);
+  }
+  // The signed-in user as a member of the organisation, once its team-tree request is over.
+  void JoinOrganization(const std::string& organizationSeqNo) {
+    GetUserOrgInfoResult answer;
+    UserOrganizationInfo& own = answer.userOrgInformationList.emplace_back();
+    own.userSeqNo = Client().UserSeqNo();
+    own.organizationInformation.organizationSeqNo = organizationSeqNo;
+    OrganizationManager::Instance()->SetMyOrgInfo(answer, Client().UserSeqNo());
+    SettleRequests();
     backend.ClearRecorded();
   }
 

@@ -1,16 +1,21 @@
 // WorkMemoManager: the store of the signed-in user's office work memos. So far the received list as
-// the backend last sent it and its update event; sending, reading and the sent list come with the
-// campus's own work. Header-only, as the campus folder has no library yet. One per process
-// (ISingleton); main thread only.
+// the backend last sent it, its reload and update event, and the new-memo popup; sending, reading
+// and the sent list come with the campus's own work. Header-only, as the campus folder has no
+// library yet. One per process (ISingleton); main thread only.
 #pragma once
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "plimora/backend/MemoRecords.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/core/TextFormat.h"
 
 namespace Plimora {
 
@@ -24,6 +29,14 @@ class WorkMemoManager : public ISingleton<WorkMemoManager> {
 
   // In the backend's order, seq nos unique.
   const std::vector<Network::WorkMemoInfo>& ReceivedMemoList() const { return _receivedMemoList; }
+
+  // Requests the received list; onSucess runs once the reply has been stored.
+  void UpdateReceiveMemoList(std::function<void()> onSucess) {
+    Network::NetworkManager::Instance()->GetReceiveWorkMemoList(std::move(onSucess));
+  }
+  static void ShowNewMemoPopup(const std::string& nickName) {
+    CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0}님으로부터\n업무 포스트잇이 도착했어요.", {nickName}));
+  }
 
   // Replaces the received list with the reply's entries (a repeated seq no keeps its first entry),
   // raises OnWorkMemoListUpdated, then runs changedEvnet.

@@ -25,7 +25,10 @@ Clock::time_point SentAt(const Engine::RemoteMessage& message) {
 
 }  // namespace
 
-CloudServicesManager::CloudServicesManager() { _inbox->SetToken(Code(PushSateCodes::NoTokenFromClientSDK)); }
+CloudServicesManager::CloudServicesManager() {
+  _inbox->SetToken(Code(PushSateCodes::NoTokenFromClientSDK));
+  RegisterPushActions();
+}
 
 // A copy is a fresh, unstarted manager with the same deep-link settings.
 CloudServicesManager::CloudServicesManager(const CloudServicesManager& other)
@@ -40,6 +43,7 @@ CloudServicesManager::CloudServicesManager(const CloudServicesManager& other)
       mAppStoreId(other.mAppStoreId),
       mStorePageUrl(other.mStorePageUrl) {
   _inbox->SetToken(Code(PushSateCodes::NoTokenFromClientSDK));
+  RegisterPushActions();
 }
 
 void CloudServicesManager::Initialize() {

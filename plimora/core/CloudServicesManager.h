@@ -96,6 +96,8 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
     return now - sentAt < kSpaceInviteLifetime;
   }
   std::size_t PendingMessageCount() const { return _inbox->Count(); }
+  // A plain common popup with an optional second line.
+  static void ShowCommonPopup(const std::string& content, const std::string& semicontent = {});
 
   // ---- invite links (CloudServicesManagerLinks.cpp) ----
   // The callback may be an engine object: it is not called once destroyed.
@@ -121,7 +123,8 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   void OnLinkReceived(const std::string& url);
   void RefreshNewPush();
   bool IsOwnUser(const std::string& userSeqNo) const;
-  void ShowCommonPopup(const std::string& content, const std::string& semicontent = {});
+  // The feature services' reactions, set once when a manager is made (CloudServicesManagerActions.cpp).
+  void RegisterPushActions();
 
   std::shared_ptr<PushInbox> _inbox = std::make_shared<PushInbox>();
   std::int32_t mInviteUserSeqId = -1;

@@ -1,14 +1,18 @@
 // MemberManager: the signed-in user's family, friends and guests. So far what the backend client
 // uses: the family number ("-1" without a family), the family list handed over by every family
-// load, whether that list is loaded, and the guide shown after joining a family; the friend lists
-// and the member screens come with the social features' own work. One per process (ISingleton);
+// load, whether that list is loaded, the guide shown after joining a family and the popups of the
+// family and town invitations; the friend lists and the member screens come with the social
+// features' own work. One per process (ISingleton);
 // main thread only.
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/core/ISingleton.h"
@@ -49,6 +53,16 @@ class MemberManager : public ISingleton<MemberManager> {
   void ShowInvitedFamilyGroundPopUp();
   // Opens the family calendar screen, bound to the prop when one is given.
   void CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }
+
+  // The invitation popups of the push messages (MemberManagerInvites.cpp). An answer goes to the
+  // backend as "Y" (수락) or "N" (거절); the family one completes when its popup closes.
+  Engine::Task<> ShowFamilyInvitePopUp(std::string fromUserseqNo, std::string inviteOwnerName, std::string familySeqNo);
+  // Then the family is reloaded.
+  void ShowFamilyInviteY(const std::string& targetName);
+  void ShowFamilyInviteN(const std::string& targetName);
+  // dateTime: when the invitation was sent, since its freshness runs from then; token: the push data.
+  void ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime, std::map<std::string, std::string> token);
+  void ShowSpaceInviteN(const std::string& targetName);
 
  private:
   void ClearFamily();

@@ -1,0 +1,54 @@
+// The reactions of the feature services to their push types: the family and town invitations, the
+// work memos and the accepted seat change. The services of the other types are not built yet; their
+// messages are only logged by the dispatcher.
+#include <string>
+
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/OrganizationManager.h"
+#include "plimora/campus/WorkMemoManager.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/FCMCode.h"
+#include "plimora/social/MemberManager.h"
+
+namespace Plimora {
+namespace {
+
+std::string Field(const CloudServicesManager::MessageData& data, const char* key) {
+  auto found = data.find(key);
+  return found == data.end() ? std::string() : found->second;
+}
+
+}  // namespace
+
+void CloudServicesManager::RegisterPushActions() {
+  SetPushAction(std::string(FCMCode::FamilyInvite), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()
+        ->ShowFamilyInvitePopUp(Field(data, "fromUserSeqNo"), Field(data, "nickname"), Field(data, "familySeqNo"))
+        .Forget();
+  });
+  SetPushAction(std::string(FCMCode::FamilyInvite_Y), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->ShowFamilyInviteY(Field(data, "nickname"));
+  });
+  SetPushAction(std::string(FCMCode::FamilyInvite_N), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->ShowFamilyInviteN(Field(data, "nickname"));
+  });
+  // The invitation's freshness runs from when it was sent, not from when it is handled.
+  SetPushAction(std::string(FCMCode::SpaceInvite), [](const MessageData& data, Clock::time_point sentAt) {
+    MemberManager::Instance()->ShowSpaceInvitePopUp(sentAt, data);
+    Network::NetworkManager::Instance()->GetInviteFriendIntoSpace();
+  });
+  SetPushAction(std::string(FCMCode::SpaceInvite_N), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->ShowSpaceInviteN(Field(data, "nickname"));
+  });
+  // The dispatcher has already dropped a memo the user sent.
+  SetPushAction(std::string(FCMCode::ReceiveWorkMemo), [](const MessageData& data, Clock::time_point) {
+    WorkMemoManager::Instance()->UpdateReceiveMemoList({});
+    WorkMemoManager::ShowNewMemoPopup(Field(data, "nickname"));
+  });
+  // The seat-change canvas and the request answer are not built yet: only the own record is reloaded.
+  SetPushAction(std::string(FCMCode::ReceiveChangeSeat_Y), [](const MessageData&, Clock::time_point) {
+    OrganizationManager::Instance()->GetMyOrganizationInfo();
+  });
+}
+
+}  // namespace Plimora

@@ -1,0 +1,75 @@
+// The popups of the family and town invitations that arrive as push messages, and their answers.
+#include <utility>
+
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/TextFormat.h"
+#include "plimora/social/MemberManager.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
+
+namespace Plimora {
+namespace {
+
+constexpr const char* kAccept = "수락";
+constexpr const char* kDecline = "거절";
+
+// A common popup asking to accept or decline; null without a popup canvas.
+UI::PlimoraUICommonPopup* AnswerPopup(const std::string& content, const std::string& semicontent,
+                                      UI::UIAction accept, UI::UIAction decline) {
+  using namespace UI;
+  return PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(content) | setSemicontent(semicontent) |
+         showCancelButton() | setConfirmButtonText(kAccept) | setCancelButtonText(kDecline) |
+         addConfirmButtonClicked(std::move(accept)) | addCancelButtonClicked(std::move(decline));
+}
+
+void ReloadFamily() { Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {}); }
+
+}  // namespace
+
+Engine::Task<> MemberManager::ShowFamilyInvitePopUp(std::string fromUserseqNo, std::string inviteOwnerName,
+                                                    std::string familySeqNo) {
+  const auto answer = [fromUserseqNo, familySeqNo](const char* acceptYn) {
+    return UI::UIAction([fromUserseqNo, familySeqNo, acceptYn] {
+      Network::NetworkManager::Instance()->SetInviteFamilyAcceptYn(fromUserseqNo, familySeqNo, acceptYn);
+    });
+  };
+  UI::PlimoraUICommonPopup* popup =
+      AnswerPopup(TextFormat::Format("{0} 님이 가족으로 초대했어요\n수락하시겠습니까?", {inviteOwnerName}), {},
+                  answer("Y"), answer("N"));
+  if (!popup) co_return;
+  Engine::Task<> closed = popup->ShowAsync({});
+  co_await closed;
+}
+
+void MemberManager::ShowFamilyInviteY(const std::string& targetName) {
+  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n가족에 추가되었어요", {targetName}));
+  ReloadFamily();
+}
+
+void MemberManager::ShowFamilyInviteN(const std::string& targetName) {
+  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n 가족 초대를 거절했어요.", {targetName}));
+  ReloadFamily();
+}
+
+void MemberManager::ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime,
+                                         std::map<std::string, std::string> token) {
+  const auto nickname = token.find("nickname");
+  const std::string name = nickname == token.end() ? std::string() : nickname->second;
+  const auto answer = [dateTime, token](const char* acceptYn) {
+    return UI::UIAction([dateTime, token, acceptYn] {
+      Network::NetworkManager::Instance()->SetInviteFriendIntoSpaceAcceptYn(token, acceptYn, dateTime);
+    });
+  };
+  UI::PlimoraUICommonPopup* popup =
+      AnswerPopup(TextFormat::Format("{0} 님이 타운에서\n 초대를 요청했어요", {name}),
+                  TextFormat::Format("초대를 수락하면 지금 바로\n{0}님의 타운으로 이동합니다.", {name}), answer("Y"),
+                  answer("N"));
+  if (popup) popup->Show();
+}
+
+void MemberManager::ShowSpaceInviteN(const std::string& targetName) {
+  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n방문을 거절했어요.", {targetName}));
+}
+
+}  // namespace Plimora

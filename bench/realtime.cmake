@@ -1,1 +1,1 @@
-plimora_benchmark(realtime_bench ${CMAKE_CURRENT_LIST_DIR}/realtime_bench.cpp DEPS engine_realtime)
+plimora_benchmark(realtime_bench ${CMAKE_CURRENT_LIST_DIR}/realtime_bench.cpp DEPS engine_realtime realtime_server_lib devbackend_lib)

@@ -1,7 +1,8 @@
 // Realtime service under load, on loopback with the in-process server: one session of N clients (one
 // thread each), each owning one object of 30 words that all change every tick at 30 ticks per second;
-// and 1,000 remote calls per second through one session. Each run lasts a few seconds of wall time and
-// reports its figures as counters (delays in milliseconds).
+// and 1,000 remote calls per second through one session. Every join presents its own access token,
+// which the server has the dev backend vouch for over HTTP on loopback, as in production. Each run lasts
+// a few seconds of wall time and reports its figures as counters (delays in milliseconds).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,8 +10,11 @@
 #include <barrier>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <thread>
 
+#include "apps/devbackend/DevBackend.h"
+#include "apps/realtime-server/BackendTokenVerifier.h"
 #include "engine/core/Log.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "engine/realtime/SessionClient.h"
@@ -47,8 +51,32 @@ struct Probe : SessionEvents {
   }
   std::atomic<bool>* measuring = nullptr;
   int started = 0;
+  int32_t joinMicros = 0;  // from the start request to its result
   int objects = 0;
   std::vector<int32_t> delays;
+};
+
+// The dev backend on loopback, and a server that asks it about every token.
+struct VerifiedServer {
+  explicit VerifiedServer(RealtimeServerSettings settings) {
+    backend.LoadProfile(Plimora::Dev::DevBackend::DefaultProfileFolder());
+    backend.Start();
+    settings.verifyToken = Plimora::Realtime::BackendTokenVerifier(backend.BaseUrl(), settings.tokenCheckTimeout);
+    server = std::make_unique<RealtimeServer>(settings);
+    server->Start();
+  }
+  ~VerifiedServer() {
+    server->Stop();
+    backend.Stop();
+  }
+  // One user's token each, issued before the clients start, as sign-in would have.
+  std::vector<std::string> Tokens(int count) {
+    std::vector<std::string> tokens;
+    for (int i = 0; i < count; ++i) tokens.push_back(backend.TEST_IssueToken(1000 + i));
+    return tokens;
+  }
+  Plimora::Dev::DevBackend backend;
+  std::unique_ptr<RealtimeServer> server;
 };
 
 void WaitUntil(SessionClient& c, Probe& p, const std::function<bool()>& done) {
@@ -57,6 +85,29 @@ void WaitUntil(SessionClient& c, Probe& p, const std::function<bool()>& done) {
     c.WaitForEvents(std::chrono::milliseconds(5));
     c.Poll(p);
   }
+}
+
+// Joins one at a time into the running session, each with a token the server has not seen (so each is a
+// backend request), and leaves again; the start-to-result time of each, in microseconds.
+std::vector<int32_t> LateJoins(VerifiedServer& verified, int count) {
+  std::vector<int32_t> times;
+  std::vector<std::string> tokens;
+  for (int i = 0; i < count; ++i) tokens.push_back(verified.backend.TEST_IssueToken(50000 + i));
+  for (const std::string& token : tokens) {
+    Probe p;
+    std::atomic<bool> never{false};
+    p.measuring = &never;
+    SessionClient c({"127.0.0.1", verified.server->Port()});
+    StartGameMsg start;
+    start.sessionName = "bench";
+    start.token = token;
+    int32_t asked = NowMicros();
+    c.Start(start);
+    WaitUntil(c, p, [&] { return p.started != 0; });
+    if (p.started == 1) times.push_back(NowMicros() - asked);
+    c.Leave();
+  }
+  return times;
 }
 
 void BM_SessionReplication(benchmark::State& state) {
@@ -68,8 +119,9 @@ void BM_SessionReplication(benchmark::State& state) {
   for (auto _ : state) {
     RealtimeServerSettings settings;
     settings.tickRate = kTickRate;
-    RealtimeServer server(settings);
-    server.Start();
+    VerifiedServer verified(settings);
+    RealtimeServer& server = *verified.server;
+    std::vector<std::string> tokens = verified.Tokens(clients);
     std::atomic<bool> measuring{false}, stop{false};
     std::atomic<uint64_t> uplink{0};
     std::barrier ready(clients + 1);
@@ -83,8 +135,11 @@ void BM_SessionReplication(benchmark::State& state) {
                          std::chrono::milliseconds(20000)});
         StartGameMsg start;
         start.sessionName = "bench";
+        start.token = tokens[i];
+        int32_t asked = NowMicros();
         c.Start(start);
         WaitUntil(c, p, [&] { return p.started != 0; });
+        p.joinMicros = NowMicros() - asked;
         ObjectBlock* own = c.Spawn(1, c.LocalPlayer(), 0, std::vector<int32_t>(kWords, 0));
         uint32_t ownId = own ? own->id : 0;
         WaitUntil(c, p, [&] { return p.objects >= clients - 1; });
@@ -116,10 +171,20 @@ void BM_SessionReplication(benchmark::State& state) {
     measuring = false;
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     RealtimeServerStats after = server.Stats();
+    std::vector<int32_t> late = LateJoins(verified, 30);
     stop = true;
     for (auto& t : threads) t.join();
-    std::vector<int32_t> all;
+    std::vector<int32_t> all, joins;
     for (auto& p : probes) all.insert(all.end(), p.delays.begin(), p.delays.end());
+    for (auto& p : probes) joins.push_back(p.joinMicros);
+    state.counters["joins_failed"] = static_cast<double>(std::count_if(probes.begin(), probes.end(), [](const Probe& p) { return p.started != 1; }));
+    // All clients at once, on their own threads: mostly the machine's scheduling of that burst.
+    state.counters["burst_join_p50_ms"] = Percentile(joins, 0.50);
+    state.counters["burst_join_p99_ms"] = Percentile(joins, 0.99);
+    // One join into the running session, replication going on.
+    state.counters["late_joins_ok"] = static_cast<double>(late.size());
+    state.counters["join_p50_ms"] = Percentile(late, 0.50);
+    state.counters["join_p99_ms"] = Percentile(late, 0.99);
     uint64_t ticks = after.ticks - before.ticks;
     state.counters["server_cpu_ms_per_flush"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / ticks;
     state.counters["server_cpu_ms_per_tick"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / (seconds * kTickRate);
@@ -129,7 +194,7 @@ void BM_SessionReplication(benchmark::State& state) {
     state.counters["updates_received"] = static_cast<double>(all.size());
     state.counters["p50_ms"] = Percentile(all, 0.50);
     state.counters["p99_ms"] = Percentile(all, 0.99);
-    server.Stop();
+    state.counters["backend_requests"] = static_cast<double>(server.Stats().tokenChecks);
   }
 }
 BENCHMARK(BM_SessionReplication)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -139,8 +204,9 @@ void BM_RpcDelivery(benchmark::State& state) {
   constexpr int kRate = 1000;
   Debug::SetConsoleEnabled(false);
   for (auto _ : state) {
-    RealtimeServer server;
-    server.Start();
+    VerifiedServer verified({});
+    RealtimeServer& server = *verified.server;
+    std::vector<std::string> tokens = verified.Tokens(receivers + 1);
     std::atomic<bool> measuring{false}, stop{false};
     std::vector<Probe> probes(receivers + 1);
     std::atomic<uint32_t> objectId{0};
@@ -153,6 +219,7 @@ void BM_RpcDelivery(benchmark::State& state) {
         SessionClient c({"127.0.0.1", server.Port()});
         StartGameMsg start;
         start.sessionName = "calls";
+        start.token = tokens[i];
         c.Start(start);
         WaitUntil(c, p, [&] { return p.started != 0; });
         if (i == 0) objectId = c.Spawn(1, c.LocalPlayer(), 0, {})->id;
@@ -195,7 +262,7 @@ void BM_RpcDelivery(benchmark::State& state) {
     state.counters["calls_delivered_per_s"] = all.size() / seconds;
     state.counters["p50_ms"] = Percentile(all, 0.50);
     state.counters["p99_ms"] = Percentile(all, 0.99);
-    server.Stop();
+    state.counters["backend_requests"] = static_cast<double>(server.Stats().tokenChecks);
   }
 }
 BENCHMARK(BM_RpcDelivery)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

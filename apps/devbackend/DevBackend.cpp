@@ -38,6 +38,7 @@ struct DevBackend::Impl {
   std::condition_variable stopping;
   bool stopRequested = false;
   std::map<std::string, std::shared_ptr<const Handler>, std::less<>> handlers;
+  std::shared_ptr<Profile> profile;  // the last one loaded
   std::unique_ptr<httplib::Server> server;
   std::thread listener;
   int port = 0;
@@ -192,10 +193,21 @@ Status DevBackend::LoadProfile(const std::filesystem::path& folder) {
     return status;
   }
   profile->Install(*this);
+  std::lock_guard lock(impl_->mutex);
+  impl_->profile = profile;
   return status;
 }
 
 std::filesystem::path DevBackend::DefaultProfileFolder() { return DEVBACKEND_DEFAULT_PROFILE; }
+
+std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  return profile ? profile->Tokens().Issue(userSeqNo, lifetime).accessToken : std::string();
+}
 
 std::vector<RecordedRequest> DevBackend::Requests(std::string_view path) const { return impl_->log.Requests(WithoutLeadingSlash(path)); }
 

@@ -58,6 +58,10 @@ public:
   Status LoadProfile(const std::filesystem::path& folder);
   static std::filesystem::path DefaultProfileFolder();
 
+  // An access token of the loaded profile for that user, living for lifetime (0: expired at once);
+  // empty without a profile.
+  std::string TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime = std::chrono::hours(1));
+
   std::vector<RecordedRequest> Requests(std::string_view path) const;
   std::optional<RecordedRequest> LastRequest(std::string_view path) const;
   std::optional<RecordedRequest> WaitForRequest(std::string_view path, std::chrono::milliseconds timeout) const;

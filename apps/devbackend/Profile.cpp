@@ -7,6 +7,8 @@ namespace {
 
 // Relative to the weather service's base address, which the client takes from its settings.
 constexpr const char* kWeatherPath = "data/2.5/weather";
+// The realtime server's question: whose is this access token? Open, since the token is what it asks about.
+constexpr const char* kIntrospectPath = "Realtime/IntrospectToken";
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
@@ -82,6 +84,7 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateNicknameYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateNickname(r); });
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
+  backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });
 }
 
@@ -91,6 +94,16 @@ void Profile::Route(DevBackend& backend, const std::string& path, std::function<
     if (!open && !self->tokens_->UserOf(request.BearerToken().value_or(std::string()))) return self->accounts_->InvalidToken();
     return answer(request);
   });
+}
+
+Reply Profile::Introspect(const RecordedRequest& request) const {
+  int user = 0;
+  switch (tokens_->Look(request.Field("token").value_or(std::string()), user)) {
+    case TokenBook::State::Live: return Reply::Document(Json{{"active", true}, {"userSeqNo", user}});
+    case TokenBook::State::Expired: return Reply::Document(Json{{"active", false}, {"reason", "expired"}});
+    case TokenBook::State::Unknown: break;
+  }
+  return Reply::Document(Json{{"active", false}, {"reason", "unknown"}});
 }
 
 Reply Profile::Weather(const RecordedRequest& request) const {

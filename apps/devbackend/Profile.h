@@ -1,5 +1,6 @@
 // Profile: a folder of JSON files that makes a DevBackend answer the main road with consistent
-// data. Paths not in the settings' open list need an access token this profile issued. Made by
+// data. Paths not in the settings' open list need an access token this profile issued; the realtime
+// server asks "Realtime/IntrospectToken" (form field "token") whose token it is. Made by
 // DevBackend::LoadProfile and kept alive by the handlers it installs; thread-safe once loaded.
 //   settings.json  key text, salt, key files, API keys, token lifetimes, codes, open paths
 //   users.json     "newUser" (the sign-in record a sign-up starts from) and seeded "users", each
@@ -31,11 +32,13 @@ public:
   void Install(DevBackend& backend);
 
   const ProfileSettings& Settings() const { return settings_; }
+  TokenBook& Tokens() { return *tokens_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);
   void Route(DevBackend& backend, const std::string& path, std::function<Reply(const RecordedRequest&)> answer);
   Reply Weather(const RecordedRequest& request) const;
+  Reply Introspect(const RecordedRequest& request) const;
 
   const DevBackend& backend_;
   ProfileSettings settings_;

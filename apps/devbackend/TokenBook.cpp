@@ -28,14 +28,26 @@ TokenBook::TokenBook(std::chrono::seconds accessLifetime, std::chrono::seconds r
 
 TokenPair TokenBook::Issue(int userSeqNo) {
   std::lock_guard lock(mutex_);
-  return IssueLocked(userSeqNo);
+  return IssueLocked(userSeqNo, accessLifetime_);
+}
+
+TokenPair TokenBook::Issue(int userSeqNo, std::chrono::seconds accessLifetime) {
+  std::lock_guard lock(mutex_);
+  return IssueLocked(userSeqNo, accessLifetime);
 }
 
 std::optional<int> TokenBook::UserOf(std::string_view accessToken) const {
+  int user = 0;
+  if (Look(accessToken, user) != State::Live) return std::nullopt;
+  return user;
+}
+
+TokenBook::State TokenBook::Look(std::string_view accessToken, int& user) const {
   std::lock_guard lock(mutex_);
   auto it = access_.find(accessToken);
-  if (it == access_.end() || Clock::now() >= it->second.expiresAt) return std::nullopt;
-  return it->second.userSeqNo;
+  if (it == access_.end()) return State::Unknown;
+  user = it->second.userSeqNo;
+  return Clock::now() >= it->second.expiresAt ? State::Expired : State::Live;
 }
 
 std::optional<TokenPair> TokenBook::Refresh(int userSeqNo, std::string_view refreshToken) {
@@ -44,7 +56,7 @@ std::optional<TokenPair> TokenBook::Refresh(int userSeqNo, std::string_view refr
   if (it == refresh_.end() || it->second.userSeqNo != userSeqNo || Clock::now() >= it->second.expiresAt)
     return std::nullopt;
   refresh_.erase(it);
-  return IssueLocked(userSeqNo);
+  return IssueLocked(userSeqNo, accessLifetime_);
 }
 
 std::string TokenBook::Now() const { return Format(Clock::now(), utcOffsetHours_); }
@@ -58,11 +70,11 @@ std::string TokenBook::Format(Clock::time_point t, int utcOffsetHours) {
   return text;
 }
 
-TokenPair TokenBook::IssueLocked(int userSeqNo) {
+TokenPair TokenBook::IssueLocked(int userSeqNo, std::chrono::seconds accessLifetime) {
   auto now = Clock::now();
-  TokenPair pair{RandomToken(), Format(now + accessLifetime_, utcOffsetHours_), RandomToken(),
+  TokenPair pair{RandomToken(), Format(now + accessLifetime, utcOffsetHours_), RandomToken(),
                  Format(now + refreshLifetime_, utcOffsetHours_), Format(now, utcOffsetHours_)};
-  access_[pair.accessToken] = Entry{userSeqNo, now + accessLifetime_};
+  access_[pair.accessToken] = Entry{userSeqNo, now + accessLifetime};
   refresh_[pair.refreshToken] = Entry{userSeqNo, now + refreshLifetime_};
   return pair;
 }

@@ -27,8 +27,13 @@ public:
   TokenBook(std::chrono::seconds accessLifetime, std::chrono::seconds refreshLifetime, int utcOffsetHours);
 
   TokenPair Issue(int userSeqNo);
+  // A pair whose access token lives for accessLifetime (0: expired at once).
+  TokenPair Issue(int userSeqNo, std::chrono::seconds accessLifetime);
   // The user of a known access token that has not expired.
   std::optional<int> UserOf(std::string_view accessToken) const;
+  enum class State { Live, Expired, Unknown };
+  // What the book knows of an access token; user is set for a live or expired one.
+  State Look(std::string_view accessToken, int& user) const;
   // A new pair for a known, unexpired refresh token of that user; the old refresh token is spent.
   std::optional<TokenPair> Refresh(int userSeqNo, std::string_view refreshToken);
   // The server's clock in its own zone, in the expiry format.
@@ -42,7 +47,7 @@ private:
     Clock::time_point expiresAt;
   };
 
-  TokenPair IssueLocked(int userSeqNo);
+  TokenPair IssueLocked(int userSeqNo, std::chrono::seconds accessLifetime);
 
   const std::chrono::seconds accessLifetime_;
   const std::chrono::seconds refreshLifetime_;

@@ -7,12 +7,16 @@
 //   PLIMORA_REALTIME_FLUSH_RATE / --flush-rate  state sends per second, default 60
 //   PLIMORA_CHAT_APP_ID      / --chat-app-id   accepted chat application id, default any
 //   PLIMORA_VOICE_APP_ID     / --voice-app-id  accepted voice application id, default any
+//   PLIMORA_BACKEND_URL      / --backend-url   the backend that vouches for access tokens; without it
+//                                              every join and connect is refused
+//   PLIMORA_TOKEN_TIMEOUT_MS / --token-timeout-ms  how long a token check may take, default 2000
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "apps/realtime-server/BackendTokenVerifier.h"
 #include "engine/core/Log.h"
 #include "engine/realtime/RealtimeServer.h"
 
@@ -32,9 +36,14 @@ bool ParseInt(std::string_view text, long min, long max, long& out) {
 }
 
 // Applies one setting by name; false for a bad value.
-bool Apply(Engine::RealtimeServerSettings& s, std::string_view name, std::string_view value) {
+bool Apply(Engine::RealtimeServerSettings& s, std::string& backendUrl, std::string_view name, std::string_view value) {
   long n = 0;
-  if (name == "address") {
+  if (name == "backend-url") {
+    backendUrl = value;
+  } else if (name == "token-timeout-ms") {
+    if (!ParseInt(value, 1, 60000, n)) return false;
+    s.tokenCheckTimeout = std::chrono::milliseconds(n);
+  } else if (name == "address") {
     s.address = value;
   } else if (name == "port") {
     if (!ParseInt(value, 0, 65535, n)) return false;
@@ -64,24 +73,29 @@ int main(int argc, char** argv) {
                                                      {"PLIMORA_REALTIME_TICK_RATE", "tick-rate"},
                                                      {"PLIMORA_REALTIME_FLUSH_RATE", "flush-rate"},
                                                      {"PLIMORA_CHAT_APP_ID", "chat-app-id"},
-                                                     {"PLIMORA_VOICE_APP_ID", "voice-app-id"}};
+                                                     {"PLIMORA_VOICE_APP_ID", "voice-app-id"},
+                                                     {"PLIMORA_BACKEND_URL", "backend-url"},
+                                                     {"PLIMORA_TOKEN_TIMEOUT_MS", "token-timeout-ms"}};
+  std::string backendUrl;
   for (const auto& [var, name] : env) {
     const char* value = std::getenv(var);
-    if (value && !Apply(settings, name, value)) {
+    if (value && !Apply(settings, backendUrl, name, value)) {
       std::fprintf(stderr, "realtime-server: bad value of %s\n", var);
       return 2;
     }
   }
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
-    if (arg.substr(0, 2) != "--" || i + 1 >= argc || !Apply(settings, arg.substr(2), argv[i + 1])) {
+    if (arg.substr(0, 2) != "--" || i + 1 >= argc || !Apply(settings, backendUrl, arg.substr(2), argv[i + 1])) {
       std::fprintf(stderr, "usage: realtime-server [--address A] [--port P] [--tick-rate N] [--flush-rate N] "
-                           "[--chat-app-id ID] [--voice-app-id ID]\n");
+                           "[--chat-app-id ID] [--voice-app-id ID] [--backend-url URL] [--token-timeout-ms N]\n");
       return 2;
     }
     ++i;
   }
 
+  if (!backendUrl.empty())
+    settings.verifyToken = Plimora::Realtime::BackendTokenVerifier(backendUrl, settings.tokenCheckTimeout);
   Engine::RealtimeServer server(settings);
   if (!server.Start()) return 1;
   std::signal(SIGINT, OnSignal);

@@ -47,7 +47,7 @@ bool ChatClient::Connect(const std::string& appId, const std::string& appVersion
   userId_ = auth.UserId;
   cause_ = ChatDisconnectCause::None;
   link_.Open(endpoint_.host, endpoint_.port, {std::chrono::milliseconds(5000), idleTimeout_});
-  link_.Send(Encode(ChatConnectMsg{appId, appVersion, userId_, region_}));
+  link_.Send(Encode(ChatConnectMsg{appId, appVersion, userId_, region_, auth.AccessToken}));
   SetState(ChatState::ConnectingToFrontEnd);
   return true;
 }

@@ -4,7 +4,7 @@
 // Owned by its user (the chat manager); main thread only.
 //
 //   Engine::ChatClient chat(listener, endpoint);
-//   chat.Connect("app-id", "1.0", Engine::AuthenticationValues{"1234"});
+//   chat.Connect("app-id", "1.0", Engine::AuthenticationValues{"1234", accessToken});
 //   chat.Service();                                   // every frame
 //   chat.Subscribe("chat_chanel_x", 0, 0, {.PublishSubscribers = true});
 #pragma once
@@ -25,7 +25,8 @@ struct ChatSubscribedMsg;
 namespace Engine {
 
 struct AuthenticationValues {
-  std::string UserId;
+  std::string UserId;       // the user number as decimal text; the server checks it against the token
+  std::string AccessToken;  // the signed-in user's backend access token
 };
 
 class ChatClient {

@@ -38,7 +38,7 @@ struct ChatUser : IChatClientListener {
   void OnUserSubscribed(const std::string& c, const std::string& u) override { userEvents.push_back("+" + c + ":" + u); }
   void OnUserUnsubscribed(const std::string& c, const std::string& u) override { userEvents.push_back("-" + c + ":" + u); }
 
-  bool Connect() { return client.Connect("plimora-chat", "1.0", {userId}); }
+  bool Connect() { return client.Connect("plimora-chat", "1.0", {userId, Realtime::TestToken(std::stoi(userId))}); }
 
   ChatClient client;
   std::string userId;
@@ -52,7 +52,7 @@ struct ChatUser : IChatClientListener {
 class ChatClientTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    RealtimeServerSettings s;
+    RealtimeServerSettings s = Realtime::TestServerSettings();
     s.chatAppId = "plimora-chat";
     s.chatHistoryLength = 3;
     server = std::make_unique<RealtimeServer>(s);
@@ -95,6 +95,34 @@ TEST_F(ChatClientTest, ChannelsPublishTheirSubscribersAndTheirComings) {
   ASSERT_TRUE(a.client.Subscribe(std::vector<std::string>{"private_channel1001"}));
   ASSERT_TRUE(Until([&] { return a.subscribed.size() == 2; }));
   EXPECT_TRUE(a.client.TryGetChannel("private_channel1001")->Subscribers().empty());
+}
+
+// Only the token names a chat user; and one user on two connections leaves with the last of them.
+TEST_F(ChatClientTest, AnImpostorLeavingNeverTellsTheChannelThatTheRealUserLeft) {
+  const std::string channel = "User_1001_SessionLobby";
+  ChatUser& real = Connected("1001");
+  ChatUser& watcher = Connected("1002");
+  for (ChatUser* u : {&real, &watcher}) ASSERT_TRUE(u->client.Subscribe(channel, 0, 0, {.PublishSubscribers = true}));
+  ASSERT_TRUE(Until([&] { return real.subscribed.size() == 1 && watcher.subscribed.size() == 1; }));
+  watcher.userEvents.clear();
+
+  auto impostor = std::make_unique<ChatUser>(server->Port(), "1001");
+  ASSERT_TRUE(impostor->client.Connect("plimora-chat", "1.0", {"1001", Realtime::TestToken(1003)}));
+  ASSERT_TRUE(PumpUntil([&] { impostor->client.Service(); }, [&] { return impostor->disconnects == 1; }));
+  EXPECT_EQ(impostor->client.DisconnectedCause(), ChatDisconnectCause::InvalidAuthentication);
+  impostor.reset();
+
+  ChatUser& secondDevice = Connected("1001");
+  ASSERT_TRUE(secondDevice.client.Subscribe(channel, 0, 0, {.PublishSubscribers = true}));
+  ASSERT_TRUE(Until([&] { return secondDevice.subscribed.size() == 1; }));
+  secondDevice.client.Disconnect();
+  PumpFor([this] { Pump(); }, 150ms);
+  EXPECT_TRUE(watcher.userEvents.empty()) << watcher.userEvents.front();
+  EXPECT_EQ(watcher.client.TryGetChannel(channel)->Subscribers().count("1001"), 1u);
+
+  real.client.Disconnect();
+  ASSERT_TRUE(Until([&] { return !watcher.userEvents.empty(); }));
+  EXPECT_EQ(watcher.userEvents, std::vector<std::string>{"-" + channel + ":1001"});
 }
 
 TEST_F(ChatClientTest, MessagesReachSubscribersAndHistoryIsBounded) {

@@ -1,7 +1,9 @@
 // ChatHost: the server's text-chat channels: each with its subscribers, whether it publishes them, and
-// a bounded history of messages with increasing ids. Owned by the server core; server thread only.
+// a bounded history of messages with increasing ids. A peer chats as the user its backend token names.
+// Owned by the server core; server thread only.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <set>
@@ -11,6 +13,7 @@
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/Messages.h"
 #include "engine/realtime/PeerSender.h"
+#include "engine/realtime/PendingTokenChecks.h"
 
 namespace Engine::Realtime {
 
@@ -19,12 +22,20 @@ class ChatHost {
   struct Settings {
     std::string appId;  // empty: any application id is accepted
     int32_t historyLength = 100;
+    int32_t maxChannels = 1000;
+    int32_t maxMessageBytes = 2048;
+    std::chrono::milliseconds emptyChannelGrace{60000};  // an empty channel's history is freed after it
+    std::size_t replyBytes = 4 * 1024 * 1024;           // the largest subscribe reply built in one frame
   };
 
-  ChatHost(Settings settings, PeerSender& out);
+  ChatHost(Settings settings, PeerSender& out, TokenGate& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);
+  // Frees the channels that have been empty for longer than the grace time.
+  void Tick(std::chrono::steady_clock::time_point now);
+  std::size_t ChannelCount() const { return channels_.size(); }
+  std::size_t HistoryBytes() const { return historyBytes_; }
 
  private:
   struct Message {
@@ -36,11 +47,23 @@ class ChatHost {
     std::set<PeerId> members;
     bool publishSubscribers = false;
     std::deque<Message> history;
+    std::size_t historyBytes = 0;
     int32_t lastId = 0;
+  };
+  // Where one channel's part of a subscribe reply starts in its history, and its size on the wire.
+  struct HistoryWindow {
+    std::size_t from = 0;
+    std::size_t bytes = 0;
   };
 
   void Connect(PeerId peer, const ChatConnectMsg& msg);
+  // Whether another member of the channel is the same user as peer.
+  bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
+  // The channel, made when new; null when it may not be made.
+  Channel* ChannelToJoin(const std::string& name, bool publishSubscribers);
+  HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;
+  void Drop(Channel& channel, std::size_t count);
   void Unsubscribe(PeerId peer, const std::vector<std::string>& channels, bool reply);
   void Publish(PeerId peer, const ChatPublishMsg& msg);
   std::vector<std::string> Subscribers(const Channel& channel) const;
@@ -48,8 +71,11 @@ class ChatHost {
 
   Settings settings_;
   PeerSender& out_;
+  PendingTokenChecks checking_;
   std::unordered_map<PeerId, std::string> userOfPeer_;
   std::map<std::string, Channel> channels_;
+  std::map<std::string, std::chrono::steady_clock::time_point> emptySince_;
+  std::size_t historyBytes_ = 0;
 };
 
 }  // namespace Engine::Realtime

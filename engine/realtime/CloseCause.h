@@ -3,7 +3,9 @@
 
 namespace Engine::Realtime {
 
-enum class CloseCause { Local, Remote, TimedOut, Malformed, Overloaded };
+// Overloaded: the send queue passed its budget; Budget: a peer asked for replies past its budget;
+// Deadline: a frame begun was not completed in time; Refused: over a connection cap.
+enum class CloseCause { Local, Remote, TimedOut, Malformed, Overloaded, Budget, Deadline, Refused };
 const char* ToString(CloseCause cause);
 
 }  // namespace Engine::Realtime

@@ -46,7 +46,10 @@ void Connection::Open(const std::string& host, uint16_t port, Options options) {
       Push({EventKind::ConnectFailed, {}, {}, CloseCause::Remote, e.message()});
       return;
     }
-    link->framed = std::make_shared<FramedSocket>(std::move(link->socket), kMaxServerFrame, options.idleTimeout);
+    FramedSocket::Limits limits;
+    limits.maxFrame = kMaxServerFrame;
+    limits.idleTimeout = options.idleTimeout;
+    link->framed = std::make_shared<FramedSocket>(std::move(link->socket), std::move(limits));
     link->up = true;
     link->framed->Start({
         [this](const FrameView& f) {

@@ -30,6 +30,8 @@ class FrameAssembler {
   // or on error (see Status()).
   bool Next(FrameView& frame);
   const WireStatus& Status() const { return status_; }
+  // Whether bytes of an unfinished frame are waiting.
+  bool HasPartial() const { return buffer_.size() > readPos_; }
 
  private:
   std::size_t maxFrame_;

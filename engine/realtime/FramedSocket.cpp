@@ -11,15 +11,18 @@ const char* ToString(CloseCause cause) {
     case CloseCause::TimedOut: return "timed out";
     case CloseCause::Malformed: return "malformed frame";
     case CloseCause::Overloaded: return "send queue overflow";
+    case CloseCause::Budget: return "over its budget";
+    case CloseCause::Deadline: return "frame deadline passed";
+    case CloseCause::Refused: return "over a connection cap";
   }
   return "?";
 }
 
-FramedSocket::FramedSocket(asio::ip::tcp::socket socket, std::size_t maxFrame, std::chrono::milliseconds idleTimeout)
+FramedSocket::FramedSocket(asio::ip::tcp::socket socket, Limits limits)
     : socket_(std::move(socket)),
       heartbeat_(socket_.get_executor()),
-      assembler_(maxFrame),
-      idleTimeout_(idleTimeout) {
+      assembler_(limits.maxFrame),
+      limits_(std::move(limits)) {
   asio::error_code ec;
   socket_.set_option(asio::ip::tcp::no_delay(true), ec);
   auto remote = socket_.remote_endpoint(ec);
@@ -40,29 +43,54 @@ void FramedSocket::Read() {
       self->Close(CloseCause::Remote, ec.message());
       return;
     }
-    self->lastReceived_ = std::chrono::steady_clock::now();
     self->assembler_.Feed(self->readBuffer_.data(), n);
     FrameView frame;
+    bool completed = false;
     while (self->open_ && self->assembler_.Next(frame)) {
-      if (frame.type == MessageType::Ping) continue;
-      self->handlers_.onFrame(frame);
+      completed = true;
+      if (frame.type != MessageType::Ping) {
+        self->handlers_.onFrame(frame);
+      } else if (frame.size != 0) {
+        self->Close(CloseCause::Malformed, "trailing bytes after a ping");
+        return;
+      }
     }
     if (!self->assembler_.Status().ok()) {
       self->Close(CloseCause::Malformed, self->assembler_.Status().Describe());
       return;
     }
+    self->NoteFrameProgress(completed);
     if (self->open_) self->Read();
   });
 }
 
+// Under a frame deadline only whole frames count as life, so a peer that trickles bytes is cut; without
+// one (the client's side) any byte does, so a big frame on a slow link does not time out.
+void FramedSocket::NoteFrameProgress(bool completedOne) {
+  auto now = std::chrono::steady_clock::now();
+  if (completedOne || limits_.frameDeadline.count() == 0) lastReceived_ = now;
+  bool partial = assembler_.HasPartial();
+  if (partial && (completedOne || !inFrame_)) frameBegun_ = now;
+  inFrame_ = partial;
+}
+
+void FramedSocket::Account(std::size_t added, std::size_t removed) {
+  queuedBytes_ = queuedBytes_ + added - removed;
+  if (limits_.pool) {
+    *limits_.pool += added;
+    *limits_.pool -= removed;
+  }
+}
+
 void FramedSocket::Send(SharedFrame frame) {
   if (!open_ || silent_) return;
-  queuedBytes_ += frame->size();
-  queue_.push_back(std::move(frame));
-  if (queuedBytes_ > kMaxQueuedBytes) {
-    Close(CloseCause::Overloaded, std::to_string(queuedBytes_) + " bytes queued");
+  std::size_t size = frame->size();
+  if (queuedBytes_ + size > limits_.maxQueued) {
+    Close(CloseCause::Overloaded, std::to_string(queuedBytes_ + size) + " bytes queued");
     return;
   }
+  Account(size, 0);
+  queue_.push_back(std::move(frame));
   if (inFlightCount_ == 0) Write();
 }
 
@@ -76,10 +104,12 @@ void FramedSocket::Write() {
   inFlightCount_ = inFlight_.size();
   lastSent_ = std::chrono::steady_clock::now();
   asio::async_write(socket_, inFlight_, [self = shared_from_this()](asio::error_code ec, std::size_t) {
+    std::size_t written = 0;
     for (std::size_t i = 0; i < self->inFlightCount_; ++i) {
-      self->queuedBytes_ -= self->queue_.front()->size();
+      written += self->queue_.front()->size();
       self->queue_.pop_front();
     }
+    self->Account(0, written);
     self->inFlightCount_ = 0;
     if (!self->open_) return;
     if (ec) {
@@ -95,8 +125,13 @@ void FramedSocket::Heartbeat() {
   heartbeat_.async_wait([self = shared_from_this()](asio::error_code ec) {
     if (ec || !self->open_) return;
     auto now = std::chrono::steady_clock::now();
-    if (now - self->lastReceived_ > self->idleTimeout_) {
+    if (now - self->lastReceived_ > self->limits_.idleTimeout) {
       self->Close(CloseCause::TimedOut, "nothing received");
+      return;
+    }
+    auto deadline = self->limits_.frameDeadline;
+    if (self->inFrame_ && deadline.count() > 0 && now - self->frameBegun_ > deadline) {
+      self->Close(CloseCause::Deadline, "a frame unfinished after " + std::to_string(deadline.count()) + " ms");
       return;
     }
     if (now - self->lastSent_ > std::chrono::seconds(1) && self->inFlightCount_ == 0)
@@ -112,6 +147,13 @@ void FramedSocket::Close(CloseCause cause, const std::string& reason) {
   socket_.shutdown(asio::ip::tcp::socket::shutdown_both, ec);
   socket_.close(ec);
   heartbeat_.cancel();
+  // Frames being written stay alive until their write completes; the rest are dropped now.
+  std::size_t dropped = 0;
+  while (queue_.size() > inFlightCount_) {
+    dropped += queue_.back()->size();
+    queue_.pop_back();
+  }
+  Account(0, dropped);
   asio::post(socket_.get_executor(), [self = shared_from_this(), cause, reason] {
     if (self->handlers_.onClosed) self->handlers_.onClosed(cause, reason);
   });

@@ -1,10 +1,12 @@
-// FramedSocket: one TCP connection carrying frames, with a write queue, a heartbeat (a Ping after a
-// second without sending) and an idle time-out. Shared by the server's peers and the client connection.
-// Created, used and closed on the thread that runs its io_context only; handlers run there too.
+// FramedSocket: one TCP connection carrying frames, with a bounded write queue, a heartbeat (a Ping after
+// a second without sending), an idle time-out and a deadline for each frame begun. Shared by the server's
+// peers and the client connection. Created, used and closed on the thread that runs its io_context only;
+// handlers run there too.
 #pragma once
 
 #include <array>
 #include <asio.hpp>
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -24,10 +26,20 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
     std::function<void(CloseCause, const std::string&)> onClosed;
   };
 
-  FramedSocket(asio::ip::tcp::socket socket, std::size_t maxFrame, std::chrono::milliseconds idleTimeout);
+  struct Limits {
+    std::size_t maxFrame = kMaxServerFrame;
+    std::chrono::milliseconds idleTimeout{10000};  // without a complete frame
+    std::chrono::milliseconds frameDeadline{0};    // from a frame's first byte to its last; 0: none
+    std::size_t maxQueued = 64 * 1024 * 1024;      // unsent bytes; past them the connection is cut
+    // Unsent bytes of every socket that shares it, kept up to date by each.
+    std::shared_ptr<std::atomic<std::size_t>> pool;
+  };
+
+  FramedSocket(asio::ip::tcp::socket socket, Limits limits);
 
   void Start(Handlers handlers);
   void Send(SharedFrame frame);
+  std::size_t QueuedBytes() const { return queuedBytes_; }
   // Ends the connection; onClosed runs later on the io thread, once.
   void Close(CloseCause cause, const std::string& reason);
   bool IsOpen() const { return open_; }
@@ -39,13 +51,13 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   void Read();
   void Write();
   void Heartbeat();
-
-  static constexpr std::size_t kMaxQueuedBytes = 64 * 1024 * 1024;
+  void Account(std::size_t added, std::size_t removed);
+  void NoteFrameProgress(bool completedOne);
 
   asio::ip::tcp::socket socket_;
   asio::steady_timer heartbeat_;
   FrameAssembler assembler_;
-  std::chrono::milliseconds idleTimeout_;
+  Limits limits_;
   Handlers handlers_;
   std::array<uint8_t, 64 * 1024> readBuffer_{};
   std::deque<SharedFrame> queue_;
@@ -54,6 +66,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   std::size_t queuedBytes_ = 0;
   std::chrono::steady_clock::time_point lastReceived_;
   std::chrono::steady_clock::time_point lastSent_;
+  std::chrono::steady_clock::time_point frameBegun_;
+  bool inFrame_ = false;
   std::string peerName_;
   bool open_ = true;
   bool silent_ = false;

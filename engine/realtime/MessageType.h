@@ -44,6 +44,7 @@ enum class MessageType : uint8_t {
   SessionList = 74,
   AuthorityChanged = 75,
   SessionUpdated = 76,
+  SessionPropertiesChanged = 77,
   // chat, server to client
   ChatConnected = 90,
   ChatSubscribed = 91,

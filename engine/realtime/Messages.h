@@ -30,7 +30,8 @@ struct StartGameMsg {
   std::string lobbyName;
   int32_t playerCount = 0;  // 0: the server's default limit
   Properties properties;
-  WIRE_FIELDS(gameMode, sessionName, sceneIndex, lobbyName, playerCount, properties)
+  std::string token;  // the backend access token; never logged
+  WIRE_FIELDS(gameMode, sessionName, sceneIndex, lobbyName, playerCount, properties, token)
 };
 
 struct SessionInfoRecord {
@@ -56,7 +57,9 @@ struct StartResultMsg {
   int32_t tickRate = 0;
   std::vector<int32_t> players;  // everyone in the session, the joiner included, in order of arrival
   SessionInfoRecord session;
-  WIRE_FIELDS(ok, reason, error, localPlayer, masterPlayer, sceneIndex, sceneSequence, tickRate, players, session)
+  std::vector<int32_t> playerUsers;  // the verified user number of each of players, in the same order
+  WIRE_FIELDS(ok, reason, error, localPlayer, masterPlayer, sceneIndex, sceneSequence, tickRate, players, session,
+              playerUsers)
 };
 
 struct LeaveSessionMsg {
@@ -69,8 +72,11 @@ struct PlayerMsg {
   int32_t player = -1;
   WIRE_FIELDS(player)
 };
-struct PlayerJoinedMsg : PlayerMsg {
+struct PlayerJoinedMsg {
   static constexpr MessageType kType = MessageType::PlayerJoined;
+  int32_t player = -1;
+  int32_t userId = 0;  // as the backend vouched for it
+  WIRE_FIELDS(player, userId)
 };
 struct PlayerLeftMsg : PlayerMsg {
   static constexpr MessageType kType = MessageType::PlayerLeft;
@@ -119,6 +125,8 @@ struct AuthorityChangedMsg {
 constexpr uint8_t kRoleStateAuthority = 1;
 constexpr uint8_t kRoleInputAuthority = 2;
 constexpr uint8_t kRoleProxies = 4;
+// A remote call on no object: a static call, which any member sends and every other member runs.
+constexpr uint32_t kStaticRpcObject = 0;
 
 struct RpcMsg {
   static constexpr MessageType kType = MessageType::Rpc;
@@ -180,6 +188,12 @@ struct SessionUpdatedMsg {
   SessionInfoRecord session;
   WIRE_FIELDS(session)
 };
+// Only the properties that changed; the others keep their values.
+struct SessionPropertiesChangedMsg {
+  static constexpr MessageType kType = MessageType::SessionPropertiesChanged;
+  Properties changed;
+  WIRE_FIELDS(changed)
+};
 
 // ---- text chat ------------------------------------------------------------------------------------
 
@@ -187,9 +201,10 @@ struct ChatConnectMsg {
   static constexpr MessageType kType = MessageType::ChatConnect;
   std::string appId;
   std::string appVersion;
-  std::string userId;
+  std::string userId;  // empty, or the decimal user number of the token
   std::string region;
-  WIRE_FIELDS(appId, appVersion, userId, region)
+  std::string token;
+  WIRE_FIELDS(appId, appVersion, userId, region, token)
 };
 struct ChatConnectedMsg {
   static constexpr MessageType kType = MessageType::ChatConnected;
@@ -267,8 +282,9 @@ struct VoiceConnectMsg {
   static constexpr MessageType kType = MessageType::VoiceConnect;
   std::string appId;
   std::string appVersion;
-  std::string userId;
-  WIRE_FIELDS(appId, appVersion, userId)
+  std::string userId;  // empty, or the decimal user number of the token
+  std::string token;
+  WIRE_FIELDS(appId, appVersion, userId, token)
 };
 struct VoiceConnectedMsg {
   static constexpr MessageType kType = MessageType::VoiceConnected;

@@ -1,6 +1,7 @@
 // NetworkBehaviour: the base of a networked object's scripted parts. Its Networked<T> members form its
 // share of the object's word block and its RpcMethod members its remote calls; the runner calls
-// Spawned, FixedUpdateNetwork (each network tick, on every client) and Despawned. Owned by its game
+// Spawned, FixedUpdateNetwork (each network tick, on every client), Render (each frame, after the
+// frame's ticks) and Despawned. Owned by its game
 // object like any component; main thread only.
 //
 //   class Door : public Engine::NetworkBehaviour {
@@ -38,6 +39,7 @@ class NetworkBehaviour : public Behaviour {
   virtual void Spawned() {}
   virtual void Despawned(NetworkRunner* /*runner*/, bool /*hasState*/) {}
   virtual void FixedUpdateNetwork() {}
+  virtual void Render() {}
 
   int WordCount() const { return wordCount_; }
   const std::vector<NetworkedProperty*>& Properties() const { return properties_; }

@@ -65,7 +65,9 @@ void NetworkObject::RunSpawned() {
     for (const NetworkedProperty* p : b->Properties()) {
       if (!block_ || !p->HasHandler()) continue;
       const int32_t* w = block_->words.data() + b->wordOffset_ + p->Offset();
-      if (std::any_of(w, w + p->WordCount(), [](int32_t x) { return x != 0; })) p->RunHandler();
+      if (!std::any_of(w, w + p->WordCount(), [](int32_t x) { return x != 0; })) continue;
+      previous_.assign(std::size_t(p->WordCount()), 0);
+      p->RunHandler(previous_.data());
     }
   }
   if (block_) seen_ = block_->words;
@@ -83,8 +85,9 @@ void NetworkObject::DetectChanges() {
       auto last = first + p->WordCount();
       auto seen = seen_.begin() + static_cast<std::ptrdiff_t>(at);
       if (std::equal(first, last, seen)) continue;
+      previous_.assign(seen, seen + p->WordCount());
       std::copy(first, last, seen);
-      p->RunHandler();
+      p->RunHandler(previous_.data());
     }
   }
   if (block_) seen_ = block_->words;

@@ -73,6 +73,7 @@ class NetworkObject : public Behaviour {
   Ref<NetworkRunner> runner_;
   Realtime::ObjectBlock* block_ = nullptr;
   std::vector<int32_t> seen_;  // the words as the change handlers last saw them
+  std::vector<int32_t> previous_;  // one property's words before its change, for its handler
   std::vector<NetworkBehaviour*> behaviours_;
 };
 

@@ -75,6 +75,7 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args) {
   msg.lobbyName = args.CustomLobbyName;
   msg.playerCount = args.PlayerCount.value_or(0);
   msg.properties = args.SessionProperties;
+  msg.token = std::move(args.AccessToken);
   sceneManager_ = args.SceneManager;
   starting_ = true;
   inLobby_ = false;
@@ -196,6 +197,10 @@ bool NetworkRunner::IsSharedModeMasterClient() const {
   return running_ && client_->MasterClient() == client_->LocalPlayer();
 }
 
+std::optional<int32_t> NetworkRunner::GetPlayerUserId(PlayerRef player) const {
+  return running_ ? client_->UserOf(player) : std::nullopt;
+}
+
 std::vector<PlayerRef> NetworkRunner::ActivePlayers() const { return running_ ? client_->Players() : std::vector<PlayerRef>{}; }
 
 Engine::SessionInfo NetworkRunner::SessionInfo() const {
@@ -234,6 +239,7 @@ void NetworkRunner::Update() {
       RunTick();
     }
     if (tickClock_ > step) tickClock_ = 0;
+    RunRender();
   }
   auto completions = std::move(completions_);
   completions_.clear();
@@ -247,6 +253,12 @@ void NetworkRunner::RunTick() {
       if (o->IsValid() && b->isActiveAndEnabled()) b->FixedUpdateNetwork();
   for (NetworkObject* o : Objects()) o->DetectChanges();
   if (running_) client_->SendChanges();
+}
+
+void NetworkRunner::RunRender() {
+  for (NetworkObject* o : Objects())
+    for (NetworkBehaviour* b : o->Behaviours())
+      if (o->IsValid() && b->isActiveAndEnabled()) b->Render();
 }
 
 void NetworkRunner::SetActiveScene(int32_t sceneIndex) {

@@ -1,8 +1,8 @@
 // NetworkRunner: one client's runner of a shared-mode session, as a component. It starts or joins a
 // session by name (an awaitable StartGame), joins custom lobbies for their session lists, spawns and
 // despawns networked objects from registered templates, runs the network tick (FixedUpdateNetwork,
-// change handlers, sending what changed), routes remote calls, follows the networked scene and tells
-// its callbacks. Its socket runs on its own thread; everything here runs on the main thread in the
+// change handlers, sending what changed) and each frame's render step, routes remote calls (static ones
+// included), follows the networked scene and tells its callbacks. Its socket runs on its own thread; everything here runs on the main thread in the
 // runner's Update. The runner's game object owns it.
 //
 //   auto* runner = runnerObject->AddComponent<Engine::NetworkRunner>();
@@ -29,6 +29,7 @@
 #include "engine/realtime/RpcMethod.h"
 #include "engine/realtime/SessionClient.h"
 #include "engine/realtime/StartGameArgs.h"
+#include "engine/realtime/StaticRpc.h"
 
 namespace Engine {
 
@@ -60,6 +61,8 @@ class NetworkRunner : public Behaviour, private Realtime::SessionEvents {
   PlayerRef LocalPlayer() const { return client_ ? client_->LocalPlayer() : PlayerRef(); }
   bool IsSharedModeMasterClient() const;
   std::vector<PlayerRef> ActivePlayers() const;
+  // The backend's user number of a player of the running session, as the server verified it.
+  std::optional<int32_t> GetPlayerUserId(PlayerRef player) const;
   Engine::SessionInfo SessionInfo() const;
   ConnectionType CurrentConnectionType() const;
   int32_t CurrentScene() const { return running_ ? scene_ : -1; }
@@ -93,6 +96,8 @@ class NetworkRunner : public Behaviour, private Realtime::SessionEvents {
   // For RpcMethod, NetworkObject and the scene manager.
   void SendRpc(NetworkObject& object, NetworkBehaviour& behaviour, RpcMethodBase& rpc, std::vector<uint8_t> args,
                const std::function<void(RpcInfo)>& runHere);
+  // For StaticRpc: sends the call to the session's other members when connected.
+  void SendStaticRpc(StaticRpcBase& rpc, std::vector<uint8_t> args);
   void OnObjectDestroyed(NetworkObject& object);
   void OnSceneLoaded(int32_t sceneIndex);
 
@@ -119,6 +124,8 @@ class NetworkRunner : public Behaviour, private Realtime::SessionEvents {
   void RegisterOwnCallbacks();
   Realtime::SessionClient& Client();
   void RunTick();
+  void RunRender();
+  void OnStaticRpc(const Realtime::RpcDeliveryMsg& msg);
   void BeginSceneLoad(int32_t sceneIndex);
   void Materialize(Realtime::ObjectBlock& block);
   NetworkObject* Attach(GameObject* copy, Realtime::ObjectBlock* block);

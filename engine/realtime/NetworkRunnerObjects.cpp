@@ -191,7 +191,34 @@ void NetworkRunner::SendRpc(NetworkObject& object, NetworkBehaviour& behaviour, 
   if (rpc.InvokeLocal() && HasRole(object, local, targets)) runHere(RpcInfo{local, true});
 }
 
+void NetworkRunner::SendStaticRpc(StaticRpcBase& rpc, std::vector<uint8_t> args) {
+  if (!running_ || !client_->IsConnected()) return;
+  RpcMsg msg;
+  msg.objectId = kStaticRpcObject;
+  msg.behaviourIndex = static_cast<uint16_t>(rpc.Key() >> 16);
+  msg.rpcNumber = static_cast<uint16_t>(rpc.Key() & 0xFFFF);
+  msg.sources = msg.targets = kRoleStateAuthority | kRoleInputAuthority | kRoleProxies;
+  msg.args = std::move(args);
+  client_->SendRpc(std::move(msg));
+}
+
+void NetworkRunner::OnStaticRpc(const RpcDeliveryMsg& msg) {
+  uint32_t key = (uint32_t(msg.behaviourIndex) << 16) | msg.rpcNumber;
+  StaticRpcBase* rpc = StaticRpcBase::Find(key);
+  if (!rpc) {
+    Debug::LogWarning("NetworkRunner: static remote call " + std::to_string(key) + " is not declared here; dropped");
+    return;
+  }
+  if (!rpc->Dispatch(*this, msg.args.data(), msg.args.size(), RpcInfo{PlayerRef(msg.sender), false}))
+    Debug::LogWarning(std::string("NetworkRunner: static remote call ") + rpc->Name() + " from player " +
+                      std::to_string(msg.sender) + " has malformed arguments; dropped");
+}
+
 void NetworkRunner::OnRpc(const RpcDeliveryMsg& msg) {
+  if (msg.objectId == kStaticRpcObject) {
+    OnStaticRpc(msg);
+    return;
+  }
   NetworkObject* object = FindObject(NetworkId{msg.objectId});
   if (!object) return;
   const auto& behaviours = object->Behaviours();

@@ -1,6 +1,7 @@
 // Networked<T>: a networked property of a NetworkBehaviour, declared as a member: it takes its place in
 // the object's word block in declaration order (a base class's properties first), starts from its
-// configured initial value on the spawning client, and may name a change handler. Reading or writing
+// configured initial value on the spawning client, and may name a change handler, which may take the
+// previous value (all zero words when the object has just spawned). Reading or writing
 // outside the spawned span logs an invalid-operation error naming the class and the property, and
 // nothing is read or written. Main thread only.
 //
@@ -10,6 +11,8 @@
 //     Engine::Networked<Engine::NetworkString<Engine::_16>> AnimationHash{
 //         this, "AnimationHash", {}, &PetController::OnAnimationHashChanged};
 //     void OnAnimationHashChanged();
+//     Engine::Networked<int32_t> Team{this, "Team", 0, &PetController::OnTeamChanged};
+//     void OnTeamChanged(const int32_t& previous);
 //   };
 #pragma once
 
@@ -80,7 +83,8 @@ struct NetworkedCodec<NetworkString<S>> {
 // The untyped part of a networked property: its place in the block and its change handler.
 class NetworkedProperty {
  public:
-  using Handler = std::function<void(NetworkBehaviour&)>;
+  // Given the property's words before the change.
+  using Handler = std::function<void(NetworkBehaviour&, const int32_t* previous)>;
 
   NetworkedProperty& operator=(const NetworkedProperty&) = delete;
   virtual ~NetworkedProperty() = default;
@@ -89,8 +93,8 @@ class NetworkedProperty {
   int WordCount() const { return words_; }
   int Offset() const { return offset_; }  // within its behaviour's part of the block
   bool HasHandler() const { return static_cast<bool>(handler_); }
-  void RunHandler() const {
-    if (handler_) handler_(*owner_);
+  void RunHandler(const int32_t* previous) const {
+    if (handler_) handler_(*owner_, previous);
   }
   virtual void WriteInitial(int32_t* words) const = 0;
 
@@ -105,7 +109,14 @@ class NetworkedProperty {
   template <class D>
   static Handler Bind(void (D::*onChanged)()) {
     if (!onChanged) return {};
-    return [onChanged](NetworkBehaviour& b) { (static_cast<D&>(b).*onChanged)(); };
+    return [onChanged](NetworkBehaviour& b, const int32_t*) { (static_cast<D&>(b).*onChanged)(); };
+  }
+  template <class D, class T, class Codec>
+  static Handler BindWithPrevious(void (D::*onChanged)(const T&)) {
+    if (!onChanged) return {};
+    return [onChanged](NetworkBehaviour& b, const int32_t* previous) {
+      (static_cast<D&>(b).*onChanged)(Codec::Read(previous));
+    };
   }
 
  private:
@@ -126,6 +137,10 @@ class Networked : public NetworkedProperty {
   template <class D>
   Networked(D* owner, const char* name, T initial, void (D::*onChanged)())
       : NetworkedProperty(owner, name, Codec::Words, Bind(onChanged)), initial_(std::move(initial)) {}
+  template <class D>
+  Networked(D* owner, const char* name, T initial, void (D::*onChanged)(const T& previous))
+      : NetworkedProperty(owner, name, Codec::Words, BindWithPrevious<D, T, Codec>(onChanged)),
+        initial_(std::move(initial)) {}
   Networked(const Networked& other) : NetworkedProperty(other), initial_(other.initial_) {}
 
   T Get() const {

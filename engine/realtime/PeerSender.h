@@ -2,6 +2,7 @@
 // server thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,12 @@ class PeerSender {
   virtual ~PeerSender() = default;
   virtual void Send(PeerId peer, SharedFrame frame) = 0;
   virtual void Send(PeerId peer, Frame frame) { Send(peer, std::make_shared<const Frame>(std::move(frame))); }
+  // Bytes sent to the peer and not yet written to its socket.
+  virtual std::size_t Queued(PeerId peer) const = 0;
+  // Whether a reply of about this many bytes still fits the peer's budget. When it does not, the peer
+  // has asked for more than it reads: it is cut (later, on the server thread) and the reply must not
+  // be built.
+  virtual bool Reserve(PeerId peer, std::size_t bytes) = 0;
 };
 
 }  // namespace Engine::Realtime

@@ -1,5 +1,6 @@
-// PlayerRef: one client of a session, by the player id the server gave it at its join. A value type;
-// any thread. The none value has id -1.
+// PlayerRef: one client of a session, by the player id the server gave it at its join. The id's low 16
+// bits are a slot that a later joiner may be given again, under a new generation in the bits above, so an
+// id is never that of two players at once. A value type; any thread. The none value has id -1.
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/realtime/ChatHost.h"
 #include "engine/realtime/FramedSocket.h"
+#include "engine/realtime/PeerTable.h"
 #include "engine/realtime/SessionHost.h"
 #include "engine/realtime/VoiceHost.h"
 
@@ -17,14 +19,39 @@ namespace Engine {
 
 using namespace Realtime;
 
+namespace {
+
+// The largest reply the server builds in one frame: within the client's frame limit, and small enough
+// that a peer's budget holds a few of them.
+std::size_t ReplyBytesOf(const RealtimeServerSettings& s) {
+  return std::min<std::size_t>(kMaxServerFrame - 1024, s.peerQueueBytes / 4);
+}
+
+ServerSession::Limits SessionLimitsOf(const RealtimeServerSettings& s) {
+  ServerSession::Limits l;
+  l.objects = {s.maxObjectsPerPlayer, s.maxWordsPerPlayer, s.maxObjectsPerSession, s.maxWordsPerSession};
+  l.maxProperties = s.maxSessionProperties;
+  l.maxPropertyKeyBytes = s.maxPropertyKeyBytes;
+  l.frameBytes = ReplyBytesOf(s);
+  return l;
+}
+
+}  // namespace
+
 // Everything that lives on the server thread: the acceptor, the peers and the three hosts.
 class RealtimeServer::Core : public PeerSender {
  public:
   explicit Core(const RealtimeServerSettings& s)
       : settings_(s),
-        sessions_({s.tickRate, s.defaultMaxPlayers}, *this),
-        chat_({s.chatAppId, s.chatHistoryLength}, *this),
-        voice_({s.voiceAppId}, *this) {}
+        peers_({s.maxConnections, s.maxConnectionsPerAddress, s.peerQueueBytes, s.totalQueueBytes, s.clientTimeout,
+                s.frameDeadline}),
+        tokens_({s.verifyToken, s.tokenCheckTimeout, s.tokenCacheTime, s.tokenCheckThreads},
+                [this](std::function<void()> fn) { asio::post(io_, std::move(fn)); }),
+        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokens_),
+        chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxMessageBytes, s.chatEmptyChannelGrace,
+               ReplyBytesOf(s)},
+              *this, tokens_),
+        voice_({s.voiceAppId}, *this, tokens_) {}
 
   bool Bind(std::string& error) {
     asio::error_code ec;
@@ -59,18 +86,19 @@ class RealtimeServer::Core : public PeerSender {
       asio::error_code ec;
       acceptor_.close(ec);
       tick_.cancel();
-      for (auto& [id, socket] : peers_) socket->Close(CloseCause::Local, "server stopping");
-      peers_.clear();
+      acceptRetry_.cancel();
+      peers_.CloseAll("server stopping");
       io_.stop();
     });
   }
 
   void Send(PeerId peer, SharedFrame frame) override {
-    auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
+    if (!peers_.Has(peer)) return;
     bytesSent_ += frame->size();
-    it->second->Send(std::move(frame));
+    peers_.Send(peer, std::move(frame));
   }
+  std::size_t Queued(PeerId peer) const override { return peers_.Queued(peer); }
+  bool Reserve(PeerId peer, std::size_t bytes) override { return peers_.Reserve(peer, bytes); }
 
   template <class Fn>
   void RunOnServer(Fn fn) {
@@ -88,6 +116,14 @@ class RealtimeServer::Core : public PeerSender {
     s.framesReceived = framesReceived_;
     s.bytesSent = bytesSent_;
     s.connectionsRefused = refused_;
+    s.connectionsCut = cut_;
+    s.connectionsCapped = peers_.Capped();
+    s.acceptFailures = acceptFailures_;
+    s.queuedBytes = peers_.QueuedTotal();
+    s.peakQueuedBytes = peers_.PeakQueued();
+    s.chatChannels = chatChannels_;
+    s.chatHistoryBytes = chatBytes_;
+    s.tokenChecks = tokens_.Requests();
     timespec ts{};
     if (hasClock_ && clock_gettime(cpuClock_, &ts) == 0) s.threadCpuSeconds = ts.tv_sec + ts.tv_nsec * 1e-9;
     return s;
@@ -96,8 +132,7 @@ class RealtimeServer::Core : public PeerSender {
   FramedSocket* PlayerSocket(const std::string& session, int32_t player) {
     auto peer = sessions_.PeerOf(session, player);
     if (!peer) return nullptr;
-    auto it = peers_.find(*peer);
-    return it == peers_.end() ? nullptr : it->second.get();
+    return peers_.Find(*peer);
   }
 
   std::size_t SessionCount() const { return sessions_.SessionCount(); }
@@ -106,16 +141,31 @@ class RealtimeServer::Core : public PeerSender {
  private:
   void Accept() {
     acceptor_.async_accept([this](asio::error_code ec, asio::ip::tcp::socket socket) {
+      if (!acceptor_.is_open()) return;
       if (ec) {
-        if (acceptor_.is_open()) Accept();
+        RetryAcceptLater(ec);
         return;
       }
-      PeerId id = nextPeer_++;
-      auto framed = std::make_shared<FramedSocket>(std::move(socket), kMaxClientFrame, settings_.clientTimeout);
-      peers_[id] = framed;
-      framed->Start({[this, id](const FrameView& f) { OnFrame(id, f); },
-                     [this, id](CloseCause cause, const std::string& reason) { OnClosed(id, cause, reason); }});
+      acceptBackoff_ = {};
+      peers_.Admit(std::move(socket), [this](PeerId id) {
+        return FramedSocket::Handlers{
+            [this, id](const FrameView& f) { OnFrame(id, f); },
+            [this, id](CloseCause cause, const std::string& reason) { OnClosed(id, cause, reason); }};
+      });
       Accept();
+    });
+  }
+
+  // At the descriptor limit accept fails at once for as long as the limit lasts; retrying at once
+  // would spin the server thread and starve the peers already in.
+  void RetryAcceptLater(const asio::error_code& ec) {
+    ++acceptFailures_;
+    acceptBackoff_ = std::clamp(acceptBackoff_ * 2, std::chrono::milliseconds(10), std::chrono::milliseconds(1000));
+    Debug::LogWarning("RealtimeServer: accept failed: " + ec.message() + "; next try in " +
+                      std::to_string(acceptBackoff_.count()) + " ms");
+    acceptRetry_.expires_after(acceptBackoff_);
+    acceptRetry_.async_wait([this](asio::error_code e) {
+      if (!e && acceptor_.is_open()) Accept();
     });
   }
 
@@ -137,29 +187,37 @@ class RealtimeServer::Core : public PeerSender {
 
   // Closes a peer that sent a frame we cannot accept; the others never see it.
   void Refuse(PeerId peer, const std::string& why) {
-    auto it = peers_.find(peer);
-    if (it == peers_.end()) return;
-    Debug::LogError("RealtimeServer: closing " + it->second->PeerName() + ": malformed frame: " + why);
+    FramedSocket* found = peers_.Find(peer);
+    if (!found) return;
+    Debug::LogError("RealtimeServer: closing " + found->PeerName() + ": malformed frame: " + why);
     ++refused_;
-    auto socket = it->second;
-    Forget(peer);
+    auto socket = Forget(peer);
     socket->Close(CloseCause::Malformed, why);
   }
 
   void OnClosed(PeerId peer, CloseCause cause, const std::string& reason) {
-    if (!peers_.count(peer)) return;
+    FramedSocket* socket = peers_.Find(peer);
+    if (!socket) return;
     if (cause == CloseCause::Malformed) {
       Refuse(peer, reason);
       return;
     }
+    if (cause != CloseCause::Local && cause != CloseCause::Remote) {
+      ++cut_;
+      std::string session = sessions_.SessionNameOf(peer);
+      Debug::LogWarning("RealtimeServer: closed " + socket->PeerName() +
+                        (session.empty() ? std::string() : " of session \"" + session + "\"") + ": " +
+                        ToString(cause) + ": " + reason);
+    }
     Forget(peer);
   }
 
-  void Forget(PeerId peer) {
-    peers_.erase(peer);
+  std::shared_ptr<FramedSocket> Forget(PeerId peer) {
+    auto socket = peers_.Remove(peer);
     sessions_.OnPeerClosed(peer);
     chat_.OnPeerClosed(peer);
     voice_.OnPeerClosed(peer);
+    return socket;
   }
 
   void ScheduleTick(std::chrono::steady_clock::time_point at) {
@@ -170,6 +228,9 @@ class RealtimeServer::Core : public PeerSender {
       if (ec) return;
       ++ticks_;
       sessions_.Tick();
+      chat_.Tick(std::chrono::steady_clock::now());
+      chatChannels_ = chat_.ChannelCount();
+      chatBytes_ = chat_.HistoryBytes();
       ScheduleTick(std::max(at, std::chrono::steady_clock::now() - std::chrono::milliseconds(100)));
     });
   }
@@ -178,8 +239,10 @@ class RealtimeServer::Core : public PeerSender {
   asio::io_context io_;
   asio::ip::tcp::acceptor acceptor_{io_};
   asio::steady_timer tick_{io_};
-  std::unordered_map<PeerId, std::shared_ptr<FramedSocket>> peers_;
-  PeerId nextPeer_ = 1;
+  asio::steady_timer acceptRetry_{io_};
+  std::chrono::milliseconds acceptBackoff_{0};
+  PeerTable peers_;
+  TokenGate tokens_;  // before the hosts, which hold it; after io_, which its answers are posted to
   SessionHost sessions_;
   ChatHost chat_;
   VoiceHost voice_;
@@ -188,6 +251,10 @@ class RealtimeServer::Core : public PeerSender {
   std::atomic<uint64_t> framesReceived_{0};
   std::atomic<uint64_t> bytesSent_{0};
   std::atomic<uint64_t> refused_{0};
+  std::atomic<uint64_t> cut_{0};
+  std::atomic<uint64_t> acceptFailures_{0};
+  std::atomic<std::size_t> chatChannels_{0};
+  std::atomic<std::size_t> chatBytes_{0};
   clockid_t cpuClock_{};
   std::atomic<bool> hasClock_{false};
 
@@ -208,6 +275,7 @@ bool RealtimeServer::Start() {
                     ": " + error);
     return false;
   }
+  if (!settings_.verifyToken) Debug::LogWarning("RealtimeServer: no token verifier: every join and connect is refused");
   core_ = std::move(core);
   core_->thread = std::thread([core = core_.get()] { core->Run(); });
   return true;

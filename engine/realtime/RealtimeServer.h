@@ -9,9 +9,12 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+
+#include "engine/realtime/TokenVerifier.h"
 
 namespace Engine {
 
@@ -25,6 +28,29 @@ struct RealtimeServerSettings {
   std::string chatAppId;   // empty: any
   std::string voiceAppId;  // empty: any
   std::chrono::milliseconds clientTimeout{10000};
+  // Who a client is: every join and connect presents a backend access token, which this hook checks
+  // (off the server thread). Without a hook every join and connect is refused.
+  TokenVerifier verifyToken;
+  std::chrono::milliseconds tokenCheckTimeout{2000};
+  std::chrono::milliseconds tokenCacheTime{30000};  // answers kept per token
+  int32_t tokenCheckThreads = 8;
+  bool allowSameUserTwice = false;  // one user on two connections of one session
+
+  // Limits that keep one peer from starving the others; past them the peer is cut or its request refused.
+  std::size_t peerQueueBytes = 8 * 1024 * 1024;     // unsent bytes of one peer, replies it asked for included
+  std::size_t totalQueueBytes = 256 * 1024 * 1024;  // unsent bytes of all peers; past it the largest queue goes
+  std::chrono::milliseconds frameDeadline{10000};   // from a frame's first byte to its last
+  int32_t maxConnections = 4096;
+  int32_t maxConnectionsPerAddress = 256;  // many phones share one carrier address
+  int32_t maxObjectsPerPlayer = 256;
+  int32_t maxWordsPerPlayer = 64 * 1024;
+  int32_t maxObjectsPerSession = 4096;
+  int32_t maxWordsPerSession = 1024 * 1024;
+  int32_t maxSessionProperties = 64;
+  int32_t maxPropertyKeyBytes = 64;
+  int32_t chatMaxChannels = 1000;
+  int32_t chatMaxMessageBytes = 2048;
+  std::chrono::milliseconds chatEmptyChannelGrace{60000};  // how long an empty channel keeps its history
 };
 
 struct RealtimeServerStats {
@@ -33,6 +59,14 @@ struct RealtimeServerStats {
   uint64_t framesReceived = 0;
   uint64_t bytesSent = 0;
   uint64_t connectionsRefused = 0;  // closed for a malformed or oversized frame
+  uint64_t connectionsCut = 0;      // closed for a time-out, a queue overflow, a budget or a deadline
+  uint64_t connectionsCapped = 0;   // turned away at accept by a connection cap
+  uint64_t acceptFailures = 0;
+  std::size_t queuedBytes = 0;      // unsent bytes of all peers now
+  std::size_t peakQueuedBytes = 0;  // the most they ever were
+  std::size_t chatChannels = 0;
+  std::size_t chatHistoryBytes = 0;  // text and sender ids kept in chat histories
+  uint64_t tokenChecks = 0;  // requests that went to the token verifier
 };
 
 class RealtimeServer {

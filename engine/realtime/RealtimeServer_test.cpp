@@ -49,7 +49,7 @@ std::vector<uint8_t> Raw(uint32_t length, uint8_t type, std::vector<uint8_t> bod
 }
 
 TEST(RealtimeServer, MalformedFramesCloseOnlyTheirConnection) {
-  RealtimeServer server;
+  RealtimeServer server(TestServerSettings());
   ASSERT_TRUE(server.Start());
   Debug::SetConsoleEnabled(false);
   LogCapture log;
@@ -59,7 +59,9 @@ TEST(RealtimeServer, MalformedFramesCloseOnlyTheirConnection) {
   Watcher wa, wb;
   StartGameMsg start;
   start.sessionName = "safe";
+  start.token = TestToken(1);
   a.Start(start);
+  start.token = TestToken(2);
   b.Start(start);
   auto pump = [&] {
     a.Poll(wa);
@@ -88,6 +90,10 @@ TEST(RealtimeServer, MalformedFramesCloseOnlyTheirConnection) {
          m.packet.assign(4000, 1);
          return Encode(m);
        }()},
+      // Messages without fields take none either.
+      {"leave with a payload", Raw(2, static_cast<uint8_t>(MessageType::LeaveSession), {7})},
+      {"voice leave with a payload", Raw(2, static_cast<uint8_t>(MessageType::VoiceLeaveRoom), {7})},
+      {"ping with a payload", Raw(2, static_cast<uint8_t>(MessageType::Ping), {7})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,4 +1,4 @@
-// RpcArgs: remote-call arguments as words, in declaration order: integers, booleans and enums one word,
+// RpcArgs: remote-call arguments as words, in declaration order: integers, booleans, players and enums one word,
 // floats compressed, vectors three compressed floats, texts one word of UTF-8 byte count then the bytes
 // padded to whole words. The reader checks every length against what arrived. Any thread.
 #pragma once
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/realtime/NetworkWords.h"
+#include "engine/realtime/PlayerRef.h"
 
 namespace Engine::Realtime {
 
@@ -17,6 +18,7 @@ class RpcWriter {
  public:
   void Put(int32_t v) { Word(v); }
   void Put(bool v) { Word(v ? 1 : 0); }
+  void Put(PlayerRef p) { Word(p.PlayerId()); }
   void Put(float v) { Word(CompressFloat(v)); }
   void Put(const Vector3& v) {
     int32_t w[3];
@@ -50,6 +52,12 @@ class RpcReader {
   RpcReader(const uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
   bool Get(int32_t& v) { return Word(v); }
+  bool Get(PlayerRef& p) {
+    int32_t id = 0;
+    if (!Word(id)) return false;
+    p = PlayerRef(id);
+    return true;
+  }
   bool Get(bool& v) {
     int32_t w = 0;
     if (!Word(w)) return false;

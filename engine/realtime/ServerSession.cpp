@@ -13,12 +13,21 @@ namespace {
 // The wire values of the refusals, as the client's ShutdownReason numbers them.
 constexpr uint8_t kReasonSessionClosed = 5;
 constexpr uint8_t kReasonSessionFull = 10;
+constexpr uint8_t kReasonDuplicateUser = 16;
 
 std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
 
 }  // namespace
 
-ServerSession::ServerSession(Config config, PeerSender& out) : config_(std::move(config)), out_(out) {}
+ServerSession::ServerSession(Config config, PeerSender& out)
+    : config_(std::move(config)),
+      out_(out),
+      budget_(config_.limits.objects) {
+  if (std::string why = PropertiesRefusal(config_.properties); !why.empty()) {
+    Debug::LogWarning(Where(*this) + "properties of the start dropped: " + why);
+    config_.properties.clear();
+  }
+}
 
 SessionInfoRecord ServerSession::Info() const {
   return {config_.name, config_.lobbyName, static_cast<int32_t>(players_.size()), config_.maxPlayers,
@@ -29,6 +38,12 @@ int32_t ServerSession::PlayerOf(PeerId peer) const {
   for (const Player& p : players_)
     if (p.peer == peer) return p.id;
   return -1;
+}
+
+std::string ServerSession::Who(int32_t player) const {
+  for (const Player& p : players_)
+    if (p.id == player) return "player " + std::to_string(player) + " (user " + std::to_string(p.userId) + ")";
+  return "player " + std::to_string(player);
 }
 
 std::optional<PeerId> ServerSession::PeerOf(int32_t player) const {
@@ -53,11 +68,15 @@ SpawnedMsg ServerSession::Snapshot(const Object& o) const {
   return msg;
 }
 
-uint8_t ServerSession::Join(PeerId peer) {
+uint8_t ServerSession::Join(PeerId peer, int32_t userId) {
   if (!isOpen_) return kReasonSessionClosed;
-  if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers || nextPlayer_ > 0xFFFF) return kReasonSessionFull;
-  int32_t id = nextPlayer_++;
-  players_.push_back({id, peer});
+  if (!config_.allowSameUserTwice &&
+      std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; }))
+    return kReasonDuplicateUser;
+  if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers) return kReasonSessionFull;
+  int32_t id = numbers_.Take();
+  if (id < 0) return kReasonSessionFull;
+  players_.push_back({id, peer, userId});
   if (master_ < 0) master_ = id;
 
   StartResultMsg result;
@@ -67,12 +86,20 @@ uint8_t ServerSession::Join(PeerId peer) {
   result.sceneIndex = config_.sceneIndex;
   result.sceneSequence = sceneSequence_;
   result.tickRate = config_.tickRate;
-  for (const Player& p : players_) result.players.push_back(p.id);
+  for (const Player& p : players_) {
+    result.players.push_back(p.id);
+    result.playerUsers.push_back(p.userId);
+  }
   result.session = Info();
   out_.Send(peer, Encode(result));
-  for (const auto& [oid, object] : objects_) out_.Send(peer, Encode(Snapshot(object)));
+  // Streamed within the joiner's budget: a big session would otherwise overflow its queue at once.
+  PendingSnapshot& pending = snapshots_[peer];
+  for (const auto& [oid, object] : objects_) pending.push_back(oid);
+  StreamSnapshot(peer, pending);
+  if (pending.empty()) snapshots_.erase(peer);
   PlayerJoinedMsg joined;
   joined.player = id;
+  joined.userId = userId;
   Broadcast(EncodeShared(joined), id);
   return 0;
 }
@@ -82,13 +109,15 @@ void ServerSession::Leave(PeerId peer) {
   if (id < 0) return;
   players_.erase(std::remove_if(players_.begin(), players_.end(), [&](const Player& p) { return p.id == id; }),
                  players_.end());
+  numbers_.Free(id);
+  snapshots_.erase(peer);
   for (auto it = objects_.begin(); it != objects_.end();) {
     const Object& o = it->second;
     if (o.stateAuthority == id && !(o.flags & kSpawnMasterClientObject)) {
       DespawnedMsg gone;
       gone.objectId = o.id;
       Broadcast(EncodeShared(gone));
-      it = objects_.erase(it);
+      Remove(it++);
     } else {
       ++it;
     }
@@ -107,6 +136,8 @@ void ServerSession::HandOver(int32_t leaving) {
   Broadcast(EncodeShared(changed));
   for (auto& [oid, o] : objects_) {
     if (!(o.flags & kSpawnMasterClientObject) || o.stateAuthority != leaving) continue;
+    budget_.Remove(leaving, o.words.size());
+    budget_.Add(master_, o.words.size());
     o.stateAuthority = master_;
     o.inputAuthority = master_;
     AuthorityChangedMsg moved;
@@ -119,9 +150,14 @@ void ServerSession::HandOver(int32_t leaving) {
 
 WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
   int32_t id = PlayerOf(peer);
-  if (static_cast<int32_t>(msg.objectId >> 16) != id || objects_.count(msg.objectId))
+  if (static_cast<int32_t>(msg.objectId >> 16) != PlayerNumbers::SlotOf(id) || objects_.count(msg.objectId))
     return WireStatus::Fail(WireCode::BadValue, "spawn with a foreign or used object id " + std::to_string(msg.objectId), 0);
   if (msg.words.size() > kMaxObjectWords) return WireStatus::Fail(WireCode::TooLarge, "object block too large", 0);
+  if (std::string why = budget_.Refusal(id, msg.words.size()); !why.empty()) {
+    Debug::LogWarning(Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
+    return {};
+  }
+  budget_.Add(id, msg.words.size());
   Object& o = objects_[msg.objectId];
   o.id = msg.objectId;
   o.prefabId = msg.prefabId;
@@ -139,11 +175,11 @@ void ServerSession::OnDespawn(PeerId peer, uint32_t objectId) {
   if (it == objects_.end()) return;
   int32_t id = PlayerOf(peer);
   if (it->second.stateAuthority != id) {
-    Debug::LogWarning(Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: player " +
-                      std::to_string(id) + " has no state authority");
+    Debug::LogWarning(Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: " + Who(id) +
+                      " has no state authority");
     return;
   }
-  objects_.erase(it);
+  Remove(it);
   DespawnedMsg gone;
   gone.objectId = objectId;
   Broadcast(EncodeShared(gone), id);
@@ -174,13 +210,19 @@ bool ServerSession::HasRole(const Object& o, int32_t player, uint8_t roles) cons
 }
 
 void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
+  int32_t sender = PlayerOf(peer);
+  if (msg.objectId == kStaticRpcObject) {
+    RpcDeliveryMsg delivery;
+    static_cast<RpcMsg&>(delivery) = std::move(msg);
+    delivery.sender = sender;
+    Broadcast(EncodeShared(delivery), sender);
+    return;
+  }
   auto it = objects_.find(msg.objectId);
   if (it == objects_.end()) return;
-  int32_t sender = PlayerOf(peer);
   if (!HasRole(it->second, sender, msg.sources)) {
     Debug::LogWarning(Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
-                      std::to_string(msg.objectId) + " refused: player " + std::to_string(sender) +
-                      " is not an allowed sender");
+                      std::to_string(msg.objectId) + " refused: " + Who(sender) + " is not an allowed sender");
     return;
   }
   RpcDeliveryMsg delivery;
@@ -194,7 +236,7 @@ void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
 bool ServerSession::IsMaster(PeerId peer, const char* what) const {
   int32_t id = PlayerOf(peer);
   if (id == master_) return true;
-  Debug::LogWarning(Where(*this) + what + " refused: player " + std::to_string(id) + " is not the master client");
+  Debug::LogWarning(Where(*this) + what + " refused: " + Who(id) + " is not the master client");
   return false;
 }
 
@@ -214,14 +256,8 @@ bool ServerSession::OnSetOpen(PeerId peer, bool isOpen) {
   return true;
 }
 
-bool ServerSession::OnSetProperties(PeerId peer, const Properties& properties) {
-  if (!IsMaster(peer, "session properties")) return false;
-  for (const auto& [k, v] : properties) config_.properties[k] = v;
-  Broadcast(EncodeShared(SessionUpdatedMsg{Info()}));
-  return true;
-}
-
 void ServerSession::Flush() {
+  StreamSnapshots();
   if (dirtyObjects_.empty()) return;
   records_.clear();
   segments_.clear();
@@ -247,7 +283,7 @@ void ServerSession::SendBatch(PeerId peer, int32_t player) {
   auto writer = std::make_unique<StateDeltaWriter>(frame);
   for (const Segment& s : segments_) {
     if (s.owner == player) continue;
-    if (frame.size() + s.size > kMaxServerFrame - 16) {
+    if (writer->Objects() > 0 && frame.size() + s.size > config_.limits.frameBytes) {
       writer->Finish();
       EndFrame(frame, at);
       out_.Send(peer, std::move(frame));

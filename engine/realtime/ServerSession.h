@@ -12,11 +12,19 @@
 
 #include "engine/realtime/Messages.h"
 #include "engine/realtime/PeerSender.h"
+#include "engine/realtime/PlayerNumbers.h"
+#include "engine/realtime/SessionBudget.h"
 
 namespace Engine::Realtime {
 
 class ServerSession {
  public:
+  struct Limits {
+    SessionBudget::Limits objects;
+    int32_t maxProperties = 64;
+    int32_t maxPropertyKeyBytes = 64;
+    std::size_t frameBytes = 4 * 1024 * 1024;  // the largest frame built; join snapshots fill half this per tick
+  };
   struct Config {
     std::string name;
     std::string lobbyName;
@@ -24,6 +32,8 @@ class ServerSession {
     int32_t maxPlayers = 0;
     int32_t tickRate = 30;
     Properties properties;
+    bool allowSameUserTwice = false;
+    Limits limits;
   };
 
   ServerSession(Config config, PeerSender& out);
@@ -34,9 +44,9 @@ class ServerSession {
   bool IsEmpty() const { return players_.empty(); }
   bool Has(PeerId peer) const { return PlayerOf(peer) >= 0; }
 
-  // Adds the peer and sends it the start result, the players present and every object with its state.
-  // Returns 0, or the shutdown reason of the refusal (nothing is sent then).
-  uint8_t Join(PeerId peer);
+  // Adds the peer as the backend's user userId and sends it the start result, the players present and
+  // every object with its state. Returns 0, or the shutdown reason of the refusal (nothing is sent then).
+  uint8_t Join(PeerId peer, int32_t userId);
   void Leave(PeerId peer);
 
   WireStatus OnSpawn(PeerId peer, SpawnMsg& msg);
@@ -48,7 +58,8 @@ class ServerSession {
   bool OnSetOpen(PeerId peer, bool isOpen);
   bool OnSetProperties(PeerId peer, const Properties& properties);
 
-  // Sends every client the words that others changed since the last flush.
+  // Sends every client the words that others changed since the last flush, and joiners the next part
+  // of their snapshot.
   void Flush();
 
   std::optional<PeerId> PeerOf(int32_t player) const;
@@ -57,6 +68,7 @@ class ServerSession {
   struct Player {
     int32_t id;
     PeerId peer;
+    int32_t userId;  // verified at the join
   };
   struct Object {
     uint32_t id = 0;
@@ -68,20 +80,30 @@ class ServerSession {
     std::vector<uint64_t> dirty;
     bool queued = false;
   };
+  // The objects a joiner has still to be sent, last first.
+  using PendingSnapshot = std::vector<uint32_t>;
 
   int32_t PlayerOf(PeerId peer) const;
+  // "player 3 (user 1002)", for refusals.
+  std::string Who(int32_t player) const;
   bool IsMaster(PeerId peer, const char* what) const;
   void Broadcast(const SharedFrame& frame, int32_t exceptPlayer = -1);
   bool HasRole(const Object& object, int32_t player, uint8_t roles) const;
   SpawnedMsg Snapshot(const Object& object) const;
   void HandOver(int32_t leaving);
   void SendBatch(PeerId peer, int32_t player);
+  void StreamSnapshot(PeerId peer, PendingSnapshot& pending);
+  void StreamSnapshots();
+  void Remove(std::unordered_map<uint32_t, Object>::iterator it);
+  std::string PropertiesRefusal(const Properties& merged) const;
 
   Config config_;
   PeerSender& out_;
   bool isOpen_ = true;
   int32_t master_ = -1;
-  int32_t nextPlayer_ = 1;
+  PlayerNumbers numbers_;
+  SessionBudget budget_;
+  std::unordered_map<PeerId, PendingSnapshot> snapshots_;
   uint32_t sceneSequence_ = 0;
   std::vector<Player> players_;
   std::unordered_map<uint32_t, Object> objects_;

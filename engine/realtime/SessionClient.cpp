@@ -18,6 +18,7 @@ void SessionClient::Reset() {
   starting_ = inSession_ = connected_ = false;
   local_ = master_ = PlayerRef::None();
   players_.clear();
+  users_.clear();
   objects_.clear();
   sceneIndex_ = -1;
   info_ = {};
@@ -102,7 +103,11 @@ void SessionClient::OnStartResult(const StartResultMsg& msg, SessionEvents& even
   tickRate_ = msg.tickRate > 0 ? msg.tickRate : 30;
   info_ = ToSessionInfo(msg.session);
   players_.clear();
-  for (int32_t p : msg.players) players_.push_back(PlayerRef(p));
+  users_.clear();
+  for (std::size_t i = 0; i < msg.players.size(); ++i) {
+    players_.push_back(PlayerRef(msg.players[i]));
+    if (i < msg.playerUsers.size()) users_[PlayerRef(msg.players[i])] = msg.playerUsers[i];
+  }
   events.OnStarted(true, ShutdownReason::Ok, {});
   for (PlayerRef p : std::vector<PlayerRef>(players_)) events.OnPlayerJoined(p);
 }
@@ -119,6 +124,7 @@ WireStatus SessionClient::HandleFrame(MessageType type, const std::vector<uint8_
       PlayerJoinedMsg msg;
       if (s = Decode(payload, msg); !s.ok()) return s;
       players_.push_back(PlayerRef(msg.player));
+      users_[PlayerRef(msg.player)] = msg.userId;
       events.OnPlayerJoined(PlayerRef(msg.player));
       return s;
     }
@@ -127,6 +133,7 @@ WireStatus SessionClient::HandleFrame(MessageType type, const std::vector<uint8_
       if (s = Decode(payload, msg); !s.ok()) return s;
       players_.erase(std::remove(players_.begin(), players_.end(), PlayerRef(msg.player)), players_.end());
       events.OnPlayerLeft(PlayerRef(msg.player));
+      users_.erase(PlayerRef(msg.player));
       return s;
     }
     case MessageType::MasterChanged: {
@@ -184,6 +191,16 @@ WireStatus SessionClient::HandleFrame(MessageType type, const std::vector<uint8_
       SessionUpdatedMsg msg;
       if (s = Decode(payload, msg); !s.ok()) return s;
       info_ = ToSessionInfo(msg.session);
+      events.OnSessionUpdated(info_);
+      return s;
+    }
+    case MessageType::SessionPropertiesChanged: {
+      SessionPropertiesChangedMsg msg;
+      if (s = Decode(payload, msg); !s.ok()) return s;
+      SessionInfo::PropertyMap merged = info_.Properties();
+      for (const auto& [key, value] : msg.changed) merged[key] = value;
+      info_ = SessionInfo(info_.Name(), info_.LobbyName(), info_.PlayerCount(), info_.MaxPlayers(), info_.IsOpen(),
+                          info_.IsVisible(), std::move(merged));
       events.OnSessionUpdated(info_);
       return s;
     }
@@ -248,6 +265,11 @@ void SessionClient::Despawn(uint32_t objectId) {
   if (it == objects_.end()) return;
   if (it->second.stateAuthority == local_) SendMsg(DespawnMsg{{objectId}});
   objects_.erase(it);
+}
+
+std::optional<int32_t> SessionClient::UserOf(PlayerRef player) const {
+  auto it = users_.find(player);
+  return it == users_.end() ? std::nullopt : std::optional<int32_t>(it->second);
 }
 
 ObjectBlock* SessionClient::Find(uint32_t objectId) {

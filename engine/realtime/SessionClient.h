@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,6 +78,8 @@ class SessionClient {
   PlayerRef LocalPlayer() const { return local_; }
   PlayerRef MasterClient() const { return master_; }
   const std::vector<PlayerRef>& Players() const { return players_; }
+  // The backend's user number of a player of the session, as the server verified it.
+  std::optional<int32_t> UserOf(PlayerRef player) const;
   int32_t SceneIndex() const { return sceneIndex_; }
   int32_t TickRate() const { return tickRate_; }
   const SessionInfo& Info() const { return info_; }
@@ -115,6 +118,7 @@ class SessionClient {
   PlayerRef local_;
   PlayerRef master_;
   std::vector<PlayerRef> players_;
+  std::unordered_map<PlayerRef, int32_t> users_;
   int32_t sceneIndex_ = -1;
   int32_t tickRate_ = 30;
   SessionInfo info_;

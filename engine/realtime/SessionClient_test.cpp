@@ -15,7 +15,8 @@ using namespace std::chrono_literals;
 
 // One client and what it has heard.
 struct Peer : SessionEvents {
-  explicit Peer(uint16_t port, std::chrono::milliseconds idle = 10000ms) : client({"127.0.0.1", port, 2000ms, idle, 3000ms}) {}
+  Peer(uint16_t port, int32_t userId, std::chrono::milliseconds idle = 10000ms)
+      : client({"127.0.0.1", port, 2000ms, idle, 3000ms}), token(TestToken(userId)) {}
 
   void OnStarted(bool ok, ShutdownReason r, const std::string&) override {
     started = ok ? 1 : -1;
@@ -41,11 +42,13 @@ struct Peer : SessionEvents {
     m.lobbyName = lobby;
     m.playerCount = players;
     m.properties = std::move(props);
+    m.token = token;
     started = 0;
     client.Start(m);
   }
 
   SessionClient client;
+  std::string token;
   int started = 0;
   ShutdownReason reason = ShutdownReason::Ok;
   int lobbyJoined = 0;
@@ -64,7 +67,7 @@ class SessionClientTest : public ::testing::Test {
   void SetUp() override { ASSERT_TRUE(server.Start()); }
 
   Peer& Add(std::chrono::milliseconds idle = 10000ms) {
-    peers.push_back(std::make_unique<Peer>(server.Port(), idle));
+    peers.push_back(std::make_unique<Peer>(server.Port(), 1001 + static_cast<int32_t>(peers.size()), idle));
     return *peers.back();
   }
   Peer& Join(const std::string& session, int32_t players = 0) {
@@ -80,7 +83,7 @@ class SessionClientTest : public ::testing::Test {
     return PumpUntil([this] { Pump(); }, done);
   }
 
-  RealtimeServer server;
+  RealtimeServer server{TestServerSettings()};
   std::vector<std::unique_ptr<Peer>> peers;
 };
 
@@ -272,7 +275,7 @@ TEST_F(SessionClientTest, SilentServerTimesTheClientOut) {
 TEST_F(SessionClientTest, StartWithoutServerFails) {
   uint16_t port = server.Port();
   server.Stop();
-  Peer p(port);
+  Peer p(port, 1001);
   p.Start("nowhere");
   ASSERT_TRUE(PumpUntil([&] { p.client.Poll(p); }, [&] { return p.started != 0; }));
   EXPECT_EQ(p.reason, ShutdownReason::Error);

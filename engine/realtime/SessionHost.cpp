@@ -1,5 +1,7 @@
 #include "engine/realtime/SessionHost.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/realtime/StateDelta.h"
 
@@ -7,6 +9,8 @@ namespace Engine::Realtime {
 namespace {
 
 constexpr uint8_t kReasonError = 1;
+constexpr uint8_t kReasonAuthenticationFailed = 15;
+constexpr uint8_t kReasonDuplicateUser = 16;
 
 template <class T>
 WireStatus Read(const FrameView& f, T& msg) {
@@ -15,7 +19,8 @@ WireStatus Read(const FrameView& f, T& msg) {
 
 }  // namespace
 
-SessionHost::SessionHost(Settings settings, PeerSender& out) : settings_(settings), out_(out) {}
+SessionHost::SessionHost(Settings settings, PeerSender& out, TokenGate& tokens)
+    : settings_(settings), out_(out), tokens_(tokens) {}
 
 ServerSession* SessionHost::SessionOf(PeerId peer) {
   auto it = sessionOfPeer_.find(peer);
@@ -26,7 +31,7 @@ WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
   if (f.type == MessageType::StartGame) {
     StartGameMsg msg;
     if (auto s = Read(f, msg); !s.ok()) return s;
-    return Start(peer, msg);
+    return Start(peer, std::move(msg));
   }
   if (f.type == MessageType::JoinLobby) {
     JoinLobbyMsg msg;
@@ -35,6 +40,9 @@ WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
     return {};
   }
   if (f.type == MessageType::LeaveSession) {
+    LeaveSessionMsg msg;
+    if (auto s = Read(f, msg); !s.ok()) return s;
+    checking_.erase(peer);
     LeaveSession(peer);
     return {};
   }
@@ -84,19 +92,45 @@ WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
   return status;
 }
 
-WireStatus SessionHost::Start(PeerId peer, const StartGameMsg& msg) {
+void SessionHost::Refuse(PeerId peer, uint8_t reason, const std::string& error) {
   StartResultMsg refused;
-  refused.reason = kReasonError;
-  if (SessionOf(peer)) {
-    refused.error = "already in a session";
-    out_.Send(peer, Encode(refused));
+  refused.reason = reason;
+  refused.error = error;
+  out_.Send(peer, Encode(refused));
+}
+
+WireStatus SessionHost::Start(PeerId peer, StartGameMsg msg) {
+  if (SessionOf(peer) || checking_.count(peer)) {
+    Refuse(peer, kReasonError, "already in a session");
     return {};
   }
   if (msg.sessionName.empty() || msg.playerCount < 0 || msg.gameMode != 0) {
-    refused.error = "a shared-mode session needs a name and a player count of 0 or more";
-    out_.Send(peer, Encode(refused));
+    Refuse(peer, kReasonError, "a shared-mode session needs a name and a player count of 0 or more");
     return {};
   }
+  uint64_t attempt = ++attempts_;
+  std::string token = std::exchange(msg.token, {});
+  checking_[peer] = {attempt, std::move(msg)};
+  tokens_.Check(token, [this, peer, attempt](const TokenCheck& check) { OnTokenChecked(peer, attempt, check); });
+  return {};
+}
+
+void SessionHost::OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck& check) {
+  auto it = checking_.find(peer);
+  // The peer left or closed while its token was checked.
+  if (it == checking_.end() || it->second.first != attempt) return;
+  StartGameMsg msg = std::move(it->second.second);
+  checking_.erase(it);
+  if (check.verdict != TokenVerdict::Valid) {
+    Debug::LogWarning("RealtimeServer: start of \"" + msg.sessionName + "\" by peer " + std::to_string(peer) +
+                      " refused: " + Describe(check.verdict) + " (token " + kRedactedToken + ")");
+    Refuse(peer, kReasonAuthenticationFailed, Describe(check.verdict));
+    return;
+  }
+  Admit(peer, msg, check.userId);
+}
+
+void SessionHost::Admit(PeerId peer, const StartGameMsg& msg, int32_t userId) {
   auto& slot = sessions_[msg.sessionName];
   if (!slot) {
     ServerSession::Config config;
@@ -106,20 +140,19 @@ WireStatus SessionHost::Start(PeerId peer, const StartGameMsg& msg) {
     config.maxPlayers = msg.playerCount > 0 ? msg.playerCount : settings_.defaultMaxPlayers;
     config.tickRate = settings_.tickRate;
     config.properties = msg.properties;
+    config.allowSameUserTwice = settings_.allowSameUserTwice;
+    config.limits = settings_.limits;
     slot = std::make_unique<ServerSession>(std::move(config), out_);
   }
   ServerSession* session = slot.get();
-  if (uint8_t reason = session->Join(peer); reason != 0) {
-    refused.reason = reason;
-    refused.error = "refused";
-    out_.Send(peer, Encode(refused));
+  if (uint8_t reason = session->Join(peer, userId); reason != 0) {
+    Refuse(peer, reason, reason == kReasonDuplicateUser ? "the user is in the session already" : "refused");
     if (session->IsEmpty()) sessions_.erase(msg.sessionName);
-    return {};
+    return;
   }
   LeaveLobby(peer);
   sessionOfPeer_[peer] = session;
   Touch(session->LobbyName());
-  return {};
 }
 
 void SessionHost::LeaveSession(PeerId peer) {
@@ -158,6 +191,7 @@ void SessionHost::LeaveLobby(PeerId peer) {
 }
 
 void SessionHost::OnPeerClosed(PeerId peer) {
+  checking_.erase(peer);
   LeaveSession(peer);
   LeaveLobby(peer);
 }
@@ -183,6 +217,11 @@ void SessionHost::Tick() {
     for (PeerId peer : members->second) out_.Send(peer, frame);
   }
   changedLobbies_.clear();
+}
+
+std::string SessionHost::SessionNameOf(PeerId peer) const {
+  auto it = sessionOfPeer_.find(peer);
+  return it == sessionOfPeer_.end() ? std::string() : it->second->Name();
 }
 
 std::optional<PeerId> SessionHost::PeerOf(const std::string& session, int32_t player) const {

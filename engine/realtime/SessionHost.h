@@ -1,6 +1,7 @@
 // SessionHost: the server's sessions by name and the custom lobbies that list them. Decodes the session
-// messages of every peer, starts or joins sessions, and sends each lobby's members a new session list
-// when a listed session changes. Owned by the server core; server thread only.
+// messages of every peer, starts or joins sessions once the backend has vouched for the peer's token,
+// and sends each lobby's members a new session list when a listed session changes. Owned by the server
+// core; server thread only.
 #pragma once
 
 #include <map>
@@ -11,6 +12,7 @@
 
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/ServerSession.h"
+#include "engine/realtime/TokenGate.h"
 
 namespace Engine::Realtime {
 
@@ -19,9 +21,11 @@ class SessionHost {
   struct Settings {
     int32_t tickRate = 30;
     int32_t defaultMaxPlayers = 256;
+    bool allowSameUserTwice = false;
+    ServerSession::Limits limits;
   };
 
-  SessionHost(Settings settings, PeerSender& out);
+  SessionHost(Settings settings, PeerSender& out, TokenGate& tokens);
 
   // A status that is not ok closes the peer.
   WireStatus Handle(PeerId peer, const FrameView& frame);
@@ -31,9 +35,14 @@ class SessionHost {
 
   std::optional<PeerId> PeerOf(const std::string& session, int32_t player) const;
   std::size_t SessionCount() const { return sessions_.size(); }
+  // The name of the peer's session; empty outside one.
+  std::string SessionNameOf(PeerId peer) const;
 
  private:
-  WireStatus Start(PeerId peer, const StartGameMsg& msg);
+  WireStatus Start(PeerId peer, StartGameMsg msg);
+  void OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck& check);
+  void Admit(PeerId peer, const StartGameMsg& msg, int32_t userId);
+  void Refuse(PeerId peer, uint8_t reason, const std::string& error);
   void JoinLobby(PeerId peer, const std::string& lobby);
   void LeaveSession(PeerId peer);
   void LeaveLobby(PeerId peer);
@@ -43,6 +52,10 @@ class SessionHost {
 
   Settings settings_;
   PeerSender& out_;
+  TokenGate& tokens_;
+  // Starts whose token is being checked, with the attempt that a late answer must match.
+  std::unordered_map<PeerId, std::pair<uint64_t, StartGameMsg>> checking_;
+  uint64_t attempts_ = 0;
   std::map<std::string, std::unique_ptr<ServerSession>> sessions_;
   std::unordered_map<PeerId, ServerSession*> sessionOfPeer_;
   std::map<std::string, std::set<PeerId>> lobbies_;

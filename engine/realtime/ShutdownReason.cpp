@@ -9,6 +9,8 @@ const char* ToString(ShutdownReason reason) {
     case ShutdownReason::SessionClosed: return "SessionClosed";
     case ShutdownReason::SessionFull: return "SessionFull";
     case ShutdownReason::CloudTimeout: return "CloudTimeout";
+    case ShutdownReason::AuthenticationFailed: return "AuthenticationFailed";
+    case ShutdownReason::DuplicateUser: return "DuplicateUser";
   }
   return "Unknown";
 }

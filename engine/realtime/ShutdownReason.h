@@ -12,6 +12,8 @@ enum class ShutdownReason : uint8_t {
   SessionClosed = 5,   // the session takes no new players
   SessionFull = 10,    // the session has its maximum of players
   CloudTimeout = 14,   // the service stopped answering
+  AuthenticationFailed = 15,  // the backend did not vouch for the access token (missing, expired, unknown, no answer)
+  DuplicateUser = 16,  // the user is in the session already, on another connection
 };
 
 enum class ConnectionType : uint8_t { None, Direct, Relayed };

@@ -24,6 +24,7 @@ struct StartGameArgs {
   std::string CustomLobbyName;
   std::optional<int32_t> PlayerCount;
   std::map<std::string, int32_t> SessionProperties;
+  std::string AccessToken;  // the signed-in user's backend access token; without it the start is refused
 };
 
 struct StartGameResult {

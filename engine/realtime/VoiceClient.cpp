@@ -49,7 +49,7 @@ bool VoiceClient::ConnectUsingSettings(const VoiceAppSettings& settings) {
   if (state_ != VoiceClientState::Disconnected) return false;
   cause_ = DisconnectCause::None;
   link_.Open(settings.Endpoint.host, settings.Endpoint.port);
-  link_.Send(Encode(VoiceConnectMsg{settings.AppId, settings.AppVersion, settings.UserId}));
+  link_.Send(Encode(VoiceConnectMsg{settings.AppId, settings.AppVersion, settings.UserId, settings.AccessToken}));
   state_ = VoiceClientState::ConnectingToMaster;
   return true;
 }

@@ -6,7 +6,7 @@
 //
 //   Engine::VoiceClient voice(callbacks);
 //   voice.PrimaryRecorder().SetSource(Engine::MicrophoneSource::FromClip(pcm, true));
-//   voice.ConnectUsingSettings({"app-id", "1.0", endpoint, "1234"});
+//   voice.ConnectUsingSettings({"app-id", "1.0", endpoint, "1234", accessToken});
 //   voice.Service();                            // every frame; OnConnectedToMaster -> OpJoinOrCreateRoom
 #pragma once
 
@@ -26,6 +26,7 @@ struct VoiceAppSettings {
   std::string AppVersion;
   RealtimeEndpoint Endpoint;
   std::string UserId;
+  std::string AccessToken;  // the signed-in user's backend access token
 };
 
 // The voice of one other member of the room, decoded.

@@ -28,7 +28,8 @@ double Level(const std::vector<int16_t>& s) {
 }
 
 struct Member : IVoiceClientCallbacks {
-  Member(uint16_t port, std::string id) : voice(*this), settings{"voice-app", "1.0", {"127.0.0.1", port}, std::move(id)} {}
+  Member(uint16_t port, std::string id)
+      : voice(*this), settings{"voice-app", "1.0", {"127.0.0.1", port}, id, Realtime::TestToken(std::stoi(id))} {}
   void OnConnectedToMaster() override {
     ++masters;
     if (!wantedRoom.empty()) voice.OpJoinOrCreateRoom(wantedRoom);
@@ -61,7 +62,7 @@ class VoiceClientTest : public ::testing::Test {
   }
   bool Until(const std::function<bool()>& done) { return PumpUntil([this] { Pump(); }, done); }
 
-  RealtimeServer server;
+  RealtimeServer server{Realtime::TestServerSettings()};
   std::vector<std::unique_ptr<Member>> members;
 };
 

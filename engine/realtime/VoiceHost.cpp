@@ -8,7 +8,8 @@ constexpr int32_t kNotConnected = 32762;
 
 }  // namespace
 
-VoiceHost::VoiceHost(Settings settings, PeerSender& out) : settings_(std::move(settings)), out_(out) {}
+VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens)
+    : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer voice") {}
 
 WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {
   WireStatus status;
@@ -23,9 +24,11 @@ WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {
       if (status = Decode(f.payload, f.size, msg); status.ok()) Join(peer, msg);
       return status;
     }
-    case MessageType::VoiceLeaveRoom:
-      Leave(peer, true);
+    case MessageType::VoiceLeaveRoom: {
+      VoiceLeaveRoomMsg msg;
+      if (status = Decode(f.payload, f.size, msg); status.ok()) Leave(peer, true);
       return status;
+    }
     case MessageType::VoiceFrame: {
       VoiceFrameMsg msg;
       if (status = Decode(f.payload, f.size, msg); !status.ok()) return status;
@@ -43,13 +46,23 @@ void VoiceHost::Connect(PeerId peer, const VoiceConnectMsg& msg) {
   VoiceConnectedMsg reply;
   if (!settings_.appId.empty() && msg.appId != settings_.appId) {
     reply.error = "unknown application id";
-  } else if (members_.count(peer)) {
+  } else if (auto it = members_.find(peer); it != members_.end()) {
     reply.ok = true;
-    reply.actorNumber = members_[peer].actor;
+    reply.actorNumber = it->second.actor;
+  } else if (!checking_.Has(peer)) {
+    checking_.Start(peer, msg.token, msg.userId, [this, peer](const std::string& refusal, const std::string& user) {
+      VoiceConnectedMsg answer;
+      answer.ok = refusal.empty();
+      answer.error = refusal;
+      if (answer.ok) {
+        answer.actorNumber = nextActor_++;
+        members_[peer] = {answer.actorNumber, user, {}};
+      }
+      out_.Send(peer, Encode(answer));
+    });
+    return;
   } else {
-    reply.ok = true;
-    reply.actorNumber = nextActor_++;
-    members_[peer] = {reply.actorNumber, msg.userId, {}};
+    return;  // the first connect's answer is on its way
   }
   out_.Send(peer, Encode(reply));
 }
@@ -110,6 +123,7 @@ void VoiceHost::Relay(PeerId peer, VoiceFrameMsg& msg) {
 void VoiceHost::OnPeerClosed(PeerId peer) {
   Leave(peer, false);
   members_.erase(peer);
+  checking_.Forget(peer);
 }
 
 }  // namespace Engine::Realtime

@@ -1,6 +1,6 @@
-// VoiceHost: the server's voice rooms. Each connected peer gets an actor number; a peer is in at most one
-// room, and its voice frames are relayed to the room's other members. Owned by the server core; server
-// thread only.
+// VoiceHost: the server's voice rooms. Each connected peer gets an actor number and speaks as the user
+// its backend token names; a peer is in at most one room, and its voice frames are relayed to the room's
+// other members. Owned by the server core; server thread only.
 #pragma once
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/Messages.h"
 #include "engine/realtime/PeerSender.h"
+#include "engine/realtime/PendingTokenChecks.h"
 
 namespace Engine::Realtime {
 
@@ -20,7 +21,7 @@ class VoiceHost {
     std::string appId;  // empty: any application id is accepted
   };
 
-  VoiceHost(Settings settings, PeerSender& out);
+  VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);
@@ -39,6 +40,7 @@ class VoiceHost {
 
   Settings settings_;
   PeerSender& out_;
+  PendingTokenChecks checking_;
   int32_t nextActor_ = 1;
   std::unordered_map<PeerId, Member> members_;
   std::map<std::string, std::set<PeerId>> rooms_;

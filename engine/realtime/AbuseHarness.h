@@ -1,0 +1,155 @@
+// AbuseHarness: what the tests of the server's limits attack it with: RawPeer, a bare TCP client that
+// writes what it likes from the address it likes and reads only when told, and Prober, a well-behaved
+// client on a thread of its own that keeps joining a lobby and notes its round trips and whether it was
+// ever cut. Test code only; each object belongs to the thread that made it (Prober runs its own).
+#pragma once
+
+#include <sys/socket.h>
+#include <sys/time.h>
+
+#include <algorithm>
+#include <asio.hpp>
+#include <atomic>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/realtime/FrameAssembler.h"
+#include "engine/realtime/Messages.h"
+#include "engine/realtime/SessionClient.h"
+
+namespace Engine::Realtime {
+
+class RawPeer {
+ public:
+  // Connects from the given loopback address; reads give up after a few seconds without bytes.
+  explicit RawPeer(uint16_t port, const char* from = "127.0.0.1", int receiveBuffer = 0) : socket_(io_) {
+    socket_.open(asio::ip::tcp::v4());
+    if (receiveBuffer > 0) socket_.set_option(asio::socket_base::receive_buffer_size(receiveBuffer));
+    socket_.bind({asio::ip::make_address(from), 0});
+    timeval tv{5, 0};
+    setsockopt(socket_.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    socket_.connect({asio::ip::make_address("127.0.0.1"), port});
+    socket_.set_option(asio::ip::tcp::no_delay(true));
+  }
+
+  bool Write(const std::vector<uint8_t>& bytes) {
+    asio::error_code ec;
+    asio::write(socket_, asio::buffer(bytes), ec);
+    return !ec;
+  }
+  template <class T>
+  bool SendMsg(const T& msg) {
+    return Write(Encode(msg));
+  }
+
+  // The payload of the next frame of the type, skipping others; none when the link ends or stalls.
+  std::optional<std::vector<uint8_t>> ReadUntil(MessageType type) {
+    FrameView frame;
+    while (true) {
+      while (assembler_.Next(frame)) {
+        largestFrame_ = std::max(largestFrame_, frame.size + 5);
+        if (frame.type == type) return std::vector<uint8_t>(frame.payload, frame.payload + frame.size);
+      }
+      if (!Fill()) return std::nullopt;
+    }
+  }
+  template <class T>
+  std::optional<T> Read() {
+    auto payload = ReadUntil(T::kType);
+    T msg;
+    if (!payload || !Decode(*payload, msg).ok()) return std::nullopt;
+    return msg;
+  }
+  // Reads until the server closes the link (true) or it stalls (false).
+  bool ClosedByServer() {
+    while (Fill()) {
+    }
+    return closed_;
+  }
+  std::size_t LargestFrame() const { return largestFrame_; }
+  std::string LocalName() const {
+    auto e = socket_.local_endpoint();
+    return e.address().to_string() + ":" + std::to_string(e.port());
+  }
+
+ private:
+  bool Fill() {
+    asio::error_code ec;
+    std::size_t n = socket_.read_some(asio::buffer(buffer_), ec);
+    if (ec) {
+      closed_ = ec == asio::error::eof || ec == asio::error::connection_reset;
+      return false;
+    }
+    assembler_.Feed(buffer_.data(), n);
+    return true;
+  }
+
+  asio::io_context io_;
+  asio::ip::tcp::socket socket_;
+  FrameAssembler assembler_{kMaxServerFrame};
+  std::array<uint8_t, 64 * 1024> buffer_{};
+  std::size_t largestFrame_ = 0;
+  bool closed_ = false;
+};
+
+// Joins a lobby over and over on one connection, as a client browsing rooms does.
+class Prober : SessionEvents {
+ public:
+  Prober(uint16_t port, std::chrono::milliseconds interval = std::chrono::milliseconds(20))
+      : client_({"127.0.0.1", port}), interval_(interval), thread_([this] { Run(); }) {}
+  ~Prober() {
+    stop_ = true;
+    thread_.join();
+  }
+
+  int Rounds() const { return rounds_; }
+  bool WasCut() const { return cut_; }
+  // The 99th percentile of the round trips so far, in milliseconds.
+  double P99() const {
+    std::lock_guard lock(mutex_);
+    if (trips_.empty()) return 0;
+    std::vector<double> sorted = trips_;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  }
+
+ private:
+  void OnStarted(bool, ShutdownReason, const std::string&) override {}
+  void OnLobbyJoined(bool ok, const std::string&) override {
+    if (!ok) return;
+    std::lock_guard lock(mutex_);
+    trips_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - asked_).count());
+    ++rounds_;
+    answered_ = true;
+  }
+  void OnConnectionLost(CloseCause) override { cut_ = true; }
+
+  void Run() {
+    while (!stop_) {
+      answered_ = false;
+      asked_ = std::chrono::steady_clock::now();
+      client_.JoinLobby("browse");
+      while (!stop_ && !answered_ && !cut_) {
+        client_.WaitForEvents(std::chrono::milliseconds(5));
+        client_.Poll(*this);
+      }
+      // The pace of a browsing client; not a wait for anything.
+      std::this_thread::sleep_for(interval_);
+    }
+  }
+
+  SessionClient client_;
+  std::chrono::milliseconds interval_;
+  mutable std::mutex mutex_;
+  std::vector<double> trips_;
+  std::chrono::steady_clock::time_point asked_;
+  std::atomic<int> rounds_{0};
+  std::atomic<bool> cut_{false};
+  std::atomic<bool> stop_{false};
+  bool answered_ = false;
+  std::thread thread_;
+};
+
+}  // namespace Engine::Realtime

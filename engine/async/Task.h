@@ -65,8 +65,16 @@ struct TaskPromiseBase {
   };
   FinalAwaiter final_suspend() noexcept { return {}; }
   void unhandled_exception() { exception = std::current_exception(); }
-  // The waits of engine/core (NextFrame, WaitForSeconds, WaitUntil, ...) work in tasks too.
-  void Suspend(Wait wait, std::coroutine_handle<> h) { TaskScheduler::Add(h, std::move(wait), {}, nullptr); }
+  // The waits of engine/core (NextFrame, WaitForSeconds, WaitUntil, ...) work in tasks too; one that
+  // the scheduler ends (at shutdown) throws OperationCanceledException, as a cancelled wait does.
+  bool waitEnded = false;
+  void Suspend(Wait wait, std::coroutine_handle<> h) {
+    waitEnded = false;
+    TaskScheduler::Add(h, std::move(wait), {}, &waitEnded);
+  }
+  void AfterWait() {
+    if (waitEnded) throw OperationCanceledException();
+  }
 };
 
 template <class T>

@@ -28,6 +28,7 @@ struct SchedulerState {
 
 void Step(FramePhase phase);
 void FireTimers();
+void EndAll();
 
 SchedulerState& S() {
   static SchedulerState s;
@@ -36,18 +37,10 @@ SchedulerState& S() {
     AddFrameHook(FrameHook::FixedStep, [] { Step(FramePhase::FixedUpdate); }, -1000);
     AddFrameHook(FrameHook::AfterUpdate, [] { Step(FramePhase::Update); }, -1000);
     AddFrameHook(FrameHook::EndOfFrame, [] { Step(FramePhase::EndOfFrame); }, -1000);
-    // Tasks still waiting at a reset belong to a finished test: cancellable waits end cancelled, so
-    // their frames unwind; plain waits are dropped without resuming into a world that is gone.
-    AddResetHook([] {
-      std::vector<Waiting> left;
-      left.swap(S().waiting);
-      S().timers.clear();
-      for (Waiting& w : left) {
-        if (!w.cancelled) continue;
-        *w.cancelled = true;
-        w.handle.resume();
-      }
-    });
+    // Waits still pending when the engine shuts down (or a test resets it) end cancelled, so the
+    // tasks unwind and their frames are freed.
+    AddShutdownHook(EndAll);
+    AddResetHook(EndAll);
     return true;
   }();
   (void)hooked;
@@ -60,7 +53,7 @@ void Step(FramePhase phase) {
   std::vector<std::coroutine_handle<>> ready;
   auto keep = std::stable_partition(waiting.begin(), waiting.end(), [&](Waiting& w) {
     if (w.token.IsCancellationRequested()) {
-      if (w.cancelled) *w.cancelled = true;
+      *w.cancelled = true;
       return false;
     }
     return !w.wait.Ready(phase);
@@ -68,6 +61,16 @@ void Step(FramePhase phase) {
   for (auto it = keep; it != waiting.end(); ++it) ready.push_back(it->handle);
   waiting.erase(keep, waiting.end());
   for (auto h : ready) h.resume();
+}
+
+void EndAll() {
+  std::vector<Waiting> left;
+  left.swap(S().waiting);
+  S().timers.clear();
+  for (Waiting& w : left) {
+    *w.cancelled = true;
+    w.handle.resume();
+  }
 }
 
 void FireTimers() {

@@ -8,6 +8,7 @@
 
 #include "engine/async/TaskCombinators.h"
 #include "engine/async/TaskCompletionSource.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
 
@@ -181,6 +182,76 @@ TEST_F(TaskTest, CoreWaitsWorkInTasks) {
   engine.Frames(1);
   EXPECT_EQ(step, 2);
   EXPECT_TRUE(t.IsCompletedSuccessfully());
+}
+
+// Marks, when the frame that holds it unwinds, whether the scene object was still there.
+struct Unwound {
+  Ref<GameObject> scene;
+  int* count;
+  bool* sceneStood;
+  ~Unwound() {
+    ++*count;
+    *sceneStood = static_cast<bool>(scene);
+  }
+};
+
+struct Pending {
+  Ref<GameObject> scene;
+  int unwound = 0;
+  bool sceneStood = false;
+};
+
+Task<> OnDelayWithTimer(Pending& p) {
+  Unwound u{p.scene, &p.unwound, &p.sceneStood};
+  CancellationTokenSource cts;
+  cts.CancelAfter(1000);
+  co_await Delay(100, cts.Token());
+}
+
+Task<> OnCoreSeconds(Pending& p) {
+  Unwound u{p.scene, &p.unwound, &p.sceneStood};
+  co_await WaitForSeconds(100);
+}
+
+Task<> OnCoreCondition(Pending& p) {
+  Unwound u{p.scene, &p.unwound, &p.sceneStood};
+  co_await WaitUntil([] { return false; });
+}
+
+Task<> OnAWaitingTask(Pending& p) {
+  Unwound u{p.scene, &p.unwound, &p.sceneStood};
+  co_await OnCoreSeconds(p);
+}
+
+TEST_F(TaskTest, ShutdownEndsPendingWaitsCancelledAndFreesTheirFrames) {
+  const struct {
+    const char* name;
+    Task<> (*start)(Pending&);
+    int frames;  // frames unwound per task
+  } cases[] = {
+      {"delay with a cancel-after timer", OnDelayWithTimer, 1},
+      {"core seconds wait", OnCoreSeconds, 1},
+      {"core condition wait", OnCoreCondition, 1},
+      {"awaiting a waiting task", OnAWaitingTask, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pending owned{GameObject::Create("Scene")};
+    Pending forgotten{owned.scene};
+    Task<> task = c.start(owned);
+    c.start(forgotten).Forget();
+    engine.Frames(3);
+    ASSERT_FALSE(task.IsCompleted());
+
+    Shutdown();
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(owned.unwound, c.frames);
+    EXPECT_EQ(forgotten.unwound, c.frames);
+    // The tasks unwind before the scene objects go, so what they touch on the way out still stands.
+    EXPECT_TRUE(owned.sceneStood);
+    EXPECT_TRUE(forgotten.sceneStood);
+    EXPECT_EQ(TaskScheduler::WaitingCount(), 0u);
+  }
 }
 
 }  // namespace

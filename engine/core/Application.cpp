@@ -35,6 +35,20 @@ void Application::SetPersistentDataPath(std::filesystem::path path) {
   if (!dataPath_.empty()) std::filesystem::create_directories(dataPath_, ec);
 }
 
+const std::filesystem::path& Application::streamingAssetsPath() {
+  if (streamingAssetsPath_.empty()) {
+    std::error_code ec;
+    if (const char* dir = std::getenv("PLIMORA_STREAMING_ASSETS"); dir && *dir) {
+      streamingAssetsPath_ = dir;
+    } else if (auto exe = std::filesystem::read_symlink("/proc/self/exe", ec); !ec) {
+      streamingAssetsPath_ = exe.parent_path() / "StreamingAssets";
+    } else {
+      streamingAssetsPath_ = std::filesystem::current_path(ec) / "StreamingAssets";
+    }
+  }
+  return streamingAssetsPath_;
+}
+
 void Application::Pause(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;

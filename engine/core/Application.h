@@ -22,6 +22,10 @@ class Application {
   // The persistent data folder: $PLIMORA_DATA_DIR, else ~/.local/share/plimora; created on first use.
   static const std::filesystem::path& persistentDataPath();
   static void SetPersistentDataPath(std::filesystem::path path);
+  // The read-only files shipped with the app (clips): $PLIMORA_STREAMING_ASSETS, else the folder
+  // "StreamingAssets" beside the executable.
+  static const std::filesystem::path& streamingAssetsPath();
+  static void SetStreamingAssetsPath(std::filesystem::path path) { streamingAssetsPath_ = std::move(path); }
   static int targetFrameRate() { return targetFrameRate_; }
   static void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
   static NetworkReachability internetReachability() { return reachability_; }
@@ -44,6 +48,7 @@ class Application {
   static inline std::string version_ = "1.0.0";
   static inline std::string identifier_ = "com.nq.plimora";
   static inline std::filesystem::path dataPath_;
+  static inline std::filesystem::path streamingAssetsPath_;
   static inline int targetFrameRate_ = -1;
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool focused_ = true, paused_ = false, quitRequested_ = false;

@@ -23,6 +23,7 @@ struct Hook {
 struct Hooks {
   std::vector<Hook> frame;
   std::vector<std::pair<EventHandle, std::function<void()>>> reset;
+  std::vector<std::pair<EventHandle, std::function<void()>>> shutdown;
   EventHandle next = 0;
 };
 
@@ -37,6 +38,12 @@ void RunHooks(FrameHook where) {
   for (const Hook& h : H().frame)
     if (h.where == where) fns.push_back(h.fn);
   for (auto& fn : fns) fn();
+}
+
+void RunShutdownHooks() {
+  // Copied: a hook runs application code, which may register hooks of its own.
+  auto hooks = H().shutdown;
+  for (auto& [handle, fn] : hooks) fn();
 }
 
 }  // namespace
@@ -55,6 +62,12 @@ void RemoveFrameHook(EventHandle handle) {
 EventHandle AddResetHook(std::function<void()> fn) {
   Hooks& h = H();
   h.reset.emplace_back(++h.next, std::move(fn));
+  return h.next;
+}
+
+EventHandle AddShutdownHook(std::function<void()> fn) {
+  Hooks& h = H();
+  h.shutdown.emplace_back(++h.next, std::move(fn));
   return h.next;
 }
 
@@ -93,9 +106,11 @@ void Tick() {
 }
 
 void Shutdown() {
+  RunShutdownHooks();
   RoutineRunner::StopEverything();
   SceneManager::Reset();
   World::FlushDestroys();
+  RunShutdownHooks();
 }
 
 void ResetForTests() {

@@ -28,7 +28,13 @@ void RemoveFrameHook(EventHandle handle);
 // Work to undo when a test resets the engine (caches, schedulers of a facility).
 EventHandle AddResetHook(std::function<void()> fn);
 
-// Destroys every scene object (their OnDisable and OnDestroy run) and stops all routines.
+// Work to end when the engine shuts down (pending waits of a facility). Shutdown hooks run before
+// the scene objects go, while what the ending work touches still exists, and once more after, for
+// the work that the objects' teardown started.
+EventHandle AddShutdownHook(std::function<void()> fn);
+
+// Runs the shutdown hooks, destroys every scene object (their OnDisable and OnDestroy run) and stops
+// all routines.
 void Shutdown();
 
 // Back to the state of a fresh process: no scenes, objects, routines or pending work; time at zero.

@@ -103,6 +103,16 @@ void SceneManager::Register(std::string name, SceneBuilder builder, int loadFram
 
 bool SceneManager::IsRegistered(std::string_view name) { return Get().IndexOf(name) >= 0; }
 
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(Get().registry.size()); }
+
+std::string SceneManager::GetSceneNameByBuildIndex(int buildIndex) {
+  const Impl& m = Get();
+  if (buildIndex < 0 || buildIndex >= static_cast<int>(m.registry.size())) return {};
+  return m.registry[buildIndex].name;
+}
+
+int SceneManager::GetBuildIndexByName(std::string_view name) { return Get().IndexOf(name); }
+
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
   int i = Get().IndexOf(name);
   if (i < 0) {

@@ -54,6 +54,12 @@ class SceneManager {
   // frames an async load of it takes before it can activate.
   static void Register(std::string name, SceneBuilder builder, int loadFrames = 1);
   static bool IsRegistered(std::string_view name);
+  // The build's scene list: every registered scene, loaded or not, by build index.
+  static int sceneCountInBuildSettings();
+  // The registered name at a build index; empty when there is none.
+  static std::string GetSceneNameByBuildIndex(int buildIndex);
+  // The build index of a registered name; -1 when there is none.
+  static int GetBuildIndexByName(std::string_view name);
 
   static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
   static void LoadScene(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -100,6 +100,23 @@ TEST_F(SceneManagerTest, AdditiveLoadAndUnload) {
   EXPECT_EQ(GameObject::Find("TownRoot"), nullptr);
 }
 
+TEST_F(SceneManagerTest, TheBuildListHoldsEveryRegisteredSceneLoadedOrNot) {
+  SceneManager::Register("Town", [](Scene) {});  // registered again: keeps its place
+  ASSERT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
+  const char* names[] = {"Lobby", "Town", "Through"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(names[i]);
+    EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(i), names[i]);
+    EXPECT_EQ(SceneManager::GetBuildIndexByName(names[i]), i);
+  }
+  EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(3), "");
+  EXPECT_EQ(SceneManager::GetSceneNameByBuildIndex(-1), "");
+  EXPECT_EQ(SceneManager::GetBuildIndexByName("Nowhere"), -1);
+  SceneManager::LoadScene(2);
+  engine.Frames(1);
+  EXPECT_EQ(SceneManager::GetActiveScene().name(), "Through");
+}
+
 TEST_F(SceneManagerTest, UnknownSceneIsAnError) {
   LogCapture log;
   SceneManager::LoadScene("Nowhere");

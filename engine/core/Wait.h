@@ -29,12 +29,22 @@ template <Wait::Kind K>
 struct WaitAwaitable {
   double seconds = 0;
   std::function<bool()> predicate;
+  // A promise with `AfterWait()` learns of each resumption (a task throws there when its wait was
+  // ended instead of over).
+  void (*afterWait)(void*) = nullptr;
+  void* promise = nullptr;
   bool await_ready() const noexcept { return false; }
   template <class P>
   auto await_suspend(std::coroutine_handle<P> h) {
+    if constexpr (requires(P& p) { p.AfterWait(); }) {
+      promise = &h.promise();
+      afterWait = [](void* p) { static_cast<P*>(p)->AfterWait(); };
+    }
     return h.promise().Suspend(Wait::Begin(K, seconds, predicate), h);
   }
-  void await_resume() const noexcept {}
+  void await_resume() const {
+    if (afterWait) afterWait(promise);
+  }
 };
 
 // The next frame, after Update (a routine's `yield null`).

@@ -1,7 +1,8 @@
 // Reading OBJ models of 100,000 and 1,000,000 triangles: our reader against tinyobjloader on the
-// same files, from the file to the parsed tables (MB/s and triangles/s), and our whole load with
-// meshes, materials and colliders. The files are grid meshes as the home editor writes them
-// (v, vn, vt, one material, p/t/n triangle corners), made once in the temp folder.
+// same files, from the file to the parsed tables (MB/s and triangles/s), our whole load with
+// meshes, materials and colliders, and the engine's model importer on the same files. The files
+// are grid meshes as the home editor writes them (v, vn, vt, one material, p/t/n triangle corners),
+// made once in the temp folder.
 #include <benchmark/benchmark.h>
 
 #define TINYOBJLOADER_IMPLEMENTATION
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "engine/assets/ModelImporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -133,8 +135,31 @@ void BM_ObjLoadScene(benchmark::State& state) {
   Report(state, model, triangles);
 }
 
+// The engine's runtime model importer on the same file, with the options the space model's loader
+// sets: the file through assimp into meshes, materials and the object tree.
+void BM_ModelImport(benchmark::State& state) {
+  const int triangles = static_cast<int>(state.range(0));
+  const Model& model = ModelOf(triangles);
+  Engine::Debug::SetConsoleEnabled(false);
+  Engine::ModelImportOptions options = Engine::ModelImporter::DefaultOptions();
+  options.sortChildrenByName = false;
+  options.releaseMemoryWhileImporting = false;
+  options.attachAssetReleaser = true;
+  options.closeStreamAtEnd = true;
+  for (auto _ : state) {
+    Engine::Result<Engine::ModelImportResult> result =
+        Engine::ModelImporter::ImportFile(model.file.string(), nullptr, nullptr, options);
+    if (!result || result->meshes().empty()) state.SkipWithError("import failed");
+    state.PauseTiming();
+    Engine::ResetForTests();
+    state.ResumeTiming();
+  }
+  Report(state, model, triangles);
+}
+
 BENCHMARK(BM_ObjParse)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TinyObjLoader)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjLoadScene)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelImport)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -94,7 +94,7 @@ class RuntimeAnimatorController : public Object {
   // Every clip of every state, each once, in layer and state order.
   std::vector<std::shared_ptr<AnimationClip>> animationClips() const;
 
- private:
+ protected:
   std::deque<AnimatorControllerParameter> parameters_;
   std::deque<AnimatorControllerLayer> layers_;
 };

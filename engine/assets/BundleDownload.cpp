@@ -2,6 +2,9 @@
 
 #include "engine/assets/BundleCache.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpHeaders.h"
+#include "engine/net/Redaction.h"
+#include "engine/net/Url.h"
 
 namespace Engine {
 
@@ -9,6 +12,25 @@ BundleDownload::BundleDownload(std::string url, std::uint32_t version, std::uint
     : url_(std::move(url)), version_(version), crc_(crc) {}
 
 BundleDownload::~BundleDownload() = default;
+
+// WebRequest replaces a header of the same name, so the last value set wins.
+void BundleDownload::SetRequestHeader(std::string name, std::string value) {
+  headers_.emplace_back(std::move(name), std::move(value));
+}
+
+void BundleDownload::AddHeaders(WebRequest& request) const {
+  const bool own = IsOwnOrigin(url_, ownBases_);
+  bool dropped = false;
+  for (const auto& [name, value] : headers_) {
+    if (!own && HttpHeaders::SameName(name, "Authorization")) {
+      dropped = true;
+      continue;
+    }
+    request.SetRequestHeader(name, value);
+  }
+  if (dropped)
+    Debug::Log("BundleDownload: " + Redaction::Url(url_) + " is off the backend's own bases; sent without the token");
+}
 
 void BundleDownload::Send() {
   if (sent_) {
@@ -18,6 +40,7 @@ void BundleDownload::Send() {
   sent_ = true;
   if (TryCache()) return;
   request_ = std::make_unique<WebRequest>(WebRequest::Get(url_));
+  AddHeaders(*request_);
   request_->Send([this](const WebResponse& response) { OnResponse(response); });
 }
 

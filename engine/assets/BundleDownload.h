@@ -1,11 +1,16 @@
 // BundleDownload: fetching one bundle for the app: from the cache when the address and version are
-// there, else over HTTP (no authorisation header), checked against the server's CRC and the file's
-// own checks, then stored in the cache. Poll isDone() and downloadProgress() once a frame, or await
-// SendAsync. A damaged or mismatching download is refused (DataProcessingError) and not cached.
+// there, else over HTTP with the caller's headers, checked against the server's CRC and the file's
+// own checks, then stored in the cache. The bearer token goes only to the backend's own file base:
+// an "Authorization" header is sent only when the address lies on one of the bases given to
+// SetOwnBases, so a bundle address from server data that points elsewhere gets none. Poll isDone()
+// and downloadProgress() once a frame, or await SendAsync. A damaged or mismatching download is
+// refused (DataProcessingError) and not cached.
 // The caller owns it and keeps it alive while it runs; destroying it aborts the transfer. Main
 // thread only.
 //
 //   Engine::BundleDownload request(url, version, crc);
+//   request.SetRequestHeader("Authorization", "Bearer " + token);
+//   request.SetOwnBases({downloadBase});
 //   request.Send();
 //   while (!request.isDone()) { progress = request.downloadProgress(); co_await Engine::NextFrame(); }
 //   if (request.result() != Engine::WebRequestResult::Success) Fail(request.error());
@@ -15,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/async/CancellationToken.h"
@@ -31,6 +37,10 @@ class BundleDownload {
   ~BundleDownload();
 
   const std::string& url() const { return url_; }
+  // Before Send. A header of the same name (names compare without case) is replaced.
+  void SetRequestHeader(std::string name, std::string value);
+  // The addresses (scheme, host and port) that may receive the "Authorization" header.
+  void SetOwnBases(std::vector<std::string> bases) { ownBases_ = std::move(bases); }
   // Starts; once per request. A cached bundle is done at once.
   void Send();
   // Sends and completes with the bundle, or the failure as a Status. A cancelled token aborts the
@@ -51,12 +61,15 @@ class BundleDownload {
 
  private:
   bool TryCache();
+  void AddHeaders(WebRequest& request) const;
   void OnResponse(const WebResponse& response);
   void Fail(WebRequestResult result, std::string error);
 
   std::string url_;
   std::uint32_t version_;
   std::uint32_t crc_;
+  HeaderList headers_;
+  std::vector<std::string> ownBases_;
   std::unique_ptr<WebRequest> request_;
   bool sent_ = false;
   bool done_ = false;

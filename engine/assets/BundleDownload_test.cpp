@@ -95,6 +95,42 @@ TEST_F(BundleDownloadTest, DownloadsOnceAndThenServesTheCachedVersion) {
   EXPECT_FALSE(BundleCache::IsCached(Url("base"), 1)) << "one version of an address is kept";
 }
 
+TEST_F(BundleDownloadTest, TheTokenGoesOnlyToTheBackendsOwnBase) {
+  Plimora::Dev::DevBackend elsewhere;  // another origin: same loopback host, another port
+  ASSERT_TRUE(elsewhere.Start());
+  elsewhere.ServeFiles("files/bundles/", served.path());
+  const struct {
+    const char* name;
+    std::string url;
+    const Plimora::Dev::DevBackend& server;
+    std::vector<std::string> ownBases;
+    bool tokenSent;
+  } cases[] = {
+      {"on the own base", Url("base"), backend, {backend.BaseUrl()}, true},
+      {"on another origin", elsewhere.BaseUrl() + "files/bundles/base", elsewhere, {backend.BaseUrl()}, false},
+      {"no own base given", Url("base"), backend, {}, false},
+  };
+  int version = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BundleDownload d(c.url, ++version, 0);
+    d.SetRequestHeader("Authorization", "Bearer first");
+    d.SetRequestHeader("authorization", "Bearer tok-123");
+    d.SetRequestHeader("X-Client", "plimora");
+    d.SetOwnBases(c.ownBases);
+    Run(d);
+    ASSERT_EQ(d.result(), WebRequestResult::Success) << d.error();
+    auto request = c.server.LastRequest("files/bundles/base");
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->Header("X-Client"), std::optional<std::string>("plimora")) << "other headers go everywhere";
+    if (c.tokenSent) {
+      EXPECT_EQ(request->Header("Authorization"), std::optional<std::string>("Bearer tok-123"));
+    } else {
+      EXPECT_FALSE(request->Header("Authorization").has_value());
+    }
+  }
+}
+
 TEST_F(BundleDownloadTest, RefusesWhatIsDamagedMissingOrUnreachable) {
   Serve("cut", Bytes(base.begin(), base.end() - 3));
   const struct {

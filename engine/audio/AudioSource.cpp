@@ -129,6 +129,57 @@ bool AudioSource::Move(double& position, const AudioClip& clip, double seconds, 
   return true;
 }
 
+namespace {
+
+// Adds a clip from position on, stepping step samples per output frame, with linear interpolation.
+void MixClip(const AudioClip& clip, double position, double step, bool loop, float gain, std::span<float> out) {
+  const float* data = clip.data().data();
+  const int channels = clip.channels();
+  const double length = clip.samples();
+  const std::size_t frames = out.size() / 2;
+  for (std::size_t i = 0; i < frames; ++i, position += step) {
+    if (position < 0 || position >= length) {
+      if (!loop) return;
+      position = std::fmod(position, length);
+      if (position < 0) position += length;
+    }
+    const int i0 = static_cast<int>(position);
+    const int i1 = i0 + 1 < clip.samples() ? i0 + 1 : (loop ? 0 : i0);
+    const float f = static_cast<float>(position - i0);
+    const float* a = data + static_cast<std::ptrdiff_t>(i0) * channels;
+    const float* b = data + static_cast<std::ptrdiff_t>(i1) * channels;
+    const float left = a[0] + (b[0] - a[0]) * f;
+    const float right = channels > 1 ? a[1] + (b[1] - a[1]) * f : left;
+    out[2 * i] += left * gain;
+    out[2 * i + 1] += right * gain;
+  }
+}
+
+}  // namespace
+
+bool AudioSource::Silent() const {
+  return paused_ || (AudioListener::pause() && !ignoreListenerPause_) || audibleVolume() <= 0;
+}
+
+void AudioSource::Render(std::span<float> out, double seconds) const {
+  const std::size_t frames = out.size() / 2;
+  if (frames == 0 || seconds <= 0 || Silent()) return;
+  const float gain = audibleVolume();
+  if (stream_) stream_->MixInto(out, gain);
+  const std::int64_t frame = Time::frameCount();
+  const double perFrame = seconds / double(frames);
+  if (playing_ && clip_ && frame > startFrame_) {
+    const auto wait = static_cast<std::size_t>(std::min(delayLeft_, seconds) / perFrame + 0.5);
+    if (wait < frames) {
+      MixClip(*clip_, position_, perFrame * clip_->frequency() * pitch_, loop_, gain, out.subspan(2 * wait));
+    }
+  }
+  for (const OneShot& shot : oneShots_) {
+    if (frame <= shot.startFrame) continue;
+    MixClip(*shot.clip, shot.position, perFrame * shot.clip->frequency() * pitch_, false, gain * shot.volumeScale, out);
+  }
+}
+
 void AudioSource::OnEnable() {
   AudioSystem::Add(this);
   if (playOnAwake_ && clip_) Play();

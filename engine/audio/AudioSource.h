@@ -2,8 +2,9 @@
 // mixer group it is routed to, one-shots on top of the clip, pause and a play position. The null
 // device hears nothing, but the play position moves exactly as a device would play it: by the
 // unscaled frame time times the clip's frequency times the pitch, from the frame after Play on. A
-// clip that ends stops the source (time back to 0); a looping one wraps. Owned by its GameObject;
-// main thread only.
+// clip that ends stops the source (time back to 0); a looping one wraps. While an AudioCapture
+// listens, the device also mixes the samples those positions cover (Render). Owned by its
+// GameObject; main thread only.
 //
 //   auto* music = speaker->AddComponent<Engine::AudioSource>();
 //   music->SetClip(clip);
@@ -14,10 +15,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixerGroup.h"
+#include "engine/audio/AudioStream.h"
 #include "engine/core/Behaviour.h"
 
 namespace Engine {
@@ -76,8 +79,16 @@ class AudioSource : public Behaviour {
   // listener's volume.
   float audibleVolume() const;
 
+  // Sound that arrives while it plays (a video's track), heard at this source's audible volume
+  // while the source is enabled and not paused, clip or no clip. Null for none.
+  const std::shared_ptr<AudioStream>& stream() const { return stream_; }
+  void SetStream(std::shared_ptr<AudioStream> stream) { stream_ = std::move(stream); }
+
   // The frame loop's step (AudioSystem): moves on by seconds of audio time.
   void Advance(double seconds);
+  // The device's mix, only while a capture listens: adds into out (48 kHz stereo, interleaved) what
+  // the next Advance(seconds) plays, stretched over out's frames.
+  void Render(std::span<float> out, double seconds) const;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -93,7 +104,9 @@ class AudioSource : public Behaviour {
   void AdvanceClip(double seconds);
   // Moves a position by seconds; false once it has run off a non-looping clip.
   bool Move(double& position, const AudioClip& clip, double seconds, bool loop) const;
+  bool Silent() const;
 
+  std::shared_ptr<AudioStream> stream_;
   std::shared_ptr<AudioClip> clip_;
   std::shared_ptr<AudioMixerGroup> group_;
   float volume_ = 1;

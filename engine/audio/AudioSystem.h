@@ -1,15 +1,19 @@
 // AudioSystem: the null sound device: the list of enabled sources, advanced once per frame (an
-// AfterUpdate hook) by the unscaled frame time, and the state the audio classes share (listener
-// volume and pause, configuration). Engine internals of engine/audio; main thread only.
+// AfterUpdate hook) by the unscaled frame time, the streams played straight to the output, the
+// captures (the device mixes samples only while one exists), and the state the audio classes share
+// (listener volume and pause, configuration). Engine internals of engine/audio; main thread only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioSettings.h"
 
 namespace Engine {
 
+class AudioCapture;
 class AudioSource;
+class AudioStream;
 
 class AudioSystem {
  public:
@@ -18,6 +22,11 @@ class AudioSystem {
   static const std::vector<AudioSource*>& sources();
   // Stops every source (a device restart).
   static void StopAll();
+  // A stream heard directly, at its own volume and the listener's.
+  static void AddDirect(std::shared_ptr<AudioStream> stream);
+  static void RemoveDirect(const AudioStream* stream);
+  static void AddCapture(AudioCapture* capture);
+  static void RemoveCapture(AudioCapture* capture);
 
   struct Shared {
     float listenerVolume = 1;
@@ -32,6 +41,9 @@ class AudioSystem {
 
  private:
   static void Step();
+  // Frames of the output this step covers, carrying the fraction over.
+  static std::size_t StepFrames(double seconds);
+  static void Mix(std::size_t frames, double seconds);
 };
 
 }  // namespace Engine

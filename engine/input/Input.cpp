@@ -35,6 +35,10 @@ Touch Input::GetTouch(int index) {
 
 const std::vector<Touch>& Input::touches() { return InputState::Get().touches; }
 
+bool Input::simulateMouseWithTouches() { return InputState::Get().simulateMouseWithTouches; }
+
+void Input::SetSimulateMouseWithTouches(bool on) { InputState::Get().simulateMouseWithTouches = on; }
+
 bool Input::mousePresent() { return InputState::Get().mousePresent; }
 
 Vector3 Input::mousePosition() {

@@ -27,6 +27,12 @@ class Input {
 
   // Screen pixels, origin bottom left, z 0. Buttons: 0 left, 1 right, 2 middle.
   // A phone has no mouse: present once one has been used.
+  // While simulateMouseWithTouches is on, a finger that goes down while no other finger plays the
+  // mouse presses button 0 in its Began frame, moves the mouse position with it and releases the
+  // button in its Ended or Canceled frame; mousePresent stays as it was. Off at start; it applies
+  // from the next frame.
+  static bool simulateMouseWithTouches();
+  static void SetSimulateMouseWithTouches(bool on);
   static bool mousePresent();
   static Vector3 mousePosition();
   static Vector2 mouseScrollDelta();

@@ -39,10 +39,33 @@ void InputState::BeginFrame() {
     t.deltaPosition = Vector2::zero();
     t.deltaTime = dt;
   }
-  if (pending_.empty()) return;
-  std::vector<Action> batch = std::move(pending_.front());
-  pending_.pop_front();
-  for (Action& a : batch) a(*this);
+  if (!pending_.empty()) {
+    std::vector<Action> batch = std::move(pending_.front());
+    pending_.pop_front();
+    for (Action& a : batch) a(*this);
+  }
+  SimulateMouse();
+}
+
+void InputState::SimulateMouse() {
+  if (!simulateMouseWithTouches) {
+    if (mouseFinger) mouse[0].Release();
+    mouseFinger.reset();
+    return;
+  }
+  if (!mouseFinger) {
+    auto began =
+        std::find_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == TouchPhase::Began; });
+    if (began == touches.end()) return;
+    mouseFinger = began->fingerId;
+    mouse[0].Press();
+  }
+  const Touch* finger = FindTouch(*mouseFinger);
+  if (finger) mousePosition = finger->position;
+  if (!finger || finger->phase == TouchPhase::Ended || finger->phase == TouchPhase::Canceled) {
+    mouse[0].Release();
+    mouseFinger.reset();
+  }
 }
 
 void InputState::Clear() { *this = InputState(); }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ class InputState {
   void Schedule(int framesAhead, Action action);
   void BeginFrame();
   void Clear();
+  // Button 0 and the mouse position from the finger that plays the mouse (simulateMouseWithTouches).
+  void SimulateMouse();
 
   Touch* FindTouch(int fingerId);
 
@@ -49,6 +52,8 @@ class InputState {
   Vector2 mouseScrollDelta;
   bool mousePresent = false;  // a mouse has been used since start
   std::vector<Touch> touches;
+  bool simulateMouseWithTouches = false;
+  std::optional<int> mouseFinger;  // the finger playing the mouse while simulateMouseWithTouches
   std::vector<int> beganThisFrame;  // finger ids whose Began this frame is showing
   std::map<std::string, float, std::less<>> axes;
   std::string inputString;

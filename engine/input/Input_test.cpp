@@ -102,6 +102,50 @@ TEST_F(InputTest, MouseButtonsPositionAndScroll) {
   EXPECT_EQ(Input::mouseScrollDelta(), Vector2::zero());
 }
 
+TEST_F(InputTest, TouchesPlayTheMouseWhileSimulated) {
+  struct Frame {
+    bool held, down, up;
+    float y;
+  };
+  auto expectFrames = [&](std::initializer_list<Frame> frames) {
+    int n = 0;
+    for (const Frame& f : frames) {
+      SCOPED_TRACE(n++);
+      engine.Frames(1);
+      EXPECT_EQ(Input::GetMouseButton(0), f.held);
+      EXPECT_EQ(Input::GetMouseButtonDown(0), f.down);
+      EXPECT_EQ(Input::GetMouseButtonUp(0), f.up);
+      EXPECT_EQ(Input::mousePosition(), Vector3(100, f.y, 0));
+    }
+  };
+  EXPECT_FALSE(Input::simulateMouseWithTouches()) << "off at start";
+  Input::SetSimulateMouseWithTouches(true);
+  // Finger 3 drags; finger 4 goes down during the drag and lifts after it, never playing the mouse.
+  InputDriver::Drag(3, {100, 100}, {100, 160}, 2);
+  InputDriver::BeginTouch(4, {900, 900}, 1);
+  InputDriver::EndTouch(4, 4);
+  expectFrames({{true, true, false, 100},
+                {true, false, false, 130},
+                {true, false, false, 160},
+                {false, false, true, 160},
+                {false, false, false, 160},
+                {false, false, false, 160}});
+  EXPECT_FALSE(Input::mousePresent()) << "still a phone without a mouse";
+
+  InputDriver::BeginTouch(5, {100, 40});
+  InputDriver::CancelTouch(5, 1);
+  expectFrames({{true, true, false, 40}, {false, false, true, 40}});
+
+  InputDriver::BeginTouch(6, {100, 70});
+  engine.Frames(1);
+  ASSERT_TRUE(Input::GetMouseButton(0));
+  Input::SetSimulateMouseWithTouches(false);
+  expectFrames({{false, false, true, 70}});
+  InputDriver::EndTouch(6);
+  InputDriver::Tap({100, 10}, 7);
+  expectFrames({{false, false, false, 70}, {false, false, false, 70}, {false, false, false, 70}});
+}
+
 TEST_F(InputTest, AxesPreferTheJoystickOverKeys) {
   InputDriver::PressKey(KeyCode::LeftArrow);
   InputDriver::PressKey(KeyCode::W);
@@ -126,6 +170,9 @@ TEST_F(InputTest, ResetClearsHeldStateAndQueuedChanges) {
   EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
   EXPECT_FALSE(Input::GetKey(KeyCode::A));
   EXPECT_EQ(Input::touchCount(), 0);
+  Input::SetSimulateMouseWithTouches(true);
+  ResetForTests();
+  EXPECT_FALSE(Input::simulateMouseWithTouches());
 }
 
 }  // namespace

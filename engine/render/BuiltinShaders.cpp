@@ -84,6 +84,14 @@ ShaderDesc Outline() {
           "_Color"};
 }
 
+// The sky shaders that can turn: "_Rotation" in degrees about the vertical axis.
+ShaderDesc Skybox(const char* name, std::vector<const char*> textures) {
+  ShaderDesc d{name, {}, RenderQueue::Background, textures.front(), "_Tint"};
+  d.properties = {ColorProp("_Tint", {0.5f, 0.5f, 0.5f, 0.5f}), RangeProp("_Exposure", 1), RangeProp("_Rotation", 0)};
+  for (const char* t : textures) d.properties.push_back(TextureProp(t));
+  return d;
+}
+
 }  // namespace
 
 std::vector<ShaderDesc> BuiltinShaderDescs() {
@@ -94,6 +102,9 @@ std::vector<ShaderDesc> BuiltinShaderDescs() {
       UrpUnlit(),
       UiDefault(),
       Outline(),
+      Skybox("Skybox/6 Sided", {"_FrontTex", "_BackTex", "_LeftTex", "_RightTex", "_UpTex", "_DownTex"}),
+      Skybox("Skybox/Cubemap", {"_Tex"}),
+      Skybox("Skybox/Panoramic", {"_MainTex"}),
       {"Unlit/Texture", {TextureProp("_MainTex")}, RenderQueue::Geometry, "_MainTex", "_Color"},
       {"Unlit/Color", {ColorProp("_Color", kWhite)}, RenderQueue::Geometry, "_MainTex", "_Color"},
       {"Unlit/Transparent", {TextureProp("_MainTex")}, RenderQueue::Transparent, "_MainTex", "_Color"},

@@ -2,7 +2,8 @@
 // planes, aspect), viewport rectangle, target (a RenderTexture or the screen), clear settings and
 // the conversions between world, viewport and screen points. Headless, rendering clears the
 // camera's part of its target to the background colour (SolidColor and Skybox) so captured pixels
-// are exact; every enabled camera renders once per frame after LateUpdate, lowest depth first.
+// are exact; every enabled camera renders once per frame after LateUpdate, lowest depth first, and
+// then raises onPostRender, where immediate-mode drawing (GL) goes over what it rendered.
 // Owned by its GameObject. Main thread only.
 //
 //   Engine::Camera* cam = Engine::Camera::main();
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Ray.h"
@@ -44,6 +46,11 @@ class Camera : public Behaviour {
   // Every enabled camera active in the hierarchy, in the order they were enabled.
   static std::vector<Camera*> allCameras();
   static int allCamerasCount() { return static_cast<int>(allCameras().size()); }
+  // The camera rendering now (inside Render and its onPostRender), else null.
+  static Camera* current();
+  // Raised by every camera after it has rendered, with that camera. Listeners are dropped when the
+  // engine is reset.
+  static Event<Camera*>& onPostRender();
 
   // Projection
   float fieldOfView() const { return fieldOfView_; }  // vertical, degrees

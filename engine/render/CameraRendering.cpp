@@ -1,6 +1,7 @@
 // The cameras' side of the frame loop: which cameras are enabled, and rendering them after
-// LateUpdate. Headless rendering is the clear of the camera's rectangle of its target.
-#include <algorithm>
+// LateUpdate. Headless rendering is the clear of the camera's rectangle of its target, then the
+// post-render listeners (immediate-mode drawing).
+#include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -15,11 +16,20 @@ namespace {
 
 void RenderAll();
 
+Ref<Camera>& Current() {
+  static Ref<Camera> camera;
+  return camera;
+}
+
 std::vector<Ref<Camera>>& Enabled() {
   static std::vector<Ref<Camera>> cameras;
   static bool hooked = [] {
     AddFrameHook(FrameHook::AfterLate, RenderAll, 1000);
-    AddResetHook([] { Enabled().clear(); });
+    AddResetHook([] {
+      Enabled().clear();
+      Camera::onPostRender().Clear();
+      Current() = nullptr;
+    });
     return true;
   }();
   (void)hooked;
@@ -27,13 +37,20 @@ std::vector<Ref<Camera>>& Enabled() {
 }
 
 void RenderAll() {
-  std::vector<Camera*> order = Camera::allCameras();
+  // Kept between frames so that a steady frame allocates nothing here.
+  static std::vector<Camera*> order;
+  order.clear();
+  for (const Ref<Camera>& c : Enabled())
+    if (c && c->isActiveAndEnabled()) order.push_back(c.get());
   // Render textures first, as their pictures may be shown by the cameras that draw the screen.
-  std::stable_sort(order.begin(), order.end(), [](const Camera* a, const Camera* b) {
+  const auto before = [](const Camera* a, const Camera* b) {
     const bool aScreen = !a->targetTexture(), bScreen = !b->targetTexture();
     if (aScreen != bScreen) return bScreen;
     return a->depth() < b->depth();
-  });
+  };
+  // A stable insertion sort: a handful of cameras, and unlike std::stable_sort no scratch buffer.
+  for (std::size_t i = 1; i < order.size(); ++i)
+    for (std::size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
   for (Camera* c : order) c->Render();
 }
 
@@ -52,6 +69,14 @@ std::vector<Camera*> Camera::allCameras() {
   return out;
 }
 
+Camera* Camera::current() { return Current().get(); }
+
+Event<Camera*>& Camera::onPostRender() {
+  static Event<Camera*> event;
+  (void)Enabled();  // installs the reset hook that drops the listeners
+  return event;
+}
+
 void Camera::OnEnable() { Enabled().emplace_back(this); }
 
 void Camera::OnDisable() {
@@ -60,11 +85,17 @@ void Camera::OnDisable() {
 }
 
 void Camera::Render() {
-  if (clearFlags_ != CameraClearFlags::SolidColor && clearFlags_ != CameraClearFlags::Skybox) return;
-  PixelBuffer& pixels = target_ ? target_->pixels() : ScreenPixels();
-  const Rect pr = pixelRect();
-  pixels.Fill(Mathf::RoundToInt(pr.xMin()), Mathf::RoundToInt(pr.yMin()), Mathf::RoundToInt(pr.xMax()),
-              Mathf::RoundToInt(pr.yMax()), Color32(background_));
+  if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
+    PixelBuffer& pixels = target_ ? target_->pixels() : ScreenPixels();
+    const Rect pr = pixelRect();
+    pixels.Fill(Mathf::RoundToInt(pr.xMin()), Mathf::RoundToInt(pr.yMin()), Mathf::RoundToInt(pr.xMax()),
+                Mathf::RoundToInt(pr.yMax()), Color32(background_));
+  }
+  // A camera may render another from its listeners; the outer one is current again after it.
+  const Ref<Camera> outer = Current();
+  Current() = this;
+  onPostRender().Invoke(this);
+  Current() = outer;
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/render/Material.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/GLRecorder.h"
 
 namespace Engine {
 namespace {
@@ -80,6 +81,15 @@ void Material::DisableKeyword(std::string_view keyword) {
 int Material::renderQueue() const {
   if (renderQueue_ >= 0) return renderQueue_;
   return shader_ ? shader_->renderQueue() : RenderQueue::Geometry;
+}
+
+bool Material::SetPass(int pass) {
+  if (pass < 0 || pass >= passCount()) {
+    Debug::LogError("Material.SetPass: '" + name() + "' has no pass " + std::to_string(pass));
+    return false;
+  }
+  GLRecorder::Instance().SetPass(this, pass);
+  return true;
 }
 
 }  // namespace Engine

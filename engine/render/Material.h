@@ -87,6 +87,11 @@ class Material : public Object {
   std::vector<std::string> shaderKeywords() const { return {keywords_.begin(), keywords_.end()}; }
   void SetShaderKeywords(const std::vector<std::string>& keywords) { keywords_ = {keywords.begin(), keywords.end()}; }
 
+  // Immediate-mode drawing (GL) uses this pass of the material until another is set; false
+  // (logged) for a pass the shader does not have.
+  int passCount() const { return shader_ ? shader_->passCount() : 0; }
+  bool SetPass(int pass);
+
   // The queue set on the material, or the shader's when none is (-1).
   int renderQueue() const;
   void SetRenderQueue(int queue) { renderQueue_ = queue; }

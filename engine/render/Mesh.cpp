@@ -126,6 +126,7 @@ void Mesh::Clear() {
   uv2_.clear();
   colors_.clear();
   subMeshes_.assign(1, {});
+  blendShapes_.clear();
   bounds_ = Bounds();
 }
 

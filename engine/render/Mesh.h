@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -20,6 +21,15 @@
 #include "engine/math/Vector4.h"
 
 namespace Engine {
+
+// One frame of a blend shape: at this weight the vertices move by these deltas (one per vertex;
+// normals and tangents may be empty).
+struct BlendShapeFrame {
+  float weight = 0.0f;
+  std::vector<Vector3> deltaVertices;
+  std::vector<Vector3> deltaNormals;
+  std::vector<Vector3> deltaTangents;
+};
 
 class Mesh : public Object {
  public:
@@ -58,7 +68,23 @@ class Mesh : public Object {
   // Empty for a sub-mesh index out of range (with an error).
   std::vector<int> GetTriangles(int submesh) const;
 
-  // Empties vertices, channels and triangles; one empty sub-mesh remains.
+  // Blend shapes: named target shapes (a face's vowels), each made of frames at rising weights. A
+  // shape's index is its place in the order added; SkinnedMeshRenderer holds the weights.
+  int blendShapeCount() const { return static_cast<int>(blendShapes_.size()); }
+  // Empty, with an error, for an index out of range.
+  std::string GetBlendShapeName(int shapeIndex) const;
+  // -1 when the mesh has no shape of that name.
+  int GetBlendShapeIndex(std::string_view shapeName) const;
+  int GetBlendShapeFrameCount(int shapeIndex) const;
+  // Null for an index out of range.
+  const BlendShapeFrame* GetBlendShapeFrame(int shapeIndex, int frameIndex) const;
+  // Adds a frame to the shape of that name, or a new shape. Refused with an error when the deltas
+  // are not one per vertex or the weight is not above the shape's last frame.
+  void AddBlendShapeFrame(std::string shapeName, float frameWeight, std::vector<Vector3> deltaVertices,
+                          std::vector<Vector3> deltaNormals = {}, std::vector<Vector3> deltaTangents = {});
+  void ClearBlendShapes() { blendShapes_.clear(); }
+
+  // Empties vertices, channels, triangles and blend shapes; one empty sub-mesh remains.
   void Clear();
 
   // Each vertex's normal is the normalized sum of the (area weighted) normals of its triangles.
@@ -85,6 +111,11 @@ class Mesh : public Object {
   std::vector<Vector2> uv2_;
   std::vector<Color> colors_;
   std::vector<std::vector<int>> subMeshes_;
+  struct BlendShape {
+    std::string name;
+    std::vector<BlendShapeFrame> frames;
+  };
+  std::vector<BlendShape> blendShapes_;
   Bounds bounds_;
   bool readable_ = true;
 };

@@ -104,5 +104,45 @@ TEST(MeshTest, RecalculatedNormalsFaceTheClockwiseSideAndAverageAtSharedVertices
   EXPECT_EQ(roof.normals()[1], Vector3(0, 1, 0));
 }
 
+TEST(MeshTest, BlendShapesAreFoundByNameAndRefuseFramesThatDoNotFit) {
+  LogCapture log;
+  Mesh mouth = TwoQuads();
+  const std::vector<Vector3> open(6, Vector3(0, -0.1f, 0));
+  mouth.AddBlendShapeFrame("Mouth.A", 100, open);
+  mouth.AddBlendShapeFrame("Mouth.E", 50, open, open);
+  mouth.AddBlendShapeFrame("Mouth.E", 100, open);
+  EXPECT_EQ(mouth.blendShapeCount(), 2);
+
+  struct Case {
+    const char* name;
+    int index;
+  };
+  for (const Case& c : {Case{"Mouth.A", 0}, Case{"Mouth.E", 1}, Case{"Mouth.O", -1}, Case{"mouth.a", -1}, Case{"", -1}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(mouth.GetBlendShapeIndex(c.name), c.index);
+    if (c.index >= 0) EXPECT_EQ(mouth.GetBlendShapeName(c.index), c.name);
+  }
+  EXPECT_EQ(mouth.GetBlendShapeFrameCount(1), 2);
+  ASSERT_NE(mouth.GetBlendShapeFrame(1, 0), nullptr);
+  EXPECT_EQ(mouth.GetBlendShapeFrame(1, 0)->weight, 50.0f);
+  EXPECT_EQ(mouth.GetBlendShapeFrame(1, 0)->deltaNormals.size(), 6u);
+  EXPECT_EQ(mouth.GetBlendShapeFrame(1, 2), nullptr);
+  EXPECT_EQ(log.Count(LogType::Error), 0);
+
+  // Refused: deltas for another vertex count, a frame weight that does not rise, a bad index.
+  mouth.AddBlendShapeFrame("Mouth.I", 100, std::vector<Vector3>(5));
+  mouth.AddBlendShapeFrame("Mouth.O", 100, open, std::vector<Vector3>(2));
+  mouth.AddBlendShapeFrame("Mouth.E", 100, open);
+  EXPECT_EQ(mouth.GetBlendShapeName(2), "");
+  EXPECT_EQ(log.Count(LogType::Error), 4);
+  EXPECT_EQ(mouth.blendShapeCount(), 2);
+  EXPECT_EQ(mouth.GetBlendShapeFrameCount(1), 2);
+
+  Mesh copy = mouth;
+  EXPECT_EQ(copy.GetBlendShapeIndex("Mouth.E"), 1);
+  mouth.Clear();
+  EXPECT_EQ(mouth.blendShapeCount(), 0);
+}
+
 }  // namespace
 }  // namespace Engine

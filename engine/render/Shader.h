@@ -41,6 +41,7 @@ struct ShaderDesc {
   int renderQueue = RenderQueue::Geometry;
   std::string mainTexture = "_MainTex";
   std::string mainColor = "_Color";
+  int passCount = 1;
 };
 
 class Shader : public Object {
@@ -60,6 +61,7 @@ class Shader : public Object {
   bool isSupported() const { return true; }
   const std::string& mainTextureProperty() const { return desc_.mainTexture; }
   const std::string& mainColorProperty() const { return desc_.mainColor; }
+  int passCount() const { return desc_.passCount; }
 
   int GetPropertyCount() const { return static_cast<int>(desc_.properties.size()); }
   // -1 when the shader does not declare it.

@@ -1,7 +1,8 @@
 // SkinnedMeshRenderer: draws a mesh bent by a skeleton: the mesh, the bones in the order of the
 // mesh's bone slots and the root bone, all reassignable (clothes are bound to a body's skeleton
-// bone by bone). Bones are held by Ref: a copy made by Instantiate points at the copy's bones when
-// they were inside the copied tree. Owned by its GameObject. Main thread only.
+// bone by bone), and the weights of the mesh's blend shapes. Bones are held by Ref: a copy made
+// by Instantiate points at the copy's bones when they were inside the copied tree. Owned by its
+// GameObject. Main thread only.
 //
 //   auto* skin = shirt->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
 //   skin->SetRootBone(body->Find("Hips"));
@@ -37,6 +38,11 @@ class SkinnedMeshRenderer : public Renderer {
     localBounds_ = bounds;
     hasLocalBounds_ = true;
   }
+  // The weight of each of the mesh's blend shapes, by shape index (0 until set; 100 is the full
+  // shape). An index the mesh has no shape for is refused with an error.
+  float GetBlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float value);
+
   bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
   void SetUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
 
@@ -46,11 +52,14 @@ class SkinnedMeshRenderer : public Renderer {
   const Transform* boundsSpace() const override { return rootBone_ ? rootBone_.get() : transform(); }
 
  private:
+  bool HasBlendShape(int index, const char* call) const;
+
   std::shared_ptr<Mesh> mesh_;
   Ref<Transform> rootBone_;
   std::vector<Ref<Transform>> bones_;
   Bounds localBounds_;
   bool hasLocalBounds_ = false;
+  std::vector<float> blendWeights_;  // grows to the highest index set
   bool updateWhenOffscreen_ = false;
 };
 

@@ -1,6 +1,8 @@
 // Small value types of the UI: RectOffset (padding in whole units) and TextAnchor (the nine places
-// in a box, by rows from the upper left). Plain values; any thread.
+// in a box, by rows from the upper left; shared with 3D text). Plain values; any thread.
 #pragma once
+
+#include "engine/render/TextAnchor.h"
 
 namespace Engine {
 
@@ -9,12 +11,6 @@ struct RectOffset {
   int horizontal() const { return left + right; }
   int vertical() const { return top + bottom; }
   friend bool operator==(const RectOffset&, const RectOffset&) = default;
-};
-
-enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
 };
 
 }  // namespace Engine

@@ -1,0 +1,34 @@
+#include "plimora/companions/PetManager.h"
+
+#include <charconv>
+#include <string>
+
+namespace Plimora {
+namespace {
+
+std::int32_t TypeOf(const Network::OptionalText& code) {
+  const std::string text = code.value_or("");
+  std::int32_t value = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+}
+
+}  // namespace
+
+Engine::Task<void> PetManager::SetPetData(Network::ResSignIn::PetInfo petInfo) {
+  if (petInfo.petName.value_or("").empty()) {
+    _petData.reset();
+    isRegistered = false;
+    co_return;
+  }
+  PetData data;
+  data.petType = TypeOf(petInfo.petTypeCode);
+  data.petActivate = petInfo.petActiveYn.value_or("") == "Y";
+  data.decorationInfo = {petInfo.petCollarAssetSeqNo.value_or(0), petInfo.petCapAssetSeqNo.value_or(0),
+                         petInfo.petClothAssetSeqNo.value_or(0), petInfo.petShoesAssetSeqNo.value_or(0)};
+  _petData = data;
+  isRegistered = true;
+  co_return;
+}
+
+}  // namespace Plimora

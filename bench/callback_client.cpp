@@ -37,7 +37,7 @@ void BM_LoadAssetByPathFromAHeldBundle(benchmark::State& state) {
     contents.assets.push_back({"assets/plimoraresources/default/bundle/tables/table" + std::to_string(i) + ".txt",
                                Engine::AssetKind::Text, Engine::Bytes(64, 'x')});
   auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
-  Plimora::ResourceManager::SetAssetBundle(Plimora::BundleTypes::Default, *bundle);
+  Plimora::ResourceManager::TEST_SetAssetBundle(Plimora::BundleTypes::Default, *bundle);
   const std::string path = "Tables/Table128";
   for (auto _ : state)
     benchmark::DoNotOptimize(Plimora::ResourceManager::Load<Engine::TextAsset>(path, ".txt"));

@@ -82,6 +82,7 @@ int Info(const fs::path& file) {
   for (const auto& e : m.entries)
     std::cout << "  " << Engine::AssetDecoder::NameOf(e.kind) << "  " << e.name << " (" << e.size << " bytes)\n";
   for (const auto& b : m.blueprints) std::cout << "  blueprint  " << b.name << " -> " << b.builder << "\n";
+  for (const auto& d : m.dataAssets) std::cout << "  data asset  " << d.name << " -> " << d.builder << "\n";
   for (const auto& s : m.scenes) std::cout << "  scene  " << s << "\n";
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/CloudDevice.h"
 #include "engine/platform/NativePhone.h"
@@ -19,7 +20,10 @@ void HeadlessUser::Step() {
   }
   // The question lies over the explanation, which stays up until the question is answered.
   if (TapWhenShown("IntroPopupCanvas/AlertAgreePanel/Box/AgreeYesButton")) return;
-  TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton");
+  if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
+  if (!tour_) return;
+  tour_->Step();
+  if (tour_->Finished() && !Engine::Application::quitRequested()) Engine::Application::Quit(tour_->Failures() ? 1 : 0);
 }
 
 bool HeadlessUser::TapWhenShown(const std::string& path) {

@@ -1,22 +1,29 @@
 // HeadlessUser: the phone and its user in a headless run: it issues the device's push token,
 // grants the permission request the app makes, and taps through the start scene's first-run
-// questions (the explanation and the push consent, answered yes), printing what it does. Plain
-// object owned by the runner; main thread, between frames (a tap runs frames of its own).
+// questions (the explanation and the push consent, answered yes), printing what it does; asked to,
+// it then walks through every built screen (ScreenTour) and quits, failing when a screen did not
+// open. Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "apps/plimora/ScreenTour.h"
 
 namespace Plimora::Headless {
 
 class HeadlessUser {
  public:
   void Begin();
+  void VisitScreens() { tour_ = std::make_unique<ScreenTour>(); }
   // Answers what the app shows now.
   void Step();
 
  private:
   // Taps the button at the path when it is shown; true when it tapped.
   bool TapWhenShown(const std::string& path);
+
+  std::unique_ptr<ScreenTour> tour_;
 };
 
 }  // namespace Plimora::Headless

@@ -2,7 +2,9 @@
 // frames until it is told to stop (SIGINT, SIGTERM, --frames N, or the app quitting), printing the
 // scenes it passes and the UI it shows whenever that changes. A headless user plays the phone: it
 // grants permissions and answers the first-run questions. --show-popup TEXT opens a common popup
-// with the text in the first scene, prints the UI tree it shows and stops.
+// with the text in the first scene, prints the UI tree it shows and stops. --visit-screens has the
+// user walk through every built screen once the lobby is in, then stop (failing when one did not
+// open).
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -16,16 +18,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
-#include "engine/ui/Canvas.h"
 #include "apps/plimora/HeadlessUser.h"
+#include "apps/plimora/StandInScenes.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
-#include "plimora/ui/ScreenUIBlueprints.h"
-#include "plimora/ui/UIBuild.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
 
 namespace {
@@ -37,6 +39,7 @@ struct Options {
   long frames = -1;  // run until stopped
   int frameRate = 30;
   const char* popupText = nullptr;
+  bool visitScreens = false;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -48,8 +51,10 @@ bool Parse(int argc, char** argv, Options& o) {
       o.frameRate = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--show-popup" && i + 1 < argc) {
       o.popupText = argv[++i];
+    } else if (a == "--visit-screens") {
+      o.visitScreens = true;
     } else {
-      std::fprintf(stderr, "usage: plimora [--frames N] [--fps N] [--show-popup TEXT]\n");
+      std::fprintf(stderr, "usage: plimora [--frames N] [--fps N] [--show-popup TEXT] [--visit-screens]\n");
       return a == "--help" || a == "-h" ? false : false;
     }
   }
@@ -59,13 +64,7 @@ bool Parse(int argc, char** argv, Options& o) {
 void RegisterScenes() {
   Engine::SceneManager::Register(Plimora::IntroScene::kSceneName, &Plimora::IntroScene::BuildScene);
   Engine::SceneManager::Register("Through", [](Engine::Scene) {});
-  // Stands in for the lobby until the lobby flow is in: a canvas that names the scene.
-  Engine::SceneManager::Register(Plimora::IntroScene::kLobbySceneName, [](Engine::Scene) {
-    Engine::GameObject* root = Engine::GameObject::Create("LobbyCanvas");
-    root->AddComponent<Engine::RectTransform>();
-    root->AddComponent<Engine::Canvas>();
-    Plimora::UI::UIBuild::MakeLabel("Title", root->transform(), "MiboLobby", {600, 100}, 48);
-  });
+  Plimora::Headless::StandInScenes::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.
@@ -113,11 +112,15 @@ int main(int argc, char** argv) {
   RegisterScenes();
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
-  Plimora::UI::ScreenUIBlueprints::Register();
+  Plimora::AppVersionData::Register();
+  Plimora::UI::PanelBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif
   Engine::Application::SetTargetFrameRate(options.frameRate);
+  // The app runs in landscape: the phone is held sideways from the first frame.
+  Engine::Screen::SetResolution(1920, 1080);
+  Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
   // Listening before the first scene loads, so that every scene gets its UI canvases.
   Plimora::UI::PlimoraUIManager::Instance().Forget();
   Printer printer;
@@ -132,6 +135,7 @@ int main(int argc, char** argv) {
   }
   Plimora::Headless::HeadlessUser user;
   user.Begin();
+  if (options.visitScreens) user.VisitScreens();
 
   const auto frameTime = std::chrono::duration<double>(1.0 / options.frameRate);
   auto next = std::chrono::steady_clock::now();

@@ -5,23 +5,13 @@
 #   run_to_lobby_test.sh PLIMORA DEVBACKEND PROFILE_DIR uptodate|outdated
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 mode=$4
-work=$(mktemp -d)
-backend_pid=""
-cleanup() { [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "$0")/dev_backend.sh"
 
 cp -r "$profile" "$work/profile"
 if [ "$mode" = outdated ]; then
   sed -i 's/"releaseVersionNo": *[0-9]*/"releaseVersionNo": 9/' "$work/profile/version.json"
 fi
-"$devbackend" --port 0 --profile "$work/profile" >"$work/backend.out" &
-backend_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/backend.out" ] && break
-  sleep 0.05
-done
-base=$(head -n 1 "$work/backend.out")
-[ -n "$base" ] || { echo "the dev backend did not start"; exit 1; }
+start_backend "$devbackend" --port 0 --profile "$work/profile"
 
 mkdir -p "$work/data"
 PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
@@ -30,7 +20,12 @@ PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
 show() { grep -E '^\[(scene|user)\]' "$work/client.out"; }
 case "$mode" in
   uptodate)
-    grep -q '^\[scene\] MiboLobby' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no lobby"; exit 1; } ;;
+    grep -q '^\[scene\] MiboLobby' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no lobby"; exit 1; }
+    # The app runs in landscape: the UI manager's canvases come out at their 1920x1080 reference.
+    for canvas in PlimoraUIDynamicPanelManager PlimoraUIPopupPanelManager; do
+      first=$(grep -m 1 "^$canvas " "$work/client.out" || true)
+      [[ $first == "$canvas 1920x1080 "* ]] || { echo "FAIL: $canvas printed as '${first:-nothing}'"; exit 1; }
+    done ;;
   outdated)
     if grep -q '^\[scene\] MiboLobby' "$work/client.out"; then show; echo "FAIL: an outdated app reached the lobby"; exit 1; fi
     grep -q 'VersionErrorPopUp' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no update popup"; exit 1; }

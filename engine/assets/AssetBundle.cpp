@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/assets/DataAssetBuilders.h"
 #include "engine/base/Crc32.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -74,17 +75,24 @@ std::vector<std::shared_ptr<AssetBundle>> AssetBundle::GetAllLoadedAssetBundles(
   return out;
 }
 
+const std::string& AssetBundle::NameAt(std::size_t index) const {
+  const std::size_t n = manifest_.entries.size(), b = manifest_.blueprints.size();
+  if (index < n) return manifest_.entries[index].name;
+  if (index < n + b) return manifest_.blueprints[index - n].name;
+  return manifest_.dataAssets[index - n - b].name;
+}
+
+std::size_t AssetBundle::Count() const {
+  return manifest_.entries.size() + manifest_.blueprints.size() + manifest_.dataAssets.size();
+}
+
 int AssetBundle::IndexOf(std::string_view name) const {
   const std::string key = AssetPath::Key(name);
-  const std::size_t n = manifest_.entries.size();
-  auto nameAt = [&](std::size_t i) -> const std::string& {
-    return i < n ? manifest_.entries[i].name : manifest_.blueprints[i - n].name;
-  };
-  const std::size_t count = n + manifest_.blueprints.size();
+  const std::size_t count = Count();
   for (std::size_t i = 0; i < count; ++i)
-    if (AssetPath::Key(nameAt(i)) == key) return static_cast<int>(i);
+    if (AssetPath::Key(NameAt(i)) == key) return static_cast<int>(i);
   for (std::size_t i = 0; i < count; ++i)
-    if (AssetPath::Key(AssetPath::Stem(nameAt(i))) == key) return static_cast<int>(i);
+    if (AssetPath::Key(AssetPath::Stem(NameAt(i))) == key) return static_cast<int>(i);
   return -1;
 }
 
@@ -94,11 +102,12 @@ std::vector<std::string> AssetBundle::GetAllAssetNames() const {
   std::vector<std::string> names;
   for (const BundleEntry& e : manifest_.entries) names.push_back(e.name);
   for (const BundleBlueprint& b : manifest_.blueprints) names.push_back(b.name);
+  for (const BundleDataAsset& d : manifest_.dataAssets) names.push_back(d.name);
   return names;
 }
 
 bool AssetBundle::isStreamedSceneAssetBundle() const {
-  return !manifest_.scenes.empty() && manifest_.entries.empty() && manifest_.blueprints.empty();
+  return !manifest_.scenes.empty() && Count() == 0;
 }
 
 LoadedAsset AssetBundle::Find(std::string_view name, bool wantSprite) {
@@ -109,8 +118,14 @@ LoadedAsset AssetBundle::Find(std::string_view name, bool wantSprite) {
   const int i = IndexOf(name);
   if (i < 0) return {};
   const auto index = static_cast<std::size_t>(i);
-  if (index < manifest_.entries.size()) return LoadEntry(index, wantSprite);
-  return LoadBlueprint(manifest_.blueprints[index - manifest_.entries.size()]);
+  return LoadAt(index, wantSprite);
+}
+
+LoadedAsset AssetBundle::LoadAt(std::size_t index, bool wantSprite) {
+  const std::size_t n = manifest_.entries.size(), b = manifest_.blueprints.size();
+  if (index < n) return LoadEntry(index, wantSprite);
+  if (index < n + b) return LoadBlueprint(manifest_.blueprints[index - n]);
+  return LoadDataAsset(index);
 }
 
 LoadedAsset AssetBundle::LoadEntry(std::size_t index, bool wantSprite) {
@@ -141,6 +156,21 @@ LoadedAsset AssetBundle::LoadBlueprint(const BundleBlueprint& blueprint) {
     Debug::LogError("AssetBundle '" + name() + "': no blueprint builder '" + blueprint.builder + "' is registered for " +
                     blueprint.name);
   return {built, nullptr};
+}
+
+LoadedAsset AssetBundle::LoadDataAsset(std::size_t index) {
+  if (unloaded_) return {};
+  if (auto hit = cache_.find(index); hit != cache_.end()) return {nullptr, hit->second};
+  const BundleDataAsset& d = manifest_.dataAssets[index - manifest_.entries.size() - manifest_.blueprints.size()];
+  std::shared_ptr<DataAsset> built = DataAssetBuilders::Build(d.builder);
+  if (!built) {
+    Debug::LogError("AssetBundle '" + name() + "': no data-asset builder '" + d.builder + "' is registered for " +
+                    d.name);
+    return {};
+  }
+  // The builder may load from this bundle too; it is kept only once it is whole.
+  cache_[index] = built;
+  return {nullptr, std::move(built)};
 }
 
 void AssetBundle::Unload(bool /*unloadAllLoadedObjects*/) {

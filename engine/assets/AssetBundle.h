@@ -1,6 +1,7 @@
 // AssetBundle: a loaded bundle file (see BundleFile): its images, sounds, texts and data assets,
-// decoded on first load and cached, its blueprints (resolved to registered builders) and the
-// scenes it provides. A bundle that is damaged or does not match its checksum is refused whole.
+// decoded on first load and cached, its blueprints and built data assets (resolved to registered
+// builders; a built data asset is made once per bundle) and the scenes it provides. A bundle that
+// is damaged or does not match its checksum is refused whole.
 // Names compare without case; a load may also give just the file name without extension. Loading
 // the same file again gives the bundle already loaded; another bundle of a loaded bundle's name is
 // refused until that one is unloaded or dropped. Held by std::shared_ptr; main thread only.
@@ -38,7 +39,7 @@ class AssetBundle : public Object, public std::enable_shared_from_this<AssetBund
   static std::vector<std::shared_ptr<AssetBundle>> GetAllLoadedAssetBundles();
 
   bool Contains(std::string_view name) const;
-  // The entries' and blueprints' names, as the manifest gives them.
+  // The entries', blueprints' and built data assets' names, as the manifest gives them.
   std::vector<std::string> GetAllAssetNames() const;
   const std::vector<std::string>& GetAllScenePaths() const { return manifest_.scenes; }
   bool isStreamedSceneAssetBundle() const;
@@ -53,7 +54,7 @@ class AssetBundle : public Object, public std::enable_shared_from_this<AssetBund
   // The same, completing in the next frame.
   template <class T>
   Task<AssetPtr<T>> LoadAssetAsync(std::string name);
-  // Every asset that is a T, in manifest order (entries, then blueprints).
+  // Every asset that is a T, in manifest order (entries, blueprints, then built data assets).
   template <class T>
   std::vector<AssetPtr<T>> LoadAllAssets();
 
@@ -67,7 +68,12 @@ class AssetBundle : public Object, public std::enable_shared_from_this<AssetBund
   LoadedAsset Find(std::string_view name, bool wantSprite);
   LoadedAsset LoadEntry(std::size_t index, bool wantSprite);
   LoadedAsset LoadBlueprint(const BundleBlueprint& blueprint);
-  // Index into entries, or entries.size() + blueprint index; -1 when none.
+  LoadedAsset LoadDataAsset(std::size_t index);
+  // Indices run over the entries, then the blueprints, then the built data assets.
+  LoadedAsset LoadAt(std::size_t index, bool wantSprite);
+  const std::string& NameAt(std::size_t index) const;
+  std::size_t Count() const;
+  // -1 when none.
   int IndexOf(std::string_view name) const;
 
   Bytes file_;
@@ -89,17 +95,11 @@ Task<AssetPtr<T>> AssetBundle::LoadAssetAsync(std::string name) {
 template <class T>
 std::vector<AssetPtr<T>> AssetBundle::LoadAllAssets() {
   std::vector<AssetPtr<T>> out;
-  const std::size_t count = manifest_.entries.size() + manifest_.blueprints.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    const bool entry = i < manifest_.entries.size();
-    if constexpr (kIsSceneObject<T>) {
-      if (entry) continue;
-    } else {
-      if (!entry) continue;
-    }
-    if (auto a = (entry ? LoadEntry(i, std::is_same_v<T, Sprite>)
-                        : LoadBlueprint(manifest_.blueprints[i - manifest_.entries.size()])).template As<T>())
-      out.push_back(std::move(a));
+  const std::size_t blueprintsEnd = manifest_.entries.size() + manifest_.blueprints.size();
+  for (std::size_t i = 0; i < Count(); ++i) {
+    const bool blueprint = i >= manifest_.entries.size() && i < blueprintsEnd;
+    if (blueprint != kIsSceneObject<T>) continue;
+    if (auto a = LoadAt(i, std::is_same_v<T, Sprite>).template As<T>()) out.push_back(std::move(a));
   }
   return out;
 }

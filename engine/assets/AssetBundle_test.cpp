@@ -5,6 +5,7 @@
 #include "engine/assets/AssetBundleTesting.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/BundleBuilder.h"
+#include "engine/assets/DataAssetBuilders.h"
 #include "engine/base/Crc32.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
@@ -21,6 +22,11 @@ struct Prices : DataAsset {
 };
 PLIMORA_JSON_RECORD(Prices, coins)
 
+// A record that points at a template: made by code, never read from JSON.
+struct Shelf : DataAsset {
+  Ref<GameObject> item;
+};
+
 class Marker : public Behaviour {
  public:
   Marker() = default;
@@ -36,7 +42,8 @@ class AssetBundleTest : public ::testing::Test {
     WriteFile(src / "bundle.json", R"({"bundle": "resources_default", "prefix": "assets/plimoraresources/default/bundle/",
       "assets": [{"file": "Sprites/Icon.png"}, {"file": "sound/click.wav"}, {"file": "sound/pop.wav"},
                  {"file": "tables/scenes.txt"}, {"file": "data/prices.asset"}],
-      "blueprints": [{"builder": "Blueprints/UI/TopToastMessageUI"}, {"builder": "Blueprints/UI/Missing"}]})");
+      "blueprints": [{"builder": "Blueprints/UI/TopToastMessageUI"}, {"builder": "Blueprints/UI/Missing"}],
+      "dataAssets": [{"builder": "DataAssets/System/Shelf"}, {"builder": "DataAssets/System/Gone"}]})");
     WriteFile(src / "Sprites/Icon.png", PngBytes(4, 2, Color::green()));
     WriteFile(src / "sound/click.wav", WavBytes(800, 8000));
     WriteFile(src / "sound/pop.wav", WavBytes(1600, 8000));
@@ -50,6 +57,12 @@ class AssetBundleTest : public ::testing::Test {
     TestTempFolder::Write(folder.path() / "bundle", std::string(file.begin(), file.end()));
     DataAssetTypes::Register<Prices>("Prices");
     Blueprints::Register("Blueprints/UI/TopToastMessageUI", [](GameObject& root) { root.AddComponent<Marker>(); });
+    DataAssetBuilders::Register("DataAssets/System/Shelf", [this] {
+      ++shelvesBuilt;
+      auto shelf = std::make_shared<Shelf>();
+      shelf->item = Blueprints::Get("Blueprints/UI/TopToastMessageUI");
+      return shelf;
+    });
   }
   std::shared_ptr<AssetBundle> Load() {
     auto bundle = AssetBundle::LoadFromFile(folder.path() / "bundle");
@@ -61,13 +74,14 @@ class AssetBundleTest : public ::testing::Test {
   TestEngine engine;
   TestTempFolder folder;
   Bytes file;
+  int shelvesBuilt = 0;
 };
 
 TEST_F(AssetBundleTest, LoadsEveryKindByItsNameOrItsStem) {
   auto bundle = Load();
   ASSERT_NE(bundle, nullptr);
   EXPECT_EQ(bundle->name(), "resources_default");
-  EXPECT_EQ(bundle->GetAllAssetNames().size(), 8u);
+  EXPECT_EQ(bundle->GetAllAssetNames().size(), 10u);
   EXPECT_EQ(bundle->GetAllAssetNames()[0], Key("sprites/icon.png"));
 
   auto texture = bundle->LoadAsset<Texture2D>(Key("sprites/icon.png"));
@@ -95,6 +109,27 @@ TEST_F(AssetBundleTest, LoadsEveryKindByItsNameOrItsStem) {
   EXPECT_EQ(bundle->LoadAsset<GameObject>("missing"), nullptr);
   EXPECT_TRUE(log.Contains(LogType::Error, "broken.png"));
   EXPECT_TRUE(log.Contains(LogType::Error, "no blueprint builder 'Blueprints/UI/Missing'"));
+}
+
+TEST_F(AssetBundleTest, BuiltDataAssetsComeFromTheirBuilderOncePerBundle) {
+  auto bundle = Load();
+  ASSERT_NE(bundle, nullptr);
+  auto shelf = bundle->LoadAsset<Shelf>(Key("dataassets/system/shelf.asset"));
+  ASSERT_NE(shelf, nullptr);
+  EXPECT_EQ(shelf->name(), "Shelf");
+  EXPECT_EQ(shelf->item.get(), Blueprints::Get("Blueprints/UI/TopToastMessageUI"));
+  EXPECT_EQ(bundle->LoadAsset<Shelf>("shelf"), shelf);
+  EXPECT_EQ(bundle->LoadAllAssets<Shelf>(), std::vector<std::shared_ptr<Shelf>>{shelf});
+  EXPECT_EQ(shelvesBuilt, 1);
+  EXPECT_EQ(bundle->LoadAsset<Prices>("shelf"), nullptr) << "another type";
+  EXPECT_EQ(bundle->LoadAllAssets<GameObject>().size(), 1u) << "data assets are no templates";
+
+  LogCapture log;
+  EXPECT_EQ(bundle->LoadAsset<Shelf>("gone"), nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "no data-asset builder 'DataAssets/System/Gone'"));
+  bundle->Unload(true);
+  EXPECT_EQ(bundle->LoadAsset<Shelf>("shelf"), nullptr);
+  EXPECT_NE(shelf->item.get(), nullptr) << "what was handed out stays alive";
 }
 
 TEST_F(AssetBundleTest, LoadsAllOfATypeAndAsynchronously) {

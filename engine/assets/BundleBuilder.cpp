@@ -23,6 +23,7 @@ struct Source {
   std::vector<SourceAsset> assets;
   std::vector<SourceBlueprint> blueprints;
   std::vector<std::string> scenes;
+  std::vector<SourceBlueprint> dataAssets;  // the same shape: a builder and an optional name
 };
 constexpr auto JsonFields(JsonTag<SourceAsset>) {
   return std::tuple{JsonField("file", &SourceAsset::file, JsonPresence::Required), JsonField("name", &SourceAsset::name),
@@ -35,7 +36,7 @@ constexpr auto JsonFields(JsonTag<SourceBlueprint>) {
 constexpr auto JsonFields(JsonTag<Source>) {
   return std::tuple{JsonField("bundle", &Source::bundle, JsonPresence::Required), JsonField("prefix", &Source::prefix),
                     JsonField("assets", &Source::assets), JsonField("blueprints", &Source::blueprints),
-                    JsonField("scenes", &Source::scenes)};
+                    JsonField("scenes", &Source::scenes), JsonField("dataAssets", &Source::dataAssets)};
 }
 
 Result<Bytes> ReadBytes(const std::filesystem::path& file) {
@@ -96,6 +97,10 @@ Result<BundleFile::Contents> BundleBuilder::ReadFolder(const std::filesystem::pa
   for (const SourceBlueprint& b : source->blueprints) {
     const std::string name = b.name.empty() ? AssetPath::Key(b.builder) + ".blueprint" : b.name;
     contents.blueprints.push_back({source->prefix + name, b.builder});
+  }
+  for (const SourceBlueprint& d : source->dataAssets) {
+    const std::string name = d.name.empty() ? AssetPath::Key(d.builder) + ".asset" : d.name;
+    contents.dataAssets.push_back({source->prefix + name, d.builder});
   }
   return contents;
 }

@@ -2,12 +2,13 @@
 // names the bundle, a key prefix and what goes in, and the files sit beside it:
 //   {"bundle": "resources_default", "prefix": "assets/plimoraresources/default/bundle/",
 //    "assets": [{"file": "sound/click.wav"}, {"file": "ui/icon.png", "name": "icon.png", "kind": "image"}],
-//    "blueprints": [{"builder": "Blueprints/UI/TopToastMessageUI"}], "scenes": ["MiboTown"]}
+//    "blueprints": [{"builder": "Blueprints/UI/TopToastMessageUI"}], "scenes": ["MiboTown"],
+//    "dataAssets": [{"builder": "DataAssets/System/ActionButtonsInScreenUI"}]}
 // An asset's key is the prefix and its name (by default its file path in lower case); its kind
 // comes from the extension unless given. A blueprint's key is the prefix and its name (by default
-// the builder path in lower case plus ".blueprint"). Every file must stay inside the folder and
-// decode as its kind (data files must be {"type", "value"} JSON), or nothing is built. For the
-// bundletool and tests; stateless, any thread.
+// the builder path in lower case plus ".blueprint"); a data asset made by code likewise, with
+// ".asset". Every file must stay inside the folder and decode as its kind (data files must be
+// {"type", "value"} JSON), or nothing is built. For the bundletool and tests; stateless, any thread.
 //
 //   Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder("bundles/base");
 #pragma once

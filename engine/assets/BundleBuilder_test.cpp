@@ -50,6 +50,7 @@ TEST(BundleBuilder, TheDevBackendsFiveBundlesBuildAndLoad) {
   ASSERT_NE(answers, nullptr);
   EXPECT_EQ(answers->answers.at(0).question, "안녕");
   EXPECT_TRUE(loaded[2]->Contains("assets/plimoraresources/default/bundle/blueprints/ui/toptoastmessageui.blueprint"));
+  EXPECT_TRUE(loaded[2]->Contains("assets/plimoraresources/default/bundle/dataassets/system/plimorauisystem.asset"));
   EXPECT_TRUE(loaded[3]->Contains("assets/plimoraresources/home/bundle/blueprints/furnitures/bedgreen.blueprint"));
   EXPECT_NE(loaded[4]->LoadAsset<Texture2D>("assets/plimoraresources/town/bundle/blueprints/mibotown/props/bench.png"),
             nullptr);
@@ -76,6 +77,12 @@ TEST(BundleBuilder, RefusesSourcesThatWouldNotLoad) {
        StatusCode::Malformed, "repeats"},
       {"no bundle name", R"({"assets": []})", StatusCode::MissingField, "bundle"},
       {"an empty bundle name", R"({"bundle": ""})", StatusCode::Malformed, "names no bundle"},
+      {"a data asset without a builder", R"({"bundle": "b", "dataAssets": [{"name": "x.asset"}]})",
+       StatusCode::MissingField, "builder"},
+      {"a data asset named like a blueprint",
+       R"({"bundle": "b", "blueprints": [{"builder": "Blueprints/X", "name": "x"}],
+           "dataAssets": [{"builder": "DataAssets/X", "name": "X"}]})",
+       StatusCode::Malformed, "repeats"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

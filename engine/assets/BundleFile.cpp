@@ -36,6 +36,7 @@ struct WireManifest {
   std::vector<WireEntry> entries;
   std::vector<BundleBlueprint> blueprints;
   std::vector<std::string> scenes;
+  std::vector<BundleDataAsset> dataAssets;
 };
 constexpr auto JsonFields(JsonTag<WireEntry>) {
   return std::tuple{JsonField("name", &WireEntry::name, JsonPresence::Required),
@@ -50,11 +51,16 @@ constexpr auto JsonFields(JsonTag<BundleBlueprint>) {
                     JsonField("builder", &BundleBlueprint::builder, JsonPresence::Required)};
 }
 
+constexpr auto JsonFields(JsonTag<BundleDataAsset>) {
+  return std::tuple{JsonField("name", &BundleDataAsset::name, JsonPresence::Required),
+                    JsonField("builder", &BundleDataAsset::builder, JsonPresence::Required)};
+}
+
 namespace {
 constexpr auto JsonFields(JsonTag<WireManifest>) {
   return std::tuple{JsonField("bundle", &WireManifest::bundle, JsonPresence::Required),
                     JsonField("entries", &WireManifest::entries), JsonField("blueprints", &WireManifest::blueprints),
-                    JsonField("scenes", &WireManifest::scenes)};
+                    JsonField("scenes", &WireManifest::scenes), JsonField("dataAssets", &WireManifest::dataAssets)};
 }
 
 // Names are looked up without case, so they must differ without case.
@@ -72,6 +78,10 @@ Status CheckNames(const BundleManifest& m, std::size_t at) {
     if (Status s = add(b.name, "blueprint"); !s.ok()) return s;
     if (b.builder.empty()) return Bad("blueprint '" + b.name + "' names no builder", at);
   }
+  for (const BundleDataAsset& d : m.dataAssets) {
+    if (Status s = add(d.name, "data asset"); !s.ok()) return s;
+    if (d.builder.empty()) return Bad("data asset '" + d.name + "' names no builder", at);
+  }
   for (const std::string& scene : m.scenes)
     if (scene.empty()) return Bad("a scene has no name", at);
   return {};
@@ -84,7 +94,7 @@ Result<BundleManifest> ReadManifest(ByteSpan file, std::size_t size, std::uint64
     const auto& p = wire.status().position();
     return Bad("manifest: " + wire.status().message(), BundleFile::kHeaderSize + (p ? p->offset : 0));
   }
-  BundleManifest m{wire->bundle, {}, wire->blueprints, wire->scenes};
+  BundleManifest m{wire->bundle, {}, wire->blueprints, wire->scenes, wire->dataAssets};
   for (const WireEntry& e : wire->entries) {
     auto kind = AssetDecoder::KindNamed(e.kind);
     if (!kind) return Bad("entry '" + e.name + "' is of no known kind '" + e.kind + "'", BundleFile::kHeaderSize);
@@ -110,6 +120,12 @@ Bytes BundleFile::Write(const Contents& contents) {
   for (const BundleBlueprint& b : contents.blueprints) blueprints.push_back({{"name", b.name}, {"builder", b.builder}});
   JsonValue manifest = {{"bundle", contents.bundle}, {"entries", entries}, {"blueprints", blueprints},
                         {"scenes", contents.scenes}};
+  // Left out when empty, so a bundle without data assets stays byte for byte what it was.
+  if (!contents.dataAssets.empty()) {
+    JsonValue dataAssets = JsonValue::array();
+    for (const BundleDataAsset& d : contents.dataAssets) dataAssets.push_back({{"name", d.name}, {"builder", d.builder}});
+    manifest["dataAssets"] = dataAssets;
+  }
   const std::string text = Json::Dump(manifest, JsonFormat::Indented);
 
   Bytes body(text.begin(), text.end());

@@ -3,10 +3,12 @@
 //   magic "PLMBNDL\x1a" | format version (u32) | manifest size (u32) | payload size (u64) |
 //   CRC-32 of manifest and payload (u32)            (all little-endian)
 //   manifest: {"bundle": name, "entries": [{"name", "kind", "offset", "size"}...],
-//              "blueprints": [{"name", "builder"}...], "scenes": [names...]}
+//              "blueprints": [{"name", "builder"}...], "scenes": [names...],
+//              "dataAssets": [{"name", "builder"}...]}
 //   payload: the entries' bytes, each at its offset.
-// Entry kinds are "image", "audio", "text" and "data"; blueprints name builders registered in code,
-// scenes name scenes registered with the SceneManager. Parse refuses a file that is not exactly
+// Entry kinds are "image", "audio", "text" and "data"; blueprints and data assets name builders
+// registered in code (Blueprints, DataAssetBuilders), scenes name scenes registered with the
+// SceneManager; a manifest without "dataAssets" has none. Parse refuses a file that is not exactly
 // that (wrong magic or version, cut short, trailing bytes, checksum mismatch, a bad manifest, an
 // entry outside the payload, names that repeat), with the byte offset of the fault. Stateless; any
 // thread.
@@ -37,11 +39,18 @@ struct BundleBlueprint {
   std::string builder;  // the registered blueprint path
 };
 
+// A data asset made by code: records that hold templates or pictures cannot be JSON.
+struct BundleDataAsset {
+  std::string name;     // the key it is loaded by
+  std::string builder;  // the registered data-asset builder's path
+};
+
 struct BundleManifest {
   std::string bundle;
   std::vector<BundleEntry> entries;
   std::vector<BundleBlueprint> blueprints;
   std::vector<std::string> scenes;
+  std::vector<BundleDataAsset> dataAssets = {};
 };
 
 class BundleFile {
@@ -59,6 +68,7 @@ class BundleFile {
     std::vector<Asset> assets;
     std::vector<BundleBlueprint> blueprints;
     std::vector<std::string> scenes;
+    std::vector<BundleDataAsset> dataAssets = {};
   };
   struct Parsed {
     BundleManifest manifest;

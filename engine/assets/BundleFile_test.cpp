@@ -32,7 +32,8 @@ TEST(BundleFile, WritesWhatItReadsBack) {
   BundleFile::Contents contents{"resources_default",
                                 {{"a/icon.png", AssetKind::Image, {1, 2, 3}}, {"a/readme.txt", AssetKind::Text, {'h', 'i'}}},
                                 {{"a/toast.blueprint", "Blueprints/UI/Toast"}},
-                                {"MiboTown"}};
+                                {"MiboTown"},
+                                {{"a/buttons.asset", "DataAssets/System/Buttons"}}};
   const Bytes file = BundleFile::Write(contents);
   auto parsed = BundleFile::Parse(file);
   ASSERT_TRUE(parsed.ok()) << parsed.status().ToString();
@@ -45,6 +46,9 @@ TEST(BundleFile, WritesWhatItReadsBack) {
   EXPECT_EQ(file[parsed->payloadOffset + m.entries[1].offset], 'h');
   EXPECT_EQ(m.blueprints[0].builder, "Blueprints/UI/Toast");
   EXPECT_EQ(m.scenes, std::vector<std::string>{"MiboTown"});
+  ASSERT_EQ(m.dataAssets.size(), 1u);
+  EXPECT_EQ(m.dataAssets[0].name, "a/buttons.asset");
+  EXPECT_EQ(m.dataAssets[0].builder, "DataAssets/System/Buttons");
 }
 
 TEST(BundleFile, RefusesEveryDamage) {
@@ -89,6 +93,13 @@ TEST(BundleFile, RefusesEveryDamage) {
        StatusCode::Malformed, "repeats"},
       {"blueprint without builder", Raw(Manifest("[]", R"([{"name": "t.blueprint", "builder": ""}])"), ""),
        StatusCode::Malformed, "names no builder"},
+      {"data asset without builder",
+       Raw(R"({"bundle": "b", "dataAssets": [{"name": "d.asset", "builder": ""}]})", ""), StatusCode::Malformed,
+       "names no builder"},
+      {"data asset named like an entry",
+       Raw(R"({"bundle": "b", "entries": [{"name": "d.asset", "kind": "text", "offset": 0, "size": 1}],
+               "dataAssets": [{"name": "D.asset", "builder": "DataAssets/D"}]})", "a"),
+       StatusCode::Malformed, "repeats"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

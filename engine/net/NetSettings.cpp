@@ -11,6 +11,12 @@ NetSettings& Held() {
   return settings;
 }
 
+void KeepPositive(std::uint64_t& cap, std::uint64_t held, const char* name) {
+  if (cap > 0) return;
+  Debug::LogError(std::string("[NetSettings] ") + name + " must be positive; keeping " + std::to_string(held));
+  cap = held;
+}
+
 }  // namespace
 
 const NetSettings& NetSettings::Current() { return Held(); }
@@ -26,6 +32,8 @@ void NetSettings::Set(NetSettings settings) {
                     std::to_string(Held().defaultTimeoutSeconds) + " s");
     settings.defaultTimeoutSeconds = Held().defaultTimeoutSeconds;
   }
+  KeepPositive(settings.maxBodyBytes, Held().maxBodyBytes, "maxBodyBytes");
+  KeepPositive(settings.maxFileBytes, Held().maxFileBytes, "maxFileBytes");
   Held() = std::move(settings);
 }
 

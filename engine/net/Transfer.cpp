@@ -4,7 +4,11 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/net/Redaction.h"
 
 namespace Engine {
 namespace {
@@ -91,6 +95,10 @@ bool Transfer::Configure(CURL* easy) {
   curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+  // An announced length past the cap is refused before the body starts; OnBody holds the cap otherwise.
+  const std::uint64_t announcedCap = spec_.file.empty() ? spec_.maxBodyBytes : spec_.maxFileBytes;
+  if (announcedCap < static_cast<std::uint64_t>(std::numeric_limits<curl_off_t>::max()))
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(announcedCap));
 
   for (const auto& [name, value] : spec_.headers) {
     // "Name;" is how the library sends a header with an empty value.
@@ -127,6 +135,8 @@ void Transfer::Finish(CURLcode code) {
     r.result = WebRequestResult::ConnectionError;
     r.timedOut = true;
     r.error = "Request timeout";
+  } else if ((code == CURLE_WRITE_ERROR && passedCap_ > 0) || code == CURLE_FILESIZE_EXCEEDED) {
+    RefuseTooLarge(r);
   } else if (code == CURLE_WRITE_ERROR && writeFailed_) {
     r.result = WebRequestResult::DataProcessingError;
     r.error = "Cannot write " + spec_.file.string();
@@ -168,11 +178,20 @@ std::size_t Transfer::OnBody(char* data, std::size_t size, std::size_t count, vo
   auto* t = static_cast<Transfer*>(self);
   const std::size_t n = size * count;
   // Only a successful reply goes to the file; an error page stays in memory for the error text.
-  if (t->tempFile_ && t->status_ >= 200 && t->status_ < 300) {
+  const bool toFile = t->tempFile_ && t->status_ >= 200 && t->status_ < 300;
+  const std::uint64_t held = toFile ? t->fileBytes_ : t->body_.size();
+  const std::uint64_t cap = toFile ? t->spec_.maxFileBytes : t->spec_.maxBodyBytes;
+  // Held never passes cap, so the difference cannot wrap.
+  if (n > cap - held) {
+    t->passedCap_ = cap;
+    return 0;
+  }
+  if (toFile) {
     if (std::fwrite(data, 1, n, t->tempFile_) != n) {
       t->writeFailed_ = true;
       return 0;
     }
+    t->fileBytes_ += n;
     return n;
   }
   t->body_.insert(t->body_.end(), data, data + n);
@@ -204,6 +223,16 @@ int Transfer::OnProgress(void* self, curl_off_t dlTotal, curl_off_t dlNow, curl_
   t->uploadTotal_.store(ulTotal, std::memory_order_relaxed);
   t->uploaded_.store(ulNow, std::memory_order_relaxed);
   return t->abortRequested_ ? 1 : 0;
+}
+
+void Transfer::RefuseTooLarge(WebResponse& response) {
+  // The library refuses an announced length before any byte of the body, against the cap set then.
+  if (passedCap_ == 0) passedCap_ = spec_.file.empty() ? spec_.maxBodyBytes : spec_.maxFileBytes;
+  response.result = WebRequestResult::DataProcessingError;
+  response.tooLarge = true;
+  response.error = "The reply is larger than " + std::to_string(passedCap_) + " bytes";
+  Debug::LogError("[WebRequest] refused a reply larger than " + std::to_string(passedCap_) + " bytes from " +
+                  Redaction::Url(spec_.url));
 }
 
 bool Transfer::OpenTempFile() {

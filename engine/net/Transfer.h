@@ -1,8 +1,9 @@
 // Transfer: one HTTP exchange as the transfer thread runs it: the easy handle's set-up from a
 // TransferSpec, the callbacks that gather the reply (into memory, or into a temporary file renamed
-// when complete), and the WebResponse made when it ends. Shared by the WebRequest that made it and
-// the HttpWorker running it; once started, only the transfer thread touches it, except for the
-// progress counters and the abort flag, which any thread may read or set.
+// when complete, each cut off as soon as it passes its cap), and the WebResponse made when it ends.
+// Shared by the WebRequest that made it and the HttpWorker running it; once started, only the
+// transfer thread touches it, except for the progress counters and the abort flag, which any thread
+// may read or set.
 #pragma once
 
 #include <curl/curl.h>
@@ -29,6 +30,9 @@ struct TransferSpec {
   std::filesystem::path caFolder;
   // Empty for a download into memory.
   std::filesystem::path file;
+  // Past these the transfer is cut: what is held in memory, and what goes to the file.
+  std::uint64_t maxBodyBytes = UINT64_MAX;
+  std::uint64_t maxFileBytes = UINT64_MAX;
 };
 
 struct TransferProgress {
@@ -64,6 +68,7 @@ class Transfer {
   bool OpenTempFile();
   void DiscardTempFile();
   bool KeepTempFile(WebResponse& response);
+  void RefuseTooLarge(WebResponse& response);
   void HandOver(WebResponse response);
 
   TransferSpec spec_;
@@ -77,6 +82,9 @@ class Transfer {
   std::filesystem::path tempPath_;
   std::FILE* tempFile_ = nullptr;
   bool writeFailed_ = false;
+  std::uint64_t fileBytes_ = 0;
+  // The cap the body passed; 0 while it has not.
+  std::uint64_t passedCap_ = 0;
 
   std::atomic<bool> abortRequested_{false};
   std::atomic<std::int64_t> uploaded_{0}, uploadTotal_{0}, downloaded_{0}, downloadTotal_{0};

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/net/UrlEncoding.h"
+
 namespace Engine {
 namespace {
 
@@ -38,6 +40,30 @@ bool IsLoopbackIpv6(std::string_view bracketed) {
   if (IN6_IS_ADDR_LOOPBACK(&addr)) return true;
   // ::ffff:127.x.y.z reaches the IPv4 loopback.
   return IN6_IS_ADDR_V4MAPPED(&addr) && addr.s6_addr[12] == 127;
+}
+
+Status RefusedPath(std::string_view path, std::string_view why) {
+  // The query may carry a signature; the path alone tells which file it was.
+  std::string shown(path.substr(0, path.find_first_of("?#")));
+  return Status(StatusCode::InvalidArgument, "refused path \"" + shown + "\": " + std::string(why));
+}
+
+Status CheckRelativePath(std::string_view path) {
+  if (path.find('@') != path.npos) return RefusedPath(path, "it holds \"@\"");
+  if (path.find("//") != path.npos) return RefusedPath(path, "it holds \"//\"");
+  if (path.find('\\') != path.npos) return RefusedPath(path, "it holds a backslash");
+  std::string_view below = path.substr(0, path.find_first_of("?#"));
+  if (below.starts_with('/')) below.remove_prefix(1);
+  if (below.substr(0, below.find('/')).find(':') != below.npos) return RefusedPath(path, "it names a scheme");
+  while (true) {
+    const std::size_t slash = below.find('/');
+    // A server may read a segment unescaped, so its checks see it that way too.
+    const std::string segment = UrlEncoding::UnescapeQueryValue(below.substr(0, slash));
+    if (segment == "." || segment == "..") return RefusedPath(path, "it holds a dot segment");
+    if (segment.find_first_of("/\\") != segment.npos) return RefusedPath(path, "it holds an escaped separator");
+    if (slash == below.npos) return {};
+    below.remove_prefix(slash + 1);
+  }
 }
 
 }  // namespace
@@ -88,6 +114,21 @@ Status CheckTransportAllowed(std::string_view url) {
     return Status(StatusCode::InvalidArgument, "scheme \"" + parsed->scheme() + "\" is not allowed");
   if (parsed->IsLoopback()) return {};
   return Status(StatusCode::InvalidArgument, "plain http is refused except to loopback (host " + parsed->host() + ")");
+}
+
+Result<std::string> JoinUrlPath(std::string_view base, std::string_view path) {
+  if (Status checked = CheckRelativePath(path); !checked.ok()) return checked;
+  auto origin = Url::Parse(base);
+  if (!origin) return origin.status();
+  std::string joined(base);
+  if (joined.ends_with('/')) joined.pop_back();
+  if (path.starts_with('/')) path.remove_prefix(1);
+  joined += '/';
+  joined += path;
+  auto result = Url::Parse(joined);
+  if (!result) return RefusedPath(path, result.status().message());
+  if (result->hasUserInfo() || !result->SameOrigin(*origin)) return RefusedPath(path, "it leaves " + origin->host());
+  return joined;
 }
 
 }  // namespace Engine

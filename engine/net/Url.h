@@ -1,9 +1,10 @@
 // Url: an absolute http or https address taken apart (scheme, host, port) the way the transfer
-// library will read it, so that the checks made here are the checks that hold on the wire. A value
-// type; any thread.
+// library will read it, so that the checks made here (own origin, allowed transport, a server's path
+// joined under a base) are the checks that hold on the wire. A value type; any thread.
 //
 //   if (Engine::IsOwnOrigin(url, {apiBase, downloadBase})) request.SetRequestHeader("Authorization", bearer);
 //   Engine::Status allowed = Engine::CheckTransportAllowed("http://10.0.0.2/x");   // refused: not loopback
+//   Engine::Result<std::string> file = Engine::JoinUrlPath(downloadBase, record.filePath);
 #pragma once
 
 #include <string>
@@ -42,6 +43,13 @@ class Url {
 // name: the test the backend client makes before it adds the bearer header. False for anything
 // that does not parse.
 bool IsOwnOrigin(std::string_view url, const std::vector<std::string>& allowedBases);
+
+// A path that outside data (a server record) gives for a file under base, joined as the URL path below
+// base's own path: "/files/a.png" and "files/a.png" under "https://cdn.example.com/v1/" both give
+// "https://cdn.example.com/v1/files/a.png". Refused (InvalidArgument) when the path could lead off
+// base: a "@", "//" or "\\" anywhere, a scheme, a "." or ".." segment (escaped ones too), or a result
+// that does not parse or has another origin than base.
+Result<std::string> JoinUrlPath(std::string_view base, std::string_view path);
 
 // Ok for https anywhere and for http to a loopback host; otherwise the reason the address may not
 // be requested (malformed, another scheme, or plain http to a host off this machine).

@@ -26,9 +26,34 @@ std::string Escape(std::string_view text, bool spaceAsPlus) {
   return out;
 }
 
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::string Unescape(std::string_view text, bool plusAsSpace) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int high = text[i] == '%' && i + 2 < text.size() ? HexDigit(text[i + 1]) : -1;
+    const int low = high >= 0 ? HexDigit(text[i + 2]) : -1;
+    if (low >= 0) {
+      out += static_cast<char>(high * 16 + low);
+      i += 2;
+    } else {
+      out += text[i] == '+' && plusAsSpace ? ' ' : text[i];
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string EscapeQueryValue(std::string_view text) { return Escape(text, false); }
 std::string EscapeFormValue(std::string_view text) { return Escape(text, true); }
+std::string UnescapeQueryValue(std::string_view text) { return Unescape(text, false); }
+std::string UnescapeFormValue(std::string_view text) { return Unescape(text, true); }
 
 }  // namespace Engine::UrlEncoding

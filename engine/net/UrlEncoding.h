@@ -15,5 +15,9 @@ namespace Engine::UrlEncoding {
 std::string EscapeQueryValue(std::string_view text);
 // For a field name or value of an application/x-www-form-urlencoded body: a space is "+".
 std::string EscapeFormValue(std::string_view text);
+// The reverse: each well-formed %XX becomes its byte, anything else stays as it is; the form kind also
+// reads "+" as a space.
+std::string UnescapeQueryValue(std::string_view text);
+std::string UnescapeFormValue(std::string_view text);
 
 }  // namespace Engine::UrlEncoding

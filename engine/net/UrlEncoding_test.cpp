@@ -23,6 +23,27 @@ TEST(UrlEncodingTest, EscapesEveryByteButUnreservedOnes) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(UrlEncoding::EscapeQueryValue(c.text), c.query);
     EXPECT_EQ(UrlEncoding::EscapeFormValue(c.text), c.form);
+    EXPECT_EQ(UrlEncoding::UnescapeQueryValue(c.query), c.text);
+    EXPECT_EQ(UrlEncoding::UnescapeFormValue(c.form), c.text);
+  }
+}
+
+TEST(UrlEncodingTest, UnescapingLeavesWhatIsNotAnEscapeAsItIs) {
+  struct Case {
+    const char* text;
+    const char* query;
+    const char* form;
+  } cases[] = {
+      {"100%", "100%", "100%"},
+      {"%4", "%4", "%4"},
+      {"%zz%4g", "%zz%4g", "%zz%4g"},
+      {"a+b%2b", "a+b+", "a b+"},
+      {"%2e%2E", "..", ".."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(UrlEncoding::UnescapeQueryValue(c.text), c.query);
+    EXPECT_EQ(UrlEncoding::UnescapeFormValue(c.text), c.form);
   }
 }
 

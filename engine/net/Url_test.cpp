@@ -92,5 +92,49 @@ TEST(UrlTest, OwnOriginNeedsSchemeHostAndPortOfABase) {
   EXPECT_FALSE(IsOwnOrigin("https://api.example.com/x", {"not a base"}));
 }
 
+TEST(UrlTest, AServerPathJoinsBelowTheBaseAndNeverLeavesIt) {
+  struct Case {
+    const char* base;
+    const char* path;
+    const char* joined;  // null: refused
+  } cases[] = {
+      {"http://127.0.0.1:5080", "/files/a.png", "http://127.0.0.1:5080/files/a.png"},
+      {"http://127.0.0.1:5080/", "files/a.png", "http://127.0.0.1:5080/files/a.png"},
+      {"https://cdn.example.com/v1/", "/p/31.png?v=2", "https://cdn.example.com/v1/p/31.png?v=2"},
+      {"https://cdn.example.com/v1", "town/1001.town", "https://cdn.example.com/v1/town/1001.town"},
+      {"https://cdn.example.com/", "files/a%20b.png", "https://cdn.example.com/files/a%20b.png"},
+      {"https://cdn.example.com/", "files/a:b.png", "https://cdn.example.com/files/a:b.png"},
+      {"https://cdn.example.com/", "a/..b/c..", "https://cdn.example.com/a/..b/c.."},
+      {"http://127.0.0.1:5080", "@127.0.0.1:6000/x", nullptr},
+      {"http://127.0.0.1:5080", "/files/x@y.png", nullptr},
+      {"https://cdn.example.com/", "//evil.example/x", nullptr},
+      {"https://cdn.example.com/", "/files//x", nullptr},
+      {"https://cdn.example.com/", "\\\\evil.example\\x", nullptr},
+      {"https://cdn.example.com/", "https://evil.example/x", nullptr},
+      {"https://cdn.example.com/", "javascript:alert(1)", nullptr},
+      {"http://127.0.0.1:5080", ":6000/x", nullptr},
+      {"https://cdn.example.com/v1/", "../admin", nullptr},
+      {"https://cdn.example.com/v1/", "files/../../admin", nullptr},
+      {"https://cdn.example.com/v1/", "files/%2e%2E/admin", nullptr},
+      {"https://cdn.example.com/v1/", "./files/a.png", nullptr},
+      {"https://cdn.example.com/v1/", "files/..%2fadmin", nullptr},
+      {"https://cdn.example.com/", "files/a b.png", nullptr},
+      {"not a base", "files/a.png", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " + " + c.path);
+    Result<std::string> joined = JoinUrlPath(c.base, c.path);
+    if (c.joined) {
+      ASSERT_TRUE(joined.ok()) << joined.status().ToString();
+      EXPECT_EQ(*joined, c.joined);
+    } else {
+      EXPECT_FALSE(joined.ok()) << *joined;
+    }
+  }
+  EXPECT_EQ(JoinUrlPath("https://cdn.example.com/", "../x?sig=secret").status().message().find("secret"),
+            std::string::npos)
+      << "a refusal names the path, not its query";
+}
+
 }  // namespace
 }  // namespace Engine

@@ -240,6 +240,8 @@ void WebRequest::Start() {
   spec.file = file_;
   spec.timeoutMs = std::max(1L, std::lround(timeout() * 1000));
   spec.caFolder = NetSettings::Current().caFolder;
+  spec.maxBodyBytes = NetSettings::Current().maxBodyBytes;
+  spec.maxFileBytes = NetSettings::Current().maxFileBytes;
   if (Debug::DetailedTraces()) Debug::Trace("[WebRequest] " + Describe());
   state_->transfer = std::make_shared<Transfer>(std::move(spec), std::move(deliver));
   HttpWorker::Instance().Start(state_->transfer);

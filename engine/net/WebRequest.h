@@ -1,8 +1,9 @@
 // WebRequest: one HTTP request of the app: a form, multipart or raw-body POST, or a GET into memory,
 // a file, an image or an audio clip, with headers, a time-out, progress and cancellation. The
 // transfer runs on the engine's HTTP thread; the outcome (a WebResponse) comes back on the main
-// thread, in the frame after it arrived. The caller owns the request; destroying it while it runs
-// aborts it and drops its callback. Main thread only.
+// thread, in the frame after it arrived. A body that passes its cap in NetSettings ends the transfer
+// there. The caller owns the request; destroying it while it runs aborts it and drops its callback.
+// Main thread only.
 //
 //   Engine::WebForm form;
 //   form.AddField("userSeqNo", "42");

@@ -29,7 +29,8 @@ enum class WebRequestResult {
   ConnectionError,
   // The server answered with a status of 400 or more; the body is kept.
   ProtocolError,
-  // A reply arrived but could not be turned into what was asked for (file, image, audio clip).
+  // A reply arrived but could not be turned into what was asked for (file, image, audio clip), or
+  // was larger than the client holds.
   DataProcessingError,
 };
 
@@ -46,6 +47,9 @@ struct WebResponse {
   bool timedOut = false;
   // Abort(), a cancelled token or the request's destruction ended it (result is ConnectionError).
   bool aborted = false;
+  // The body grew past its cap in NetSettings and the transfer was cut there (result is
+  // DataProcessingError; nothing of the body is kept).
+  bool tooLarge = false;
   // Empty on success.
   std::string error;
   // The final reply's headers in the order received (after redirects, only the last reply's).

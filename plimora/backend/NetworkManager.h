@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/base/Result.h"
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
@@ -39,6 +40,7 @@
 #include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/backend/OrganizationRecords.h"
 #include "plimora/backend/TeamSchedule.h"
+#include "plimora/backend/UsageReport.h"
 #include "plimora/backend/MemoRecords.h"
 #include "plimora/backend/StreamingListResult.h"
 #include "plimora/backend/RndPlayRecords.h"
@@ -83,8 +85,12 @@ class NetworkManager : public ISingleton<NetworkManager> {
   static std::string TEST_ENDPOINT();
   // The one of the awaitable client's server environment, read anew at every use.
   static std::string API_ENDPOINT();
-  // API_ENDPOINT without its trailing "/": relative file paths follow it unchanged.
+  // API_ENDPOINT without its trailing "/".
   static std::string DownloadPath();
+  // The address of a file a server record names: an absolute http or https address as it is, any
+  // other text as a path below the download base (Engine::JoinUrlPath: refused when it could lead
+  // off the base).
+  static Engine::Result<std::string> DownloadAddress(std::string_view path);
 
   // ---- session mirror (filled and cleared by the sign-in state) ----
   bool IsSignIn() const { return !_userSeqNo.empty(); }
@@ -98,8 +104,11 @@ class NetworkManager : public ISingleton<NetworkManager> {
   static std::shared_ptr<Engine::Texture2D> DefaultProfileImg();
   // The held profile picture, or the default one.
   std::shared_ptr<Engine::Texture2D> UserProfileImg() const;
-  const std::string& CurrentSpaceCode() const { return _currentSpaceCode; }
-  const std::string& CurrentMenuCode() const { return _currentMenuCode; }
+  const std::string& CurrentSpaceCode() const { return _spaceUsage.Current(); }
+  const std::string& CurrentMenuCode() const { return _menuUsage.Current(); }
+
+  // Posts whose reply (or time-out) has not arrived yet, with or without the network indicator.
+  int TEST_PostsInFlight() const { return _postsInFlight; }
 
   Engine::Event<> OnSigninEvent;
   Engine::Event<> OnChangeNickNameEvent;
@@ -173,12 +182,12 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void CreateUserSpaceUsage(const std::string& spaceCode);
   void CreateUserSpaceIn(const std::string& spaceCode);
   void CreateUserSpaceOut(std::function<void()> onFinishAction);
-  void ClearCurrentSpaceCode() { _currentSpaceCode.clear(); }
+  void ClearCurrentSpaceCode() { _spaceUsage.Clear(); }
   void CreateUserMenuUsage(const std::string& menuCode);
   void CreateUserMenuIn(const std::string& menuCode);
   void CreateUserMenuOut(std::function<void()> onFinishAction);
   void CreateUserMenuOut(const std::string& targetMenuCode);
-  void ClearCurrentMenuCode() { _currentMenuCode.clear(); }
+  void ClearCurrentMenuCode() { _menuUsage.Clear(); }
   // The whole envelope goes to onSuccess; its "result" holds the code's record.
   void GetCode(const std::string& groupCode, const std::string& code, OnSuccess onSuccess,
                std::function<void()> onFailure);
@@ -497,6 +506,8 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // The farm state goes as the file "userfarm.mibofarm"; no state makes an empty farm.
   void PostMiboFarm(const std::string& url, const std::string& userSeqNo, std::optional<std::string> data,
                     Action onSuccess, Action onFailure);
+  // The signed-in user's empty farm ("MiniGame/CreateFarm").
+  void CreateFarm(Action onSuccess, Action onFailure);
   void GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,
                                     std::int32_t assetSeqNo, OnSuccess onSuccess, Action onFailure);
   void GetAndDownloadUccContentAsset(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure);
@@ -560,8 +571,10 @@ class NetworkManager : public ISingleton<NetworkManager> {
   Engine::Routine DownloadPicture(std::string url, OnPicture onSuccess, std::function<void()> onFailed);
   Engine::WebForm AvatarForm(const AvatarSet& set) const;
 
-  void ReportSpace(const std::string& spaceCode, std::string_view usageCode, std::function<void()> onFinish);
-  void ReportMenu(const std::string& menuCode, std::string_view usageCode, std::function<void()> onFinish);
+  void ReportUsage(const char* path, const char* codeField, const std::string& code, std::string_view usageCode,
+                   std::function<void()> onFinish);
+  UsageReport SpaceUsage();
+  UsageReport MenuUsage();
   void ShowCommonPopup(std::string content, std::function<void()> onConfirm);
   void ShowWarningPopup(std::string content, std::string semicontent);
 
@@ -574,8 +587,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
   std::string _refreshToken;
   std::string _accessTokenExpireAt;
   std::string _refreshTokenExpireAt;
-  std::string _currentSpaceCode;
-  std::string _currentMenuCode;
+  int _postsInFlight = 0;
+  UsageReport _spaceUsage = SpaceUsage();
+  UsageReport _menuUsage = MenuUsage();
   bool _userTutorialCompleteYn = false;
   std::shared_ptr<Engine::Texture2D> _userProfileImg;
   float _lastRefreshTime = 0;

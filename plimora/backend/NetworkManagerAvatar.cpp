@@ -38,6 +38,12 @@ Engine::Bytes DefaultThumbnail() {
   return {};
 }
 
+// The routine of a picture whose address was refused: the refusal is its only step.
+Engine::Routine RefusedPicture(std::string reason) {
+  Engine::Debug::LogError("[DownloadSetImage] " + reason);
+  co_return;
+}
+
 }  // namespace
 
 void NetworkManager::GetAvatar(OnAvatarSet onSuccess, std::function<void()> onFailure) {
@@ -120,8 +126,9 @@ void NetworkManager::SetAvatar(const AvatarSet& set, bool isNew) {
 }
 
 Engine::Routine NetworkManager::DownloadSetImage(std::string path, OnPicture OnSuccess) {
-  std::string url = path.starts_with("http") ? std::move(path) : DownloadPath() + path;
-  return DownloadPicture(std::move(url), std::move(OnSuccess), {});
+  Engine::Result<std::string> url = DownloadAddress(path);
+  if (!url) return RefusedPicture(url.status().ToString());
+  return DownloadPicture(std::move(*url), std::move(OnSuccess), {});
 }
 
 void NetworkManager::DownloadSetImage(std::string path, OnPicture OnSuccess, std::function<void()> OnFailed) {

@@ -24,6 +24,11 @@ void Failed(const std::string& message, const std::function<void()>& onfailed) {
 
 }  // namespace
 
+Engine::Result<std::string> NetworkManager::DownloadAddress(std::string_view path) {
+  if (path.starts_with("http://") || path.starts_with("https://")) return std::string(path);
+  return Engine::JoinUrlPath(API_ENDPOINT(), path);
+}
+
 void NetworkManager::Authorize(Engine::WebRequest& request) const {
   if (Engine::IsOwnOrigin(request.url(), {API_ENDPOINT()}))
     request.SetRequestHeader("Authorization", "Bearer " + _accessToken);
@@ -52,13 +57,14 @@ void NetworkManager::StartDownloadFile(std::string url, std::string fileName, st
   // File names come from server records: they may not leave their folder.
   Engine::Result<std::filesystem::path> target = Engine::SafePath::JoinName(folder, fileName + extension);
   if (!target) return Failed(std::string(kDownloadFailed) + " " + target.status().ToString(), onfailed);
+  Engine::Result<std::string> address = DownloadAddress(url);
+  if (!address) return Failed(std::string(kDownloadFailed) + " " + address.status().ToString(), onfailed);
   if (makeFolder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Failed(std::string(kDownloadFailed) + " " + folder.string() + ": " + error.message(), onfailed);
   }
-  std::string address = url.starts_with("http") ? std::move(url) : DownloadPath() + url;
-  StartCoroutine(DownloadFileRoutine(std::move(address), std::move(*target), std::move(action), std::move(onfailed)));
+  StartCoroutine(DownloadFileRoutine(std::move(*address), std::move(*target), std::move(action), std::move(onfailed)));
 }
 
 // A target that cannot be written fails even when an older file lies there: handing the old file

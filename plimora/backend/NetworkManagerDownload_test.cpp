@@ -141,5 +141,128 @@ TEST_F(NetworkManagerDownloadTest, ADocumentThatDoesNotReadOrArriveCallsOnFail) 
   }
 }
 
+// Every kind of call of either client holds a reply past its cap in the settings as a failed one.
+TEST_F(NetworkManagerDownloadTest, RepliesPastTheCapsOfTheSettingsEndInEachCallsFailurePath) {
+  constexpr std::size_t kReplyCap = 64 * 1024, kDownloadCap = 256 * 1024;
+  const std::string settings = R"({"productBaseUrl":")" + backend.BaseUrl() + R"(","developBaseUrl":")" +
+                               backend.BaseUrl() + R"(","maxReplyBytes":)" + std::to_string(kReplyCap) +
+                               R"(,"maxDownloadBytes":)" + std::to_string(kDownloadCap) + "}";
+  ASSERT_TRUE(Engine::DataFolder(folder.path()).WriteFile(std::string(AppSettings::kFileName), settings).ok());
+  ASSERT_TRUE(AppSettings::Reload().ok());
+  // A lobby reply whose one text field alone passes the cap, as a document does.
+  backend.Script("Account/GetLobbyInfo",
+                 Reply::Envelope(200, "ok", {{"userInfo", {{"nickname", std::string(kReplyCap, 'n')}}}}));
+  Engine::TestTempFolder::Write(served.path() / "big.json",
+                                R"({"userSeqNo":5,"accessToken":")" + std::string(kReplyCap, 't') + R"("})");
+  Engine::TestTempFolder::Write(served.path() / "bundle.bin", std::string(kDownloadCap + 1, 'b'));
+  Engine::TestTempFolder::Write(served.path() / "fits.bin", std::string(kReplyCap * 2, 'f'));
+  MiboNetworkManager& awaitable = MiboNetworkManager::Instance();
+  NetworkManager& callback = Client();
+  const std::string files = NetworkManager::DownloadPath() + "/files/";
+  // Each runs its call to the end: true when only the failure path ran.
+  auto downloadFile = [&](const char* name) {
+    Result r;
+    callback.DownloadFile("/files/" + std::string(name), name, target.path(), Done(r), Failed(r), "");
+    Wait(r);
+    return r.failed == 1 && r.done.empty();
+  };
+  struct Case {
+    const char* name;
+    std::function<bool()> failed;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"awaitable envelope",
+       [&] {
+         int errors = 0;
+         return !Await(awaitable.GetLobbyInfo([&] { ++errors; })) && errors == 1;
+       },
+       true},
+      {"callback envelope",
+       [&] {
+         Outcome outcome = PostAndWait("Account/GetLobbyInfo");
+         return outcome.successes.empty() && outcome.failures.size() == 1;
+       },
+       true},
+      {"awaitable document",
+       [&] {
+         int errors = 0;
+         return !Await(awaitable.RequestObject<ResRefresh>(files + "big.json", [&] { ++errors; })) && errors == 1;
+       },
+       true},
+      {"callback document",
+       [&] {
+         int records = 0, errors = 0;
+         callback.DownloadBuffer<ResRefresh>(files + "big.json", [&](const ResRefresh&) { ++records; }, {},
+                                             [&] { ++errors; });
+         return TickUntil([&] { return errors > 0; }) && records == 0;
+       },
+       true},
+      {"awaitable file", [&] { return !Await(awaitable.RequestFile(files + "bundle.bin", target.path() / "a")); }, true},
+      {"callback file", [&] { return downloadFile("bundle.bin"); }, true},
+      {"callback file past the reply cap only", [&] { return downloadFile("fits.bin"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::LogCapture log;
+    EXPECT_EQ(c.failed(), c.refused);
+    EXPECT_EQ(log.Contains(LogType::Error, "[WebRequest] refused a reply larger than"), c.refused);
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(target.path())) left.push_back(entry.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"fits.bin"}) << "no refused file and no temporary left";
+}
+
+// Each site that joins a server's file path to the download base, with a path that would reach
+// another server if glued on as text: the other server hears nothing and the failure path runs.
+TEST_F(NetworkManagerDownloadTest, AServerPathThatWouldLeaveTheDownloadBaseIsRefusedAtEverySite) {
+  SignInAndSettle();
+  Plimora::Dev::DevBackend other;
+  ASSERT_TRUE(other.Start());
+  other.ServeFiles("files/", served.path());
+  const std::string elsewhere = "127.0.0.1:" + std::to_string(other.Port()) + "/files/home.json";
+  struct Site {
+    const char* name;
+    // Starts the download of path; `failed` turns true on the site's failure path (the profile
+    // picture's is the built-in default, null here, and nothing after it).
+    std::function<void(const std::string& path, bool& failed)> start;
+  };
+  NetworkManager& client = Client();
+  const Site sites[] = {
+      {"DownloadFile",
+       [&](const std::string& path, bool& failed) {
+         client.DownloadFile(path, "x", target.path(), {}, [&failed] { failed = true; }, ".json");
+       }},
+      {"DownloadGround",
+       [&](const std::string& path, bool& failed) {
+         client.DownloadGround(path, "x", {}, [&failed] { failed = true; });
+       }},
+      {"StartDownLoadProfileImg",
+       [&](const std::string& path, bool& failed) {
+         client.StartDownLoadProfileImg(path, [&failed](std::shared_ptr<Engine::Texture2D> t) { failed = !t; });
+       }},
+      {"DownloadSetImage",
+       [&](const std::string& path, bool& failed) {
+         auto routine = [](NetworkManager& c, std::string p, bool& ended) -> Engine::Routine {
+           Engine::Routine download = c.DownloadSetImage(std::move(p), {});
+           co_await download;
+           ended = true;
+         };
+         client.StartCoroutine(routine(client, path, failed));
+       }},
+  };
+  for (const std::string path : {"@" + elsewhere, "//" + elsewhere, "/../" + elsewhere, "http:" + elsewhere}) {
+    for (const Site& site : sites) {
+      SCOPED_TRACE(std::string(site.name) + " " + path);
+      Engine::LogCapture log;
+      bool failed = false;
+      site.start(path, failed);
+      ASSERT_TRUE(TickUntil([&] { return failed && log.Contains(LogType::Error, "refused path"); }));
+      EXPECT_TRUE(other.Requests("files/home.json").empty());
+      EXPECT_TRUE(backend.Requests("files/home.json").empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Plimora::Network

@@ -53,7 +53,12 @@ void NetworkManager::DownloadGround(std::string url, std::string groundFileName,
 
 void NetworkManager::DownloadGroundInto(std::string url, std::string groundFileName, std::filesystem::path folder,
                                         std::function<void()> onSuccess, std::function<void()> onFailure) {
-  if (!url.starts_with("http")) url = DownloadPath() + url;
+  Engine::Result<std::string> address = DownloadAddress(url);
+  if (!address) {
+    Engine::Debug::LogError("[DownloadGround] " + address.status().ToString());
+    if (onFailure) onFailure();
+    return;
+  }
   auto written = std::make_shared<bool>(false);
   auto write = [written, folder, groundFileName](const GroundTwinServerData& data) {
     *written = HomeJsonManager::DownLoadFile(data, groundFileName, folder).ok();
@@ -65,7 +70,8 @@ void NetworkManager::DownloadGroundInto(std::string url, std::string groundFileN
       onFailure();
     }
   };
-  DownloadBuffer<GroundTwinServerData>(std::move(url), std::move(write), std::move(finished), std::move(onFailure));
+  DownloadBuffer<GroundTwinServerData>(std::move(*address), std::move(write), std::move(finished),
+                                       std::move(onFailure));
 }
 
 void NetworkManager::DownloadTargetUserGrounds(const std::string& targetUserSeqNo, std::function<void()> onSuccess,

@@ -92,6 +92,11 @@ void NetworkManager::LogUnreadable(const std::string& what, const Engine::Status
 }
 
 Engine::Routine NetworkManager::Exchange(std::shared_ptr<const PostCall> call) {
+  struct InFlight {
+    int& count;
+    explicit InFlight(int& c) : count(++c) {}
+    ~InFlight() { --count; }
+  } inFlight(_postsInFlight);
   IndicatorHold indicator;
   if (call->useNetworkLoading) indicator = IndicatorHold::Acquire();
   if (Engine::Application::internetReachability() == Engine::NetworkReachability::NotReachable) {

@@ -58,8 +58,13 @@ void NetworkManager::StartDownLoadProfileImg(std::string path, SetTextureAction 
     if (SetTexture) SetTexture(DefaultProfileImg());
     return;
   }
-  if (!path.starts_with("http")) path = DownloadPath() + path;
-  StartCoroutine(DownloadProfileImg(std::move(path), std::move(SetTexture)));
+  Engine::Result<std::string> address = DownloadAddress(path);
+  if (!address) {
+    if (SetTexture) SetTexture(DefaultProfileImg());
+    Engine::Debug::LogError("Can not Download ProfileImg.... " + address.status().ToString());
+    return;
+  }
+  StartCoroutine(DownloadProfileImg(std::move(*address), std::move(SetTexture)));
 }
 
 Engine::Routine NetworkManager::DownloadProfileImg(std::string path, SetTextureAction SetTexture) {

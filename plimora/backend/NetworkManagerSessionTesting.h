@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/backend/NetworkManagerHomeTesting.h"
+#include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AuthHelper.h"
 
 namespace Plimora::Network {
@@ -18,13 +19,14 @@ class NetworkManagerSessionTest : public NetworkManagerHomeTest {
  protected:
   void SetUp() override {
     NetworkManagerHomeTest::SetUp();
+    AppVersionData::Register();
     LoadSceneWithPopups();
     for (const char* scene : {"MiboIntro", "Through"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
   }
 
   // Signs in as the sign-in service does, storing the credentials; waits for the account fetch.
   void SignInAndFetch() {
-    ASSERT_TRUE(Await(AuthHelper::SignInV3(DevUser())));
+    ASSERT_TRUE(Await(AuthHelper::SignInV3("devuser01", "devpass01!", UserAccountTypeCodes::ID)));
     Drain();
   }
   UserData& User() { return MiboNetworkManager::Instance().GetUserData(); }

@@ -18,7 +18,7 @@ TEST_F(NetworkManagerSessionTest, SignInMirrorsTheSessionAndRaisesTheSigninEvent
     ++signins;
     groundAtEvent = Exists(Home() / "Mine");
   });
-  ASSERT_TRUE(Await(AuthHelper::SignInV3(DevUser())));
+  ASSERT_TRUE(Await(AuthHelper::SignInV3("devuser01", "devpass01!", UserAccountTypeCodes::ID)));
   EXPECT_EQ(signins, 0) << "the ground download is awaited first";
   const UserData& user = User();
   EXPECT_EQ(Client().UserSeqNo(), "1001");

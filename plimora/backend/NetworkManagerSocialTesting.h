@@ -23,7 +23,7 @@ class NetworkManagerSocialTest : public NetworkManagerHomeTest {
   bool Quiet() {
     int quietFrames = 0;
     return TickUntil([&] {
-      quietFrames = NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
+      quietFrames = NothingInFlight() ? quietFrames + 1 : 0;
       return quietFrames >= 10;
     });
   }

@@ -49,9 +49,12 @@ Engine::Routine NetworkManager::DownloadSpaceStorageRoutine(GetSpaceStorageResul
       auto write = [slot](const DecoratedHomeInfo& info) {
         (void)HomeJsonManager::DownLoadDecorateHomeFile(slot, Engine::Json::ToJson(info));
       };
-      DownloadBuffer<DecoratedHomeInfo>(filePath.starts_with("http") ? filePath : DownloadPath() + filePath,
-                                        std::move(write), finish, finish);
-      co_await Engine::WaitUntil([&] { return *done; });
+      if (Engine::Result<std::string> address = DownloadAddress(filePath)) {
+        DownloadBuffer<DecoratedHomeInfo>(std::move(*address), std::move(write), finish, finish);
+        co_await Engine::WaitUntil([&] { return *done; });
+      } else {
+        Engine::Debug::LogError("[GetSpaceStorage] " + address.status().ToString());
+      }
     }
     const std::string imagePath = storage.spaceStorageImageFilePath.value_or("");
     if (imagePath.empty()) continue;

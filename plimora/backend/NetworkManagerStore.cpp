@@ -133,6 +133,10 @@ void NetworkManager::PostMiboFarm(const std::string& url, const std::string& use
        Adapters::FailureNotifier(std::move(onFailure)), true, /*useNetworkLoading=*/false);
 }
 
+void NetworkManager::CreateFarm(Action onSuccess, Action onFailure) {
+  PostMiboFarm("MiniGame/CreateFarm", _userSeqNo, std::nullopt, std::move(onSuccess), std::move(onFailure));
+}
+
 void NetworkManager::GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,
                                                   std::int32_t assetSeqNo, OnSuccess onSuccess, Action onFailure) {
   Post("ItemStore/GetAndDownloadItemStoreContentAsset",

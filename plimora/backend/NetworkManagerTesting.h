@@ -53,11 +53,12 @@ class NetworkManagerTest : public BackendTest {
     Client().OnSigninEvent.Remove(handle);
     backend.ClearRecorded();
   }
+  bool NothingInFlight() { return NetworkUtility::ActiveRequests() == 0 && Client().TEST_PostsInFlight() == 0; }
   // Ticks until no request has been in flight for a few frames: callbacks start requests of their own.
   void SettleRequests() {
     int quietFrames = 0;
     EXPECT_TRUE(TickUntil([&] {
-      quietFrames = NetworkUtility::ActiveRequests() == 0 ? quietFrames + 1 : 0;
+      quietFrames = NothingInFlight() ? quietFrames + 1 : 0;
       return quietFrames >= 10;
     }));
   }

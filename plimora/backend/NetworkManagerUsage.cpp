@@ -4,80 +4,48 @@
 #include "plimora/backend/NetworkManagerAdapters.h"
 
 namespace Plimora::Network {
-namespace {
 
-constexpr std::string_view kEntered = "2301";
-constexpr std::string_view kLeft = "2302";
-
-}  // namespace
-
-void NetworkManager::ReportSpace(const std::string& spaceCode, std::string_view usageCode,
-                                 std::function<void()> onFinish) {
-  Post("Usage/CreateUserSpaceUsage",
-       GetQuery({"userSeqNo", _userSeqNo, "spaceCode", spaceCode, "usageCode", std::string(usageCode)}),
+// A report ends (the action runs) only while this client lives: the routine posting it dies with it.
+void NetworkManager::ReportUsage(const char* path, const char* codeField, const std::string& code,
+                                 std::string_view usageCode, std::function<void()> onFinish) {
+  Post(path, GetQuery({"userSeqNo", _userSeqNo, codeField, code, "usageCode", std::string(usageCode)}),
        NetworkManagerAdapters::SuccessNotifier(onFinish), NetworkManagerAdapters::FailureNotifier(onFinish), true,
        false);
 }
 
-void NetworkManager::ReportMenu(const std::string& menuCode, std::string_view usageCode,
-                                std::function<void()> onFinish) {
-  Post("Usage/CreateUserMenuUsage",
-       GetQuery({"userSeqNo", _userSeqNo, "menuCode", menuCode, "usageCode", std::string(usageCode)}),
-       NetworkManagerAdapters::SuccessNotifier(onFinish), NetworkManagerAdapters::FailureNotifier(onFinish), true,
-       false);
+UsageReport NetworkManager::SpaceUsage() {
+  return UsageReport([this](const std::string& code, std::string_view usageCode, std::function<void()> onFinish) {
+    ReportUsage("Usage/CreateUserSpaceUsage", "spaceCode", code, usageCode, std::move(onFinish));
+  });
+}
+
+UsageReport NetworkManager::MenuUsage() {
+  return UsageReport([this](const std::string& code, std::string_view usageCode, std::function<void()> onFinish) {
+    ReportUsage("Usage/CreateUserMenuUsage", "menuCode", code, usageCode, std::move(onFinish));
+  });
 }
 
 void NetworkManager::CreateUserSpaceUsage(const std::string& spaceCode) {
-  if (!IsSignIn() || spaceCode == _currentSpaceCode) return;
-  if (_currentSpaceCode.empty()) return CreateUserSpaceIn(spaceCode);
-  // Entering follows the leave report's end, whatever it was.
-  Engine::Ref<NetworkManager> self(this);
-  CreateUserSpaceOut([self, spaceCode] {
-    if (self) self->CreateUserSpaceIn(spaceCode);
-  });
+  if (IsSignIn()) _spaceUsage.Use(spaceCode);
 }
 
-void NetworkManager::CreateUserSpaceIn(const std::string& spaceCode) {
-  ReportSpace(spaceCode, kEntered, {});
-  _currentSpaceCode = spaceCode;
-}
+void NetworkManager::CreateUserSpaceIn(const std::string& spaceCode) { _spaceUsage.In(spaceCode); }
 
 void NetworkManager::CreateUserSpaceOut(std::function<void()> onFinishAction) {
-  if (_currentSpaceCode.empty()) return;
-  Engine::Ref<NetworkManager> self(this);
-  ReportSpace(_currentSpaceCode, kLeft, [self, onFinishAction] {
-    if (self) self->_currentSpaceCode.clear();
-    if (onFinishAction) onFinishAction();
-  });
+  _spaceUsage.Out(std::move(onFinishAction));
 }
 
 void NetworkManager::CreateUserMenuUsage(const std::string& menuCode) {
-  if (!IsSignIn() || menuCode == _currentMenuCode) return;
-  if (_currentMenuCode.empty()) return CreateUserMenuIn(menuCode);
-  Engine::Ref<NetworkManager> self(this);
-  CreateUserMenuOut([self, menuCode] {
-    if (self) self->CreateUserMenuIn(menuCode);
-  });
+  if (IsSignIn()) _menuUsage.Use(menuCode);
 }
 
-void NetworkManager::CreateUserMenuIn(const std::string& menuCode) {
-  ReportMenu(menuCode, kEntered, {});
-  _currentMenuCode = menuCode;
-}
+void NetworkManager::CreateUserMenuIn(const std::string& menuCode) { _menuUsage.In(menuCode); }
 
 void NetworkManager::CreateUserMenuOut(std::function<void()> onFinishAction) {
-  if (_currentMenuCode.empty()) return;
-  Engine::Ref<NetworkManager> self(this);
-  ReportMenu(_currentMenuCode, kLeft, [self, onFinishAction] {
-    if (self) self->_currentMenuCode.clear();
-    if (onFinishAction) onFinishAction();
-  });
+  _menuUsage.Out(std::move(onFinishAction));
 }
 
-void NetworkManager::CreateUserMenuOut(const std::string& targetMenuCode) {
-  if (_currentMenuCode != targetMenuCode || targetMenuCode.empty()) return;
-  CreateUserMenuOut(std::function<void()>());
-}
+void NetworkManager::CreateUserMenuOut(const std::string& targetMenuCode) { _menuUsage.OutOf(targetMenuCode); }
 
 void NetworkManager::GetCode(const std::string& groupCode, const std::string& code, OnSuccess onSuccess,
                              std::function<void()> onFailure) {

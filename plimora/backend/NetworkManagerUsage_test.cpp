@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "plimora/backend/NetworkManagerTesting.h"
@@ -23,8 +24,6 @@ class NetworkManagerUsageTest : public NetworkManagerTest {
     return out;
   }
   using Sent = std::vector<std::pair<std::string, std::string>>;
-  // Lets replies to anything sent arrive (loopback answers within this budget).
-  void Settle() { (void)TickUntil([] { return false; }, 200ms); }
 };
 
 TEST_F(NetworkManagerUsageTest, EnteringAnotherSpaceLeavesTheCurrentOneFirst) {
@@ -54,11 +53,35 @@ TEST_F(NetworkManagerUsageTest, AFailedLeaveReportStillClearsTheCodeAndEntersThe
   EXPECT_EQ(Client().CurrentMenuCode(), "2214");
 }
 
+// Taps quicker than the replies: each menu entered is left once, and the last one tapped is current.
+TEST_F(NetworkManagerUsageTest, MenusChangedBeforeTheLeaveReplyAreEachLeftOnce) {
+  SignInAndSettle();
+  Client().CreateUserMenuUsage("2213");
+  ASSERT_TRUE(TickUntil([&] { return backend.Requests(kMenuPath).size() == 1; }));
+  Client().CreateUserMenuUsage("2214");
+  Client().CreateUserMenuUsage("2215");
+  Client().CreateUserMenuUsage("2215");
+  bool left = false;
+  Client().CreateUserMenuOut([&] { left = true; });
+  Client().CreateUserMenuUsage("2216");
+  ASSERT_TRUE(TickUntil([&] { return left && Client().CurrentMenuCode() == "2216"; }));
+  SettleRequests();
+  EXPECT_THAT(Reports(kMenuPath, "menuCode"),
+              ::testing::UnorderedElementsAreArray(Sent{{"2213", "2301"},
+                                                        {"2213", "2302"},
+                                                        {"2214", "2301"},
+                                                        {"2214", "2302"},
+                                                        {"2215", "2301"},
+                                                        {"2215", "2302"},
+                                                        {"2216", "2301"}}));
+  EXPECT_EQ(Client().CurrentMenuCode(), "2216");
+}
+
 TEST_F(NetworkManagerUsageTest, LeavingAMenuByTargetOnlyLeavesTheCurrentOne) {
   SignInAndSettle();
   Client().CreateUserMenuUsage("2203");
   Client().CreateUserMenuOut(std::string("2210"));
-  Settle();
+  SettleRequests();
   EXPECT_EQ(Reports(kMenuPath, "menuCode"), (Sent{{"2203", "2301"}}));
   Client().CreateUserMenuOut(std::string("2203"));
   ASSERT_TRUE(TickUntil([&] { return Client().CurrentMenuCode().empty(); }));
@@ -68,7 +91,7 @@ TEST_F(NetworkManagerUsageTest, LeavingAMenuByTargetOnlyLeavesTheCurrentOne) {
 TEST_F(NetworkManagerUsageTest, SignedOutNothingIsEnteredButAHeldCodeIsStillLeft) {
   Client().CreateUserSpaceUsage(std::string(SpaceCode::DownTown));
   Client().CreateUserMenuUsage("2213");
-  Settle();
+  SettleRequests();
   EXPECT_TRUE(backend.Requests(kSpacePath).empty());
   EXPECT_TRUE(backend.Requests(kMenuPath).empty());
   EXPECT_TRUE(Client().CurrentSpaceCode().empty());
@@ -83,7 +106,7 @@ TEST_F(NetworkManagerUsageTest, SignedOutNothingIsEnteredButAHeldCodeIsStillLeft
 
   bool ranAgain = false;
   Client().CreateUserSpaceOut([&] { ranAgain = true; });
-  Settle();
+  SettleRequests();
   EXPECT_FALSE(ranAgain) << "no code held: nothing is sent and the action does not run";
 }
 

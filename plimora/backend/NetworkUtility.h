@@ -51,7 +51,7 @@ class NetworkUtility {
     return Run<T>(std::move(accessToken), std::move(url), std::move(query), std::move(onError), type);
   }
   // Form B: onError(error) on a time-out, a failed request or a reply of the wrong shape; nothing for
-  // a missing network or a reply that is not JSON.
+  // a missing network or a reply that is not JSON (an empty one included).
   template <class T>
   static Engine::Task<std::optional<T>> Request(std::optional<std::string> accessToken, std::string url,
                                                 std::optional<Engine::WebForm> query, OnErrorWithException onError,
@@ -59,9 +59,10 @@ class NetworkUtility {
     return Run<T>(std::move(accessToken), std::move(url), std::move(query), std::move(onError), type);
   }
 
-  // A reply body read into T: nothing for an empty body or JSON null; the reader's status otherwise.
+  // A reply body read into T, or the reader's status: an empty body is no JSON (Malformed, like an
+  // HTML page), JSON null is of another shape than T.
   template <class T>
-  static Engine::Result<std::optional<T>> ReadReply(std::string_view body);
+  static Engine::Result<T> ReadReply(std::string_view body);
 
   static void PreNetworkProcess();
   static void PostNetworkProcess();
@@ -77,14 +78,11 @@ class NetworkUtility {
 };
 
 template <class T>
-Engine::Result<std::optional<T>> NetworkUtility::ReadReply(std::string_view body) {
-  if (IsBlank(body)) return std::optional<T>();
+Engine::Result<T> NetworkUtility::ReadReply(std::string_view body) {
+  if (IsBlank(body)) return Engine::Status(Engine::StatusCode::Malformed, "the reply is empty");
   Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(body);
   if (!tree) return tree.status();
-  if (tree->is_null()) return std::optional<T>();
-  Engine::Result<T> typed = Engine::Json::FromValue<T>(*tree);
-  if (!typed) return typed.status();
-  return std::optional<T>(std::move(*typed));
+  return Engine::Json::FromValue<T>(*tree);
 }
 
 template <class T, class OnError>
@@ -93,7 +91,7 @@ Engine::Task<std::optional<T>> NetworkUtility::Run(std::optional<std::string> ac
                                                    SendType type) {
   ExchangeOutcome outcome = co_await RequestExchange::Post(std::move(accessToken), url, std::move(query), type);
   if (outcome.kind == ExchangeOutcome::Kind::Replied) {
-    Engine::Result<std::optional<T>> read = ReadReply<T>(outcome.body);
+    Engine::Result<T> read = ReadReply<T>(outcome.body);
     if (read) co_return std::move(*read);
     outcome.Fail(std::make_exception_ptr(JsonReadException(read.status())));
   }

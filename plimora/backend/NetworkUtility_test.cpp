@@ -102,7 +102,7 @@ TEST_F(NetworkUtilityTest, AnHttpErrorLogsCallsBackAndKeepsTheServersEnvelopeFor
   EXPECT_TRUE(log.Contains(LogType::Error, "WebRequestException"));
 }
 
-TEST_F(NetworkUtilityTest, UnreadableRepliesEndInNothingAsEachFormSays) {
+TEST_F(NetworkUtilityTest, UnreadableRepliesAreErrorsAsEachFormSays) {
   struct Case {
     const char* name;
     Reply reply;
@@ -111,8 +111,9 @@ TEST_F(NetworkUtilityTest, UnreadableRepliesEndInNothingAsEachFormSays) {
     int errorLogs;       // both forms together
   };
   const Case cases[] = {
-      {"empty body", Reply::Raw("", "application/json"), 0, 0, 0},
-      {"JSON null", Reply::Raw("null", "application/json"), 0, 0, 0},
+      {"empty body", Reply::Raw("", "application/json"), 1, 0, 2},
+      {"blank body", Reply::Raw(" \r\n", "application/json"), 1, 0, 2},
+      {"JSON null", Reply::Raw("null", "application/json"), 1, 1, 2},
       {"HTML page", Reply::NotJson(), 1, 0, 2},
       {"wrong shape", Reply::Raw(R"({"code":200,"result":"not a record"})", "application/json"), 1, 1, 2},
   };

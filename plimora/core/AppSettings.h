@@ -1,13 +1,14 @@
 // AppSettings: the client's configuration — the key texts and salt of the field ciphers, the backend
-// base address of each server environment and the key of the space scene files. Read from the
-// settings file shipped with the build, then "client-settings.json" in the persistent data folder,
-// then environment variables; each later source replaces the values it names. A value type; Current() is read on first use and kept
+// base address of each server environment, the key of the space scene files and the caps on reply
+// sizes. Read from the settings file shipped with the build, then "client-settings.json" in the
+// persistent data folder, then environment variables; each later source replaces the values it names. A value type; Current() is read on first use and kept
 // until Reload() or an engine reset. Main thread only.
 //
 //   const Plimora::AppSettings& settings = Plimora::AppSettings::Current();
 //   std::string url = settings.productBaseUrl + "Account/GetLobbyInfo";
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -41,6 +42,27 @@ class AppSettings {
   // "videoChannelUrl", PLIMORA_VIDEO_CHANNEL_URL: the product's video-channel page that the main
   // menu's use guide opens in the browser, kept as written; may be absent (empty).
   std::string videoChannelUrl;
+  // "storePageUrl", PLIMORA_STORE_PAGE_URL: the app's store page, opened by the update popup and the
+  // fallback of invite links on phones without the app. "deepLinkPrefix", PLIMORA_DEEP_LINK_PREFIX:
+  // the link domain of the deep-link service. "webHomeUrl", PLIMORA_WEB_HOME_URL: the web home that
+  // invite links open on platforms without the app. Page addresses, kept as written.
+  std::string storePageUrl;
+  std::string deepLinkPrefix;
+  std::string webHomeUrl;
+  // "inviteLinkHost", PLIMORA_INVITE_LINK_HOST: the web host of invite links, a bare host name.
+  std::string inviteLinkHost;
+  // "maxReplyBytes", PLIMORA_MAX_REPLY_BYTES: the most a reply held in memory may have (envelopes,
+  // documents, pictures); "maxDownloadBytes", PLIMORA_MAX_DOWNLOAD_BYTES: the most a download into a
+  // file may have. Positive whole numbers (digits in the environment); every read hands them to the
+  // engine's NetSettings, whose transfers stop at them.
+  std::uint64_t maxReplyBytes = std::uint64_t(8) << 20;
+  std::uint64_t maxDownloadBytes = std::uint64_t(1) << 30;
+  // "realtimeAddress", PLIMORA_REALTIME_ADDRESS: "host:port" of the realtime server; every read makes it
+  // the endpoint of new session runners. May be absent (empty).
+  std::string realtimeAddress;
+  // "identityPageUrl", PLIMORA_IDENTITY_PAGE_URL: the identity-verification service's page host, kept
+  // as written; may be absent (empty).
+  std::string identityPageUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -9,6 +9,7 @@
 #include "apps/devbackend/DevBackend.h"
 #include "engine/crypto/Base64.h"
 #include "engine/json/Json.h"
+#include "engine/realtime/NetworkRunner.h"
 #include "engine/store/TestTempFolder.h"
 
 namespace Plimora {
@@ -33,7 +34,9 @@ class AppSettingsTest : public ::testing::Test {
   const std::string defaults = R"({"aesKeyText":"SHIPPEDKEYTEXTAAAA","tokenKeyText":"shippedtokentextaa",)"
                                R"("keyDerivationSalt":"AAECAwQFBgcICQoLDA==",)"
                                R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081",)"
-                               R"("sceneFileKey":"shipped#Scene!16"})";
+                               R"("sceneFileKey":"shipped#Scene!16",)"
+                               R"("storePageUrl":"https://store.example.test/app","deepLinkPrefix":"https://go.example.test",)"
+                               R"("webHomeUrl":"https://example.test","inviteLinkHost":"example.test"})";
 };
 
 TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
@@ -41,6 +44,8 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   std::filesystem::path local = Write("local.json", R"({"productBaseUrl":"http://127.0.0.1:9000/"})");
   env["PLIMORA_AES_KEY_TEXT"] = "FROMTHEENVIRONMENT";
   env["PLIMORA_VIDEO_CHANNEL_URL"] = "https://video.example.test/@plimora";
+  env["PLIMORA_STORE_PAGE_URL"] = "https://store.example.test/other";
+  env["PLIMORA_INVITE_LINK_HOST"] = "invite.example.test";
   Engine::Result<AppSettings> read = AppSettings::Read(shipped, local, Env());
   ASSERT_TRUE(read) << read.status().ToString();
   EXPECT_EQ(read->aesKeyText, "FROMTHEENVIRONMENT");
@@ -50,11 +55,29 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->keyDerivationSalt.size(), 13u);
   EXPECT_EQ(read->sceneFileKey, "shipped#Scene!16");
   EXPECT_EQ(read->videoChannelUrl, "https://video.example.test/@plimora") << "a page keeps its address as written";
+  EXPECT_EQ(read->storePageUrl, "https://store.example.test/other");
+  EXPECT_EQ(read->inviteLinkHost, "invite.example.test");
+  EXPECT_EQ(read->deepLinkPrefix, "https://go.example.test");
+  EXPECT_EQ(read->webHomeUrl, "https://example.test");
 
   Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
   ASSERT_TRUE(shippedOnly);
   EXPECT_EQ(shippedOnly->productBaseUrl, "https://api.example.test/");
   EXPECT_TRUE(shippedOnly->videoChannelUrl.empty()) << "optional";
+}
+
+TEST_F(AppSettingsTest, ReplyCapsHaveDefaultsAndFollowTheLaterSources) {
+  std::filesystem::path shipped = Write("shipped.json", defaults);
+  Engine::Result<AppSettings> unnamed = AppSettings::Read(shipped, {}, nullptr);
+  ASSERT_TRUE(unnamed);
+  EXPECT_EQ(unnamed->maxReplyBytes, 8u << 20);
+  EXPECT_EQ(unnamed->maxDownloadBytes, 1u << 30);
+  env["PLIMORA_MAX_DOWNLOAD_BYTES"] = "2000";
+  Engine::Result<AppSettings> read =
+      AppSettings::Read(shipped, Write("local.json", R"({"maxReplyBytes":1000,"maxDownloadBytes":9})"), Env());
+  ASSERT_TRUE(read) << read.status().ToString();
+  EXPECT_EQ(read->maxReplyBytes, 1000u);
+  EXPECT_EQ(read->maxDownloadBytes, 2000u);
 }
 
 TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
@@ -76,6 +99,18 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
        "sceneFileKey"},
       {"no page address", R"({"videoChannelUrl":"javascript:void"})", {}, Engine::StatusCode::InvalidArgument,
        "videoChannelUrl"},
+      {"no store page", "{}", {{"PLIMORA_STORE_PAGE_URL", "market://details"}}, Engine::StatusCode::InvalidArgument,
+       "storePageUrl"},
+      {"no link domain", R"({"deepLinkPrefix":""})", {}, Engine::StatusCode::MissingField, "deepLinkPrefix"},
+      {"invite host with a path", R"({"inviteLinkHost":"example.test/invite"})", {},
+       Engine::StatusCode::InvalidArgument, "inviteLinkHost"},
+      {"cap as a text", R"({"maxReplyBytes":"1000"})", {}, Engine::StatusCode::Malformed, "maxReplyBytes"},
+      {"cap of zero", R"({"maxDownloadBytes":0})", {}, Engine::StatusCode::Malformed, "maxDownloadBytes"},
+      {"negative cap", R"({"maxReplyBytes":-5})", {}, Engine::StatusCode::Malformed, "maxReplyBytes"},
+      {"cap with a unit", "{}", {{"PLIMORA_MAX_REPLY_BYTES", "8M"}}, Engine::StatusCode::InvalidArgument,
+       "PLIMORA_MAX_REPLY_BYTES"},
+      {"realtime address without a port", "{}", {{"PLIMORA_REALTIME_ADDRESS", "127.0.0.1"}},
+       Engine::StatusCode::InvalidArgument, "realtimeAddress"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {
@@ -87,6 +122,20 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
     EXPECT_NE(read.status().message().find(c.fragment), std::string::npos) << read.status().ToString();
   }
   EXPECT_EQ(AppSettings::Read(folder.path() / "none.json", {}, nullptr).status().code(), Engine::StatusCode::NotFound);
+}
+
+TEST_F(AppSettingsTest, EveryReadPointsNewSessionRunnersAtTheRealtimeServer) {
+  env = {{"PLIMORA_REALTIME_ADDRESS", "realtime.example.test:7000"}};
+  Engine::Result<AppSettings> read = AppSettings::Read(Write("shipped.json", defaults), {}, Env());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->realtimeAddress, "realtime.example.test:7000");
+
+  Engine::RealtimeEndpoint before = Engine::NetworkRunner::DefaultEndpoint();
+  Engine::NetworkRunner::SetDefaultEndpoint({});
+  ASSERT_TRUE(AppSettings::Reload().ok());
+  Engine::RealtimeEndpoint now = Engine::NetworkRunner::DefaultEndpoint();
+  EXPECT_EQ(now.host + ":" + std::to_string(now.port), AppSettings::Current().realtimeAddress);
+  Engine::NetworkRunner::SetDefaultEndpoint(before);
 }
 
 // The shipped settings serve the dev backend: its key text and salt must be the profile's.

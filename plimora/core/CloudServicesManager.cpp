@@ -12,6 +12,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/AppSettings.h"
 
 namespace Plimora {
 namespace {
@@ -25,7 +26,11 @@ Clock::time_point SentAt(const Engine::RemoteMessage& message) {
 
 }  // namespace
 
-CloudServicesManager::CloudServicesManager() {
+CloudServicesManager::CloudServicesManager()
+    : mDLinkUrlPrefix(AppSettings::Current().deepLinkPrefix),
+      mRedirectUrlHost(AppSettings::Current().inviteLinkHost),
+      oflUrl(AppSettings::Current().webHomeUrl),
+      mStorePageUrl(AppSettings::Current().storePageUrl) {
   _inbox->SetToken(Code(PushSateCodes::NoTokenFromClientSDK));
   RegisterPushActions();
 }

@@ -48,16 +48,16 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   static constexpr std::chrono::seconds kSpaceInviteLifetime{60};
   static constexpr const char* kEmptyMessageId = "00000000-0000-0000-0000-000000000000";
 
-  // Deep-link settings, fixed for a build.
+  // Deep-link settings, fixed for a build; the addresses are configuration (AppSettings).
   std::string mAndroidAppPackageName = "com.nq.plimora";
   std::string mIOSAppPackageName = "com.nq.plimora";
-  std::string mDLinkUrlPrefix = "https://links.plimora.app";
-  std::string mRedirectUrlHost = "plimora.app";
+  std::string mDLinkUrlPrefix;
+  std::string mRedirectUrlHost;
   std::string mRedirectUrlPath = "/invite";
   std::string mRedirectUrlQuery = "?userId=";
-  std::string oflUrl = "https://plimora.app";
+  std::string oflUrl;
   std::string mAppStoreId = "1600000000";
-  std::string mStorePageUrl = "https://play.google.com/store/apps/details?id=com.nq.plimora";
+  std::string mStorePageUrl;
 
   CloudServicesManager();
   CloudServicesManager(const CloudServicesManager& other);

@@ -345,6 +345,23 @@ TEST_F(CloudServicesManagerTest, AScreenDestroyedBeforeTheShortLinkCameHearsNoth
   EXPECT_FALSE(TickUntil([&] { return !heard.empty(); }, 600ms));
 }
 
+TEST_F(CloudServicesManagerTest, TheLinkAddressesAreTheConfiguredOnes) {
+  const std::string json = R"({"productBaseUrl":")" + backend.BaseUrl() + R"(","developBaseUrl":")" +
+                           backend.BaseUrl() + R"(","deepLinkPrefix":"https://go.example.test",)" +
+                           R"("inviteLinkHost":"invite.example.test","webHomeUrl":"https://home.example.test",)" +
+                           R"("storePageUrl":"https://store.example.test/app"})";
+  ASSERT_TRUE(Engine::DataFolder(folder.path()).WriteFile(std::string(AppSettings::kFileName), json).ok());
+  ASSERT_TRUE(AppSettings::Reload().ok());
+  CloudServicesManager::CleanUpInstance();
+
+  const std::string longLink = Cloud().GetDynamicLinkLongUrl("https://invite.example.test/invite?userId=5");
+  EXPECT_TRUE(longLink.starts_with("https://go.example.test/?link=https%3A%2F%2Finvite.example.test")) << longLink;
+  EXPECT_NE(longLink.find("afl=https%3A%2F%2Fstore.example.test%2Fapp"), std::string::npos) << longLink;
+  EXPECT_TRUE(longLink.ends_with("&ofl=https://home.example.test&efr=1")) << longLink;
+  EXPECT_EQ(Cloud().ParseInviteLink("https://invite.example.test/invite?userId=5"), 5);
+  EXPECT_EQ(Cloud().ParseInviteLink("https://plimora.app/invite?userId=5"), std::nullopt);
+}
+
 TEST_F(CloudServicesManagerTest, OnlyInviteLinksOfTheWebHostAreRead) {
   struct Case {
     std::string url;

@@ -2,7 +2,6 @@
 // services, version check and the load of the lobby; and the version compare.
 #include "plimora/core/IntroScene.h"
 
-#include <charconv>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/avatar/Avatar.h"
+#include "plimora/core/AppSettings.h"
 #include "plimora/core/ChangeSceneHelper.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/ISingleton.h"
@@ -23,32 +23,12 @@
 #include "plimora/core/NativeUtility.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
+#include "plimora/core/VersionText.h"
 #include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
 namespace {
-
-// At most three parts: a fourth part stays inside the third.
-std::vector<std::string_view> SplitVersion(std::string_view version) {
-  std::vector<std::string_view> parts;
-  while (parts.size() < 2) {
-    const std::size_t dot = version.find('.');
-    if (dot == std::string_view::npos) break;
-    parts.push_back(version.substr(0, dot));
-    version.remove_prefix(dot + 1);
-  }
-  parts.push_back(version);
-  return parts;
-}
-
-// A part that is wholly decimal digits and fits; none otherwise.
-std::optional<long long> PartValue(std::string_view part) {
-  long long value = 0;
-  const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0) return std::nullopt;
-  return value;
-}
 
 // Ends once the task has; the task keeps its own state.
 template <class T>
@@ -58,6 +38,8 @@ Engine::Routine AwaitTask(Engine::Task<T>& task) {
 }
 
 }  // namespace
+
+IntroScene::IntroScene() : _storePageUrl(AppSettings::Current().storePageUrl) {}
 
 IntroScene::IntroScene(const IntroScene& other)
     : Behaviour(other),
@@ -69,21 +51,14 @@ IntroScene::IntroScene(const IntroScene& other)
       _storePageUrl(other._storePageUrl) {}
 
 bool IntroScene::IsNewestVerison(std::string_view running, std::string_view newest) {
-  if (newest.empty()) return true;
-  const std::vector<std::string_view> theirs = SplitVersion(newest);
-  if (theirs.size() < 3) return true;
-  const std::vector<std::string_view> mine = SplitVersion(running);
-  for (std::size_t i = 0; i < 3; ++i) {
-    const std::optional<long long> a = i < mine.size() ? PartValue(mine[i]) : std::nullopt;
-    const std::optional<long long> b = PartValue(theirs[i]);
-    if (!a || !b) {
-      Engine::Debug::LogWarning("[IntroScene] cannot compare the version \"" + std::string(running) +
-                                "\" with the newest \"" + std::string(newest) + "\"; counted as newest");
-      return true;
-    }
-    if (*a != *b) return *a > *b;
+  if (newest.empty() || SplitVersion(newest).size() < 3) return true;
+  const std::optional<int> order = CompareVersions(running, newest);
+  if (!order) {
+    Engine::Debug::LogWarning("[IntroScene] cannot compare the version \"" + std::string(running) +
+                              "\" with the newest \"" + std::string(newest) + "\"; counted as newest");
+    return true;
   }
-  return true;
+  return *order >= 0;
 }
 
 bool IntroScene::IsNewestVerison() const {

@@ -41,9 +41,10 @@ class IntroScene : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> _alertAgreePanel;
   Engine::Ref<Engine::GameObject> _networkErrorPopUp;
   Engine::Ref<Engine::GameObject> _versionErrorPopUp;
-  std::string _storePageUrl = "https://play.google.com/store/apps/details?id=com.nq.plimora";
+  // The update popup's button opens it; configuration (AppSettings).
+  std::string _storePageUrl;
 
-  IntroScene() = default;
+  IntroScene();
   // A copy starts over: no request outstanding, nothing to quit.
   IntroScene(const IntroScene& other);
 

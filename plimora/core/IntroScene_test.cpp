@@ -175,6 +175,11 @@ TEST_F(IntroSceneTest, TheNewestReleaseDecidesBetweenTheLobbyAndTheUpdatePopup) 
     bool lobby;
   } cases[] = {{1, 0, 0, true}, {0, 9, 9, true}, {1, 0, 1, false}, {2, 0, 0, false}};
   NotFirstRun();
+  // The store page is configuration: the device's settings file names another one here.
+  const std::string json = R"({"productBaseUrl":")" + backend.BaseUrl() + R"(","developBaseUrl":")" +
+                           backend.BaseUrl() + R"(","storePageUrl":"https://store.example.test/plimora"})";
+  ASSERT_TRUE(Engine::DataFolder(folder.path()).WriteFile(std::string(AppSettings::kFileName), json).ok());
+  ASSERT_TRUE(AppSettings::Reload().ok());
   for (const Case& c : cases) {
     const std::string newest = std::to_string(c.release) + "." + std::to_string(c.major) + "." + std::to_string(c.minor);
     SCOPED_TRACE("running " + Engine::Application::version() + ", newest " + newest);
@@ -194,7 +199,7 @@ TEST_F(IntroSceneTest, TheNewestReleaseDecidesBetweenTheLobbyAndTheUpdatePopup) 
               std::string::npos);
     ASSERT_TRUE(Click("VersionErrorPopUp/Box/UpdateButton"));
     ASSERT_FALSE(Engine::NativePhone::OpenedUrls().empty());
-    EXPECT_NE(Engine::NativePhone::OpenedUrls().back().find("com.nq.plimora"), std::string::npos);
+    EXPECT_EQ(Engine::NativePhone::OpenedUrls().back(), "https://store.example.test/plimora");
   }
 }
 

@@ -48,7 +48,7 @@ class IntroTest : public Network::NetworkManagerTest {
     auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
     ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
     defaultBundle = *bundle;
-    ResourceManager::SetAssetBundle(BundleTypes::Default, defaultBundle);
+    ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, defaultBundle);
 
     client = Plimora::Client::Instance();
     Player* player = client->Player();

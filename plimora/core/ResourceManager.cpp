@@ -85,11 +85,16 @@ std::shared_ptr<Engine::AudioClip> ResourceManager::_LoadMp3(std::string_view pa
   return LoadShared<Engine::AudioClip>(path, extension, "Couldn't find clip ");
 }
 
-void ResourceManager::SetAssetBundle(BundleTypes type, std::shared_ptr<Engine::AssetBundle> bundle) {
+std::shared_ptr<Engine::AssetBundle> ResourceManager::AssetBundleOf(BundleTypes type) const {
+  auto it = _assetBundles.find(type);
+  return it == _assetBundles.end() ? nullptr : it->second;
+}
+
+void ResourceManager::TEST_SetAssetBundle(BundleTypes type, std::shared_ptr<Engine::AssetBundle> bundle) {
   Instance()->_assetBundles[type] = std::move(bundle);
 }
 
-void ResourceManager::AddBundleAsset(BundleTypes type, std::string key, std::shared_ptr<Engine::Object> asset) {
+void ResourceManager::TEST_AddBundleAsset(BundleTypes type, std::string key, std::shared_ptr<Engine::Object> asset) {
   Instance()->_addedAssets.insert_or_assign({type, std::move(key)}, std::move(asset));
 }
 

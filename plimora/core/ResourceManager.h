@@ -85,10 +85,12 @@ class ResourceManager : public ISingleton<ResourceManager> {
   // Entry k holds the path prefixes of bundle type k + 3.
   static const std::vector<std::vector<std::string_view>>& matchedNames() { return BundleUtility::matchedNames(); }
 
+  // The stored bundle of that type; null before its download.
+  std::shared_ptr<Engine::AssetBundle> AssetBundleOf(BundleTypes type) const;
   // Takes a loaded bundle as the one of its type, as a finished download does.
-  static void SetAssetBundle(BundleTypes type, std::shared_ptr<Engine::AssetBundle> bundle);
+  static void TEST_SetAssetBundle(BundleTypes type, std::shared_ptr<Engine::AssetBundle> bundle);
   // An asset that loads under the key of that bundle, before what the bundle itself holds.
-  static void AddBundleAsset(BundleTypes type, std::string key, std::shared_ptr<Engine::Object> asset);
+  static void TEST_AddBundleAsset(BundleTypes type, std::string key, std::shared_ptr<Engine::Object> asset);
 
   // ---- state ----
   const std::string& NewestVersion() const { return _newestVersion; }

@@ -1,7 +1,5 @@
 // ResourceManager: the version service — the newest app version, the resource list and what the
 // lobby's download screen reads of it (the hash text and the total size), and the app-newer test.
-#include <algorithm>
-#include <charconv>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -10,32 +8,13 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/Utility.h"
+#include "plimora/core/VersionText.h"
 
 namespace Plimora {
 namespace {
 
 constexpr std::string_view kNewestPath = "Version/GetNewestVersionResource";
 constexpr std::string_view kVersionPath = "Version/GetVersionResource";
-
-// At most three parts: a fourth part stays inside the third ("1.2.3.4" gives 1, 2 and "3.4").
-std::vector<std::string> SplitVersion(std::string_view version) {
-  std::vector<std::string> parts;
-  while (parts.size() < 2) {
-    const std::size_t dot = version.find('.');
-    if (dot == std::string_view::npos) break;
-    parts.emplace_back(version.substr(0, dot));
-    version.remove_prefix(dot + 1);
-  }
-  parts.emplace_back(version);
-  return parts;
-}
-
-// The leading decimal digits of a part; 0 when it has none.
-long long PartValue(const std::string& part) {
-  long long value = 0;
-  std::from_chars(part.data(), part.data() + part.size(), value);
-  return value;
-}
 
 // A number's or a text's own text; the JSON text of anything else.
 std::string TextOf(const Engine::JsonValue* value) {
@@ -72,11 +51,12 @@ Engine::Routine ResourceManager::AssignNewestResourceVersionRoutine() {
 }
 
 Engine::Routine ResourceManager::RequestResourceList() {
-  const std::vector<std::string> parts = SplitVersion(Engine::Application::version());
+  const std::string& version = Engine::Application::version();
+  const std::vector<std::string_view> parts = SplitVersion(version);
   if (parts.size() == 3) {
     PostVersionRequest(std::string(kVersionPath),
-                       {"releaseVersionNo", parts[0], "majorVersionNo", parts[1], "minorVersionNo", parts[2],
-                        "appTypeCode", Utility::GetAppTypeCode()},
+                       {"releaseVersionNo", std::string(parts[0]), "majorVersionNo", std::string(parts[1]),
+                        "minorVersionNo", std::string(parts[2]), "appTypeCode", Utility::GetAppTypeCode()},
                        /*newest=*/false);
   } else {
     PostVersionRequest(std::string(kNewestPath), {"appTypeCode", Utility::GetAppTypeCode()}, /*newest=*/false);
@@ -134,16 +114,8 @@ Engine::Routine ResourceManager::GetResourceSizeRoutine(std::function<void(std::
 
 bool ResourceManager::IsNewerAppVersionFromServerNewest(int checkCount) const {
   if (_newestVersion.empty()) return true;
-  const std::vector<std::string> running = SplitVersion(Engine::Application::version());
-  const std::vector<std::string> newest = SplitVersion(_newestVersion);
-  const int n = std::clamp(checkCount, 0, 3);
-  for (int i = 0; i < n; ++i) {
-    // A missing part counts as 0.
-    const long long mine = i < int(running.size()) ? PartValue(running[i]) : 0;
-    const long long theirs = i < int(newest.size()) ? PartValue(newest[i]) : 0;
-    if (mine != theirs) return mine > theirs;
-  }
-  return false;
+  // A version without an order is not known to be ahead of the release.
+  return CompareVersions(Engine::Application::version(), _newestVersion, checkCount).value_or(0) > 0;
 }
 
 }  // namespace Plimora

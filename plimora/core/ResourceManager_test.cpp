@@ -61,7 +61,7 @@ TEST(ResourceManagerTest, BuiltinPathsLoadFromResourcesAndOthersFromTheirBundle)
   ASSERT_TRUE(file) << file.status().ToString();
   auto bundle = Engine::AssetBundle::LoadFromMemory(*file);
   ASSERT_TRUE(bundle) << bundle.status().ToString();
-  ResourceManager::SetAssetBundle(BundleTypes::Home, *bundle);
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Home, *bundle);
 
   EXPECT_EQ(ResourceManager::Load<Engine::GameObject>("_Local/Blueprints/Sign", ".whatever"),
             Engine::Blueprints::Get("_Local/Blueprints/Sign"));
@@ -78,7 +78,7 @@ TEST(ResourceManagerTest, BuiltinPathsLoadFromResourcesAndOthersFromTheirBundle)
   // An asset put in under a key stands in the bundle of its type.
   auto table = std::make_shared<Engine::Object>("Prices");
   auto [key, type] = ResourceManager::GetKey("Tables/Prices", ".asset");
-  ResourceManager::AddBundleAsset(type, key, table);
+  ResourceManager::TEST_AddBundleAsset(type, key, table);
   EXPECT_EQ(ResourceManager::Load<Engine::Object>("Tables/Prices", ".asset"), table);
 
   struct Missing {
@@ -116,10 +116,10 @@ TEST(ResourceManagerTest, IsLoadedNeedsABundleAndNoEmptyEntry) {
   Engine::BundleFile::Contents contents{"scenes", {}, {}, {}};
   auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
   ASSERT_TRUE(bundle) << bundle.status().ToString();
-  ResourceManager::SetAssetBundle(BundleTypes::Scenes, *bundle);
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Scenes, *bundle);
   EXPECT_TRUE(resources->IsLoaded());
   EXPECT_FALSE(resources->HasAllBundles());
-  ResourceManager::SetAssetBundle(BundleTypes::Home, nullptr);
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Home, nullptr);
   EXPECT_FALSE(resources->IsLoaded());
 }
 
@@ -150,6 +150,8 @@ TEST(ResourceManagerTest, TheAppNewerTestComparesTheFirstParts) {
       {1, 3, 0, "1.4.0", 2, true},  {2, 3, 0, "1.5.0", 2, false}, {1, 3, 0, "1.3.9", 2, false},
       {1, 3, 0, "1.3.9", 3, true},  {1, 3, 5, "1.3.2", 3, false}, {1, 3, 0, "9.9.9", 0, false},
       {1, 3, 0, "1.4.0", 7, true},  {1, 3, 0, "1.3", 3, false},   {1, 3, 0, "1.3.0.7", 3, false},
+      // A part that is no number gives no order, as at the start scene's gate: not known to be ahead.
+      {1, 3, 0, "1.4x.0", 2, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.running) + " count " + std::to_string(c.count));

@@ -221,7 +221,7 @@ TEST_F(SceneChangeManagerTest, AChangeFadesTheMusicOut) {
   Start();
   constexpr const char* kTownMusic = "Sound/BGM/BGM_MiboTown";
   auto [key, bundle] = ResourceManager::GetKey(kTownMusic, ".mp3");
-  ResourceManager::AddBundleAsset(bundle, key, Engine::AudioClip::Create(kTownMusic, 10000, 1, 1000));
+  ResourceManager::TEST_AddBundleAsset(bundle, key, Engine::AudioClip::Create(kTownMusic, 10000, 1, 1000));
   SoundObject* music = SoundManager::Instance()->PlayBGM(kTownMusic, SoundGroupKeys::BGM, 1, false, 0);
   ASSERT_NE(music, nullptr);
   ASSERT_TRUE(scenes->StartLoadScene("MiboHome", true, false, {}));

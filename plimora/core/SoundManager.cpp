@@ -177,13 +177,19 @@ void SoundManager::ResumeAllBGM() {
 }
 
 void SoundManager::MuteAll() {
+  _muted = true;
   for (const char* group : {SoundGroupKeys::BGM, SoundGroupKeys::FX})
     ForEachInGroup(group, [](SoundObject& o) { o.Mute(); });
 }
 
 void SoundManager::ResumeAll() {
+  _muted = false;
   for (const char* group : {SoundGroupKeys::BGM, SoundGroupKeys::FX})
     ForEachInGroup(group, [](SoundObject& o) { o.Resume(); });
+}
+
+bool SoundManager::IsGroupMuted(std::string_view groupKey) const {
+  return _muted && (groupKey == SoundGroupKeys::BGM || groupKey == SoundGroupKeys::FX);
 }
 
 // ---- volumes ----------------------------------------------------------------------------------

@@ -43,9 +43,11 @@ class SoundManager : public ISingleton<SoundManager> {
   void StopAllBGMs();
   void PauseAllBGM();
   void ResumeAllBGM();
-  // Music and effects only; narration is left alone.
+  // Music and effects only; narration is left alone. Until ResumeAll, every music and effect source
+  // stays silent, those started or changed in volume meanwhile too.
   void MuteAll();
   void ResumeAll();
+  bool IsGroupMuted(std::string_view groupKey) const;
 
   void SetMasterVol(float value);
   void SetSettingVolMute(bool isMute);
@@ -90,6 +92,7 @@ class SoundManager : public ISingleton<SoundManager> {
   std::map<std::string, std::vector<Engine::Ref<SoundObject>>, std::less<>> _soundGroups;
   float _masterVol = 1;
   float _settingVol = 1;
+  bool _muted = false;
   std::map<std::string, float, std::less<>> _groupVol = {
       {SoundGroupKeys::BGM, 1.0f}, {SoundGroupKeys::FX, 1.0f}, {SoundGroupKeys::Narration, 1.0f}};
   Engine::Ref<SoundObject> _announcerSoundObject;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,7 @@ class SoundManagerTest : public ::testing::Test {
     Engine::Resources::AddFolder(folder.path() / "Resources");
     for (const char* music : {kTown, kHome}) {
       auto [key, bundle] = ResourceManager::GetKey(music, ".mp3");
-      ResourceManager::AddBundleAsset(bundle, key, Clip(music, 10));
+      ResourceManager::TEST_AddBundleAsset(bundle, key, Clip(music, 10));
     }
     sound = SoundManager::Instance();
   }
@@ -132,6 +133,42 @@ TEST_F(SoundManagerTest, MutingTwiceThenResumingRestoresTheFirstVolumesAndLeaves
   EXPECT_FLOAT_EQ(VolumeOf(effect), 0.6f);
   sound->ResumeAll();
   EXPECT_FLOAT_EQ(VolumeOf(music), 0.8f);
+}
+
+TEST_F(SoundManagerTest, WhileMutedSourcesStartedOrChangedStaySilentUntilResumed) {
+  SoundObject* playing = sound->PlayLoop(kLong, SoundGroupKeys::FX, 0.6f);
+  ASSERT_NE(playing, nullptr);
+  const struct {
+    const char* name;
+    std::function<SoundObject*()> duringMute;
+    float whileMuted, afterResume;
+  } cases[] = {
+      {"effect started", [&] { return sound->PlayOneShot(kLong, SoundGroupKeys::FX, 0.5f); }, 0, 0.5f},
+      {"music fading in", [&] { return sound->PlayBGM(kTown, SoundGroupKeys::BGM, 0.8f, true, 0.5f); }, 0, 0.8f},
+      {"master volume changed",
+       [&] {
+         sound->SetMasterVol(0.5f);
+         return playing;
+       },
+       0, 0.3f},
+      {"narration started",
+       [&] {
+         sound->PlayAnnouncerSound(kNarration1, false, 0.7f);
+         return sound->announcerSoundObject();
+       },
+       0.7f, 0.7f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    sound->SetMasterVol(1);
+    sound->MuteAll();
+    SoundObject* object = c.duringMute();
+    ASSERT_NE(object, nullptr);
+    engine.Frames(20);  // past the fade-in
+    EXPECT_FLOAT_EQ(VolumeOf(object), c.whileMuted);
+    sound->ResumeAll();
+    EXPECT_FLOAT_EQ(VolumeOf(object), c.afterResume);
+  }
 }
 
 TEST_F(SoundManagerTest, StoredSoundSettingAppliesOnTheFirstFrame) {

@@ -140,9 +140,21 @@ float SoundObject::UpdateSoundVol() {
   float volume = _selfvol;
   if (const SoundManager* manager = owner.get())
     volume = manager->SettingVol() * (_selfvol * (manager->GetGroupVol(groupKey) * manager->masterVol()));
-  _audioSource->SetVolume(volume);
+  SetLevel(volume);
   return volume;
 }
+
+void SoundObject::SetLevel(float volume) {
+  const SoundManager* manager = owner.get();
+  if (!manager || !manager->IsGroupMuted(groupKey)) {
+    _audioSource->SetVolume(volume);
+    return;
+  }
+  _tempVol = volume;
+  _audioSource->SetVolume(0);
+}
+
+float SoundObject::Level() const { return _tempVol != 0 ? _tempVol : _audioSource->volume(); }
 
 float SoundObject::Soundtime() const { return _audioSource ? _audioSource->time() : 0.0f; }
 
@@ -161,14 +173,14 @@ void SoundObject::StopFade() {
 
 void SoundObject::FadeIn(float fadeTime, float defaultVolume, float startDelay) {
   StopFade();
-  _audioSource->SetVolume(0);
+  SetLevel(0);
   _fadeSoundRoutine = StartCoroutine(FadeSoundRoutine(startDelay, fadeTime, FadeType::In, defaultVolume));
 }
 
 void SoundObject::FadeOut(float fadeTime) {
   if (!_audioSource->isPlaying()) return;
   StopFade();
-  _fadeSoundRoutine = StartCoroutine(FadeSoundRoutine(0, fadeTime, FadeType::Out, _audioSource->volume()));
+  _fadeSoundRoutine = StartCoroutine(FadeSoundRoutine(0, fadeTime, FadeType::Out, Level()));
 }
 
 Engine::Routine SoundObject::FadeSoundRoutine(float fadeStartDelay, float fadeTime, FadeType fadeType,
@@ -177,17 +189,17 @@ Engine::Routine SoundObject::FadeSoundRoutine(float fadeStartDelay, float fadeTi
   const float start = fadeType == FadeType::In ? 0.0f : defaultVolume;
   const float end = fadeType == FadeType::In ? defaultVolume : 0.0f;
   if (fadeType == FadeType::In) {
-    _audioSource->SetVolume(0);
+    SetLevel(0);
     _audioSource->Play();
   }
   float elapsed = 0;
   while (elapsed < fadeTime) {
     elapsed += Engine::Time::deltaTime();
-    _audioSource->SetVolume(start + Engine::Mathf::Clamp01(elapsed / fadeTime) * (end - start));
+    SetLevel(start + Engine::Mathf::Clamp01(elapsed / fadeTime) * (end - start));
     co_await Engine::NextFrame();
   }
   // A zero fade time still lands on the end volume.
-  _audioSource->SetVolume(end);
+  SetLevel(end);
   _fadeSoundRoutine = {};
   if (fadeType == FadeType::Out) StopSound();
 }

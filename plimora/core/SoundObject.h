@@ -68,6 +68,10 @@ class SoundObject : public Engine::Behaviour {
 
  private:
   void Play(SoundKind playKind, float selfVol);
+  // Sets the volume the source plays at; while the owner mutes this group it is kept for Resume and
+  // the source stays silent.
+  void SetLevel(float volume);
+  float Level() const;
   void StopFade();
   bool Missing(std::string_view message);
   Engine::Routine FadeSoundRoutine(float fadeStartDelay, float fadeTime, FadeType fadeType, float defaultVolume);

@@ -81,25 +81,15 @@ int Utility::GetSceneBuildIdByName(std::string_view sceneName) {
   const auto& scenes = SceneList();
   if (auto it = std::find(scenes.begin(), scenes.end(), sceneName); it != scenes.end())
     return static_cast<int>(it - scenes.begin()) + _miboTownSceneIndex;
-  // The engine's registry answers only for loaded scenes; the start, lobby and transit scenes the
-  // app asks about are loaded when it asks.
-  int found = -1;
-  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-    Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-    if (scene.name() == sceneName) found = scene.buildIndex();
-  }
-  return found;
+  // The start, lobby and transit scenes are found in the build's list, loaded or not.
+  return Engine::SceneManager::GetBuildIndexByName(sceneName);
 }
 
 std::string Utility::GetSceneNameByBuildId(int idx) {
   const auto& scenes = SceneList();
   const int place = idx - _miboTownSceneIndex;
   if (place >= 0 && place < static_cast<int>(scenes.size())) return std::string(scenes[place]);
-  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-    Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-    if (scene.buildIndex() == idx) return scene.name();
-  }
-  return {};
+  return Engine::SceneManager::GetSceneNameByBuildIndex(idx);
 }
 
 const std::vector<int>& Utility::ZurIduzSceneIndexes() {

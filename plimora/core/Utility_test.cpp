@@ -77,11 +77,21 @@ TEST_F(UtilityTest, SceneTableMapsNamesAndBuildIndexesBothWays) {
   EXPECT_FALSE(Utility::IsZurIduzScene(5));
 }
 
-TEST_F(UtilityTest, ScenesOutsideTheTableAreFoundAmongTheLoadedOnes) {
+TEST_F(UtilityTest, ScenesOutsideTheTableAreFoundInTheBuildListLoadedOrNot) {
+  const int first = Engine::SceneManager::sceneCountInBuildSettings();
+  ASSERT_LT(first + 1, 3) << "the table owns the build indexes from 3 on";
+  for (const char* name : {"MiboIntro", "MiboLobby"}) Engine::SceneManager::Register(name, {});
   Load("MiboIntro");
-  const int intro = Engine::SceneManager::GetActiveScene().buildIndex();
-  EXPECT_EQ(Utility::GetSceneBuildIdByName("MiboIntro"), intro);
-  EXPECT_EQ(Utility::GetSceneNameByBuildId(intro), "MiboIntro");
+  EXPECT_EQ(Engine::SceneManager::GetActiveScene().buildIndex(), first);
+  const struct {
+    const char* name;
+    int index;
+  } cases[] = {{"MiboIntro", first}, {"MiboLobby", first + 1}};  // the lobby is not loaded
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Utility::GetSceneBuildIdByName(c.name), c.index);
+    EXPECT_EQ(Utility::GetSceneNameByBuildId(c.index), c.name);
+  }
   EXPECT_EQ(Utility::GetSceneBuildIdByName("Nowhere"), -1);
   EXPECT_EQ(Utility::GetSceneNameByBuildId(99), "");
 }

@@ -24,7 +24,7 @@ TEST(BlueprintlModelExtendTest, LoadsAFreshCopyOfTheFurnitureTemplateFromTheHome
                         "blueprints": [{"builder": "Blueprints/Furnitures/MinimalSofa"}]})");
   auto bundle = Engine::AssetBundle::LoadFromMemory(*Engine::BundleBuilder::BuildFromFolder(folder.path() / "src"));
   ASSERT_TRUE(bundle) << bundle.status().ToString();
-  Plimora::ResourceManager::SetAssetBundle(Plimora::BundleTypes::Home, *bundle);
+  Plimora::ResourceManager::TEST_SetAssetBundle(Plimora::BundleTypes::Home, *bundle);
 
   const BlueprintlModelExtend extend{"MinimalSofa"};
   Engine::GameObject* first = extend.GetLoadedObject();

@@ -74,7 +74,7 @@ class BaseItemPanelUITest : public Testing::UISceneTest {
     ASSERT_TRUE(file) << file.status().ToString();
     auto bundle = Engine::AssetBundle::LoadFromMemory(*file);
     ASSERT_TRUE(bundle) << bundle.status().ToString();
-    ResourceManager::SetAssetBundle(BundleTypes::Default, *bundle);
+    ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, *bundle);
 
     Load("Town", [this] {
       Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "SceneCanvas", 0);

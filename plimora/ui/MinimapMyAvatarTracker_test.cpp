@@ -11,7 +11,9 @@
 #include "engine/realtime/NetworkPrefabTable.h"
 #include "engine/realtime/NetworkRunner.h"
 #include "engine/realtime/RealtimeServer.h"
+#include "engine/realtime/RealtimeTesting.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionManager.h"
@@ -46,8 +48,8 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     ASSERT_TRUE(Engine::NetworkPrefabTable::Register(kGuestsPath, guests));
     guests->SetActive(false);
 
-    teacher = Join();
-    student = Join();
+    teacher = Join(1);
+    student = Join(2);
     Engine::NetworkObject* spawned = teacher->Spawn(guests);
     ASSERT_NE(spawned, nullptr);
     teacherGuests = spawned->GetComponent<SessionGuestManager>();
@@ -57,12 +59,24 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     ASSERT_TRUE(controller->Show());
   }
 
-  Engine::NetworkRunner* Join() {
+  // Joins with the access token of the user signed in at the time: two users of one process, one after
+  // the other; the sign-in of the test's own is back in place afterwards.
+  Engine::NetworkRunner* Join(int32_t user) {
+    Network::UserData& signedIn = Network::MiboNetworkManager::Instance().GetUserData();
+    std::optional<Network::ResSignIn> before = signedIn.signInInfo();
+    Network::ResSignIn record;
+    record.authInfo.accessToken = Engine::Realtime::TestToken(user);
+    signedIn.SetSignInV2Info(record);
     Engine::GameObject* go = Engine::GameObject::Create("Runner");
     Engine::DontDestroyOnLoad(go);
     auto* runner = go->AddComponent<Engine::NetworkRunner>();
     Engine::StartGameArgs args;
     args.SessionName = "class";
+    args.AccessToken = signedIn.accessToken().value_or("");
+    if (before)
+      signedIn.SetSignInV2Info(*before);
+    else
+      signedIn.ClearSignInV2Info();
     Engine::Task<Engine::StartGameResult> started = runner->StartGame(args);
     EXPECT_TRUE(Pump([&] { return started.IsCompleted(); }));
     EXPECT_TRUE(started.IsCompleted() && started.Result().Ok);
@@ -91,7 +105,7 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     }));
   }
 
-  Engine::RealtimeServer server;
+  Engine::RealtimeServer server{Engine::Realtime::TestServerSettings()};
   Engine::NetworkRunner* teacher = nullptr;
   Engine::NetworkRunner* student = nullptr;
   SessionGuestManager* teacherGuests = nullptr;

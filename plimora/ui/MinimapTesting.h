@@ -1,6 +1,6 @@
 // MinimapTesting: what the minimap's tests share: a town with a minimap panel on a scene canvas, the
 // minimap controller with a top-down orthographic camera, the town's teleport markers and barrier
-// gates, and the client root. Tests only.
+// gates, the client root, and the shipped default bundle (the teleport toast's template). Tests only.
 #pragma once
 
 #include <string>
@@ -11,8 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/SceneChangeManager.h"
 #include "plimora/ui/MiboTownTeleportElementController.h"
 #include "plimora/ui/MinimapController.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/ui/UITesting.h"
@@ -28,12 +30,14 @@ class MinimapTest : public UISceneTest {
 
   void SetUp() override {
     UISceneTest::SetUp();
+    defaultBundle = LoadDefaultBundle();
     Engine::Blueprints::Register(kTeleportPath, [](Engine::GameObject& root) {
       UIBuild::Place(root, {60, 60});
       auto* button = root.AddComponent<MinimapTeleportButton>();
       button->openButton = UIBuild::MakeButton("Open", root.transform(), "", {60, 60});
       button->lockedButton = UIBuild::MakeButton("Locked", root.transform(), "", {60, 60});
     });
+    SceneChangeManager::Instance()->StartPlimora();  // a later visit: the town intro does not cover it
     Load("MiboTown", [this] { BuildTown(); });
     client = Client::Instance();
   }
@@ -78,6 +82,7 @@ class MinimapTest : public UISceneTest {
     return MiboTown::Instance()->barrierGateManager->MiboTownBarrierGates[i].get();
   }
 
+  std::shared_ptr<Engine::AssetBundle> defaultBundle;
   Client* client = nullptr;
   MinimapUI* panel = nullptr;
   MinimapController* controller = nullptr;

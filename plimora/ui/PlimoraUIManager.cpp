@@ -27,10 +27,6 @@ std::unique_ptr<PlimoraUIManager>& Holder() {
   return instance;
 }
 
-// ResourceManager does not say yet whether its bundles are in; the platform's list of loaded
-// bundles stands for that until it does.
-bool DownloadedBundlesLoaded() { return !Engine::AssetBundle::GetAllLoadedAssetBundles().empty(); }
-
 // The one entry that matches; two are a fault of the data asset.
 template <class T, class Match>
 T* Single(const std::vector<Engine::Ref<T>>& list, const Match& match, std::string_view what) {
@@ -159,9 +155,15 @@ PlimoraUIPanelBase* PlimoraUIManager::FindRegistered(const PanelMatch& match) co
 }
 
 std::shared_ptr<PlimoraUISystemData> PlimoraUIManager::UISystemData() {
-  if (!DownloadedBundlesLoaded()) return nullptr;
-  if (!uiSystemData_)
-    uiSystemData_ = ResourceManager::Load<PlimoraUISystemData>(PlimoraUISystemData::kDownloadedPath, ".asset");
+  ResourceManager* resources = ResourceManager::Instance();
+  if (!resources->IsLoaded()) return nullptr;
+  if (uiSystemData_) return uiSystemData_;
+  // A bundle that lacked the data is not asked again: every lookup would log the miss anew.
+  const auto bundle = resources->AssetBundleOf(ResourceManager::GetKey(PlimoraUISystemData::kDownloadedPath, "").second);
+  if (searchedMissing_ && missingIn_.lock() == bundle) return nullptr;
+  uiSystemData_ = ResourceManager::Load<PlimoraUISystemData>(PlimoraUISystemData::kDownloadedPath, ".asset");
+  searchedMissing_ = !uiSystemData_;
+  missingIn_ = bundle;
   return uiSystemData_;
 }
 
@@ -296,7 +298,7 @@ void PlimoraUIManager::CloseAllActivePopups() {
 // ---- toasts -----------------------------------------------------------------------------------
 
 void PlimoraUIManager::ShowToast(const char* blueprintPath, const std::string& message, float timer, bool top) {
-  auto* blueprint = Engine::Resources::Load<TopToastMessageUI>(blueprintPath);
+  auto* blueprint = ResourceManager::Load<TopToastMessageUI>(blueprintPath, ".blueprint");
   if (!blueprint) {
     Engine::Debug::LogError(std::string("PlimoraUIManager: no toast blueprint ") + blueprintPath);
     return;

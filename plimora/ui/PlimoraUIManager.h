@@ -29,6 +29,10 @@
 #include "plimora/ui/PlimoraUIPopupBase.h"
 #include "plimora/ui/PlimoraUISystemData.h"
 
+namespace Engine {
+class AssetBundle;
+}
+
 namespace Plimora::UI {
 
 class PlimoraUICommonPopup;
@@ -95,7 +99,8 @@ class PlimoraUIManager {
   // Popups made here and not yet closed, oldest first.
   const std::vector<Engine::Ref<PlimoraUIPopupBase>>& ActivePopups() const { return activePopups_; }
   const std::shared_ptr<PlimoraUISystemData>& LocalUISystemData() const { return localUISystemData_; }
-  // The downloaded copy; null until the downloaded bundles are in.
+  // The downloaded copy; null until ResourceManager holds its bundles, and null without asking
+  // again while the bundle that lacked it is still the one held.
   std::shared_ptr<PlimoraUISystemData> UISystemData();
   PlimoraUIPanelManagerBase* DynamicPanelManager() const { return dynamicPanelManager_.get(); }
   PlimoraUIPanelManagerBase* PopupPanelManager() const { return popupPanelManager_.get(); }
@@ -119,6 +124,9 @@ class PlimoraUIManager {
   std::vector<Engine::Ref<PlimoraUIPanelManagerBase>> panelManagers_;
   std::shared_ptr<PlimoraUISystemData> localUISystemData_;
   std::shared_ptr<PlimoraUISystemData> uiSystemData_;
+  // The downloaded bundle that was searched for the data and lacked it.
+  std::weak_ptr<Engine::AssetBundle> missingIn_;
+  bool searchedMissing_ = false;
   std::vector<Engine::Ref<PlimoraUIPopupBase>> activePopups_;
   Engine::Ref<PlimoraUIPanelManagerBase> dynamicPanelManager_;
   Engine::Ref<PlimoraUIPanelManagerBase> popupPanelManager_;

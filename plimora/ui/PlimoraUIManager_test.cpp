@@ -7,8 +7,11 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/core/Objects.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/ui/BundleTesting.h"
+#include "plimora/ui/MainMenu.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
+#include "plimora/ui/TopToastMessageUI.h"
 #include "plimora/ui/UITesting.h"
 
 namespace Plimora::UI {
@@ -154,6 +157,7 @@ TEST_F(PlimoraUIManagerTest, TransitSceneKeepsTheCanvasesAndOtherScenesReplaceTh
 
 TEST_F(PlimoraUIManagerTest, RequestsWithoutCanvasesLeaveNoStrayCopies) {
   AddPanelTemplate("TemplatePanel");  // no scene has loaded since the manager was made
+  auto shipped = Testing::LoadDefaultBundle();  // the toast's template
   Engine::LogCapture log;
   EXPECT_EQ(ui().PeekUI<TemplatePanel>(), nullptr);
   EXPECT_EQ(ui().RequestGetCommonPopup(), nullptr);
@@ -236,27 +240,58 @@ TEST_F(PlimoraUIManagerTest, SceneUnloadClosesPopupsThatOutliveIt) {
   EXPECT_TRUE(ui().ActivePopups().empty());
 }
 
-TEST_F(PlimoraUIManagerTest, DownloadedDataIsSearchedOnceTheBundlesAreIn) {
-  Engine::Blueprints::Register("Blueprints/UI/Test/DownloadedPopup",
-                               [](Engine::GameObject& root) { UIBlueprints::BuildCommonPopup(root); });
-  auto downloaded = std::make_shared<PlimoraUISystemData>();
-  downloaded->popupBlueprints.emplace_back(
-      Engine::Blueprints::Get("Blueprints/UI/Test/DownloadedPopup")->GetComponent<PlimoraUIPopupBase>());
-  auto [key, type] = ResourceManager::GetKey(PlimoraUISystemData::kDownloadedPath, ".asset");
-  ResourceManager::AddBundleAsset(type, key, downloaded);
+TEST_F(PlimoraUIManagerTest, DownloadedDataIsSearchedOnceTheResourceManagerHoldsItsBundle) {
+  PanelBlueprints::Register();
   Load("Town");
   Engine::LogCapture log;
+  // A bundle the engine has loaded but the resource manager does not hold is no download.
+  Engine::BundleFile::Contents lacking;
+  lacking.bundle = "resources_default";
+  auto stray = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(lacking));
+  ASSERT_TRUE(stray.ok()) << stray.status().ToString();
   EXPECT_EQ(ui().UISystemData(), nullptr);
-  EXPECT_EQ(ui().RequestGetPopup("DownloadedPopup"), nullptr);
+  EXPECT_EQ(ui().PeekUI<MainMenu>(), nullptr);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 0) << "nothing was searched";
 
-  Engine::BundleFile::Contents contents;
-  contents.bundle = "resources_default";
-  auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
-  ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
-  EXPECT_EQ(ui().UISystemData(), downloaded);
-  EXPECT_NE(ui().RequestGetPopup("DownloadedPopup"), nullptr);
-  EXPECT_NE(ui().RequestGetCommonPopup(), nullptr);  // the built-in copy still comes first
-  (*bundle)->Unload(true);
+  // Held, but lacking the data: the miss is logged once, not at every lookup.
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, *stray);
+  EXPECT_EQ(ui().UISystemData(), nullptr);
+  EXPECT_EQ(ui().PeekUI<MainMenu>(), nullptr);
+  EXPECT_EQ(ui().RequestGetPopup("NoSuchPopup"), nullptr);
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+  EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Couldn't find go assets/plimoraresources/default/bundle/"
+                                                   "dataassets/system/plimorauisystem.asset"));
+  (*stray)->Unload(true);
+
+  // The shipped bundle replaces it: searched again, and found.
+  auto shipped = Testing::LoadDefaultBundle();
+  ASSERT_NE(shipped, nullptr);
+  ASSERT_NE(ui().UISystemData(), nullptr);
+  EXPECT_EQ(ui().UISystemData(), ui().UISystemData());
+  MainMenu* menu = ui().PeekUI<MainMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->transform()->parent(), ui().DynamicPanelManager()->transform());
+  EXPECT_NE(ui().RequestGetCommonPopup(), nullptr);  // the built-in copy still serves its popups
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
+  shipped->Unload(true);
+}
+
+TEST_F(PlimoraUIManagerTest, ToastsLoadTheirTemplatesFromTheDownloadedBundle) {
+  Load("Town");
+  {
+    Engine::LogCapture log;
+    EXPECT_TRUE(ui().ShowWhiteToast("안녕", 1, true).IsValid());
+    EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Couldn't find go assets/plimoraresources/default/bundle/"
+                                                     "blueprints/ui/toptoastmessageui.blueprint"));
+    EXPECT_TRUE(LiveObjectsOfType<TopToastMessageUI>().empty());
+  }
+  auto shipped = Testing::LoadDefaultBundle();
+  ASSERT_NE(shipped, nullptr);
+  ui().ShowBlueToast("안녕", 1, false).Forget();
+  ASSERT_EQ(LiveObjectsOfType<TopToastMessageUI>().size(), 1u);
+  EXPECT_EQ(LiveObjectsOfType<TopToastMessageUI>().front()->transform()->parent(),
+            ui().PopupPanelManager()->transform());
+  shipped->Unload(true);
 }
 
 TEST_F(PlimoraUIManagerTest, SecondCrossScenePanelManagerRemovesItself) {

@@ -1,6 +1,7 @@
 #include "plimora/ui/ScreenUIBlueprints.h"
 
 #include "engine/assets/Blueprints.h"
+#include "engine/assets/DataAssetBuilders.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "plimora/ui/ActionUI.h"
@@ -14,6 +15,7 @@ void ScreenUIBlueprints::Register() {
   Engine::Blueprints::Register(ActionUI::kBlueprintPath, &BuildActionUI);
   Engine::Blueprints::Register(ActionUI::kButtonBlueprintPath, &BuildActionUIButton);
   Engine::Blueprints::Register(Indoor_GotoTownOrOutUI::kBlueprintPath, &BuildIndoorGotoTownOrOut);
+  Engine::DataAssetBuilders::Register(ActionUIButtonsData::kPath, [] { return MakeActionButtonsData(); });
 }
 
 void ScreenUIBlueprints::BuildScreenUIManager(Engine::GameObject& root) {

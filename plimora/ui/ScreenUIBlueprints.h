@@ -1,7 +1,8 @@
 // ScreenUIBlueprints: the templates of the in-space overlay written as blueprint builders: the
 // overlay itself, the action-button strip, its default button and the store interior's go-to-town
 // pair, registered under the paths the downloaded bundle names them by; and the action-button data
-// with an entry for every button name in use (icons come with the art). Main thread only.
+// with an entry for every button name in use (icons come with the art), registered as the data-asset
+// builder the bundle names. Main thread only.
 //
 //   ScreenUIBlueprints::Register();   // again after a test resets the engine
 #pragma once

@@ -1,4 +1,4 @@
-// ScreenUITesting: what the overlay's tests share: the default bundle holding the overlay's
+// ScreenUITesting: what the overlay's tests share: the shipped default bundle holding the overlay's
 // templates and the action-button data, a preference store for the controller layout, and a town
 // whose cross-scene canvas carries the overlay with one fixed sub-panel. Tests only.
 #pragma once
@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleFile.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/TestTempFolder.h"
 #include "plimora/avatar/ControllerManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/ui/ActionUI.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/Indoor_GotoTownOrOutUI.h"
 #include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
 #include "plimora/ui/ScreenUIBlueprints.h"
@@ -39,22 +39,14 @@ class ScreenUITest : public UISceneTest {
   void SetUp() override {
     UISceneTest::SetUp();
     ASSERT_TRUE(Engine::PlayerPrefs::Open(folder.path()).ok());
-    ScreenUIBlueprints::Register();
-    Engine::BundleFile::Contents contents;
-    contents.bundle = "resources_default";
-    for (const char* path : {ActionUI::kBlueprintPath, ActionUI::kButtonBlueprintPath,
-                             Indoor_GotoTownOrOutUI::kBlueprintPath})
-      contents.blueprints.push_back({ResourceManager::GetKey(path, ".blueprint").first, path});
+    Engine::BundleFile::Contents contents = ShippedDefaultBundleContents();
     // A second kind of pair under a path of its own.
     contents.blueprints.push_back(
         {ResourceManager::GetKey(kStudioPairPath, ".blueprint").first, Indoor_GotoTownOrOutUI::kBlueprintPath});
-    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
-    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
-    defaultBundle = *bundle;
-    ResourceManager::SetAssetBundle(BundleTypes::Default, defaultBundle);
-    buttonsData = ScreenUIBlueprints::MakeActionButtonsData();
-    auto [key, type] = ResourceManager::GetKey(ActionUIButtonsData::kPath, ActionUIButtonsData::kExtension);
-    ResourceManager::AddBundleAsset(type, key, buttonsData);
+    defaultBundle = LoadDefaultBundle(contents);
+    ASSERT_NE(defaultBundle, nullptr);
+    buttonsData = ResourceManager::Load<ActionUIButtonsData>(ActionUIButtonsData::kPath, ActionUIButtonsData::kExtension);
+    ASSERT_NE(buttonsData, nullptr);
 
     Load("MiboTown", [this] {
       Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "CrossSceneCanvas", 5);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/UITesting.h"
 
 namespace Plimora::UI {
@@ -12,8 +13,13 @@ class TopToastMessageUITest : public Testing::UISceneTest {
  protected:
   void SetUp() override {
     UISceneTest::SetUp();
+    defaultBundle = Testing::LoadDefaultBundle();  // the toasts' templates
     Load("Town");
   }
+  void TearDown() override {
+    if (defaultBundle) defaultBundle->Unload(true);
+  }
+  std::shared_ptr<Engine::AssetBundle> defaultBundle;
   static TopToastMessageUI* OnlyToast() {
     auto toasts = LiveObjectsOfType<TopToastMessageUI>();
     return toasts.size() == 1 ? toasts.front() : nullptr;

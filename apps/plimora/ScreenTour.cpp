@@ -1,0 +1,242 @@
+#include "apps/plimora/ScreenTour.h"
+
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include "apps/plimora/StandInScenes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIDriver.h"
+#include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/core/IntroScene.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/editing/DecoratedHomeSelectUI.h"
+#include "plimora/education/RERoomListManagerUI.h"
+#include "plimora/education/RESelectTownUI.h"
+#include "plimora/games/LeaderboardUI.h"
+#include "plimora/games/MissionUI.h"
+#include "plimora/social/PushNotificationUI.h"
+#include "plimora/ui/MainMenu.h"
+#include "plimora/ui/MinimapUI.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/ScreenUIManager.h"
+#include "plimora/world/MiboTogetherUI.h"
+
+namespace Plimora::Headless {
+namespace {
+
+// Open and close movements run within these; a scene change or a request is waited on instead.
+constexpr int kSettleFrames = 20;
+constexpr int kWaitFrames = 60 * 60;
+
+UI::PlimoraUIManager& ui() { return UI::PlimoraUIManager::Instance(); }
+
+Engine::GameObject* Shown(Engine::GameObject* go) { return go && go->activeInHierarchy() ? go : nullptr; }
+
+// By name anywhere below root, inactive objects included.
+Engine::GameObject* Descendant(Engine::GameObject* root, std::string_view name) {
+  if (!root) return nullptr;
+  for (int i = 0; i < root->transform()->childCount(); ++i) {
+    Engine::GameObject* child = root->transform()->GetChild(i)->gameObject();
+    if (child->name() == name) return child;
+    if (Engine::GameObject* found = Descendant(child, name)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+Engine::GameObject* ShownPanel() {
+  T* panel = ui().FindUI<T>();
+  return panel ? Shown(panel->gameObject()) : nullptr;
+}
+
+Engine::GameObject* NewestPopup() {
+  const auto& popups = ui().ActivePopups();
+  if (popups.empty() || !popups.back() || popups.back()->IsClosed()) return nullptr;
+  return Shown(popups.back()->gameObject());
+}
+
+UI::MainMenu* Menu() { return ui().FindUI<UI::MainMenu>(); }
+
+Engine::GameObject* OverlayButton(const char* name) {
+  UI::ScreenUIManager* overlay = ui().FindUI<UI::ScreenUIManager>();
+  return overlay ? Descendant(overlay->gameObject(), name) : nullptr;
+}
+
+Engine::GameObject* SettingPanel() { return Engine::GameObject::Find("Setting"); }
+
+std::string ScreenName(const Engine::GameObject* go) {
+  std::string name = go->name();
+  if (name.ends_with("(Clone)")) name.resize(name.size() - 7);
+  return name;
+}
+
+void Tap(Engine::GameObject* screen, const char* button) {
+  if (Engine::GameObject* found = Descendant(screen, button)) Engine::UIDriver::Click(found);
+}
+
+auto TapToClose(const char* button) {
+  return [button](Engine::GameObject* screen) { Tap(screen, button); };
+}
+
+void Remove(Engine::GameObject* screen) { Engine::Destroy(screen); }
+
+bool TakesTheTap(Engine::GameObject* target) {
+  Engine::GameObject* hit = Engine::UIDriver::HitAt(Engine::UIDriver::ScreenCenter(target));
+  return hit && (hit == target || hit->transform()->IsChildOf(target->transform()));
+}
+
+}  // namespace
+
+ScreenTour::ScreenTour() {
+  WaitFor("the lobby with its bundles", [] {
+    return Engine::SceneManager::GetActiveScene().name() == IntroScene::kLobbySceneName &&
+           ResourceManager::Instance()->HasAllBundles();
+  });
+  Visit(
+      StandInScenes::kEnterTownButton,
+      [] { return Engine::UIDriver::Find(std::string(StandInScenes::kLobbyCanvas) + "/" + StandInScenes::kEnterTownButton); },
+      "ScreenUIManager", [] { return ShownPanel<UI::ScreenUIManager>(); }, {});
+  Visit("AlertButton", [] { return OverlayButton("AlertButton"); }, "PushNotificationUI",
+        [] { return ShownPanel<PushNotificationUI>(); }, TapToClose("CloseButton"));
+
+  const auto popup = [] { return NewestPopup(); };
+  VisitMenuEntry("QuitButton", "CommonPopup", popup, TapToClose("CancelButton"));
+  VisitMenuEntry("DecoratedHomeButton", "DecoratedHomeSelectUI", [] {
+    auto* slots = Engine::FindObjectOfType<DecoratedHomeSelectUI>();
+    return slots ? Shown(slots->gameObject()) : nullptr;
+  }, TapToClose("CloseButton"));
+  VisitMenuEntry("PointButton", "MCoinHistoryUI", {}, {});
+  VisitMenuEntry("CalendarButton", "CalendarUI", {}, {});
+  VisitMenuEntry("BestTownButton", "CommonPopup", popup, TapToClose("CancelButton"));
+  VisitMenuEntry("RecommendedTownButton", "CommonPopup", popup, TapToClose("CancelButton"));
+  VisitMenuEntry("MiboTogetherButton", "MiboTogetherUI", [] { return ShownPanel<MiboTogetherUI>(); },
+                 TapToClose("CloseButton"));
+  VisitMenuEntry("UseGuideButton", "the browser", {}, {});
+  VisitMenuEntry("MinimapButton", "MinimapUI", [] { return ShownPanel<UI::MinimapUI>(); }, TapToClose("CloseButton"));
+  VisitMenuEntry("LobbyButton", "CommonPopup", popup, TapToClose("CancelButton"));
+  VisitMenuEntry("RankingButton", "LeaderboardUI", [] { return ShownPanel<LeaderboardUI>(); }, TapToClose("CloseButton"));
+  VisitMenuEntry("DecorateAvatarButton", "AvatarAndPetDecorateEditUIPanel",
+                 [] { return ShownPanel<AvatarAndPetDecorateEditUIPanel>(); }, TapToClose("CloseButton"));
+  VisitMenuEntry("MissionButton", "MissionUI", [] { return ShownPanel<MissionUI>(); }, TapToClose("CloseButton"));
+  VisitMenuEntry("ExitAppButton", "CommonPopup", popup, TapToClose("CancelButton"));
+  // Shown while no signed-in user says whether they teach.
+  VisitMenuEntry("EducationTownButton", "RESelectTownUI", [] { return ShownPanel<RESelectTownUI>(); },
+                 TapToClose("CloseButton"));
+  VisitMenuEntry("ClassButton", "RERoomListManagerUI", [] { return ShownPanel<RERoomListManagerUI>(); },
+                 TapToClose("CloseButton"));
+  VisitMenuEntry("MeetingReservationButton", "RnDReservationMeetingRoomCanvas", {}, {});
+
+  VisitMenuEntry("SettingButton", "Setting", [] { return Shown(SettingPanel()); }, {});
+  VisitSettingPage("QualityButton", "QualitySetting");
+  VisitSettingPage("AccountManagerButton", "AccountManager");
+  VisitSettingPage("PermissionButton", "Permission");
+  Visit("ControllerButton", [] { return Descendant(SettingPanel(), "ControllerButton"); }, "ControllerUI",
+        [] { return Shown(Engine::GameObject::Find("ControllerUI(Clone)")); }, TapToClose("BackButton"));
+  Visit("QnAButton", [] { return Descendant(SettingPanel(), "QnAButton"); }, "QnAUI",
+        [] { return Shown(Engine::GameObject::Find("QnAUI(Clone)")); }, &Remove);
+  // The event notices are asked of the backend, which answers only a signed-in user.
+  Visit("NoticeButton", [] { return Descendant(SettingPanel(), "NoticeButton"); }, "EventNoticeUI", {}, {});
+  Visit("Setting CloseButton", [] { return Descendant(SettingPanel(), "CloseButton"); }, "the town",
+        [] { return SettingPanel() ? nullptr : ShownPanel<UI::ScreenUIManager>(); }, {});
+  Then([this] {
+    std::printf("[tour] done, %d failed\n", failures_);
+    return true;
+  });
+}
+
+void ScreenTour::Step() {
+  if (Finished()) return;
+  ++frames_;
+  if (!actions_[next_]()) return;
+  ++next_;
+  frames_ = 0;
+}
+
+void ScreenTour::Then(Action action) { actions_.push_back(std::move(action)); }
+
+void ScreenTour::Settle() {
+  Then([this] { return frames_ >= kSettleFrames; });
+}
+
+void ScreenTour::Fail(const std::string& what) {
+  ++failures_;
+  std::printf("[tour] FAIL: %s\n", what.c_str());
+}
+
+void ScreenTour::WaitFor(std::string what, std::function<bool()> ready) {
+  Then([this, what = std::move(what), ready = std::move(ready)] {
+    if (ready()) return true;
+    if (frames_ < kWaitFrames) return false;
+    Fail("waited in vain for " + what);
+    return true;
+  });
+}
+
+// A screen the app cannot offer from here (a hidden or disabled button) is printed as not offered;
+// one whose reach is not built (`opened` empty) as tapped.
+void ScreenTour::Visit(std::string label, Finder button, std::string screen, Finder opened,
+                       std::function<void(Engine::GameObject*)> close) {
+  auto tapped = std::make_shared<bool>(false);
+  Then([this, label, button, tapped] {
+    Engine::GameObject* target = button();
+    auto* control = target ? target->GetComponent<Engine::Button>() : nullptr;
+    if (!target) {
+      Fail("there is no " + label);
+    } else if (!target->activeInHierarchy() || (control && !control->IsInteractable())) {
+      std::printf("[tour] %s is not offered\n", label.c_str());
+    } else if (!TakesTheTap(target) && frames_ < kWaitFrames) {
+      return false;  // a loading screen or a closing popup still lies over it
+    } else {
+      if (!Engine::UIDriver::Click(target)) Fail(label + " lies under something else");
+      *tapped = true;
+    }
+    return true;
+  });
+  Then([this, label, screen, opened, close, tapped] {
+    if (!*tapped) return true;
+    if (!opened) {
+      if (frames_ < kSettleFrames) return false;
+      std::printf("[tour] %s tapped; it opens no built screen (%s)\n", label.c_str(), screen.c_str());
+      return true;
+    }
+    Engine::GameObject* shown = opened();
+    if (!shown) {
+      if (frames_ < kWaitFrames) return false;
+      Fail(label + " opened no " + screen);
+      return true;
+    }
+    std::printf("[tour] %s opens %s\n", label.c_str(), ScreenName(shown).c_str());
+    if (close) close(shown);
+    return true;
+  });
+  Settle();
+}
+
+void ScreenTour::VisitMenuEntry(const char* button, std::string screen, Finder opened,
+                                std::function<void(Engine::GameObject*)> close) {
+  Then([this] {
+    UI::MainMenu* menu = Menu();
+    Engine::GameObject* open = OverlayButton("MenuButton");
+    if (!menu || menu->IsShowing() || !open) return true;  // the wait below reports it
+    if (!TakesTheTap(open) && frames_ < kWaitFrames) return false;
+    Engine::UIDriver::Click(open);
+    return true;
+  });
+  WaitFor("the main menu", [] { return Menu() && Menu()->IsShowing(); });
+  Visit(button, [button]() -> Engine::GameObject* {
+    UI::MainMenu* menu = Menu();
+    return menu && menu->_menuButtons ? Descendant(menu->_menuButtons.get(), button) : nullptr;
+  }, std::move(screen), std::move(opened), std::move(close));
+}
+
+void ScreenTour::VisitSettingPage(const char* button, const char* page) {
+  Visit(button, [button] { return Descendant(SettingPanel(), button); }, page,
+        [page] { return Shown(Descendant(SettingPanel(), page)); }, TapToClose("BackButton"));
+}
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,50 @@
+// ScreenTour: the headless user's walk through every built screen, the way a user reaches each one:
+// from the lobby into the town once the bundles are in, the overlay's buttons, every entry of the
+// main menu and the pages of the settings. Each screen a tap opens is printed ("[tour] X opens Y")
+// and closed again the way its own buttons close it; a tap that opens nothing it should, or a wait
+// that runs out, prints "[tour] FAIL: ..." and counts. Plain object owned by the headless user;
+// main thread, between frames (a tap runs frames of its own).
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Plimora::Headless {
+
+class ScreenTour {
+ public:
+  ScreenTour();
+
+  // Advances the walk by what is ready; once a frame.
+  void Step();
+  bool Finished() const { return next_ >= actions_.size(); }
+  int Failures() const { return failures_; }
+
+ private:
+  using Action = std::function<bool()>;  // called once a frame until it says it is done
+  using Finder = std::function<Engine::GameObject*()>;
+
+  void Then(Action action);
+  void Settle();
+  void WaitFor(std::string what, std::function<bool()> ready);
+  // Taps the button; the screen `opened` finds must then show, and `close` puts it away.
+  void Visit(std::string label, Finder button, std::string screen, Finder opened,
+             std::function<void(Engine::GameObject*)> close);
+  void VisitMenuEntry(const char* button, std::string screen, Finder opened,
+                      std::function<void(Engine::GameObject*)> close);
+  void VisitSettingPage(const char* button, const char* page);
+  void Fail(const std::string& what);
+
+  std::vector<Action> actions_;
+  std::size_t next_ = 0;
+  int frames_ = 0;  // spent in the current action
+  int failures_ = 0;
+};
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,20 @@
+# Sourced by the client's run tests: a fresh work folder ($work, removed on exit) and
+# start_backend, which starts the dev backend with the given command line (port 0), waits for the
+# address it prints and leaves it in $base; the backend is stopped on exit.
+#   source dev_backend.sh; start_backend "$devbackend" --port 0 --profile "$profile"
+work=$(mktemp -d)
+backend_pid=""
+cleanup() { [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+
+start_backend() {
+  "$@" >"$work/backend.out" &
+  backend_pid=$!
+  for _ in $(seq 200); do
+    [ -s "$work/backend.out" ] && break
+    kill -0 "$backend_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  base=$(head -n 1 "$work/backend.out")
+  [ -n "$base" ] || { echo "the dev backend did not start"; exit 1; }
+}

@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -20,8 +22,13 @@ struct Hook {
   std::function<void()> fn;
 };
 
+using HookRun = std::vector<std::function<void()>>;
+constexpr std::size_t kFrameHookPoints = static_cast<std::size_t>(FrameHook::EndOfFrame) + 1;
+
 struct Hooks {
   std::vector<Hook> frame;
+  // What each hook point runs, made again only after hooks change, so a steady frame allocates nothing.
+  std::array<std::shared_ptr<const HookRun>, kFrameHookPoints> runs;
   std::vector<std::pair<EventHandle, std::function<void()>>> reset;
   std::vector<std::pair<EventHandle, std::function<void()>>> shutdown;
   EventHandle next = 0;
@@ -33,12 +40,19 @@ Hooks& H() {
 }
 
 void RunHooks(FrameHook where) {
-  // Copied: a hook may add or remove hooks.
-  std::vector<std::function<void()>> fns;
-  for (const Hook& h : H().frame)
-    if (h.where == where) fns.push_back(h.fn);
-  for (auto& fn : fns) fn();
+  std::shared_ptr<const HookRun>& cached = H().runs[static_cast<std::size_t>(where)];
+  if (!cached) {
+    auto run = std::make_shared<HookRun>();
+    for (const Hook& h : H().frame)
+      if (h.where == where) run->push_back(h.fn);
+    cached = std::move(run);
+  }
+  // Held by this pass: a hook may add or remove hooks, which makes the next pass's list.
+  const std::shared_ptr<const HookRun> run = cached;
+  for (const auto& fn : *run) fn();
 }
+
+void HooksChanged() { H().runs.fill(nullptr); }
 
 void RunShutdownHooks() {
   // Copied: a hook runs application code, which may register hooks of its own.
@@ -52,11 +66,12 @@ EventHandle AddFrameHook(FrameHook where, std::function<void()> fn, int order) {
   Hooks& h = H();
   h.frame.push_back({++h.next, where, order, std::move(fn)});
   std::stable_sort(h.frame.begin(), h.frame.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+  HooksChanged();
   return h.next;
 }
 
 void RemoveFrameHook(EventHandle handle) {
-  std::erase_if(H().frame, [handle](const Hook& h) { return h.handle == handle; });
+  if (std::erase_if(H().frame, [handle](const Hook& h) { return h.handle == handle; }) > 0) HooksChanged();
 }
 
 EventHandle AddResetHook(std::function<void()> fn) {

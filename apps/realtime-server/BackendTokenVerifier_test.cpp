@@ -112,7 +112,9 @@ TEST_F(BackendTokenVerifierTest, JoinsGoThroughOnlyWithATokenTheBackendVouchesFo
     EXPECT_NE(joiner.error.find(c.refusal), std::string::npos) << joiner.error;
     EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "(token <redacted>)"));
     for (const auto& e : log.Entries())
-      if (!c.token.empty()) EXPECT_EQ(e.message.find(c.token), std::string::npos) << e.message;
+      if (!c.token.empty()) {
+        EXPECT_EQ(e.message.find(c.token), std::string::npos) << e.message;
+      }
   }
 }
 
@@ -154,7 +156,9 @@ TEST_F(BackendTokenVerifierTest, ChatAndVoiceConnectOnlyAsTheUserOfTheToken) {
     ASSERT_TRUE(PumpUntil([&] { voice.Service(); },
                           [&] { return voice.State() != Engine::VoiceClientState::ConnectingToMaster; }, 5000ms));
     EXPECT_EQ(voice.State(), c.settles);
-    if (c.token.empty()) EXPECT_EQ(voice.DisconnectedCause(), Engine::DisconnectCause::InvalidAuthentication);
+    if (c.token.empty()) {
+      EXPECT_EQ(voice.DisconnectedCause(), Engine::DisconnectCause::InvalidAuthentication);
+    }
   }
 }
 

@@ -150,10 +150,10 @@ TEST_F(ChatClientTest, MessagesReachSubscribersAndHistoryIsBounded) {
 
 TEST_F(ChatClientTest, ConnectAndDisconnectStates) {
   auto wrongApp = std::make_unique<ChatUser>(server->Port(), "9");
-  ASSERT_TRUE(wrongApp->client.Connect("other-app", "1.0", {"9"}));
+  ASSERT_TRUE(wrongApp->client.Connect("other-app", "1.0", {"9", ""}));
   ASSERT_TRUE(PumpUntil([&] { wrongApp->client.Service(); }, [&] { return wrongApp->disconnects == 1; }));
   EXPECT_EQ(wrongApp->client.DisconnectedCause(), ChatDisconnectCause::InvalidAuthentication);
-  EXPECT_FALSE(wrongApp->client.Connect("plimora-chat", "1.0", {""})) << "a user id is required";
+  EXPECT_FALSE(wrongApp->client.Connect("plimora-chat", "1.0", {"", ""})) << "a user id is required";
 
   ChatUser& a = Connected("5");
   EXPECT_FALSE(a.Connect()) << "already connected";

@@ -372,7 +372,9 @@ TEST_F(RealtimeLimits, EachCutLogsOneLineWithCausePeerAndSession) {
     attack.join();
     EXPECT_EQ(Lines(log_, c.cause), 1);
     EXPECT_EQ(Lines(log_, peer.LocalName()), 1) << "the line names the peer";
-    if (c.session) EXPECT_EQ(Lines(log_, std::string("session \"") + c.session + "\""), 1);
+    if (c.session) {
+      EXPECT_EQ(Lines(log_, std::string("session \"") + c.session + "\""), 1);
+    }
   }
   ExpectOthersServed();
 }

@@ -120,7 +120,9 @@ TEST(MeshTest, BlendShapesAreFoundByNameAndRefuseFramesThatDoNotFit) {
   for (const Case& c : {Case{"Mouth.A", 0}, Case{"Mouth.E", 1}, Case{"Mouth.O", -1}, Case{"mouth.a", -1}, Case{"", -1}}) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(mouth.GetBlendShapeIndex(c.name), c.index);
-    if (c.index >= 0) EXPECT_EQ(mouth.GetBlendShapeName(c.index), c.name);
+    if (c.index >= 0) {
+      EXPECT_EQ(mouth.GetBlendShapeName(c.index), c.name);
+    }
   }
   EXPECT_EQ(mouth.GetBlendShapeFrameCount(1), 2);
   ASSERT_NE(mouth.GetBlendShapeFrame(1, 0), nullptr);

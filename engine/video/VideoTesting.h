@@ -117,7 +117,8 @@ inline std::string Encode(const std::filesystem::path& path, const Clip& clip) {
   const std::size_t perPicture = std::size_t(48000 / clip.fps);
   for (int i = 0; i < clip.frames; ++i) {
     if (!writer.WritePicture(Picture(i, clip.width, clip.height).data(), i).ok()) return {};
-    if (clip.sound) writer.WriteAudio(Tone(perPicture, clip.amplitude, i * perPicture).data(), perPicture);
+    if (clip.sound && !writer.WriteAudio(Tone(perPicture, clip.amplitude, i * perPicture).data(), perPicture).ok())
+      return {};
   }
   return writer.Close().ok() ? settings.path : std::string();
 }

@@ -251,7 +251,7 @@ TEST_F(NetworkManagerDownloadTest, AServerPathThatWouldLeaveTheDownloadBaseIsRef
          client.StartCoroutine(routine(client, path, failed));
        }},
   };
-  for (const std::string path : {"@" + elsewhere, "//" + elsewhere, "/../" + elsewhere, "http:" + elsewhere}) {
+  for (const std::string& path : {"@" + elsewhere, "//" + elsewhere, "/../" + elsewhere, "http:" + elsewhere}) {
     for (const Site& site : sites) {
       SCOPED_TRACE(std::string(site.name) + " " + path);
       Engine::LogCapture log;

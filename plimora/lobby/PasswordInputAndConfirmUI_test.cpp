@@ -56,7 +56,9 @@ TEST_F(PasswordInputAndConfirmUITest, OnlyAPairThatKeepsTheRuleAndMatchesExactly
     EXPECT_EQ(Info(pair->_passwordInput.get()), c.firstInfo);
     EXPECT_EQ(Info(pair->_confirmPasswordInput.get()), c.secondInfo);
     EXPECT_EQ(confirmed.size(), c.handedOn ? 1u : 0u);
-    if (c.handedOn) EXPECT_EQ(confirmed.front(), c.password);
+    if (c.handedOn) {
+      EXPECT_EQ(confirmed.front(), c.password);
+    }
   }
   pair->Clear();
   EXPECT_EQ(pair->_passwordInput->InputField()->text(), "");

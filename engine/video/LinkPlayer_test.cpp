@@ -38,15 +38,15 @@ class LinkPlayerTest : public ::testing::Test {
 
 TEST_F(LinkPlayerTest, PlaysTheMappedFilesWithTheSoundDelayedIntoItsSource) {
   const std::string url = "https://video.example/watch?v=abc";
-  LinkPlayerDriver::Map(url, Record(folder.path() / "link.mp4", Clip{30, 30, 32, 32, true, 0.5f}));
+  LinkPlayerDriver::Map(url, Record(engine, folder.path() / "link.mp4", Clip{30, 30, 32, 32, true, 0.5f}));
   link->SetQuality(LinkQuality::HD);
   link->SetAudioDelayOffset(0.4f);
   AudioCapture heard{Ref<AudioSource>(source)};
   link->Play(url);
-  ASSERT_TRUE(TickUntil([&] { return sound->isPlaying(); }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return sound->isPlaying(); }, kRealTimeBudget));
   EXPECT_GE(picture->time(), 0.4 - 1e-6) << "the sound waits for the delay";
   EXPECT_EQ(picture->audioOutputMode(), VideoAudioOutputMode::None);
-  ASSERT_TRUE(TickUntil([&] { return link->isPaused(); })) << "the end of the link reads as paused";
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return link->isPaused(); }, kRealTimeBudget)) << "the end of the link reads as paused";
   EXPECT_FALSE(link->isPlaying());
   EXPECT_NEAR(SoundingRms(heard.Take()), 0.5 / std::sqrt(2.0), 0.03);
   ASSERT_EQ(LinkPlayerDriver::requests().size(), 1u);

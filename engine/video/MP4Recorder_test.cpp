@@ -71,7 +71,7 @@ TEST_F(MP4RecorderTest, RecordsACameraAndASourceIntoAFileThePlayerPlays) {
   }
   EXPECT_NEAR(SoundingRms(mix.Take()), 0.3, 1e-4) << "recording leaves the music audible";
   auto finished = recorder->FinishWriting();
-  ASSERT_TRUE(TickUntil([&] { return finished.IsCompleted(); }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return finished.IsCompleted(); }, kRealTimeBudget));
   const std::string path = finished.Result();
   EXPECT_TRUE(std::regex_match(std::filesystem::path(path).filename().string(),
                                std::regex(R"(recording_\d{4}_\d\d_\d\d_\d\d_\d\d_\d\d_\d{3}\.mp4)")))
@@ -86,7 +86,7 @@ TEST_F(MP4RecorderTest, RecordsACameraAndASourceIntoAFileThePlayerPlays) {
   int ends = 0;
   player->loopPointReached.Add([&](VideoPlayer*) { ++ends; });
   player->Play();
-  ASSERT_TRUE(TickUntil([&] { return ends > 0; }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return ends > 0; }, kRealTimeBudget));
   EXPECT_EQ(player->width(), 64);
   EXPECT_EQ(player->frameCount(), 45u);
   EXPECT_NEAR(player->length(), 1.5, 0.1);

@@ -22,7 +22,7 @@ class MediaPlayerTest : public ::testing::Test {
   void SetUp() override {
     backend.ServeFiles("files/", folder.path());
     ASSERT_TRUE(backend.Start());
-    ASSERT_FALSE(Record(folder.path() / "live.mp4", Clip{15, 30, 32, 32, true}).empty());
+    ASSERT_FALSE(Record(engine, folder.path() / "live.mp4", Clip{15, 30, 32, 32, true}).empty());
     player = GameObject::Create("Stream")->AddComponent<MediaPlayer>();
     player->events.Add([this](MediaPlayer*, MediaPlayerEvent e, MediaErrorCode code) {
       seen.push_back(e);
@@ -54,7 +54,7 @@ TEST_F(MediaPlayerTest, StreamsFromTheBackendOntoAMeshWithItsVolume) {
   player->SetAudioVolume(0.5f);
   AudioCapture mix;
   ASSERT_TRUE(player->OpenMedia(MediaPathType::AbsolutePathOrURL, backend.BaseUrl() + "files/live.mp4", true));
-  ASSERT_TRUE(TickUntil([&] { return Saw(MediaPlayerEvent::FinishedPlaying); }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return Saw(MediaPlayerEvent::FinishedPlaying); }, kRealTimeBudget));
   EXPECT_TRUE(Saw(MediaPlayerEvent::ReadyToPlay));
   EXPECT_TRUE(Saw(MediaPlayerEvent::Started));
   EXPECT_FALSE(Saw(MediaPlayerEvent::Error));
@@ -82,7 +82,7 @@ TEST_F(MediaPlayerTest, AddressesThatFailRaiseLoadFailed) {
     seen.clear();
     error = MediaErrorCode::None;
     ASSERT_TRUE(player->OpenMedia(MediaPathType::AbsolutePathOrURL, c.url, true));
-    ASSERT_TRUE(TickUntil([&] { return Saw(MediaPlayerEvent::Error); }));
+    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return Saw(MediaPlayerEvent::Error); }, kRealTimeBudget));
     EXPECT_EQ(error, MediaErrorCode::LoadFailed);
     EXPECT_FALSE(player->isPlaying());
   }
@@ -96,7 +96,7 @@ TEST_F(MediaPlayerTest, OpensClipsUnderTheStreamingAssetsFolderAndLoops) {
   player->videoPlayer()->loopPointReached.Add([&](VideoPlayer*) { ++loops; });
   ASSERT_TRUE(player->OpenMedia(MediaPathType::RelativeToStreamingAssetsFolder, "live.mp4", true));
   EXPECT_EQ(player->mediaPath(), (folder.path() / "live.mp4").string());
-  ASSERT_TRUE(TickUntil([&] { return loops == 2; }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return loops == 2; }, kRealTimeBudget));
   EXPECT_TRUE(player->isPlaying());
   EXPECT_FALSE(Saw(MediaPlayerEvent::FinishedPlaying));
   EXPECT_TRUE(player->audioMuted());

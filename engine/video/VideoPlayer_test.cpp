@@ -34,7 +34,7 @@ class VideoPlayerTest : public ::testing::Test {
     int ends = 0;
     player->loopPointReached.Add([&](VideoPlayer*) { ++ends; });
     player->Play();
-    ASSERT_TRUE(TickUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return ends > 0; }, kRealTimeBudget));
     std::vector<std::int64_t> all(clip.frames);
     for (int i = 0; i < clip.frames; ++i) all[i] = i;
     EXPECT_EQ(shown, all) << "without skipping every picture is shown once, in order";
@@ -52,8 +52,8 @@ TEST_F(VideoPlayerTest, PlaysRecordedAndEncodedFilesPictureByPicture) {
     const char* name;
     std::string path;
   } cases[] = {
-      {"recorded, H.264", Record(folder.path() / "h264.mp4", clip)},
-      {"recorded, HEVC", Record(folder.path() / "hevc.mp4", clip, VideoCodec::HEVC)},
+      {"recorded, H.264", Record(engine, folder.path() / "h264.mp4", clip)},
+      {"recorded, HEVC", Record(engine, folder.path() / "hevc.mp4", clip, VideoCodec::HEVC)},
       {"encoded here, MPEG-4", Encode(folder.path() / "mpeg4.mp4", clip)},
   };
   for (const Case& c : cases) {
@@ -64,7 +64,7 @@ TEST_F(VideoPlayerTest, PlaysRecordedAndEncodedFilesPictureByPicture) {
     int prepared = 0;
     player->prepareCompleted.Add([&](VideoPlayer*) { ++prepared; });
     player->Prepare();
-    ASSERT_TRUE(TickUntil([&] { return player->isPrepared(); }));
+    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return player->isPrepared(); }, kRealTimeBudget));
     EXPECT_EQ(prepared, 1);
     EXPECT_EQ(player->width(), 64);
     EXPECT_EQ(player->height(), 48);
@@ -80,13 +80,13 @@ TEST_F(VideoPlayerTest, PlaysRecordedAndEncodedFilesPictureByPicture) {
 
 TEST_F(VideoPlayerTest, LoopsRaiseTheLoopEventEachPassAndTimeStartsOver) {
   const Clip clip{10, 30, 32, 32, false};
-  VideoPlayer* player = MakePlayer(Record(folder.path() / "loop.mp4", clip));
+  VideoPlayer* player = MakePlayer(Record(engine, folder.path() / "loop.mp4", clip));
   player->SetLooping(true);
   player->SetSkipOnDrop(false);
   std::vector<std::int64_t> framesAtLoop;
   player->loopPointReached.Add([&](VideoPlayer* p) { framesAtLoop.push_back(p->frame()); });
   player->Play();
-  ASSERT_TRUE(TickUntil([&] { return framesAtLoop.size() == 2; }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return framesAtLoop.size() == 2; }, kRealTimeBudget));
   EXPECT_EQ(framesAtLoop, (std::vector<std::int64_t>{0, 0})) << "each pass ends as the next one's first picture shows";
   EXPECT_TRUE(player->isPlaying());
   EXPECT_LT(player->time(), 2.0 / 30);
@@ -95,10 +95,10 @@ TEST_F(VideoPlayerTest, LoopsRaiseTheLoopEventEachPassAndTimeStartsOver) {
 
 TEST_F(VideoPlayerTest, PauseHoldsTheClockAndStopCloses) {
   const Clip clip{30, 30, 32, 32, false};
-  VideoPlayer* player = MakePlayer(Record(folder.path() / "pause.mp4", clip));
+  VideoPlayer* player = MakePlayer(Record(engine, folder.path() / "pause.mp4", clip));
   player->SetSkipOnDrop(false);
   player->Play();
-  ASSERT_TRUE(TickUntil([&] { return player->frame() >= 5; }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return player->frame() >= 5; }, kRealTimeBudget));
   player->Pause();
   const double at = player->time();
   const std::int64_t frame = player->frame();
@@ -107,7 +107,7 @@ TEST_F(VideoPlayerTest, PauseHoldsTheClockAndStopCloses) {
   EXPECT_EQ(player->frame(), frame);
   EXPECT_TRUE(player->isPaused());
   player->Play();
-  ASSERT_TRUE(TickUntil([&] { return player->frame() > frame; }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return player->frame() > frame; }, kRealTimeBudget));
   player->Stop();
   EXPECT_FALSE(player->isPrepared());
   EXPECT_FALSE(player->isPlaying());
@@ -115,7 +115,7 @@ TEST_F(VideoPlayerTest, PauseHoldsTheClockAndStopCloses) {
 }
 
 TEST_F(VideoPlayerTest, PlayOnAwakeStartsAPlayerWhenItsObjectComesAlive) {
-  const std::string path = Record(folder.path() / "awake.mp4", Clip{10, 30, 32, 32, false});
+  const std::string path = Record(engine, folder.path() / "awake.mp4", Clip{10, 30, 32, 32, false});
   for (bool onAwake : {true, false}) {
     SCOPED_TRACE(onAwake ? "plays on awake" : "waits for Play");
     auto* screen = GameObject::Create("Screen");
@@ -125,7 +125,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeStartsAPlayerWhenItsObjectComesAlive) {
     player->SetPlayOnAwake(onAwake);
     screen->SetActive(true);
     if (onAwake) {
-      EXPECT_TRUE(TickUntil([&] { return player->isPlaying(); }));
+      EXPECT_TRUE(engine.FramesUntilInRealTime([&] { return player->isPlaying(); }, kRealTimeBudget));
     } else {
       engine.Frames(3);  // nothing was asked of the decoder, so nothing can arrive late
       EXPECT_FALSE(player->isPlaying());
@@ -136,7 +136,7 @@ TEST_F(VideoPlayerTest, PlayOnAwakeStartsAPlayerWhenItsObjectComesAlive) {
 
 TEST_F(VideoPlayerTest, SoundGoesDirectPerTrackOrThroughASource) {
   const Clip clip{45, 30, 32, 32, true, 0.5f};
-  const std::string path = Record(folder.path() / "sound.mp4", clip);
+  const std::string path = Record(engine, folder.path() / "sound.mp4", clip);
   const double full = 0.5 / std::sqrt(2.0);
   struct Case {
     const char* name;
@@ -167,7 +167,7 @@ TEST_F(VideoPlayerTest, SoundGoesDirectPerTrackOrThroughASource) {
     int ends = 0;
     player->loopPointReached.Add([&](VideoPlayer*) { ++ends; });
     player->Play();
-    ASSERT_TRUE(TickUntil([&] { return ends > 0; }));
+    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return ends > 0; }, kRealTimeBudget));
     engine.Frames(3);
     EXPECT_NEAR(SoundingRms(mix.Take()), c.expected, 0.03);
     ResetForTests();
@@ -177,7 +177,7 @@ TEST_F(VideoPlayerTest, SoundGoesDirectPerTrackOrThroughASource) {
 TEST_F(VideoPlayerTest, PictureReachesARenderTextureAMaterialAndTheClipSource) {
   const Clip clip{6, 30, 32, 16, false};
   Application::SetStreamingAssetsPath(folder.path());
-  Record(folder.path() / "clip.mp4", clip);
+  Record(engine, folder.path() / "clip.mp4", clip);
   auto target = std::make_shared<RenderTexture>(64, 64, 0);
   auto material = std::make_shared<Material>(Shader::Find("Standard"));
   auto* screen = GameObject::Create("Screen");
@@ -196,7 +196,7 @@ TEST_F(VideoPlayerTest, PictureReachesARenderTextureAMaterialAndTheClipSource) {
   toMaterial->SetTargetMaterialProperty("_EmissionMap");
   toTexture->Prepare();
   toMaterial->Prepare();
-  ASSERT_TRUE(TickUntil([&] { return toTexture->isPrepared() && toMaterial->isPrepared(); }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return toTexture->isPrepared() && toMaterial->isPrepared(); }, kRealTimeBudget));
   EXPECT_TRUE(Near(target->pixels().Get(0, 0), ColourOf(0)));
   EXPECT_TRUE(Near(target->pixels().Get(63, 63), ColourOf(0))) << "the picture covers the whole target";
   EXPECT_EQ(material->GetTexture("_EmissionMap"), toMaterial->texture());
@@ -208,7 +208,7 @@ TEST_F(VideoPlayerTest, MissingFileRaisesTheErrorEvent) {
   std::string error;
   player->errorReceived.Add([&](VideoPlayer*, const std::string& message) { error = message; });
   player->Play();
-  ASSERT_TRUE(TickUntil([&] { return !error.empty(); }));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return !error.empty(); }, kRealTimeBudget));
   EXPECT_FALSE(player->isPrepared());
   EXPECT_FALSE(player->isPlaying());
 }

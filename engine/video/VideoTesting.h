@@ -38,17 +38,8 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// Ticks until the condition holds or the budget of real time is spent; true when it held.
-template <class Pred>
-bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = 20s) {
-  const auto end = std::chrono::steady_clock::now() + budget;
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    Tick();
-    std::this_thread::sleep_for(1ms);  // pacing only: gives the decoder threads the processor
-  }
-  return true;
-}
+// How long a test waits in real time for the decoder and encoder threads before it fails.
+inline constexpr std::chrono::milliseconds kRealTimeBudget = 20s;
 
 // Picture i is one flat colour, far from its neighbours, so a decoded picture tells its index.
 inline Color32 ColourOf(int i) {
@@ -81,7 +72,8 @@ struct Clip {
 };
 
 // Recorded by the recorder, stamped by picture index.
-inline std::string Record(const std::filesystem::path& path, const Clip& clip, VideoCodec codec = VideoCodec::H264) {
+inline std::string Record(TestEngine& engine, const std::filesystem::path& path, const Clip& clip,
+                          VideoCodec codec = VideoCodec::H264) {
   MP4Recorder::Settings settings;
   settings.width = clip.width;
   settings.height = clip.height;
@@ -98,7 +90,9 @@ inline std::string Record(const std::filesystem::path& path, const Clip& clip, V
     if (clip.sound) recorder->CommitSamples(Tone(perPicture, clip.amplitude, i * perPicture), stamp);
   }
   auto done = recorder->FinishWriting();
-  if (!TickUntil([&] { return done.IsCompleted(); }) || !done.IsCompletedSuccessfully()) return {};
+  if (!engine.FramesUntilInRealTime([&] { return done.IsCompleted(); }, kRealTimeBudget) ||
+      !done.IsCompletedSuccessfully())
+    return {};
   return done.Result();
 }
 

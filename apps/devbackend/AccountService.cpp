@@ -180,6 +180,35 @@ Reply AccountService::DuplicateAccount(const RecordedRequest& request) const {
   return Success(FindLocked(kIdAccount, *account, {}) ? "Y" : "N");
 }
 
+AccountService::User* AccountService::BearerLocked(const RecordedRequest& request) {
+  auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  auto it = seqNo ? users_.find(*seqNo) : users_.end();
+  return it == users_.end() ? nullptr : &it->second;
+}
+
+Reply AccountService::UpdatePassword(const RecordedRequest& request) {
+  auto current = cipher_.RsaDecrypt(FieldOr(request, "currentPassword"));
+  auto next = cipher_.RsaDecrypt(FieldOr(request, "newPassword"));
+  std::lock_guard lock(mutex_);
+  if (!issuedUuids_.count(FieldOr(request, "uuid"))) return Refused(settings_.codes.invalidRequest, "uuid names no key this server issued");
+  if (!current || !next || next->empty()) return Refused(settings_.codes.invalidRequest, "passwords do not decrypt under the issued key");
+  User* user = BearerLocked(request);
+  if (!user) return InvalidToken();
+  if (user->password != *current) return Refused(settings_.codes.signInFailed, "current password does not match");
+  user->password = *next;
+  return Success();
+}
+
+Reply AccountService::SetNickname(const RecordedRequest& request) {
+  std::string nickname = FieldOr(request, "nickname");
+  if (nickname.empty()) return Refused(settings_.codes.invalidRequest, "nickname is required");
+  std::lock_guard lock(mutex_);
+  User* user = BearerLocked(request);
+  if (!user) return InvalidToken();
+  user->signIn["userInfo"]["nickname"] = std::move(nickname);
+  return Success();
+}
+
 Reply AccountService::Success(Json result) const {
   return Reply::Envelope(settings_.codes.success, settings_.successMessage, std::move(result));
 }

@@ -33,6 +33,9 @@ public:
   Reply LobbyInfo(const RecordedRequest& request) const;
   Reply DuplicateNickname(const RecordedRequest& request) const;
   Reply DuplicateAccount(const RecordedRequest& request) const;
+  // The bearer's own account: the password, when the current one matches, and the nickname.
+  Reply UpdatePassword(const RecordedRequest& request);
+  Reply SetNickname(const RecordedRequest& request);
 
   Reply Success(Json result = nullptr) const;
   Reply Refused(int code, std::string message) const;
@@ -56,6 +59,7 @@ private:
   Json SignInRecord(const User& user, const TokenPair& tokens) const;
   const User* FindLocked(const std::string& accountType, const std::string& account, const std::string& phoneNo) const;
   static int SeqNoOf(const User& user);
+  User* BearerLocked(const RecordedRequest& request);
 
   const ProfileSettings& settings_;
   const FieldCipher& cipher_;

@@ -149,16 +149,22 @@ void Setting::OnClickChangeController() {
 
 // ---- documents --------------------------------------------------------------------------------
 
-void Setting::ShowDocument(const Document& document, std::function<void()> action) {
+std::optional<std::string> Setting::DocumentUrl(const Document& document) {
   std::string base = AppSettings::Current().documentBaseUrl;
   if (base.empty()) {
     Engine::Debug::LogError("[Setting] no document address is configured (documentBaseUrl)");
-    return;
+    return std::nullopt;
   }
   base.pop_back();  // kept with a trailing "/", and every path starts with one
+  return base + std::string(document.path);
+}
+
+void Setting::ShowDocument(const Document& document, std::function<void()> action) {
+  std::optional<std::string> url = DocumentUrl(document);
+  if (!url) return;
   MiboWebView* page = MiboWebView::Instance();
   page->onHideAction = {};
-  page->ShowWebPage(base + std::string(document.path), std::string(document.title), false, std::move(action));
+  page->ShowWebPage(std::move(*url), std::string(document.title), false, std::move(action));
 }
 
 void Setting::OnClickLicensePermission() {

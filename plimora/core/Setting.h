@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,8 @@ class Setting : public Engine::Behaviour {
   static constexpr Document kMarketingCollect{
       "/Document/Wendle_Agreement-on-the-collection-and-use-of-advertising-information.html",
       "광고성 정보 발송 목적 수집 및 이용 동의"};
+  // The document's full address under the configured document address; null (logged) without one.
+  static std::optional<std::string> DocumentUrl(const Document& document);
 
   // Parts set on the template.
   Engine::Ref<Engine::GameObject> _permissionObj;

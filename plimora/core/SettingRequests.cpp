@@ -42,19 +42,19 @@ Engine::Task<> Setting::ChangeMarketingPermission(Consent consent, bool isOn) {
   if (!answer || !session.IsSignIn()) co_return;
   if (consent == Consent::Receive) {
     session.SetUserMarketingReceiveYn(PlimoraDataBaseExtension::StringToBool(answer->userMarketingYn, false));
-    ShowResultPopup(static_cast<int>(ResultPopup::Type::Receive), isOn);
+    ShowResultPopup(static_cast<int>(ResultPopup::Types::Receive), isOn);
   } else {
     session.SetUserMarketingCollectYn(PlimoraDataBaseExtension::StringToBool(answer->userMarketingInfoYn, false));
-    ShowResultPopup(static_cast<int>(ResultPopup::Type::Collect), isOn);
+    ShowResultPopup(static_cast<int>(ResultPopup::Types::Collect), isOn);
   }
 }
 
 void Setting::OnResultMarketingReceivePermission(bool isOn) {
-  ShowResultPopup(static_cast<int>(ResultPopup::Type::Receive), isOn);
+  ShowResultPopup(static_cast<int>(ResultPopup::Types::Receive), isOn);
 }
 
 void Setting::OnResultMarketingCollectPermission(bool isOn) {
-  ShowResultPopup(static_cast<int>(ResultPopup::Type::Collect), isOn);
+  ShowResultPopup(static_cast<int>(ResultPopup::Types::Collect), isOn);
 }
 
 void Setting::ShowResultPopup(int type, bool isOn) {
@@ -63,7 +63,7 @@ void Setting::ShowResultPopup(int type, bool isOn) {
     Engine::Debug::LogError("[Setting] no consent result popup");
     return;
   }
-  popup->Init(static_cast<ResultPopup::Type>(type), isOn);
+  popup->Init(static_cast<ResultPopup::Types>(type), isOn);
   popup->Show();
 }
 

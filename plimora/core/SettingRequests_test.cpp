@@ -82,18 +82,18 @@ TEST_F(SettingRequestsTest, ConsentChangesSendTheFullTermsFormAndShowTheResult) 
     const char* button;
     Dev::NameValues form;
     bool receive, collect;
-    PlimoraUIAdPermissionResultPopup::Type type;
+    PlimoraUIAdPermissionResultPopup::Types type;
     const char* result;
   } cases[] = {
       {"MarketingReceiveButton",
        {{"userTermsYn", "Y"}, {"userPersonalInfoYn", "Y"}, {"userMarketingInfoYn", "Y"}, {"userMarketingYn", "N"}},
-       false, true, PlimoraUIAdPermissionResultPopup::Type::Receive, "철회"},
+       false, true, PlimoraUIAdPermissionResultPopup::Types::Receive, "철회"},
       {"MarketingCollectButton",
        {{"userTermsYn", "Y"}, {"userPersonalInfoYn", "Y"}, {"userMarketingInfoYn", "N"}, {"userMarketingYn", "N"}},
-       false, false, PlimoraUIAdPermissionResultPopup::Type::Collect, "철회"},
+       false, false, PlimoraUIAdPermissionResultPopup::Types::Collect, "철회"},
       {"MarketingReceiveButton",
        {{"userTermsYn", "Y"}, {"userPersonalInfoYn", "Y"}, {"userMarketingInfoYn", "N"}, {"userMarketingYn", "Y"}},
-       true, false, PlimoraUIAdPermissionResultPopup::Type::Receive, "동의"},
+       true, false, PlimoraUIAdPermissionResultPopup::Types::Receive, "동의"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
@@ -108,11 +108,14 @@ TEST_F(SettingRequestsTest, ConsentChangesSendTheFullTermsFormAndShowTheResult) 
     EXPECT_EQ(user.userMarketingReceiveYn(), c.receive);
     EXPECT_EQ(user.userMarketingCollectYn(), c.collect);
     PlimoraUIAdPermissionResultPopup* popup = ResultPopups().front();
-    EXPECT_EQ(popup->content->text(),
-              c.type == PlimoraUIAdPermissionResultPopup::Type::Receive ? "광고성 정보 수신"
-                                                                         : "광고성 정보 발송 목적 수집 및 이용");
-    EXPECT_EQ(popup->_resultText->text(), c.result);
-    EXPECT_FALSE(popup->_dateText->text().empty());
+    // The popup's own texts are its test's; here only which consent and which word it was given.
+    const std::string title = popup->_title->text();
+    EXPECT_NE(title.find(c.type == PlimoraUIAdPermissionResultPopup::Types::Receive ? "정보/광고 수신을"
+                                                                                    : "발송 목적 정보 수집 및 이용을"),
+              std::string::npos)
+        << title;
+    EXPECT_NE(title.find(std::string(">") + c.result + "<"), std::string::npos) << title;
+    EXPECT_NE(popup->_info->text().find(std::string(">") + c.result + "<"), std::string::npos);
     popup->ClosePopup();
     engine.Frames(1);
   }

@@ -134,7 +134,10 @@ Engine::Task<bool> AuthHelper::ResetPassword(std::string phoneNo, std::string pi
 }
 
 Engine::Task<bool> AuthHelper::SetNickname(std::string nickname) {
-  if (!co_await MiboNetworkManager::Instance().SetNickname(nickname)) co_return false;
+  // Handed on through a named local: g++ 12 miscompiles a by-value copy of this coroutine's own
+  // parameter inside the co_await operand, and the resume after a refusal crashes.
+  std::string sent = nickname;
+  if (!co_await MiboNetworkManager::Instance().SetNickname(sent)) co_return false;
   NetworkManager::Instance()->OnSuccessSetNickName(nickname);
   co_return true;
 }

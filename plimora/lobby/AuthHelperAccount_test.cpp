@@ -160,5 +160,68 @@ TEST_F(AuthHelperAccountTest, AResetPasswordIsStoredForTheNextAutomaticSignIn) {
   EXPECT_EQ(AuthHelper::GetKeyAuth()->password, "fresh01!");
 }
 
+// The dev backend keeps the password it was sent, so the change is proven by signing in again.
+TEST_F(AuthHelperAccountTest, AChangedPasswordHoldsOnTheServerAndIsStoredUnderTheSessionsAccountType) {
+  SignInAndFetch();
+  using Type = UserAccountTypeCodes;
+  struct Case {
+    Network::OptionalText typeCode;  // on the session record
+    const char* current;
+    const char* next;
+    bool accepted;
+    AuthHelper::Credentials stored;
+  };
+  const Case cases[] = {
+      {"7701", "devpass01!", "phone02!pw", true, {"01012345678", "phone02!pw", Type::Phone}},
+      {std::nullopt, "phone02!pw", "untyped03!", true, {"01012345678", "phone02!pw", Type::Phone}},
+      {"7702", "untyped03!", "idpass04!", true, {"devuser01", "idpass04!", Type::ID}},
+      {"7702", "wrong00!", "never05!", false, {"devuser01", "idpass04!", Type::ID}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    Network::ResSignIn record = *User().signInInfo();
+    record.userInfo.userAccountTypeCode = c.typeCode;
+    User().SetSignInV2Info(record);
+    EXPECT_EQ(Await(AuthHelper::ChangePassword(c.current, c.next)), c.accepted);
+    const std::optional<Dev::RecordedRequest> sent = backend.LastRequest("Account/UpdatePassword");
+    ASSERT_TRUE(sent);
+    for (const char* field : {"currentPassword", "newPassword"}) {
+      EXPECT_FALSE(sent->Field(field).value_or("").empty()) << field;
+      EXPECT_NE(sent->Field(field), c.next) << field << " travels ciphered";
+    }
+    std::optional<AuthHelper::Credentials> stored = AuthHelper::GetKeyAuth();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->id, c.stored.id);
+    EXPECT_EQ(stored->password, c.stored.password);
+    EXPECT_EQ(stored->accountType, c.stored.accountType);
+  }
+  Drain();
+  EXPECT_ANY_THROW(Await(AuthHelper::SignInV3("devuser01", "devpass01!", Type::ID)));
+  EXPECT_TRUE(Await(AuthHelper::SignInV3("devuser01", "idpass04!", Type::ID)));
+  Drain();
+}
+
+TEST_F(AuthHelperAccountTest, ANewNicknameReachesBothClientsOnlyWhenTheServerTakesIt) {
+  SignInAndFetch();
+  int announced = 0;
+  Client().OnChangeNickNameEvent.Add([&] { ++announced; });
+  backend.Script("Account/SetNickname", Reply::Envelope(10109, "금지어"));
+  EXPECT_FALSE(Await(AuthHelper::SetNickname("나쁜말")));
+  EXPECT_EQ(User().nickname(), "개발자");
+  EXPECT_EQ(Client().UserNickname(), "개발자");
+  EXPECT_EQ(announced, 0);
+
+  backend.ClearScripts();
+  EXPECT_TRUE(Await(AuthHelper::SetNickname("새이름")));
+  EXPECT_EQ(User().nickname(), "새이름");
+  EXPECT_EQ(Client().UserNickname(), "새이름");
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(backend.LastRequest("Account/SetNickname")->Field("userSeqNo"), Client().UserSeqNo());
+  Drain();
+  ASSERT_TRUE(Await(AuthHelper::SignInV3("devuser01", "devpass01!", UserAccountTypeCodes::ID)));
+  EXPECT_EQ(User().nickname(), "새이름") << "the server kept it";
+  Drain();
+}
+
 }  // namespace
 }  // namespace Plimora

@@ -5,6 +5,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "plimora/core/StringDefine.h"
+#include "plimora/core/TextFormat.h"
 #include "plimora/ui/NotificationPanel.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
@@ -14,17 +15,25 @@ namespace {
 
 namespace UIBuild = UI::UIBuild;
 
+constexpr const char* kCollectTitle = "광고성 정보 발송 목적 정보 수집 및 이용을\n<color=#4a56ff>{0}</color>하였습니다.";
+constexpr const char* kCollectInfo = "광고성 정보 발송 목적 수집·이용 동의: <color=#4a56ff>{0}</color>";
+constexpr const char* kReceiveTitle =
+    "혜택 제공을 위한 개인정보 수집·이용 및\n정보/광고 수신을 <color=#4a56ff>{0}</color>하였습니다.";
+constexpr const char* kReceiveInfo =
+    "혜택 제공을 위한 개인정보 수집·이용 및 정보/광고 수신 동의: <color=#4a56ff>{0}</color>";
+constexpr const char* kTime = "전송자:(주)웬들\n처리일시: {0}";
+
 std::string NowText() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};
   localtime_r(&now, &local);
   char text[32];
-  std::strftime(text, sizeof text, "%Y.%m.%d %H:%M", &local);
+  std::strftime(text, sizeof text, "%Y. %m. %d %H:%M:%S", &local);
   return text;
 }
 
-Engine::Text* Line(const char* name, Engine::Transform* box, Engine::Vector2 position) {
-  Engine::Text* label = UIBuild::MakeLabel(name, box, "", {720, 80});
+Engine::Text* Line(const char* name, Engine::Transform* box, Engine::Vector2 position, Engine::Vector2 size) {
+  Engine::Text* label = UIBuild::MakeLabel(name, box, "", size, 30);
   label->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(position);
   label->SetColor(Engine::Color::black());
   return label;
@@ -32,10 +41,12 @@ Engine::Text* Line(const char* name, Engine::Transform* box, Engine::Vector2 pos
 
 }  // namespace
 
-void PlimoraUIAdPermissionResultPopup::Init(Type type, bool isOn) {
-  SetContent(type == Type::Receive ? "광고성 정보 수신" : "광고성 정보 발송 목적 수집 및 이용");
-  if (_resultText) _resultText->SetText(std::string(isOn ? kAgreed : kWithdrawn));
-  if (_dateText) _dateText->SetText(NowText());
+void PlimoraUIAdPermissionResultPopup::Init(Types type, bool isOn) {
+  const std::string word(isOn ? kAgreed : kWithdrawn);
+  const bool receive = type == Types::Receive;
+  if (_title) _title->SetText(TextFormat::Format(receive ? kReceiveTitle : kCollectTitle, {word}));
+  if (_info) _info->SetText(TextFormat::Format(receive ? kReceiveInfo : kCollectInfo, {word}));
+  if (_Time) _Time->SetText(TextFormat::Format(kTime, {NowText()}));
 }
 
 void PlimoraUIAdPermissionResultPopup::RegisterTemplate() {
@@ -47,14 +58,14 @@ void PlimoraUIAdPermissionResultPopup::BuildTemplate(Engine::GameObject& root) {
   UIBuild::Fill(root, Engine::Color(0, 0, 0, 0.6f));
   root.AddComponent<Engine::CanvasGroup>();
   auto* panel = root.AddComponent<UI::NotificationPanel>();
-  Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), {800, 480});
+  Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), {800, 560});
   UIBuild::Fill(*box->gameObject(), Engine::Color::white());
   auto* popup = root.AddComponent<PlimoraUIAdPermissionResultPopup>();
   popup->notificationManager = panel;
-  popup->content = Line("Content", box, {0, 140});
-  popup->_resultText = Line("Result", box, {0, 50});
-  popup->_dateText = Line("Date", box, {0, -40});
-  popup->confirmButton = UIBuild::MakeButton("ConfirmButton", box, std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -160});
+  popup->_title = Line("Title", box, {0, 170}, {740, 120});
+  popup->_info = Line("Info", box, {0, 50}, {740, 100});
+  popup->_Time = Line("Time", box, {0, -60}, {740, 100});
+  popup->confirmButton = UIBuild::MakeButton("ConfirmButton", box, std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -200});
 }
 
 }  // namespace Plimora

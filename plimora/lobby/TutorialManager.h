@@ -21,6 +21,7 @@ class TutorialManager : public ISingleton<TutorialManager> {
 
   bool IsTutorialStarted() const { return _isTutorialStarted; }
   void StartTutorial() { _isTutorialStarted = true; }
+  void SetTutorialStarted(bool state) { _isTutorialStarted = state; }
   // Set by the lobby's start button when the start place is not the own town; the town intro then
   // starts no tutorial.
   bool IsSkipTutorial() const { return _isSkipTutorial; }

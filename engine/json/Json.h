@@ -37,9 +37,9 @@ class Json {
 
   // A typed read of a whole document. A null document is a failure unless T can hold "nothing".
   template <class T>
-  static Result<T> FromValue(const JsonValue& value);
+  static Result<T> FromValue(const JsonValue& value, JsonKeys keys = JsonKeys::Exact);
   template <class T>
-  static Result<T> FromJson(std::string_view text);
+  static Result<T> FromJson(std::string_view text, JsonKeys keys = JsonKeys::Exact);
 
   template <class T>
   static JsonValue ToValue(const T& value) {
@@ -63,9 +63,9 @@ inline constexpr bool kHoldsNothing<JsonValue> = true;
 }  // namespace JsonDetail
 
 template <class T>
-Result<T> Json::FromValue(const JsonValue& value) {
+Result<T> Json::FromValue(const JsonValue& value, JsonKeys keys) {
   Status error;
-  JsonPath root(error);
+  JsonPath root(error, keys);
   if (value.is_null() && !JsonDetail::kHoldsNothing<T>) {
     root.WrongKind("a value", value);
     return error;
@@ -76,10 +76,10 @@ Result<T> Json::FromValue(const JsonValue& value) {
 }
 
 template <class T>
-Result<T> Json::FromJson(std::string_view text) {
+Result<T> Json::FromJson(std::string_view text, JsonKeys keys) {
   Result<JsonValue> tree = Parse(text);
   if (!tree) return tree.status();
-  return FromValue<T>(*tree);
+  return FromValue<T>(*tree, keys);
 }
 
 }  // namespace Engine

@@ -46,15 +46,25 @@ struct Integer {
 Integer ReadInteger(const JsonValue& json);
 
 // Finds a record's members; fields usually arrive in declared order, so it tries the next one first.
+// With JsonKeys::IgnoreCase a name found nowhere exactly is looked for again without regard to case.
 class MemberFinder {
  public:
-  explicit MemberFinder(const JsonValue::object_t& object) : object_(object) {}
+  MemberFinder(const JsonValue::object_t& object, JsonKeys keys) : object_(object), keys_(keys) {}
 
   const JsonValue* Find(std::string_view key) {
+    if (const JsonValue* exact = Scan(key, [](std::string_view a, std::string_view b) { return a == b; })) return exact;
+    return keys_ == JsonKeys::IgnoreCase ? Scan(key, &SameIgnoringCase) : nullptr;
+  }
+
+ private:
+  static bool SameIgnoringCase(std::string_view a, std::string_view b);
+
+  template <class Matches>
+  const JsonValue* Scan(std::string_view key, Matches matches) {
     for (std::size_t n = 0, size = object_.size(); n < size; ++n) {
       std::size_t i = next_ + n < size ? next_ + n : next_ + n - size;
       const auto& member = object_.begin()[static_cast<std::ptrdiff_t>(i)];  // the map hides the vector's []
-      if (member.first == key) {
+      if (matches(member.first, key)) {
         next_ = i + 1;
         return &member.second;
       }
@@ -62,8 +72,8 @@ class MemberFinder {
     return nullptr;
   }
 
- private:
   const JsonValue::object_t& object_;
+  JsonKeys keys_;
   std::size_t next_ = 0;
 };
 
@@ -231,7 +241,7 @@ struct JsonCodec<T> {
     }
     const auto* object = json.get_ptr<const JsonValue::object_t*>();
     if (object == nullptr) return path.WrongKind("object", json);
-    JsonDetail::MemberFinder members(*object);
+    JsonDetail::MemberFinder members(*object, path.keys());
     return std::apply([&](const auto&... field) { return (ReadField(members, out, field, path) && ...); }, kFields);
   }
 

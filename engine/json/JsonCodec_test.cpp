@@ -153,6 +153,36 @@ TEST(JsonCodec, ReadsByNameInAnyOrderIgnoringUnknownsAndKeepingDefaults) {
   EXPECT_FALSE(e->note);
 }
 
+TEST(JsonCodec, KeysInOtherLetterCaseMatchOnlyWhenAskedAndNeverBeatAnExactOne) {
+  struct Case {
+    const char* json;
+    JsonKeys keys;
+    const char* id;
+    const char* zText;
+  };
+  const Case cases[] = {
+      {R"({"ID":"a","ZTEXT":"b"})", JsonKeys::Exact, "", ""},
+      {R"({"ID":"a","ZTEXT":"b"})", JsonKeys::IgnoreCase, "a", "b"},
+      {R"({"Id":"wrong","id":"right","zText":"z"})", JsonKeys::IgnoreCase, "right", "z"},
+      {R"({"iD":"a","ztext":"b","iQ":"x"})", JsonKeys::IgnoreCase, "a", "b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    Result<Text> t = Json::FromJson<Text>(c.json, c.keys);
+    ASSERT_TRUE(t) << t.status().ToString();
+    EXPECT_EQ(t->id, c.id);
+    EXPECT_EQ(t->zText, c.zText);
+  }
+  Result<Everything> nested = Json::FromJson<Everything>(R"({"MAIN":{"Count":3},"Items":[{"NAME":"n"}]})",
+                                                         JsonKeys::IgnoreCase);
+  ASSERT_TRUE(nested) << nested.status().ToString();
+  EXPECT_EQ(nested->main.count, 3);
+  ASSERT_EQ(nested->items.size(), 1u);
+  EXPECT_EQ(nested->items[0].name, "n");
+  // Nested levels read the same way; the default stays exact.
+  EXPECT_EQ(Json::FromJson<Everything>(R"({"MAIN":{"count":3}})")->main.count, 0);
+}
+
 TEST(JsonCodec, NullMeansEmptyForTextsListsAndRecordsButNotForNumbers) {
   Result<Everything> e =
       Json::FromJson<Everything>(R"({"text":null,"items":null,"note":null,"main":null,"weights":null,"precise":null})");

@@ -17,10 +17,15 @@
 
 namespace Engine {
 
+// How a record's fields find their members: by the exact name, or (for peers whose replies mix
+// "SchoolId" and "schoolId") also by a name that differs only in the letter case of ASCII letters.
+// An exact match always wins.
+enum class JsonKeys { Exact, IgnoreCase };
+
 class JsonPath {
  public:
   // The root of a read whose failure goes into error.
-  explicit JsonPath(Status& error) : error_(&error) {}
+  explicit JsonPath(Status& error, JsonKeys keys = JsonKeys::Exact) : error_(&error), keys_(keys) {}
 
   // A child; valid while this path lives (use it within the call that makes it).
   JsonPath Key(std::string_view key) const { return JsonPath(this, key, kNoIndex); }
@@ -31,17 +36,20 @@ class JsonPath {
   bool Fail(StatusCode code, std::string_view message) const;
 
   std::string ToString() const;
+  // How this read matches keys; every level shares its root's way.
+  JsonKeys keys() const { return keys_; }
 
  private:
   static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
   JsonPath(const JsonPath* parent, std::string_view key, std::size_t index)
-      : parent_(parent), key_(key), index_(index), error_(parent->error_) {}
+      : parent_(parent), key_(key), index_(index), error_(parent->error_), keys_(parent->keys_) {}
 
   const JsonPath* parent_ = nullptr;
   std::string_view key_;
   std::size_t index_ = kNoIndex;
   Status* error_;
+  JsonKeys keys_ = JsonKeys::Exact;
 };
 
 }  // namespace Engine

@@ -1,11 +1,13 @@
 // DecimalText: reads the decimal texts in which server records carry codes and counts ("0905",
-// "12"). Stateless; any thread.
+// "12"), and writes codes in the four digits forms send. Stateless; any thread.
 //
 //   std::int32_t clicks = DecimalText::ToInt(user.clickCount);   // 0 for null, empty or not digits
+//   form.push_back({"assetTypeCode", DecimalText::FourDigits(791)});   // "0791"
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "plimora/backend/OptionalText.h"
@@ -21,6 +23,8 @@ class DecimalText {
   }
   // 0 where Parse gives nothing.
   static std::int32_t ToInt(const OptionalText& text) { return Parse(text).value_or(0); }
+  // At least four digits, zeros in front; a minus sign stays before them (-3 is "-0003").
+  static std::string FourDigits(std::int32_t code);
 };
 
 }  // namespace Plimora::Network

@@ -21,5 +21,12 @@ TEST(DecimalTextTest, OnlyPlainDigitsThatFitReadAsNumbers) {
   }
 }
 
+TEST(DecimalTextTest, CodesGoOutAsAtLeastFourDigitsWithTheSignFirst) {
+  const std::pair<std::int32_t, const char*> cases[] = {
+      {791, "0791"}, {2111, "2111"}, {0, "0000"}, {3, "0003"}, {-3, "-0003"}, {12345, "12345"},
+      {-2147483647 - 1, "-2147483648"}};
+  for (const auto& [code, text] : cases) EXPECT_EQ(DecimalText::FourDigits(code), text) << code;
+}
+
 }  // namespace
 }  // namespace Plimora::Network

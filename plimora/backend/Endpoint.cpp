@@ -17,21 +17,21 @@ void LogRefusal(const NetworkException& refused) {
 
 void Endpoint::Refuse(const PlimoraDataBase<>& envelope, Refusal refusal, const OnErrorAction& onError) {
   NetworkException refused(envelope.code, envelope.message);
-  if (refusal == Refusal::ToCallback) {
+  if (refusal != Refusal::ToCallback) LogRefusal(refused);
+  if (refusal == Refusal::ToCallback || refusal == Refusal::LogToCallback) {
     if (onError) onError();
     return;
   }
-  LogRefusal(refused);
   if (refusal == Refusal::PassOn) throw refused;
 }
 
 void Endpoint::Refuse(const PlimoraDataBase<>& envelope, Refusal refusal, const OnErrorWithException& onError) {
   NetworkException refused(envelope.code, envelope.message);
-  if (refusal == Refusal::ToCallback) {
+  if (refusal != Refusal::ToCallback) LogRefusal(refused);
+  if (refusal == Refusal::ToCallback || refusal == Refusal::LogToCallback) {
     if (onError) onError(std::make_exception_ptr(refused));
     return;
   }
-  LogRefusal(refused);
   if (refusal == Refusal::PassOn) throw refused;
 }
 

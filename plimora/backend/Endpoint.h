@@ -2,7 +2,8 @@
 // order, one POST through NetworkUtility, and the judgement of the envelope's code. Code 200 gives
 // the envelope to the operation for its bookkeeping and result; any other code becomes a
 // NetworkException handled in the operation's fixed way: logged as "[code] : message" and absorbed,
-// logged and thrown to the caller, or handed to the error callback. Static; main thread only.
+// logged and thrown to the caller, handed to the error callback, or logged and handed to it. Static;
+// main thread only.
 //
 //   QueryParameters fields{{"userSeqNo", seqNo}, {"nickname", nickname}};
 //   bool accepted = co_await Endpoint::Accepted(std::string(NetworkAPI::SetNickname), std::move(fields), token,
@@ -21,9 +22,10 @@
 namespace Plimora::Network {
 
 enum class Refusal {
-  Absorb,      // log "[code] : message"; the operation yields its empty value
-  PassOn,      // log, then the NetworkException ends the caller's await
-  ToCallback,  // no log; the error callback receives the NetworkException
+  Absorb,         // log "[code] : message"; the operation yields its empty value
+  PassOn,         // log, then the NetworkException ends the caller's await
+  ToCallback,     // no log; the error callback receives the NetworkException
+  LogToCallback,  // log, then the error callback receives it; the operation yields its empty value
 };
 
 class Endpoint {

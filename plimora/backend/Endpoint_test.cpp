@@ -45,6 +45,7 @@ TEST_F(EndpointTest, ARefusedCodeIsHandledInTheOperationsOwnWay) {
       {"absorbed", Refusal::Absorb, true, false, false},
       {"passed on", Refusal::PassOn, true, true, false},
       {"to the callback", Refusal::ToCallback, false, false, true},
+      {"logged, then to the callback", Refusal::LogToCallback, true, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

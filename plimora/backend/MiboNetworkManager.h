@@ -121,6 +121,48 @@ class MiboNetworkManager final : public NetworkBase {
   Engine::Task<bool> SetTownArea(ReqSetTownArea townArea, OnErrorWithException onError = {}) override;
   Awaitable<ResGetRandomTown> GetRandomTown(OnErrorAction onError = {}) override;
 
+  // Media assets
+  Awaitable<MediaAssetData> GetMyMediaAssetList(std::int32_t userSeqNo, SpaceState spaceState,
+                                                OnErrorWithException onError = {}) override;
+  Awaitable<MediaAssetData> GetSpaceMediaAsset(SpaceState spaceState, OnErrorWithException onError = {}) override;
+  Awaitable<MediaData> UploadMediaAsset(AssetTypeCode assetTypeCode, SpaceState spaceState, std::int32_t screenNo,
+                                        OptionalText filePath, std::shared_ptr<Engine::Texture2D> texture,
+                                        OptionalText assetDescriptionContent, std::int32_t assetVersionNo,
+                                        OptionalText assetHashContent, OptionalText youtubeURL,
+                                        OnErrorWithException onError = {}) override;
+  Engine::Task<bool> UpdateMediaAsset(std::int32_t assetSeqNo, AssetTypeCode assetTypeCode, SpaceState spaceState,
+                                      std::int32_t screenNo, OptionalText filePath,
+                                      std::shared_ptr<Engine::Texture2D> texture, OptionalText assetDescriptionContent,
+                                      std::int32_t assetVersionNo, OptionalText assetHashContent,
+                                      OptionalText youtubeURL, OnErrorWithException onError = {}) override;
+  Engine::Task<bool> DeleteMediaAsset(std::int32_t assetSeqNo, OnErrorWithException onError = {}) override;
+  Awaitable<MediaData> GetAndDownloadMediaAsset(std::int32_t assetSeqNo, OnErrorWithException onError = {}) override;
+
+  // Exhibition rooms
+  Awaitable<std::vector<ExhibitionRoomInfo>> GetExhibitionRoom(ExhibitionType type,
+                                                               OnErrorAction onError = {}) override;
+  Awaitable<std::vector<ExhibitionRoomBoard>> GetExhibitionRoomBoardList(ExhibitionType type,
+                                                                         OnErrorAction onError = {}) override;
+
+  // Item stores
+  Awaitable<ItemStoreList> GetItemStoreList(OnErrorAction onError = {}) override;
+  Awaitable<ResGetItemStoreContentAssetListByPage> GetItemStoreContentAssetListByPage(
+      ReqGetItemStoreContentAssetListByPage request, OnErrorAction onError = {}) override;
+  Awaitable<ResGetMyContentAssetListByPage> GetMyContentAssetListByPage(ReqGetMyContentAssetListByPage request,
+                                                                        OnErrorAction onError = {}) override;
+  Awaitable<ResGetMyContentAssetListByPageV2> GetMyContentAssetListByPageV2(ReqGetMyContentAssetListByPage request,
+                                                                            OnErrorAction onError = {}) override;
+  Awaitable<ResGetAndDownloadItemStoreContentAsset> GetAndDownloadItemStoreContentAsset(
+      ReqGetAndDownloadItemStoreContentAsset request, OnErrorAction onError = {}) override;
+  Awaitable<ResGetMyHomeTemplateListByPage> GetMyHomeTemplateListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                        OnErrorAction onError = {}) override;
+  Awaitable<ResGetHomeTemplateListByPage> GetHomeTemplateListByPage(ReqGetListByPage request,
+                                                                    OnErrorAction onError = {}) override;
+  Awaitable<ResGetHomeTemplateListByPage> GetTownTemplateListByPage(ReqGetListByPage request,
+                                                                    OnErrorAction onError = {}) override;
+  Awaitable<ResGetEducationTownListByPage> GetEducationTownListByPage(ReqGetListByPage request,
+                                                                      OnErrorAction onError = {}) override;
+
   // Mission and member links (MiboNetworkManagerMission.cpp). A refused code or a failed exchange
   // reaches onError, which may rethrow it to the caller.
   Engine::Task<bool> SetUserMissionV3(std::int32_t missionSeqNo, std::int32_t userMissionStatusCode,

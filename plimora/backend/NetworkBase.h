@@ -20,7 +20,10 @@
 #include "plimora/backend/AccountRecords.h"
 #include "plimora/backend/BoardRecords.h"
 #include "plimora/backend/ContentStatusList.h"
+#include "plimora/backend/ExhibitionRecords.h"
+#include "plimora/backend/ItemStoreRecords.h"
 #include "plimora/backend/LobbyRecords.h"
+#include "plimora/backend/MediaRecords.h"
 #include "plimora/backend/MiboTownServerData.h"
 #include "plimora/backend/ProfileRecords.h"
 #include "plimora/backend/PushNotification.h"
@@ -28,6 +31,7 @@
 #include "plimora/backend/ResGetUserInformation.h"
 #include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/ResSignIn.h"
+#include "plimora/backend/TemplateRecords.h"
 #include "plimora/backend/TownRecords.h"
 #include "plimora/backend/UsageCodes.h"
 #include "plimora/backend/UserStartSpaceCodes.h"
@@ -130,6 +134,60 @@ class NetworkBase {
   virtual Engine::Task<bool> SetTown(MiboTownServerData serverData, OnErrorAction onError = {}) = 0;
   virtual Engine::Task<bool> SetTownArea(ReqSetTownArea townArea, OnErrorWithException onError = {}) = 0;
   virtual Awaitable<ResGetRandomTown> GetRandomTown(OnErrorAction onError = {}) = 0;
+
+  // Media assets: the lists of a user's and of a space's screens, uploads and replacements (a file,
+  // a picture or a video-site link), deletion, and one asset's record. A file is read without
+  // holding up the frame loop; one that cannot be read ends the await with its error, sending
+  // nothing.
+  virtual Awaitable<MediaAssetData> GetMyMediaAssetList(std::int32_t userSeqNo, SpaceState spaceState,
+                                                        OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<MediaAssetData> GetSpaceMediaAsset(SpaceState spaceState, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<MediaData> UploadMediaAsset(AssetTypeCode assetTypeCode, SpaceState spaceState,
+                                                std::int32_t screenNo, OptionalText filePath,
+                                                std::shared_ptr<Engine::Texture2D> texture,
+                                                OptionalText assetDescriptionContent, std::int32_t assetVersionNo,
+                                                OptionalText assetHashContent, OptionalText youtubeURL,
+                                                OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> UpdateMediaAsset(std::int32_t assetSeqNo, AssetTypeCode assetTypeCode,
+                                              SpaceState spaceState, std::int32_t screenNo, OptionalText filePath,
+                                              std::shared_ptr<Engine::Texture2D> texture,
+                                              OptionalText assetDescriptionContent, std::int32_t assetVersionNo,
+                                              OptionalText assetHashContent, OptionalText youtubeURL,
+                                              OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteMediaAsset(std::int32_t assetSeqNo, OnErrorWithException onError = {}) = 0;
+  // The record only; MediaDataExtensions::GetOrDownloadedFilePath fetches the file.
+  virtual Awaitable<MediaData> GetAndDownloadMediaAsset(std::int32_t assetSeqNo,
+                                                        OnErrorWithException onError = {}) = 0;
+
+  // Exhibition rooms: one reply holds both lists; each operation asks for it and yields its list.
+  // A reply without its room ends the await with a JsonReadException.
+  virtual Awaitable<std::vector<ExhibitionRoomInfo>> GetExhibitionRoom(ExhibitionType type,
+                                                                       OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<ExhibitionRoomBoard>> GetExhibitionRoomBoardList(ExhibitionType type,
+                                                                                 OnErrorAction onError = {}) = 0;
+
+  // Item stores: the stores, pages of a store's assets and of the owned ones, one asset's download
+  // record, and the pages of home, town and education town templates. Nothing is cached.
+  virtual Awaitable<ItemStoreList> GetItemStoreList(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetItemStoreContentAssetListByPage> GetItemStoreContentAssetListByPage(
+      ReqGetItemStoreContentAssetListByPage request, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetMyContentAssetListByPage> GetMyContentAssetListByPage(ReqGetMyContentAssetListByPage request,
+                                                                                OnErrorAction onError = {}) = 0;
+  // With the placement flags the decorate panels read.
+  virtual Awaitable<ResGetMyContentAssetListByPageV2> GetMyContentAssetListByPageV2(
+      ReqGetMyContentAssetListByPage request, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetAndDownloadItemStoreContentAsset> GetAndDownloadItemStoreContentAsset(
+      ReqGetAndDownloadItemStoreContentAsset request, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetMyHomeTemplateListByPage> GetMyHomeTemplateListByPage(std::int32_t pageNo,
+                                                                                std::int32_t itemCountPage,
+                                                                                OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetHomeTemplateListByPage> GetHomeTemplateListByPage(ReqGetListByPage request,
+                                                                            OnErrorAction onError = {}) = 0;
+  // Town templates come in the home templates' record.
+  virtual Awaitable<ResGetHomeTemplateListByPage> GetTownTemplateListByPage(ReqGetListByPage request,
+                                                                            OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetEducationTownListByPage> GetEducationTownListByPage(ReqGetListByPage request,
+                                                                              OnErrorAction onError = {}) = 0;
 
   // Downloads by full address; the bearer token goes only to the backend's own origin.
   virtual Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url,

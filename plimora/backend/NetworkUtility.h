@@ -60,7 +60,8 @@ class NetworkUtility {
   }
 
   // A reply body read into T, or the reader's status: an empty body is no JSON (Malformed, like an
-  // HTML page), JSON null is of another shape than T.
+  // HTML page), JSON null is of another shape than T. Keys match fields without regard to letter
+  // case, since the backend's records mix "SchoolId" and "schoolId".
   template <class T>
   static Engine::Result<T> ReadReply(std::string_view body);
 
@@ -82,7 +83,7 @@ Engine::Result<T> NetworkUtility::ReadReply(std::string_view body) {
   if (IsBlank(body)) return Engine::Status(Engine::StatusCode::Malformed, "the reply is empty");
   Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(body);
   if (!tree) return tree.status();
-  return Engine::Json::FromValue<T>(*tree);
+  return Engine::Json::FromValue<T>(*tree, Engine::JsonKeys::IgnoreCase);
 }
 
 template <class T, class OnError>

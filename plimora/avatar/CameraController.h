@@ -25,6 +25,9 @@ class CameraController : public Engine::Behaviour {
   CameraController(const CameraController& other) = default;
 
   void ChangeCameraState(CameraState state);
+  // Keeps the current state, to come back to with ChangeToSavedState (entering a building).
+  void SaveState() { _savedCameraState = _currentCameraState; }
+  void ChangeToSavedState() { ChangeCameraState(_savedCameraState); }
   // Moves the rig onto the followed player, with its height when shouldFollowY.
   void FollowAvatar(bool shouldFollowY, float rotateSpeed);
   // Takes the transform's rotation into the rig and its drag angle.
@@ -38,6 +41,7 @@ class CameraController : public Engine::Behaviour {
  private:
   CameraState _currentCameraState = CameraState::None;
   CameraState _previousCameraState = CameraState::None;
+  CameraState _savedCameraState = CameraState::None;
   float _yAngle = 0;
 };
 

@@ -3,6 +3,12 @@
 #include <charconv>
 #include <string>
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "plimora/companions/Pet.h"
+#include "plimora/companions/PetTypes.h"
+
 namespace Plimora {
 namespace {
 
@@ -29,6 +35,22 @@ Engine::Task<void> PetManager::SetPetData(Network::ResSignIn::PetInfo petInfo) {
   _petData = data;
   isRegistered = true;
   co_return;
+}
+
+Engine::Task<std::optional<PetData>> PetManager::GetPetData() { co_return _petData; }
+
+Pet* PetManager::CreatePet(std::int32_t petIndex, Engine::Transform* parent) {
+  if (petIndex < 0) return nullptr;
+  const std::string path = "Essentials/Blueprints/Pets/" + std::string(PetTypes::Name(petIndex));
+  auto* blueprint = Engine::Resources::Load<Pet>(path);
+  if (!blueprint) {
+    Engine::Debug::LogError("[PetManager] no pet template " + path);
+    return nullptr;
+  }
+  Pet* pet = Engine::Instantiate(blueprint, parent);
+  pet->transform()->SetLocalPosition(Engine::Vector3::zero());
+  pet->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  return pet;
 }
 
 }  // namespace Plimora

@@ -50,6 +50,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
 
   Engine::GameObject* playerObject = Engine::GameObject::Create("Player", root.transform());
   auto* player = playerObject->AddComponent<Plimora::Player>();
+  player->SetIsPreviewPlayer(false);
   player->playerController = playerObject->AddComponent<PlayerController>();
   player->interactionModule = playerObject->AddComponent<InteractionModule>();
   client->_player = player;

@@ -7,7 +7,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "plimora/backend/MiboNetworkManager.h"
+#include "engine/realtime/NetworkRunner.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/Utility.h"
 #include "plimora/session/SessionGuestManager.h"
 
 namespace Plimora {
@@ -53,6 +55,14 @@ bool SessionManager::SetGuestManager(SessionGuestManager* guestManager) {
   if (guestManager && _guestManager && _guestManager.get() != guestManager) return false;
   _guestManager = guestManager;
   return true;
+}
+
+bool SessionManager::IsSecretSession() {
+  if (_isShutdown || !_runner) return false;
+  auto* runner = _runner->GetComponent<Engine::NetworkRunner>();
+  if (!runner || !runner->IsRunning() || !Utility::IsZurIduzScene(runner->CurrentScene())) return false;
+  const std::string name = runner->SessionInfo().Name();
+  return !name.empty() && name.find("SECRET_PARK") != std::string::npos;
 }
 
 bool SessionManager::CleanUp(bool force) { return force && ISingleton::CleanUp(true); }

@@ -30,6 +30,13 @@ class SessionManager : public ISingleton<SessionManager> {
   void TEST_SetMode(SessionMode mode) { _mode = mode; }
   // True while no realtime session runs.
   bool IsShutdown() const { return _isShutdown; }
+  // Sessions start with their own work; until then tests say that one runs.
+  void TEST_SetShutdown(bool isShutdown) { _isShutdown = isShutdown; }
+  // The mask of the anonymous look, 0..10; -1 while none was drawn.
+  std::int32_t SecretMaskIdx() const { return _secretMaskIdx; }
+  void TEST_SetSecretMaskIdx(std::int32_t index) { _secretMaskIdx = index; }
+  // A session runs on an office-campus scene under a name marked "SECRET_PARK".
+  bool IsSecretSession();
   bool IsNetworkRunning() const { return _runner && _runner->IsRunning(); }
   // The runner; made under the manager when there is none.
   SessionRunner* SRunner();
@@ -58,6 +65,7 @@ class SessionManager : public ISingleton<SessionManager> {
  private:
   Engine::Ref<SessionGuestManager> _guestManager;
   std::int32_t _hostUserSeqNo = -1;
+  std::int32_t _secretMaskIdx = -1;
   SessionMode _mode = SessionMode::Single;
   bool _isShutdown = true;
   Engine::Ref<SessionRunner> _runner;

@@ -25,6 +25,7 @@
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
+#include "plimora/space/SpaceBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AppVersionData::Register();
   Plimora::UI::PanelBlueprints::Register();
+  ZARARezaz::SpaceBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

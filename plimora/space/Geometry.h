@@ -5,6 +5,7 @@
 // from); its named constructor gives the defaults a builder starts from.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "plimora/space/Transform.h"
 
 namespace ZARARezaz {
+
+class LoadContext;
 
 struct Geometry {
   std::string name;
@@ -59,6 +62,10 @@ struct Quad : Geometry {
 
   Quad() : Geometry(ZeroInit{}) {}
   explicit Quad(std::string name);
+
+  // A quad object with the record's mesh, collider and (in VR) its texture from folder/"texture".
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Quad>& quad, const std::filesystem::path& folder,
+                                         LoadType type, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Quad, Geometry, v, vn, uv, vc, useMeshCollider, useMeshRenderer, material)
 
@@ -96,6 +103,12 @@ struct Object : Geometry {
 
   Object() : Geometry(ZeroInit{}) {}
   explicit Object(std::string name) : Geometry(std::move(name)) {}
+
+  // The OBJ file at path read into an object under parent; null when it does not read.
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Object>& obj, const std::filesystem::path& path,
+                                         LoadType type, Engine::Transform* parent);
+  // Exports the object as folder/"model"/fileName; on success `fileName` takes the name.
+  bool Save(const std::filesystem::path& folder, const std::string& fileName, Engine::GameObject* object);
 };
 PLIMORA_JSON_RECORD_DERIVED(Object, Geometry, fileName, BoundaryLocalPosStart, BoundaryLocalPosEnd)
 
@@ -117,6 +130,9 @@ struct BlueprintModel : Geometry {
 
   BlueprintModel() : Geometry(ZeroInit{}) {}
   explicit BlueprintModel(std::string name) : Geometry(std::move(name)) {}
+
+  // A copy of the template chosen by `type`, or of the extension's template when it names one.
+  static Engine::GameObject* Instantiate(const std::shared_ptr<BlueprintModel>& model, Engine::Transform* parent);
 };
 
 }  // namespace ZARARezaz

@@ -2,6 +2,7 @@
 // holding states. Plain records owned by shared_ptr from their parent record; main thread.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@
 
 namespace ZARARezaz {
 
+class LoadContext;
+class MultiLayeredSpaceStructure;
+class SpaceLayerStructure;
+
 // In memory the states are one list in any order; the scene file holds one list per kind, so a read
 // layer's states come back grouped by kind (texts, images, videos, assetBundles, cellSpacePoints,
 // transitions, lines, occluders, checkPoints, models, numPoints, parentTransforms, doorways,
@@ -22,6 +27,11 @@ namespace ZARARezaz {
 struct SpaceLayer : Space {
   std::shared_ptr<Transform> transform = std::make_shared<Transform>();
   std::vector<std::shared_ptr<State>> states;
+
+  SpaceLayer() = default;
+  SpaceLayer(const std::filesystem::path& folder, const SpaceLayerStructure& component);
+  // The layer object at rest under parent (the caller places it) with its states built.
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 
 struct MultiLayeredSpace {
@@ -29,6 +39,10 @@ struct MultiLayeredSpace {
   bool active = false;
   std::shared_ptr<Transform> transform;
   std::vector<std::shared_ptr<SpaceLayer>> spaceLayers;
+
+  MultiLayeredSpace() = default;
+  MultiLayeredSpace(bool active, const std::filesystem::path& folder, const MultiLayeredSpaceStructure& component);
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 PLIMORA_JSON_RECORD(MultiLayeredSpace, name, active, transform, spaceLayers)
 

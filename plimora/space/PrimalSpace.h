@@ -3,6 +3,7 @@
 // shared_ptr from their parent record; main thread.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@
 
 namespace ZARARezaz {
 
+class LoadContext;
+class PrimalSpaceStructure;
+class CellSpaceStructure;
+class GroupStructure;
+
 // In memory the geometries are one list in any order; the scene file holds one list per kind, in
 // which a read group's geometries come back grouped by kind (faces, quads, cuboids, nonCuboids,
 // objects, assetBundles, blueprintModels), each kind in its own order. Absent entries are not written.
@@ -26,6 +32,10 @@ struct Group : Space {
   float length = 0;
   std::string wallType;
   std::vector<std::shared_ptr<Geometry>> geometries;
+
+  Group() = default;
+  Group(const std::filesystem::path& folder, const GroupStructure& component);
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 
 struct CellSpace {
@@ -33,6 +43,10 @@ struct CellSpace {
   bool active = true;
   std::shared_ptr<Transform> transform;
   std::vector<std::shared_ptr<Group>> groups;
+
+  CellSpace() = default;
+  CellSpace(const std::filesystem::path& folder, const CellSpaceStructure& component);
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 PLIMORA_JSON_RECORD(CellSpace, name, active, transform, groups)
 
@@ -41,6 +55,10 @@ struct PrimalSpace {
   bool active = true;
   std::shared_ptr<Transform> transform;
   std::vector<std::shared_ptr<CellSpace>> cellSpaces;
+
+  PrimalSpace() = default;
+  PrimalSpace(bool active, const std::filesystem::path& folder, const PrimalSpaceStructure& component);
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 PLIMORA_JSON_RECORD(PrimalSpace, name, active, transform, cellSpaces)
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "plimora/space/Transform.h"
 
 namespace ZARARezaz {
+
+class LoadContext;
 
 struct State {
   std::string name;
@@ -60,6 +63,7 @@ struct Text : State {
   Text() : State(ZeroInit{}) {}
   explicit Text(std::string name) : State(std::move(name)), sizeDelta(1, 1) {}
   StateType GetType() const override { return StateType::Text; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Text>& text, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Text, State, sizeDelta, text, font, fontStyle, fontSize, outlineSize, lineSpacing,
                             alignment, colorText, colorOutline)
@@ -70,6 +74,7 @@ struct Image : State {
   Image() : State(ZeroInit{}) {}
   explicit Image(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Image; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Image>& image, const std::filesystem::path& folder, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Image, State, data)
 
@@ -81,6 +86,7 @@ struct Video : State {
   Video() : State(ZeroInit{}) {}
   explicit Video(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Video; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Video>& video, const std::filesystem::path& folder, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Video, State, data, playOnAwake, isLooping)
 
@@ -120,6 +126,8 @@ struct AssetBundleState : State {
   AssetBundleState() : State(ZeroInit{}) {}
   explicit AssetBundleState(std::string name) : State(std::move(name)), data(std::make_shared<AssetBundleData>()) {}
   StateType GetType() const override { return StateType::AssetBundle; }
+  // Queues the object on the parent's AssetBundleStructureBuilder; it arrives later (null now).
+  static Engine::GameObject* Instantiate(const std::shared_ptr<AssetBundleState>& state, const std::shared_ptr<LoadContext>& context, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(AssetBundleState, State, data)
 
@@ -130,6 +138,7 @@ struct CellSpacePoint : State {
   CellSpacePoint() : State(ZeroInit{}) {}
   explicit CellSpacePoint(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::CellSpacePoint; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<CellSpacePoint>& point, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(CellSpacePoint, State, fullHierarchy)
 
@@ -142,6 +151,7 @@ struct Transition : State {
   Transition() : State(ZeroInit{}) {}
   explicit Transition(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Transition; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Transition>& transition, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Transition, State, points, fullHierarchyStart, fullHierarchyEnd)
 
@@ -154,6 +164,7 @@ struct Lines : State {
   Lines() : State(ZeroInit{}) {}
   explicit Lines(std::string name) : State(std::move(name)), LineWidth(30), LineColor(0, 0, 0, 1), LightFactor(0.5f) {}
   StateType GetType() const override { return StateType::Lines; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Lines>& lines, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Lines, State, LineWidth, LineColor, LineVertices, LightFactor)
 
@@ -164,6 +175,7 @@ struct Occluder : State {
   Occluder() : State(ZeroInit{}) {}
   explicit Occluder(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Occluder; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Occluder>& occluder, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Occluder, State, occluderMat, type)
 
@@ -171,6 +183,7 @@ struct CheckPoint : State {
   std::string checkPointName;
 
   StateType GetType() const override { return StateType::CheckPoint; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<CheckPoint>& checkPoint, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(CheckPoint, State, checkPointName)
 
@@ -181,6 +194,7 @@ struct Model : State {
   Model() : State(ZeroInit{}) {}
   explicit Model(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Model; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Model>& model, const std::shared_ptr<LoadContext>& context, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Model, State, data, modelData)
 
@@ -191,6 +205,7 @@ struct NumPoint : State {
   NumPoint() : State(ZeroInit{}) {}
   explicit NumPoint(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::NumPoint; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<NumPoint>& numPoint, const std::shared_ptr<LoadContext>& context, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(NumPoint, State, data, numPointData)
 
@@ -201,6 +216,7 @@ struct ParentTransform : State {
   ParentTransform() : State(ZeroInit{}) {}
   explicit ParentTransform(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::ParentTransform; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<ParentTransform>& node, const std::shared_ptr<LoadContext>& context, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(ParentTransform, State, t)
 
@@ -211,6 +227,7 @@ struct Doorway : State {
   Doorway() : State(ZeroInit{}) {}
   explicit Doorway(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::Doorway; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<Doorway>& doorway, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(Doorway, State, type, blueprintlModelExtend)
 
@@ -221,6 +238,7 @@ struct BlueprintObject : State {
   BlueprintObject() : State(ZeroInit{}) {}
   explicit BlueprintObject(std::string name) : State(std::move(name)) {}
   StateType GetType() const override { return StateType::BlueprintObject; }
+  static Engine::GameObject* Instantiate(const std::shared_ptr<BlueprintObject>& object, Engine::Transform* parent);
 };
 PLIMORA_JSON_RECORD_DERIVED(BlueprintObject, State, creatorAssetInfoExpansion)
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ZARARezaz {
 
@@ -29,6 +31,24 @@ class UtilFile {
   static std::filesystem::path GetAssetBundlePath();
   static std::filesystem::path GetMetaPath();
   static std::filesystem::path GetResPath();
+  static std::filesystem::path GetSavePathRoot(std::string_view sub);
+
+  // The folder when it exists; else created and returned with `create`; else none.
+  static std::optional<std::filesystem::path> GetSaveDirNow(bool create);
+  static std::optional<std::filesystem::path> GetSubDir(const std::filesystem::path& root, std::string_view sub,
+                                                        bool create);
+  // P/"SpaceMap"/"03_0" to "03_2" for 0 to 2, P/"SpaceMap"/"Dwellprint": the app's own folders
+  // (Utility), by the same rule; other numbers give none and create nothing.
+  static std::optional<std::filesystem::path> GetTemplateHomeDir(int number, bool create);
+  static std::optional<std::filesystem::path> GetDwellprintSceneDir(bool create);
+  // P/"SpaceMap"/"vector", whether or not it exists; `create` makes the missing levels.
+  static std::filesystem::path GetDwellprintVectorDir(bool create);
+  // The folders directly under P/sub; none (logged) when P/sub does not exist.
+  static std::optional<std::vector<std::filesystem::path>> GetSavedDirectories(std::string_view sub);
+  // dir/"meta"/ the anchor picture, its meta file and the map meta file, when dir exists.
+  static std::optional<std::filesystem::path> GetAnchorPath(const std::filesystem::path& dir);
+  static std::optional<std::filesystem::path> GetAnchorMetaPath(const std::filesystem::path& dir);
+  static std::optional<std::filesystem::path> GetMapMetaPath(const std::filesystem::path& dir);
 };
 
 }  // namespace ZARARezaz

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "plimora/space/Transform.h"
 
 namespace ZARARezaz {
+
+class LoadContext;
+class XRSpaceStructure;
 
 // The root's anchor is declared as this kind, so a file always holds it as an empty object.
 struct Anchor {
@@ -51,6 +55,12 @@ struct XRSpace {
   // Every field zero: what a reader starts from.
   XRSpace() = default;
   explicit XRSpace(std::string name) : sdk(SDKInfo::NAME), version(SDKInfo::VERSION), name(std::move(name)) {}
+  // A fresh model of a built space, read back from its root component; local resources are copied
+  // into `folder` and changed OBJ models exported there.
+  XRSpace(const std::filesystem::path& folder, const XRSpaceStructure& component);
+
+  // Builds the space under parent and returns its root object.
+  Engine::GameObject* Instantiate(const std::shared_ptr<LoadContext>& context, Engine::Transform* parent) const;
 };
 PLIMORA_JSON_RECORD(XRSpace, sdk, version, name, spaceVersion, playerPosition, scaleFactor, transform, apPosition,
                     anchor, primal, multi, multiSpaces)

@@ -1,9 +1,33 @@
+# Precompiled headers: the standard library for every library, the same with GoogleTest for every
+# test executable, and for the folders whose units nearly all read or write JSON a variant of each with
+# the JSON library and codec. Each is built once per build tree by a target of its own and reused, so a
+# target pays for loading it, not for making it; loading the JSON variant costs a unit that does not
+# use JSON more than it saves. CMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them.
+set(PLIMORA_PCH_DIR ${CMAKE_CURRENT_LIST_DIR}/pch)
+function(plimora_pch name)
+  add_library(${name} STATIC ${PLIMORA_PCH_DIR}/Empty.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+plimora_pch(plimora_pch_std ${PLIMORA_PCH_DIR}/Std.h)
+plimora_pch(plimora_pch_test ${PLIMORA_PCH_DIR}/Std.h <gtest/gtest.h>)
+plimora_pch(plimora_pch_json ${PLIMORA_PCH_DIR}/Std.h ${PROJECT_SOURCE_DIR}/engine/json/Json.h)
+plimora_pch(plimora_pch_json_test ${PLIMORA_PCH_DIR}/Std.h <gtest/gtest.h> ${PROJECT_SOURCE_DIR}/engine/json/Json.h)
+target_link_libraries(plimora_pch_test PRIVATE GTest::gtest)
+target_link_libraries(plimora_pch_json_test PRIVATE GTest::gtest)
+
 # plimora_library(<target> [DEPS <targets...>])
 # Builds the library of the calling folder from its .cpp files (tests and benchmarks excluded) and,
 # when the folder has *_test.cpp files, one GoogleTest executable <target>_test registered with CTest.
-# TEST_DEPS adds libraries only the tests need.
+# TEST_DEPS adds libraries only the tests need; JSON_PCH gives both the precompiled JSON headers.
 function(plimora_library target)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "JSON_PCH" "" "DEPS;TEST_DEPS" ${ARGN})
+  set(pch plimora_pch_std)
+  set(test_pch plimora_pch_test)
+  if(ARG_JSON_PCH)
+    set(pch plimora_pch_json)
+    set(test_pch plimora_pch_json_test)
+  endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_(test|benchmark)\\.cpp$")
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
@@ -11,6 +35,7 @@ function(plimora_library target)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    target_precompile_headers(${target} REUSE_FROM ${pch})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -19,6 +44,7 @@ function(plimora_library target)
   if(tests)
     add_executable(${target}_test ${tests})
     target_link_libraries(${target}_test PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
+    target_precompile_headers(${target}_test REUSE_FROM ${test_pch})
     add_test(NAME ${target} COMMAND ${target}_test --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()

@@ -40,6 +40,12 @@ struct JsonField {
   JsonPresence presence;
 };
 
+// The macros declare a record's fields as a function template (an empty pack of `auto` parameters)
+// whose body names the record through this alias, so the tuple of fields is only built in units that
+// read or write the record: a header of many records costs little to include.
+template <class T, class...>
+using JsonLazy = T;
+
 // Selects a record's declaration exactly: a derived record never borrows its base's by conversion.
 template <class T>
 struct JsonTag {};
@@ -56,15 +62,17 @@ constexpr auto JsonFieldsOf() {
 
 }  // namespace Engine
 
-#define PLIMORA_JSON_RECORD(Type, ...)                                                 \
-  [[maybe_unused]] constexpr auto JsonFields(::Engine::JsonTag<Type>) {                \
-    return std::tuple{PLIMORA_JSON_FOR_EACH_(PLIMORA_JSON_FIELD_, Type, __VA_ARGS__)}; \
+#define PLIMORA_JSON_RECORD(Type, ...)                                                                  \
+  constexpr auto JsonFields(::Engine::JsonTag<Type>, auto... lazy) {                                    \
+    using Lazy_ [[maybe_unused]] = ::Engine::JsonLazy<Type, decltype(lazy)...>;                         \
+    return std::tuple{PLIMORA_JSON_FOR_EACH_(PLIMORA_JSON_FIELD_, Lazy_, __VA_ARGS__)};                 \
   }
 
-#define PLIMORA_JSON_RECORD_DERIVED(Type, Base, ...)                                                   \
-  [[maybe_unused]] constexpr auto JsonFields(::Engine::JsonTag<Type>) {                                \
-    return std::tuple_cat(JsonFields(::Engine::JsonTag<Base>{}),                                       \
-                          std::tuple{PLIMORA_JSON_FOR_EACH_(PLIMORA_JSON_FIELD_, Type, __VA_ARGS__)}); \
+#define PLIMORA_JSON_RECORD_DERIVED(Type, Base, ...)                                                    \
+  constexpr auto JsonFields(::Engine::JsonTag<Type>, auto... lazy) {                                    \
+    using Lazy_ [[maybe_unused]] = ::Engine::JsonLazy<Type, decltype(lazy)...>;                         \
+    return std::tuple_cat(JsonFields(::Engine::JsonTag<Base>{}),                                        \
+                          std::tuple{PLIMORA_JSON_FOR_EACH_(PLIMORA_JSON_FIELD_, Lazy_, __VA_ARGS__)}); \
   }
 
 // Implementation: one JsonField per member name, each followed by a comma (a braced list may end in one).

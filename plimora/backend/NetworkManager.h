@@ -30,7 +30,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonValueFwd.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
 #include "plimora/backend/AvatarRecords.h"
@@ -149,9 +149,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
   Engine::WebForm GetQuery(const std::string& jsonText, bool addUserSeq) const;
   // A record through the plain-record writer, fields in declaration order.
   template <Engine::JsonRecord R>
-  Engine::WebForm GetQuery(const R& record, bool addUserSeq) const {
-    return GetQuery(Engine::Json::ToValue(record), addUserSeq);
-  }
+  Engine::WebForm GetQuery(const R& record, bool addUserSeq) const;
 
   // ---- downloads ----
   using OnDownloaded = std::function<void(const std::filesystem::path& target)>;
@@ -627,23 +625,6 @@ class NetworkManager : public ISingleton<NetworkManager> {
 // ---- templates -----------------------------------------------------------------------------------
 
 template <class T>
-Engine::Routine NetworkManager::PostRoutine(std::string url, Engine::WebForm query, OnTypedSuccess<T> onSuccess,
-                                            OnFailure onFailure, bool /*isOnlyResultValue*/,
-                                            bool useNetworkLoading) {
-  ReplyReader reader = [onSuccess = std::move(onSuccess), url](const Engine::JsonValue& reply) {
-    Engine::Result<Result<T>> typed = Engine::Json::FromValue<Result<T>>(reply);
-    if (!typed) {
-      LogUnreadable(url, typed.status());
-      return false;
-    }
-    if (onSuccess) onSuccess(typed->result ? *typed->result : T{});
-    return true;
-  };
-  return Exchange(
-      MakeCall(std::move(url), std::move(query), std::move(reader), SinkOf(std::move(onFailure)), useNetworkLoading));
-}
-
-template <class T>
 Engine::WebForm NetworkManager::GetQuery(const std::vector<std::pair<std::string, T>>& entries,
                                          bool addUserSeq) const {
   Engine::WebForm form;
@@ -657,24 +638,6 @@ Engine::WebForm NetworkManager::GetQuery(const std::vector<std::pair<std::string
   }
   if (addUserSeq) form.AddField("userSeqNo", _userSeqNo);
   return form;
-}
-
-template <class T>
-void NetworkManager::DownloadBuffer(std::string url, std::function<void(const T&)> downloadAction,
-                                    std::function<void()> onSuccess, std::function<void()> onFail) {
-  BufferReader reader = [url, downloadAction = std::move(downloadAction),
-                         onSuccess = std::move(onSuccess)](std::string_view body) {
-    Engine::Result<T> record = Engine::Json::FromJson<T>(body);
-    if (!record) {
-      Engine::Debug::LogError("[DownloadBuffer] url: " + url + ", type: " + TypeName<T>() + ", " +
-                              record.status().message());
-      return false;
-    }
-    if (downloadAction) downloadAction(*record);
-    if (onSuccess) onSuccess();
-    return true;
-  };
-  StartCoroutine(DownloadBufferRoutine(std::move(url), std::move(reader), std::move(onFail)));
 }
 
 }  // namespace Plimora::Network

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <utility>
 
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 
 namespace Plimora::Network {
 

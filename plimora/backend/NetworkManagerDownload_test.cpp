@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/store/TestTempFolder.h"
 #include "plimora/backend/NetworkManagerTesting.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/ResRefresh.h"
 
 namespace Plimora::Network {

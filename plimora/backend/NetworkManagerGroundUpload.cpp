@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/NetworkManagerGroundCodes.h"
 #include "plimora/social/MemberManager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DataFolder.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/session/SessionManager.h"

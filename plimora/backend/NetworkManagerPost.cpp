@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "engine/json/Json.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "plimora/backend/FrameTimeout.h"

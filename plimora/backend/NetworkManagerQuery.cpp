@@ -1,5 +1,6 @@
 // The forms of the callback client's requests; every value goes as text.
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/TraceRedaction.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "plimora/backend/NetworkManagerTesting.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/ResRefresh.h"
 
 namespace Plimora::Network {

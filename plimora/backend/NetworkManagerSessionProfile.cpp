@@ -6,7 +6,7 @@
 #include "engine/core/Wait.h"
 #include "engine/net/WebRequest.h"
 #include "engine/render/Texture2D.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/lobby/AuthHelper.h"
 

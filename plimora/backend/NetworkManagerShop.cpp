@@ -1,6 +1,6 @@
 // The coin, purchase and daily-access endpoints of the callback client.
 #include "engine/core/Log.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 
 namespace Plimora::Network {

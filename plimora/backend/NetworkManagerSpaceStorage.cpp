@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/SpaceStorageArray.h"
 #include "plimora/core/UserManager.h"

@@ -1,7 +1,7 @@
 // The media-room, minigame, item-store, inventory and creator-asset endpoints of the callback client.
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/StringUtility.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "plimora/backend/DecimalText.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"

@@ -1,4 +1,4 @@
-#include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
 
 #include <gtest/gtest.h>
 

@@ -6,13 +6,19 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonValue.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 
 namespace Plimora {
 
+ResourceManager::ResourceManager() : _assets(std::make_unique<Engine::JsonValue>()) {}
+
 // A copy is a fresh service: bundles and lists belong to the one live instance.
-ResourceManager::ResourceManager(const ResourceManager& other) : ISingleton<ResourceManager>(other) {}
+ResourceManager::ResourceManager(const ResourceManager& other)
+    : ISingleton<ResourceManager>(other), _assets(std::make_unique<Engine::JsonValue>()) {}
+
+ResourceManager::~ResourceManager() = default;
 
 std::pair<std::string, BundleTypes> ResourceManager::GetKey(std::string_view path, std::string_view extension) {
   const BundleTypes type = BundleUtility::GetMatchedBundleTypes(path);

@@ -28,7 +28,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/json/JsonValue.h"
+#include "engine/json/JsonValueFwd.h"
 #include "plimora/core/BundleUtility.h"
 #include "plimora/core/ISingleton.h"
 
@@ -49,8 +49,9 @@ class ResourceManager : public ISingleton<ResourceManager> {
   static constexpr std::string_view RESOURCE_PATH = "assets/plimoraresources/{0}/bundle/";
   static constexpr std::string_view LOCAL_PATH = "_Local";
 
-  ResourceManager() = default;
+  ResourceManager();
   ResourceManager(const ResourceManager& other);
+  ~ResourceManager();
 
   // ---- loads: built-in by path, the rest from the bundle the path selects ----
   // The asset (a blueprint is its template object, engine-owned; other assets are shared), or null:
@@ -103,7 +104,7 @@ class ResourceManager : public ISingleton<ResourceManager> {
   // Every one of the five bundles stored.
   bool HasAllBundles() const;
   // The last resource list received; null until one came.
-  const Engine::JsonValue& Assets() const { return _assets; }
+  const Engine::JsonValue& Assets() const { return *_assets; }
 
   Engine::Event<> OnStartFetchAssetBundles;
   Engine::Event<> OnFailLoadAssetBundles;
@@ -161,7 +162,8 @@ class ResourceManager : public ISingleton<ResourceManager> {
 
   std::map<BundleTypes, std::shared_ptr<Engine::AssetBundle>> _assetBundles;
   std::map<std::pair<BundleTypes, std::string>, std::shared_ptr<Engine::Object>> _addedAssets;
-  Engine::JsonValue _assets;
+  // Behind a pointer so that the units that include this header do not parse the JSON library.
+  std::unique_ptr<Engine::JsonValue> _assets;
   bool _isLoading = false;
   float _downloadProgress = 0;
   std::int32_t _finishedDownLoadCnt = 0;

@@ -47,11 +47,11 @@ Engine::Status Refused(std::size_t index, const std::string& why) {
 }  // namespace
 
 std::optional<std::uint64_t> ResourceManager::TotalSize() const {
-  return WholeNumber(Engine::Json::Find(_assets, "totalResourceAssetFileSize"), kMax64);
+  return WholeNumber(Engine::Json::Find(*_assets, "totalResourceAssetFileSize"), kMax64);
 }
 
 Engine::Result<std::vector<ResourceManager::Entry>> ResourceManager::ReadEntries() const {
-  const Engine::JsonValue* list = Engine::Json::Find(_assets, "assetList");
+  const Engine::JsonValue* list = Engine::Json::Find(*_assets, "assetList");
   if (!list || !list->is_array() || list->size() != std::size_t(MaxDownLoadCnt()))
     return Engine::Status(Engine::StatusCode::Malformed, "\"assetList\" must hold one entry per bundle, five in all");
   std::vector<Entry> entries;
@@ -98,7 +98,7 @@ Engine::Routine ResourceManager::LoadAssetBundles() {
 Engine::Routine ResourceManager::FetchAssetBundles() {
   _finishedDownLoadCnt = 0;
   co_await RequestResourceList();
-  if (_assets.is_null()) co_return;
+  if (_assets->is_null()) co_return;
   OnStartFetchAssetBundles.Invoke();
   Engine::Result<std::vector<Entry>> entries = ReadEntries();
   const std::optional<std::uint64_t> total = TotalSize();

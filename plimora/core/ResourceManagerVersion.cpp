@@ -65,7 +65,7 @@ Engine::Routine ResourceManager::RequestResourceList() {
 }
 
 void ResourceManager::OnGetNewestVersion(const Engine::JsonValue& result) {
-  _assets = result;
+  *_assets = result;
   _isLoading = false;
   _newestVersion = TextOf(Engine::Json::Find(result, "releaseVersionNo")) + "." +
                    TextOf(Engine::Json::Find(result, "majorVersionNo")) + "." +
@@ -73,7 +73,7 @@ void ResourceManager::OnGetNewestVersion(const Engine::JsonValue& result) {
 }
 
 void ResourceManager::OnGetResourceList(const Engine::JsonValue& result) {
-  _assets = result;
+  *_assets = result;
   _isLoading = false;
 }
 
@@ -93,8 +93,8 @@ void ResourceManager::StartGetResouceSizeRoutine(std::function<void(std::uint64_
 
 Engine::Routine ResourceManager::GetResourceVersionRoutine(std::function<void(const std::string&)> hashStringAction) {
   co_await RequestResourceList();
-  if (_assets.is_null()) co_return;
-  const Engine::JsonValue* list = Engine::Json::Find(_assets, "assetList");
+  if (_assets->is_null()) co_return;
+  const Engine::JsonValue* list = Engine::Json::Find(*_assets, "assetList");
   std::string hash;
   for (std::size_t i = 0; list && list->is_array() && i < list->size() && i < std::size_t(MaxDownLoadCnt()); ++i)
     hash += TextOf(Engine::Json::Find((*list)[i], "resourceAssetHashContent"));
@@ -103,7 +103,7 @@ Engine::Routine ResourceManager::GetResourceVersionRoutine(std::function<void(co
 
 Engine::Routine ResourceManager::GetResourceSizeRoutine(std::function<void(std::uint64_t)> useDataSizeAction) {
   co_await RequestResourceList();
-  if (_assets.is_null()) co_return;
+  if (_assets->is_null()) co_return;
   std::optional<std::uint64_t> total = TotalSize();
   if (!total) {
     Engine::Debug::LogError("[ResourceManager] the resource list has no readable \"totalResourceAssetFileSize\"");

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/json/JsonValue.h"
 #include "engine/core/TestEngine.h"
 #include "engine/render/Sprite.h"
 #include "engine/store/TestTempFolder.h"

@@ -15,10 +15,9 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "engine/json/Json.h"
 #include "plimora/backend/InviteURL.h"
 #include "plimora/backend/NetworkBase.h"
-#include "plimora/backend/NetworkUtility.h"
+#include "plimora/backend/QueryField.h"
 #include "plimora/backend/PlimoraDataBase.h"
 #include "plimora/backend/UserData.h"
 
@@ -170,7 +169,7 @@ class MiboNetworkManager final : public NetworkBase {
   // The short link the backend registered for the long one.
   Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {});
 
-  // A JSON document read into T.
+  // A JSON document read into T (defined in MiboNetworkManagerTyped.h).
   template <class T>
   Engine::Task<std::optional<T>> RequestObject(std::string url, OnErrorAction onError = {});
   Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url, OnErrorAction onError = {}) override;
@@ -200,17 +199,5 @@ class MiboNetworkManager final : public NetworkBase {
   UserData userData;
   ServerEnvironmentType _serverEnvironment = ServerEnvironmentType::Product;
 };
-
-template <class T>
-Engine::Task<std::optional<T>> MiboNetworkManager::RequestObject(std::string url, OnErrorAction onError) {
-  std::optional<std::string> body = co_await DownloadText(std::move(url), onError);
-  if (!body) co_return std::nullopt;
-  Engine::Result<T> parsed = Engine::Json::FromJson<T>(*body);
-  if (!parsed) {
-    FailDownload(parsed.status().ToString(), onError);
-    co_return std::nullopt;
-  }
-  co_return std::move(*parsed);
-}
 
 }  // namespace Plimora::Network

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioCodec.h"
 #include "engine/core/Log.h"
 #include "plimora/backend/MiboNetworkManagerTesting.h"
+#include "plimora/backend/MiboNetworkManagerTyped.h"
 #include "plimora/backend/WebRequestException.h"
 
 namespace Plimora::Network {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/TestTempFolder.h"
+#include "plimora/backend/MiboNetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/ResRefresh.h"

@@ -20,21 +20,10 @@
 #include "engine/json/Json.h"
 #include "engine/net/WebForm.h"
 #include "plimora/backend/JsonReadException.h"
+#include "plimora/backend/QueryField.h"
 #include "plimora/backend/RequestExchange.h"
 
 namespace Plimora::Network {
-
-// One form field. A null value is left out of the form; a protected one (a cipher text, personal
-// data) never shows in a trace, whatever its name.
-struct QueryField {
-  QueryField(std::string key, std::optional<std::string> value, bool isProtected = false)
-      : key(std::move(key)), value(std::move(value)), isProtected(isProtected) {}
-
-  std::string key;
-  std::optional<std::string> value;
-  bool isProtected;
-};
-using QueryParameters = std::vector<QueryField>;
 
 class NetworkUtility {
  public:

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/json/JsonCodec.h"
+
 namespace Engine {
 
 bool JsonCodec<Plimora::Network::TextChar>::Read(const JsonValue& json, Plimora::Network::TextChar& out,

@@ -5,7 +5,7 @@
 //   bool open = PlimoraDataBaseExtension::ToBool(town.userTownOpenYn);
 #pragma once
 
-#include "engine/json/JsonCodec.h"
+#include "engine/json/JsonCodecFwd.h"
 
 namespace Plimora::Network {
 

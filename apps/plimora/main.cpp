@@ -23,6 +23,7 @@
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/space/SpaceBlueprints.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AppVersionData::Register();
+  Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();
 #ifndef NDEBUG

@@ -160,6 +160,10 @@ void Player::ChangeAvatarCostumeSet(const std::string& avatarCostumeSetPath) {
   SetShoes(_avatarInfo.Shoes());
 }
 
+void Player::SetEmotion(const std::string& clipName) {
+  if (playerController) playerController->PlayEmotionAnimation(clipName);
+}
+
 void Player::OnEnterStore(const Engine::Transform* pointToMove, CameraController::CameraState cameraState) {
   _isInStore = true;
   if (pet) pet->SetShouldFollowPlayer(false);

@@ -84,6 +84,8 @@ class Player : public Engine::Behaviour {
   void SetAccessories(const std::map<std::string, std::int32_t>& accessories);
   // An empty path takes the costume off and puts the stored outfit back.
   void ChangeAvatarCostumeSet(const std::string& avatarCostumeSetPath);
+  // The emote picker's choice, played by the controller.
+  void SetEmotion(const std::string& clipName);
 
   // ---- pet ----
   Engine::Task<> LoadPet();

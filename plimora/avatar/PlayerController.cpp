@@ -39,4 +39,8 @@ Engine::Task<> PlayerController::ChangeCostumeSet(std::string path) {
   co_return;
 }
 
+void PlayerController::PlayEmotionAnimation(const std::string& clipName) {
+  PlayAvatarAnimation(GetComponent<Player>(), clipName);
+}
+
 }  // namespace Plimora

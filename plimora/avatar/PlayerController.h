@@ -1,7 +1,7 @@
 // PlayerController: moves the local player. So far the teleport the client root places the player
-// with, the tug-of-war flag the minigames set, the body it drives, the camera switch of a building
-// and the costume change; walking, jumps and animation come with the controller's own work. Lives on
-// the player's object; owned by it; main thread only.
+// with, the tug-of-war flag the minigames set, the body it drives, the camera switch of a building,
+// the costume change and the emote; walking, jumps and the other animations come with the
+// controller's own work. Lives on the player's object; owned by it; main thread only.
 #pragma once
 
 #include <string>
@@ -38,6 +38,8 @@ class PlayerController : public Engine::Behaviour {
   void EnterStore(CameraController::CameraState cameraState);
   // Puts the costume set of the path on the body (an empty path takes it off).
   Engine::Task<> ChangeCostumeSet(std::string path);
+  // Plays the emote's animator state on the player's body.
+  void PlayEmotionAnimation(const std::string& clipName);
 
  private:
   Engine::Ref<Avatar> _avatar;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Json.h"
@@ -130,6 +132,41 @@ TEST_F(PlayerTest, APreviewDressesABodyUnderItselfAndAnotherPlayerOnlyKeepsTheRe
     if (!c.preview) continue;
     EXPECT_EQ(player->CurrentAvatar()->transform()->parent(), player->transform());
     EXPECT_EQ(player->CurrentAvatar()->transform()->localScale(), Engine::Vector3::one());
+  }
+}
+
+TEST_F(PlayerTest, AnEmotePlaysItsStateOnTheBodyAndWithoutANameOrABodyOnlyWarns) {
+  auto controller = std::make_shared<Engine::RuntimeAnimatorController>("Body");
+  Engine::AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
+  for (const char* state : {"Idle", "Wave"}) base.AddState(state).loop = true;
+  struct Case {
+    const char* clip;
+    bool withBody;
+    const char* warning;  // null: the emote plays
+  };
+  for (const Case& c : {Case{"Wave", true, nullptr}, Case{"", true, "animationClipName이 없습니다."},
+                        Case{"Wave", false, "PreviewPlayer에 Avatar가 없습니다."}}) {
+    SCOPED_TRACE(std::string(c.clip) + (c.withBody ? " with a body" : " without a body"));
+    Engine::GameObject* holder = Engine::GameObject::Create("Stage");
+    auto* player = holder->AddComponent<Player>();
+    player->playerController = holder->AddComponent<PlayerController>();
+    Engine::Animator* animator = nullptr;
+    if (c.withBody) {
+      player->ApplyChanges(AvatarInfo(Outfit(0, 1)));
+      animator = player->CurrentAvatar()->GetComponentInChildren<Engine::Animator>();
+      animator->SetRuntimeAnimatorController(controller);
+    }
+    Engine::LogCapture log;
+    player->SetEmotion(c.clip);
+    engine.Frames(1);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), c.warning ? 1 : 0);
+    if (c.warning) {
+      EXPECT_TRUE(log.Contains(Engine::LogType::Warning, c.warning));
+    }
+    if (animator) {
+      EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).IsName("Wave"), c.warning == nullptr);
+    }
+    Engine::Destroy(holder);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 #include <optional>
 #include <regex>
@@ -65,9 +66,11 @@ TEST_F(PlimoraUIAdPermissionResultPopupTest, EachConsentStatesItsResultInTitleAn
 }
 
 TEST_F(PlimoraUIAdPermissionResultPopupTest, TheTimeLineNamesTheSenderAndTheLocalTimeToTheSecond) {
-  const std::time_t before = std::time(nullptr);
+  // The popup's clock: time() reads a coarser clock that can still be in the previous second.
+  const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = now();
   popup->Init(Types::Receive, true);
-  const std::time_t after = std::time(nullptr);
+  const std::time_t after = now();
   const std::string shown = popup->_Time->text();
   const std::string head = "전송자:(주)웬들\n처리일시: ";
   ASSERT_EQ(shown.substr(0, head.size()), head);

@@ -25,7 +25,11 @@
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
+#include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
+#include "plimora/lobby/SignUpPhoneAuthUIController.h"
+#include "plimora/lobby/SignUpTermsUI.h"
+#include "plimora/lobby/TermsUIBase.h"
 #include "plimora/space/SpaceBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -114,6 +118,10 @@ int main(int argc, char** argv) {
   RegisterScenes();
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
+  Plimora::TermsUIBase::RegisterTemplate();
+  Plimora::SignUpTermsUI::RegisterTemplate();
+  Plimora::PhoneAuthUI::RegisterTemplate();
+  Plimora::SignUpPhoneAuthUIController::RegisterTemplate();
   Plimora::AppVersionData::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();

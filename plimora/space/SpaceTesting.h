@@ -13,6 +13,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleTesting.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/core/Application.h"
 #include "engine/core/TestEngine.h"
@@ -22,15 +23,14 @@
 #include "engine/store/TestTempFolder.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/space/BlueprintObjectStructure.h"
-#include "plimora/space/Constants.h"
 #include "plimora/space/SpaceBlueprints.h"
 
 namespace ZARARezaz::Testing {
 
 inline constexpr std::string_view kFurniture = "Blueprints/Furnitures/TestSofa";
 
-// The downloaded default and home bundles as far as spaces use them: every resource-loader template
-// the space builders name, and one furniture object.
+// The downloaded default bundle as it ships (every resource-loader template the space builders name),
+// and a home bundle of one furniture object.
 inline void ServeTemplates() {
   Engine::Blueprints::Register(std::string(kFurniture), [](Engine::GameObject& root) {
     root.AddComponent<Engine::MeshFilter>()->SetSharedMesh(Engine::Primitives::SharedMesh(Engine::PrimitiveType::Cube));
@@ -40,15 +40,9 @@ inline void ServeTemplates() {
   const auto blueprint = [](std::string path) {
     return Engine::BundleBlueprint{Plimora::ResourceManager::GetKey(path, ".blueprint").first, path};
   };
-  Engine::BundleFile::Contents defaults{"resources_default", {}, {}, {}};
-  for (std::string_view path : {Constants::RESOURCES_OCCUBE, Constants::RESOURCES_OCCYLINDER, Constants::RESOURCES_OCQUAD,
-                                Constants::RESOURCES_OCSPHERE, Constants::RESOURCES_OCGASTANK,
-                                Constants::RESOURCES_CHECKPOINT, Constants::RESOURCES_NUMPOINT})
-    defaults.blueprints.push_back(blueprint(std::string(path)));
-  for (std::string_view door : {Constants::SINGLE_DOOR, Constants::DOUBLE_DOOR, Constants::GLASSES})
-    defaults.blueprints.push_back(blueprint(std::string(Constants::RESOURCES_DOORWAYS) + std::string(door)));
-  for (std::string_view tile : {Constants::INNER_WALL, Constants::FLOOR})
-    defaults.blueprints.push_back(blueprint(std::string(Constants::RESOURCES_TILESET) + std::string(tile)));
+  auto shipped = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "default");
+  ASSERT_TRUE(shipped) << shipped.status().ToString();
+  Engine::BundleFile::Contents& defaults = *shipped;
   Engine::BundleFile::Contents home{"resources_home", {}, {blueprint(std::string(kFurniture))}, {}};
   for (auto [type, contents] : {std::pair{Plimora::BundleTypes::Default, &defaults}, {Plimora::BundleTypes::Home, &home}}) {
     auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));

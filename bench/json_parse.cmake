@@ -1,1 +1,2 @@
-plimora_benchmark(json_parse ${CMAKE_CURRENT_LIST_DIR}/json_parse.cpp DEPS engine_json)
+find_package(simdjson REQUIRED)
+plimora_benchmark(json_parse ${CMAKE_CURRENT_LIST_DIR}/json_parse.cpp DEPS engine_json simdjson::simdjson)

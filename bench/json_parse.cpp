@@ -1,7 +1,11 @@
 // Parsing and typed reading of a backend reply: an envelope holding a list of about 10 KB of records,
-// texts mostly, as the list endpoints send them.
+// texts mostly, as the list endpoints send them. Beside it in the same run: the records read through an
+// ordered tree (the way replies were read before they were read in place), and the anchors of a plain
+// tree of the JSON library and the fast parser's own DOM.
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -74,6 +78,33 @@ void BM_ParseAndReadRecords(benchmark::State& state) {
   state.counters["reply_bytes"] = static_cast<double>(kReply.size());
 }
 BENCHMARK(BM_ParseAndReadRecords);
+
+void BM_ReadRecordsThroughTree(benchmark::State& state) {
+  for (auto _ : state) {
+    Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(kReply);
+    Engine::Result<Reply> reply = Engine::Json::FromValue<Reply>(*tree);
+    benchmark::DoNotOptimize(reply);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReply.size()));
+}
+BENCHMARK(BM_ReadRecordsThroughTree);
+
+void BM_AnchorPlainTree(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(kReply));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReply.size()));
+}
+BENCHMARK(BM_AnchorPlainTree);
+
+void BM_AnchorSimdjsonDom(benchmark::State& state) {
+  simdjson::dom::parser parser;
+  for (auto _ : state) {
+    simdjson::dom::element root;
+    if (parser.parse(kReply).get(root) != simdjson::SUCCESS) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(root);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReply.size()));
+}
+BENCHMARK(BM_AnchorSimdjsonDom);
 
 void BM_WriteRecords(benchmark::State& state) {
   Reply reply = Engine::Json::FromJson<Reply>(kReply).value();

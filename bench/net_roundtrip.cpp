@@ -1,8 +1,9 @@
-// Round trip of a small form POST to the dev backend over loopback with a kept-alive connection:
-// through the engine's client (transfer thread, hand-over to the main thread, frames ticked until the
-// outcome arrives) against the same POST through bare libcurl easy calls reusing one handle. The
-// counters give the slowest and the 99th-percentile round trip, to show no request waits on Nagle's
-// algorithm and delayed ACKs (~40 ms).
+// Round trip of a small form POST over loopback with a kept-alive connection, against a plain
+// cpp-httplib server answering a fixed reply: through the engine's client (transfer thread, hand-over
+// to the main thread, frames ticked until the outcome arrives) beside bare libcurl driving the same
+// POST through its multi interface (the engine's transfer thread without the engine), and through
+// reused easy calls. The counters give the slowest and the 99th-percentile round trip, to show no
+// request waits on Nagle's algorithm and delayed ACKs (~40 ms).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -11,18 +12,18 @@
 #include <string>
 #include <vector>
 
-#include "apps/devbackend/DevBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
+#include "engine/net/TestHttpServer.h"
 #include "engine/net/WebRequest.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using Plimora::Dev::Reply;
 
-constexpr const char* kPath = "Account/GetLobbyInfo";
+constexpr const char* kPath = "/Account/GetLobbyInfo";
+constexpr const char* kReply = R"({"code":200,"message":"ok","result":{"userStartSpaceCode":"9501"}})";
 
 Engine::WebForm Form() {
   Engine::WebForm form;
@@ -32,18 +33,21 @@ Engine::WebForm Form() {
   return form;
 }
 
-struct Backend {
-  Backend() {
-    backend.Start();
-    backend.Script(kPath, Reply::Envelope(200, "ok", {{"userStartSpaceCode", "9501"}}));
+struct Server {
+  Server() {
+    http.server().Post(kPath, [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kReply, "application/json");
+    });
+    if (!http.Start()) std::abort();
   }
-  std::string Url() const { return backend.BaseUrl() + kPath; }
-  Plimora::Dev::DevBackend backend;
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(http.port()) + kPath; }
+  Engine::TestHttpServer http;
 };
 
 void ReportLatencies(benchmark::State& state, std::vector<double>& micros) {
   if (micros.empty()) return;
   std::sort(micros.begin(), micros.end());
+  state.counters["p50_us"] = micros[micros.size() / 2];
   state.counters["p99_us"] = micros[micros.size() * 99 / 100];
   state.counters["max_us"] = micros.back();
   state.counters["req_per_s"] =
@@ -53,8 +57,8 @@ void ReportLatencies(benchmark::State& state, std::vector<double>& micros) {
 void BM_EngineClientFormPost(benchmark::State& state) {
   Engine::Debug::SetDetailedTraces(false);
   Engine::TestEngine engine;
-  Backend backend;
-  const std::string url = backend.Url();
+  Server server;
+  const std::string url = server.Url();
   const Engine::WebForm form = Form();
   std::vector<double> micros;
   micros.reserve(1 << 20);
@@ -78,12 +82,8 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* body)
   return size * count;
 }
 
-void BM_BareCurlFormPost(benchmark::State& state) {
-  Backend backend;
-  const std::string url = backend.Url();
-  const std::string body = Form().UrlEncoded();
-  std::string reply;
-  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+// One easy handle set up as the engine sets one up for a form POST.
+CURL* FormPost(const std::string& url, const std::string& body, curl_slist* headers, std::string& reply) {
   CURL* easy = curl_easy_init();
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -93,6 +93,56 @@ void BM_BareCurlFormPost(benchmark::State& state) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
+  return easy;
+}
+
+bool Succeeded(benchmark::State& state, CURL* easy, CURLcode rc) {
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  if (rc == CURLE_OK && status == 200) return true;
+  state.SkipWithError(curl_easy_strerror(rc));
+  return false;
+}
+
+void BM_BareCurlMultiFormPost(benchmark::State& state) {
+  Server server;
+  const std::string body = Form().UrlEncoded();
+  std::string reply;
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  CURL* easy = FormPost(server.Url(), body, headers, reply);
+  CURLM* multi = curl_multi_init();
+  std::vector<double> micros;
+  micros.reserve(1 << 20);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    reply.clear();
+    curl_multi_add_handle(multi, easy);
+    CURLcode rc = CURLE_OK;
+    for (int running = 1; running > 0;) {
+      curl_multi_perform(multi, &running);
+      if (running > 0) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+      if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
+    }
+    curl_multi_remove_handle(multi, easy);
+    micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    if (!Succeeded(state, easy, rc)) break;
+  }
+  curl_multi_cleanup(multi);
+  curl_easy_cleanup(easy);
+  curl_slist_free_all(headers);
+  ReportLatencies(state, micros);
+}
+BENCHMARK(BM_BareCurlMultiFormPost)->MinTime(2.0)->UseRealTime();
+
+void BM_BareCurlEasyFormPost(benchmark::State& state) {
+  Server server;
+  const std::string body = Form().UrlEncoded();
+  std::string reply;
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  CURL* easy = FormPost(server.Url(), body, headers, reply);
   std::vector<double> micros;
   micros.reserve(1 << 20);
   for (auto _ : state) {
@@ -100,17 +150,12 @@ void BM_BareCurlFormPost(benchmark::State& state) {
     reply.clear();
     CURLcode rc = curl_easy_perform(easy);
     micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    if (rc != CURLE_OK || status != 200) {
-      state.SkipWithError(curl_easy_strerror(rc));
-      break;
-    }
+    if (!Succeeded(state, easy, rc)) break;
   }
   curl_easy_cleanup(easy);
   curl_slist_free_all(headers);
   ReportLatencies(state, micros);
 }
-BENCHMARK(BM_BareCurlFormPost)->MinTime(2.0)->UseRealTime();
+BENCHMARK(BM_BareCurlEasyFormPost)->MinTime(2.0)->UseRealTime();
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/text/TextSettings.h"
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/StandInScenes.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
@@ -31,6 +32,8 @@
 #include "plimora/lobby/SignUpTermsUI.h"
 #include "plimora/lobby/TermsUIBase.h"
 #include "plimora/space/SpaceBlueprints.h"
+#include "plimora/editing/TownWarpBlueprint.h"
+#include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -126,9 +129,13 @@ int main(int argc, char** argv) {
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();
+  Plimora::TwinHomeBlueprints::Register();
+  Plimora::TownWarpBlueprint::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif
+  // Texts are measured with the installed font, as they will be drawn.
+  Engine::TextSettings::SetUseFont(true);
   Engine::Application::SetTargetFrameRate(options.frameRate);
   // The app runs in landscape: the phone is held sideways from the first frame.
   Engine::Screen::SetResolution(1920, 1080);

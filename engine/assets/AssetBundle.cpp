@@ -130,18 +130,24 @@ LoadedAsset AssetBundle::LoadAt(std::size_t index, bool wantSprite) {
 
 LoadedAsset AssetBundle::LoadEntry(std::size_t index, bool wantSprite) {
   if (unloaded_) return {};
-  auto& cached = cache_[index];
-  if (!cached) {
-    const BundleEntry& e = manifest_.entries[index];
+  const BundleEntry& e = manifest_.entries[index];
+  if (!cache_.contains(index)) {
+    if (!decoding_.insert(index).second) {
+      Debug::LogError("AssetBundle '" + name() + "': " + e.name + " names itself among what it is made of");
+      return {};
+    }
     const ByteSpan bytes = ByteSpan(file_).subspan(payloadOffset_ + e.offset, e.size);
-    auto asset = AssetDecoder::Decode(e.kind, bytes, std::string(AssetPath::Stem(e.name)));
+    const AssetResolver resolve = [this](std::string_view other) { return Find(other, false).asset; };
+    auto asset = AssetDecoder::Decode(e.kind, bytes, std::string(AssetPath::Stem(e.name)), resolve);
+    decoding_.erase(index);
     if (!asset) {
-      cache_.erase(index);
       Debug::LogError("AssetBundle '" + name() + "': " + e.name + ": " + asset.status().ToString());
       return {};
     }
-    cached = std::move(*asset);
+    if (unloaded_) return {};
+    cache_[index] = std::move(*asset);
   }
+  const std::shared_ptr<Object>& cached = cache_[index];
   auto texture = std::dynamic_pointer_cast<Texture2D>(cached);
   if (!wantSprite || !texture) return {nullptr, cached};
   auto& sprite = sprites_[index];

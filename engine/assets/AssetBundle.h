@@ -1,5 +1,6 @@
-// AssetBundle: a loaded bundle file (see BundleFile): its images, sounds, texts and data assets,
-// decoded on first load and cached, its blueprints and built data assets (resolved to registered
+// AssetBundle: a loaded bundle file (see BundleFile): its images, sounds, texts, data assets,
+// animation clips, animator and override controllers and render textures, decoded on first load
+// and cached (a controller's clips are the bundle's own clip assets, found by name), its blueprints and built data assets (resolved to registered
 // builders; a built data asset is made once per bundle) and the scenes it provides. A bundle that
 // is damaged or does not match its checksum is refused whole.
 // Names compare without case; a load may also give just the file name without extension. Loading
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -81,6 +83,7 @@ class AssetBundle : public Object, public std::enable_shared_from_this<AssetBund
   std::size_t payloadOffset_;
   std::map<std::size_t, std::shared_ptr<Object>> cache_;
   std::map<std::size_t, std::shared_ptr<Sprite>> sprites_;
+  std::set<std::size_t> decoding_;  // entries whose decoding is under way (a controller loads its clips)
   std::uint32_t crc_ = 0;  // of the whole file
   bool unloaded_ = false;
 };

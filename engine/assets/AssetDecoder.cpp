@@ -4,6 +4,10 @@
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioCodec.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorOverrideController.h"
+#include "engine/json/Json.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -15,7 +19,15 @@ struct Named {
   std::string_view name;
 };
 constexpr Named kKinds[] = {
-    {AssetKind::Image, "image"}, {AssetKind::Audio, "audio"}, {AssetKind::Text, "text"}, {AssetKind::Data, "data"}};
+    {AssetKind::Image, "image"},
+    {AssetKind::Audio, "audio"},
+    {AssetKind::Text, "text"},
+    {AssetKind::Data, "data"},
+    {AssetKind::Animation, "animation"},
+    {AssetKind::Controller, "controller"},
+    {AssetKind::OverrideController, "overrideController"},
+    {AssetKind::RenderTexture, "renderTexture"},
+};
 
 struct Extension {
   std::string_view ext;
@@ -26,6 +38,9 @@ constexpr Extension kExtensions[] = {
     {".ogg", AssetKind::Audio}, {".mp3", AssetKind::Audio},  {".asset", AssetKind::Data}, {".txt", AssetKind::Text},
     {".json", AssetKind::Text}, {".bytes", AssetKind::Text}, {".csv", AssetKind::Text},   {".xml", AssetKind::Text},
     {".bvh", AssetKind::Text},  {".obj", AssetKind::Text},
+    // Keys are lower case, so are these.
+    {".anim", AssetKind::Animation}, {".controller", AssetKind::Controller},
+    {".overridecontroller", AssetKind::OverrideController}, {".rendertexture", AssetKind::RenderTexture},
 };
 
 Result<std::shared_ptr<Object>> DecodeImage(ByteSpan bytes, std::string name) {
@@ -33,6 +48,68 @@ Result<std::shared_ptr<Object>> DecodeImage(ByteSpan bytes, std::string name) {
   if (!texture->LoadImage(bytes)) return Status(StatusCode::Malformed, "not a PNG or JPEG image");
   texture->SetName(std::move(name));
   return std::shared_ptr<Object>(std::move(texture));
+}
+
+struct WireRenderTexture {
+  int width = 0, height = 0, depth = 0;
+  std::string format = "Default", wrapMode = "Repeat", filterMode = "Bilinear";
+  int anisoLevel = 1;
+};
+constexpr auto JsonFields(JsonTag<WireRenderTexture>) {
+  return std::tuple{JsonField("width", &WireRenderTexture::width, JsonPresence::Required),
+                    JsonField("height", &WireRenderTexture::height, JsonPresence::Required),
+                    JsonField("depth", &WireRenderTexture::depth), JsonField("format", &WireRenderTexture::format),
+                    JsonField("wrapMode", &WireRenderTexture::wrapMode),
+                    JsonField("filterMode", &WireRenderTexture::filterMode),
+                    JsonField("anisoLevel", &WireRenderTexture::anisoLevel)};
+}
+
+template <class E>
+struct Option {
+  std::string_view name;
+  E value;
+};
+constexpr Option<RenderTextureFormat> kFormats[] = {
+    {"ARGB32", RenderTextureFormat::ARGB32},   {"Depth", RenderTextureFormat::Depth},
+    {"ARGBHalf", RenderTextureFormat::ARGBHalf}, {"Default", RenderTextureFormat::Default},
+    {"DefaultHDR", RenderTextureFormat::DefaultHDR}, {"R8", RenderTextureFormat::R8}};
+constexpr Option<TextureWrapMode> kWrapModes[] = {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp},
+                                                  {"Mirror", TextureWrapMode::Mirror},
+                                                  {"MirrorOnce", TextureWrapMode::MirrorOnce}};
+constexpr Option<FilterMode> kFilterModes[] = {
+    {"Point", FilterMode::Point}, {"Bilinear", FilterMode::Bilinear}, {"Trilinear", FilterMode::Trilinear}};
+
+template <class E, std::size_t N>
+bool Pick(const Option<E> (&table)[N], std::string_view name, E& out) {
+  for (const Option<E>& o : table)
+    if (o.name == name) return out = o.value, true;
+  return false;
+}
+
+Result<std::shared_ptr<Object>> DecodeRenderTexture(ByteSpan bytes, std::string name) {
+  auto wire = Json::FromJson<WireRenderTexture>(AsText(bytes));
+  if (!wire) return Status(StatusCode::Malformed, wire.status().ToString());
+  if (wire->width < 1 || wire->height < 1 || wire->width > Texture::kMaxSize || wire->height > Texture::kMaxSize)
+    return Status(StatusCode::OutOfRange, "a render texture is 1 to " + std::to_string(Texture::kMaxSize) + " pixels a side");
+  RenderTextureFormat format;
+  TextureWrapMode wrap;
+  FilterMode filter;
+  if (!Pick(kFormats, wire->format, format)) return Status(StatusCode::Malformed, "no render texture format '" + wire->format + "'");
+  if (!Pick(kWrapModes, wire->wrapMode, wrap)) return Status(StatusCode::Malformed, "no wrap mode '" + wire->wrapMode + "'");
+  if (!Pick(kFilterModes, wire->filterMode, filter))
+    return Status(StatusCode::Malformed, "no filter mode '" + wire->filterMode + "'");
+  auto texture = std::make_shared<RenderTexture>(wire->width, wire->height, wire->depth, format);
+  texture->SetName(std::move(name));
+  texture->SetWrapMode(wrap);
+  texture->SetFilterMode(filter);
+  texture->SetAnisoLevel(wire->anisoLevel);
+  return std::shared_ptr<Object>(std::move(texture));
+}
+
+template <class T>
+Result<std::shared_ptr<Object>> AsObject(Result<std::shared_ptr<T>> read) {
+  if (!read) return read.status();
+  return std::shared_ptr<Object>(std::move(*read));
 }
 
 }  // namespace
@@ -56,7 +133,8 @@ std::optional<AssetKind> AssetDecoder::KindOfFile(std::string_view fileName) {
   return std::nullopt;
 }
 
-Result<std::shared_ptr<Object>> AssetDecoder::Decode(AssetKind kind, ByteSpan bytes, std::string name) {
+Result<std::shared_ptr<Object>> AssetDecoder::Decode(AssetKind kind, ByteSpan bytes, std::string name,
+                                                     const AssetResolver& resolve) {
   switch (kind) {
     case AssetKind::Image:
       return DecodeImage(bytes, std::move(name));
@@ -72,6 +150,14 @@ Result<std::shared_ptr<Object>> AssetDecoder::Decode(AssetKind kind, ByteSpan by
       if (!data) return data.status();
       return std::shared_ptr<Object>(std::move(*data));
     }
+    case AssetKind::Animation:
+      return AsObject(AnimationAssetFile::ReadClip(AsText(bytes), std::move(name)));
+    case AssetKind::Controller:
+      return AsObject(AnimationAssetFile::ReadController(AsText(bytes), std::move(name), resolve));
+    case AssetKind::OverrideController:
+      return AsObject(AnimationAssetFile::ReadOverrideController(AsText(bytes), std::move(name), resolve));
+    case AssetKind::RenderTexture:
+      return DecodeRenderTexture(bytes, std::move(name));
   }
   return Status(StatusCode::Internal, "unknown asset kind");
 }

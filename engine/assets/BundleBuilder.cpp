@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 
 #include "engine/assets/AssetPath.h"
 #include "engine/audio/AudioCodec.h"
@@ -63,11 +65,59 @@ Status Check(AssetKind kind, const Bytes& bytes) {
         return Status(StatusCode::MissingField, "a data asset needs a \"type\" text and a \"value\"");
       return {};
     }
+    case AssetKind::Animation:
+    case AssetKind::RenderTexture:
+      return AssetDecoder::Decode(kind, bytes, "check").status();
+    case AssetKind::Controller:
+    case AssetKind::OverrideController:  // they name other assets: checked once all are read
     case AssetKind::Text:
       return {};
   }
   return {};
 }
+
+// The folder's assets found by name as the loaded bundle finds them (the whole key, else the file
+// name without extension), decoded once each, so that controllers are checked against the clips
+// and controllers they name.
+class ContentsLookup {
+ public:
+  explicit ContentsLookup(const BundleFile::Contents& contents) : contents_(contents) {}
+
+  Status Check(std::size_t index) {
+    Decode(index);
+    return errors_[index];
+  }
+
+ private:
+  std::shared_ptr<Object> Find(std::string_view name) {
+    const std::string key = AssetPath::Key(name);
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t i = 0; i < contents_.assets.size(); ++i) {
+        const std::string& n = contents_.assets[i].name;
+        if (AssetPath::Key(pass == 0 ? std::string_view(n) : AssetPath::Stem(n)) == key) return Decode(i);
+      }
+    return nullptr;
+  }
+
+  std::shared_ptr<Object> Decode(std::size_t index) {
+    if (auto hit = decoded_.find(index); hit != decoded_.end()) return hit->second;
+    const BundleFile::Asset& a = contents_.assets[index];
+    if (!busy_.insert(index).second) {
+      errors_[index] = Status(StatusCode::InvalidArgument, a.name + " names itself among what it is made of");
+      return nullptr;
+    }
+    auto asset = AssetDecoder::Decode(a.kind, a.bytes, std::string(AssetPath::Stem(a.name)),
+                                      [this](std::string_view other) { return Find(other); });
+    busy_.erase(index);
+    if (!errors_.contains(index)) errors_[index] = asset.status();
+    return decoded_[index] = asset ? std::move(*asset) : nullptr;
+  }
+
+  const BundleFile::Contents& contents_;
+  std::map<std::size_t, std::shared_ptr<Object>> decoded_;
+  std::map<std::size_t, Status> errors_;
+  std::set<std::size_t> busy_;
+};
 
 Result<BundleFile::Asset> ReadAsset(const std::filesystem::path& folder, const Source& source, const SourceAsset& a) {
   auto path = SafePath::Join(folder, a.file);
@@ -93,6 +143,12 @@ Result<BundleFile::Contents> BundleBuilder::ReadFolder(const std::filesystem::pa
     auto asset = ReadAsset(folder, *source, a);
     if (!asset) return asset.status();
     contents.assets.push_back(std::move(*asset));
+  }
+  ContentsLookup lookup(contents);
+  for (std::size_t i = 0; i < contents.assets.size(); ++i) {
+    const BundleFile::Asset& a = contents.assets[i];
+    if (a.kind != AssetKind::Controller && a.kind != AssetKind::OverrideController) continue;
+    if (Status s = lookup.Check(i); !s.ok()) return Status(s.code(), a.name + ": " + s.ToString());
   }
   for (const SourceBlueprint& b : source->blueprints) {
     const std::string name = b.name.empty() ? AssetPath::Key(b.builder) + ".blueprint" : b.name;

@@ -8,7 +8,8 @@
 // comes from the extension unless given. A blueprint's key is the prefix and its name (by default
 // the builder path in lower case plus ".blueprint"); a data asset made by code likewise, with
 // ".asset". Every file must stay inside the folder and decode as its kind (data files must be
-// {"type", "value"} JSON), or nothing is built. For the bundletool and tests; stateless, any thread.
+// {"type", "value"} JSON; a controller's clips and an override's controller must be assets of
+// the folder), or nothing is built. For the bundletool and tests; stateless, any thread.
 //
 //   Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder("bundles/base");
 #pragma once

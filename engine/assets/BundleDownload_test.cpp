@@ -6,12 +6,15 @@
 #include <thread>
 
 #include "apps/devbackend/DevBackend.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/assets/AssetBundleTesting.h"
+#include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleCache.h"
 #include "engine/base/Crc32.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
+#include "engine/render/RenderTexture.h"
 
 namespace Engine {
 namespace {
@@ -93,6 +96,50 @@ TEST_F(BundleDownloadTest, DownloadsOnceAndThenServesTheCachedVersion) {
   EXPECT_EQ(Fetches("base"), 2u);
   EXPECT_TRUE(BundleCache::IsCached(Url("base"), 2));
   EXPECT_FALSE(BundleCache::IsCached(Url("base"), 1)) << "one version of an address is kept";
+}
+
+// The pieces of an animation bundle, built from a source folder as bundletool builds it, served by
+// the dev backend and loaded by path and type.
+TEST_F(BundleDownloadTest, AnimationAssetsAndRenderTexturesComeBackByPathAndTypeAndAreShared) {
+  TestTempFolder source;
+  WriteFile(source.path() / "bundle.json", R"({"bundle": "motion", "prefix": "assets/plimoraresources/default/bundle/",
+    "assets": [{"file": "Anim/Idle.anim"}, {"file": "Anim/Wave.anim"}, {"file": "Anim/Body.controller"},
+               {"file": "Anim/Emote.overrideController"}, {"file": "Sprites/RenderTexture/NPCAnimationCapture.renderTexture"}]})");
+  WriteFile(source.path() / "Anim/Idle.anim", R"({"wrapMode": "Loop", "curves": [{"path": "", "property": "localPosition.y", "keys": [[0, 0], [2, 1]]}]})");
+  WriteFile(source.path() / "Anim/Wave.anim", R"({"curves": [{"path": "Arm", "property": "localRotation.x", "keys": [[0, 0], [0.5, 1]]}]})");
+  WriteFile(source.path() / "Anim/Body.controller",
+            R"({"layers": [{"name": "Base Layer", "states": [{"name": "Idle", "motion": "idle", "loop": true}]}]})");
+  WriteFile(source.path() / "Anim/Emote.overrideController",
+            R"({"controller": "assets/plimoraresources/default/bundle/anim/body.controller", "overrides": [{"original": "idle", "clip": "wave"}]})");
+  WriteFile(source.path() / "Sprites/RenderTexture/NPCAnimationCapture.renderTexture",
+            R"({"width": 512, "height": 256, "depth": 24, "format": "ARGB32", "wrapMode": "Clamp"})");
+  auto built = BundleBuilder::BuildFromFolder(source.path());
+  ASSERT_TRUE(built) << built.status().ToString();
+  Serve("motion", *built);
+  BundleDownload d(Url("motion"), 1, Crc32::Of(*built));
+  Run(d);
+  ASSERT_EQ(d.result(), WebRequestResult::Success) << d.error();
+  AssetBundle& bundle = *d.bundle();
+
+  const std::string prefix = "assets/plimoraresources/default/bundle/";
+  auto idle = bundle.LoadAsset<AnimationClip>(prefix + "anim/idle.anim");
+  auto wave = bundle.LoadAsset<AnimationClip>("Wave");
+  auto body = bundle.LoadAsset<RuntimeAnimatorController>(prefix + "anim/body.controller");
+  auto emote = bundle.LoadAsset<AnimatorOverrideController>(prefix + "anim/emote.overridecontroller");
+  auto capture = bundle.LoadAsset<RenderTexture>(prefix + "sprites/rendertexture/npcanimationcapture.rendertexture");
+  ASSERT_TRUE(idle && wave && body && emote && capture);
+  EXPECT_FLOAT_EQ(idle->length(), 2);
+  EXPECT_EQ(body->animationClips(), std::vector<std::shared_ptr<AnimationClip>>{idle}) << "the bundle's own clip";
+  EXPECT_EQ(emote->runtimeAnimatorController(), body);
+  EXPECT_EQ(emote->GetClip("idle"), wave);
+  EXPECT_EQ(emote->layers()[0].states[0].motion, wave);
+  EXPECT_EQ(bundle.LoadAsset<RuntimeAnimatorController>("emote"), emote) << "an override is a controller";
+  EXPECT_EQ((std::vector<int>{capture->width(), capture->height(), capture->depth()}), (std::vector<int>{512, 256, 24}));
+  EXPECT_EQ(capture->format(), RenderTextureFormat::ARGB32);
+  EXPECT_EQ(capture->wrapMode(), TextureWrapMode::Clamp);
+  EXPECT_EQ(bundle.LoadAsset<RenderTexture>("NPCAnimationCapture"), capture) << "shared, like the other assets";
+  EXPECT_EQ(bundle.LoadAsset<AnimationClip>(prefix + "anim/body.controller"), nullptr) << "another type";
+  EXPECT_EQ(bundle.LoadAllAssets<AnimationClip>().size(), 2u);
 }
 
 TEST_F(BundleDownloadTest, TheTokenGoesOnlyToTheBackendsOwnBase) {

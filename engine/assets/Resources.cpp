@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/assets/AssetDecoder.h"
@@ -21,7 +22,10 @@ struct ResourceState {
   std::map<std::string, std::filesystem::path, std::less<>> files;
   std::map<std::string, std::shared_ptr<Object>, std::less<>> cache;
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
+  std::set<std::string, std::less<>> decoding;  // keys whose decoding is under way
 };
+
+std::shared_ptr<Object> FindAsset(std::string_view path);
 
 ResourceState& S() {
   static ResourceState state;
@@ -50,7 +54,17 @@ std::shared_ptr<Object> FromFolders(std::string_view key, std::string_view path)
     return nullptr;
   }
   const AssetKind kind = AssetDecoder::KindOfFile(file.filename().string()).value_or(AssetKind::Text);
-  auto asset = AssetDecoder::Decode(kind, bytes, std::string(AssetPath::LastPart(path)));
+  if (!S().decoding.emplace(key).second) {
+    Debug::LogError("Resources: " + file.string() + " names itself among what it is made of");
+    return nullptr;
+  }
+  // A controller names its clips by their resource paths.
+  const AssetResolver resolve = [](std::string_view other) {
+    std::shared_ptr<Object> found = FindAsset(other);
+    return found ? found : FindAsset(AssetPath::WithoutExtension(other));
+  };
+  auto asset = AssetDecoder::Decode(kind, bytes, std::string(AssetPath::LastPart(path)), resolve);
+  S().decoding.erase(std::string(key));
   if (!asset) {
     Debug::LogError("Resources: " + file.string() + ": " + asset.status().ToString());
     return nullptr;

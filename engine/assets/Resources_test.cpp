@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/audio/AudioCodec.h"
@@ -117,6 +118,24 @@ TEST_F(ResourcesTest, UnusedAssetsAreForgottenAndLoadedAgain) {
   EXPECT_TRUE(first.expired());
   EXPECT_EQ(Resources::Load<AudioClip>("Sound/Click"), heldClip);
   EXPECT_NE(Resources::Load<Texture2D>("Sprites/Icon"), nullptr);
+}
+
+TEST_F(ResourcesTest, AControllerInAFolderPlaysTheFoldersOwnClips) {
+  namespace fs = std::filesystem;
+  TestTempFolder anims;
+  fs::create_directories(anims.path() / "GlimmetAnimations");
+  TestTempFolder::Write(anims.path() / "GlimmetAnimations/idle.anim", R"({"wrapMode": "Loop"})");
+  TestTempFolder::Write(anims.path() / "GlimmetAnimations/Pose.controller",
+                        R"({"layers": [{"name": "Base", "states": [{"name": "Idle", "motion": "GlimmetAnimations/idle.anim"}]}]})");
+  TestTempFolder::Write(anims.path() / "GlimmetAnimations/Loop.controller", R"({"layers": [{"name": "Base", "states": [
+    {"name": "Self", "motion": "GlimmetAnimations/Loop"}]}]})");
+  Resources::AddFolder(anims.path());
+  auto pose = Resources::Load<RuntimeAnimatorController>("GlimmetAnimations/Pose.controller");
+  ASSERT_NE(pose, nullptr);
+  EXPECT_EQ(pose->animationClips().at(0), Resources::Load<AnimationClip>("GlimmetAnimations/idle"));
+  LogCapture log;
+  EXPECT_EQ(Resources::Load<RuntimeAnimatorController>("GlimmetAnimations/Loop"), nullptr);
+  EXPECT_TRUE(log.Contains(LogType::Error, "names itself")) << "a controller that is its own clip ends";
 }
 
 }  // namespace

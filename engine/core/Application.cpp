@@ -78,12 +78,4 @@ void Application::Reset() {
   exitCode_ = 0;
 }
 
-void Screen::Reset() {
-  width_ = 1080;
-  height_ = 1920;
-  dpi_ = 420;
-  sleepTimeout_ = SleepTimeout::SystemSetting;
-  orientation_ = ScreenOrientation::Portrait;
-}
-
 }  // namespace Engine

@@ -1,10 +1,13 @@
 // Application and Screen: what the app knows of its platform and device (platform, version, the
 // persistent data folder, frame rate, reachability, pause, focus and quit, the screen and its sleep
-// setting). Headless stand-ins whose values tests can set. Main thread only.
+// setting; Screen has a header of its own). Headless stand-ins whose values tests can set. Main
+// thread only.
 #pragma once
 
 #include <filesystem>
 #include <string>
+
+#include "engine/core/Screen.h"
 
 namespace Engine {
 
@@ -53,33 +56,6 @@ class Application {
   static inline NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
   static inline bool focused_ = true, paused_ = false, quitRequested_ = false;
   static inline int exitCode_ = 0;
-};
-
-enum class ScreenOrientation { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation };
-
-namespace SleepTimeout {
-inline constexpr int NeverSleep = -1;
-inline constexpr int SystemSetting = -2;
-}  // namespace SleepTimeout
-
-class Screen {
- public:
-  static int width() { return width_; }
-  static int height() { return height_; }
-  static float dpi() { return dpi_; }
-  static void SetResolution(int width, int height) { width_ = width; height_ = height; }
-  static void SetDpi(float dpi) { dpi_ = dpi; }
-  static int sleepTimeout() { return sleepTimeout_; }
-  static void SetSleepTimeout(int timeout) { sleepTimeout_ = timeout; }
-  static ScreenOrientation orientation() { return orientation_; }
-  static void SetOrientation(ScreenOrientation o) { orientation_ = o; }
-  static void Reset();
-
- private:
-  static inline int width_ = 1080, height_ = 1920;
-  static inline float dpi_ = 420;
-  static inline int sleepTimeout_ = SleepTimeout::SystemSetting;
-  static inline ScreenOrientation orientation_ = ScreenOrientation::Portrait;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/World.h"
 
 namespace Engine {
@@ -94,6 +95,7 @@ void Tick() {
   }
   Time::BeginFrame();
   MainThread::Drain();
+  Screen::FrameStart();
   SceneManager::ProcessFrame();
   RunHooks(FrameHook::FrameStart);
 
@@ -136,6 +138,7 @@ void ResetForTests() {
   Time::Reset();
   Application::Reset();
   Screen::Reset();
+  WallClock::Reset();
 }
 
 }  // namespace Engine

@@ -91,7 +91,11 @@ std::size_t ObjectTable::LiveCount() {
 }
 
 CloneContext::CloneContext() : previous_(current_) { current_ = this; }
-CloneContext::~CloneContext() { current_ = previous_; }
+CloneContext::~CloneContext() { Leave(); }
+
+void CloneContext::Leave() {
+  if (current_ == this) current_ = previous_;
+}
 
 ObjectId CloneContext::MapOf(ObjectId from) const {
   auto it = map_.find(Key(from));

@@ -68,6 +68,10 @@ class CloneContext {
   void SetNextId(ObjectId id) { next_ = id; }
   ObjectId TakeNextId();
 
+  // Ends the remapping (the map stays readable): once the copies exist, Refs copied while they are
+  // placed and woken — the scene's root list growing, code in Awake — must keep their targets.
+  void Leave();
+
   static CloneContext* Current() { return current_; }
   static ObjectId Remap(ObjectId id) { return current_ ? current_->MapOf(id) : id; }
 

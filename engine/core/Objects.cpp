@@ -14,6 +14,7 @@ class Cloner {
                     const Vector3* position, const Quaternion* rotation) {
     Reserve(original);
     GameObject* copy = Copy(original, nullptr);
+    context_.Leave();
     copy->SetName(original->name() + "(Clone)");
     Place(original, copy, parent, worldPositionStays, position, rotation);
     Wake(copy);

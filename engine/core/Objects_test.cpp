@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
@@ -87,6 +89,15 @@ TEST_F(ObjectsTest, InactiveTemplateGivesSleepingCopy) {
   EXPECT_EQ(copied->wakes, 0);
   copy->SetActive(true);
   EXPECT_EQ(copied->wakes, 1);
+}
+
+// The scene's root list grows while a copy is placed; the original's place in it must stay its own.
+TEST_F(ObjectsTest, CopiesOfARootLeaveTheOriginalAmongTheRoots) {
+  GameObject* original = GameObject::Create("Cube");
+  for (int i = 0; i < 40; ++i) Instantiate(original);
+  const std::vector<GameObject*> roots = SceneManager::GetActiveScene().GetRootGameObjects();
+  EXPECT_EQ(std::count(roots.begin(), roots.end(), original), 1);
+  EXPECT_EQ(roots.size(), 41u);
 }
 
 TEST_F(ObjectsTest, InstantiatePlacement) {

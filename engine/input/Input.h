@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 #include "engine/math/Vector2.h"
@@ -53,6 +54,9 @@ class Input {
 
   // The characters typed this frame; "\b" is a backspace and "\n" a Return.
   static const std::string& inputString();
+
+  // How the device is held (the screen may not follow: see Screen).
+  static DeviceOrientation deviceOrientation() { return Screen::deviceOrientation(); }
 };
 
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/json/Json.h"
 
-#include <algorithm>
-
+#include "engine/json/JsonSaxGuard.h"
 #include "engine/json/JsonWriter.h"
 
 namespace Engine {
@@ -24,70 +23,28 @@ class TreeBuilder {
   bool string(std::string& v) { return tree_.string(v); }
   bool binary(JsonValue::binary_t& v) { return tree_.binary(v); }
   bool key(std::string& v) { return tree_.key(v); }
-  bool start_object(std::size_t n) { return Deeper() && tree_.start_object(n); }
-  bool end_object() { return Shallower() && tree_.end_object(); }
-  bool start_array(std::size_t n) { return Deeper() && tree_.start_array(n); }
-  bool end_array() { return Shallower() && tree_.end_array(); }
-
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
-    failed_ = true;
-    position_ = position;
-    message_ = error.what();
-    return false;
+  bool start_object(std::size_t n) { return guard_.Deeper() && tree_.start_object(n); }
+  bool end_object() { return guard_.Shallower() && tree_.end_object(); }
+  bool start_array(std::size_t n) { return guard_.Deeper() && tree_.start_array(n); }
+  bool end_array() { return guard_.Shallower() && tree_.end_array(); }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& error) {
+    return guard_.parse_error(position, token, error);
   }
 
-  bool Failed() const { return failed_; }
-  bool TooDeep() const { return depth_ > Json::kMaxDepth; }
-  std::size_t Position() const { return position_; }
-  const std::string& Message() const { return message_; }
+  const JsonSaxGuard& guard() const { return guard_; }
 
  private:
-  bool Deeper() { return ++depth_ <= Json::kMaxDepth; }
-  bool Shallower() {
-    --depth_;
-    return true;
-  }
-
   Tree tree_;
-  int depth_ = 0;
-  bool failed_ = false;
-  std::size_t position_ = 0;
-  std::string message_;
+  JsonSaxGuard guard_;
 };
-
-// The library's text reads "[json.exception.parse_error.101] parse error at line 1, column 4: syntax
-// error ... - unexpected ']'; last read: '...'; expected ...". The place is ours to report, and the
-// last read token may hold part of a secret, so only the description is kept.
-std::string Describe(std::string message) {
-  if (std::size_t head = message.find("] "); head != std::string::npos && message.starts_with("[json.")) {
-    message.erase(0, head + 2);
-  }
-  if (message.starts_with("parse error")) {
-    if (std::size_t colon = message.find(": "); colon != std::string::npos) message.erase(0, colon + 2);
-  }
-  if (std::size_t read = message.find("; last read: '"); read != std::string::npos) {
-    std::size_t end = message.find("'; expected ", read);
-    message.erase(read, end == std::string::npos ? std::string::npos : end + 1 - read);
-  }
-  return message;
-}
 
 }  // namespace
 
 Result<JsonValue> Json::Parse(std::string_view text) {
   JsonValue root;
   TreeBuilder builder(root);
-  bool parsed = JsonValue::sax_parse(text.begin(), text.end(), &builder);
-  if (parsed) return root;
-  if (builder.Failed()) {
-    // The library counts the offending character as read; report the offset of that character.
-    std::size_t offset = std::min(builder.Position() > 0 ? builder.Position() - 1 : 0, text.size());
-    return Status(StatusCode::Malformed, Describe(builder.Message()), SourcePosition::Locate(text, offset));
-  }
-  if (builder.TooDeep()) {
-    return Status(StatusCode::Malformed, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
-  }
-  return Status(StatusCode::Internal, "JSON parse stopped without a reason");
+  if (JsonValue::sax_parse(text.begin(), text.end(), &builder)) return root;
+  return builder.guard().Failure(text);
 }
 
 std::string Json::Dump(const JsonValue& value, JsonFormat format) {

@@ -13,6 +13,7 @@
 
 #include "engine/base/Result.h"
 #include "engine/json/JsonCodec.h"
+#include "engine/json/JsonDocument.h"
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonValue.h"
 
@@ -36,8 +37,11 @@ class Json {
   static const JsonValue* Find(const JsonValue& value, std::string_view key);
 
   // A typed read of a whole document. A null document is a failure unless T can hold "nothing".
+  // FromJson reads the text in place (JsonDocument), with no tree in between.
   template <class T>
   static Result<T> FromValue(const JsonValue& value, JsonKeys keys = JsonKeys::Exact);
+  template <class T>
+  static Result<T> FromNode(JsonNode value, JsonKeys keys = JsonKeys::Exact);
   template <class T>
   static Result<T> FromJson(std::string_view text, JsonKeys keys = JsonKeys::Exact);
 
@@ -62,24 +66,38 @@ inline constexpr bool kHoldsNothing<JsonValue> = true;
 
 }  // namespace JsonDetail
 
-template <class T>
-Result<T> Json::FromValue(const JsonValue& value, JsonKeys keys) {
+namespace JsonDetail {
+
+template <class T, class Form>
+Result<T> ReadWhole(const Form& value, JsonKeys keys) {
   Status error;
   JsonPath root(error, keys);
-  if (value.is_null() && !JsonDetail::kHoldsNothing<T>) {
+  if (value.is_null() && !kHoldsNothing<T>) {
     root.WrongKind("a value", value);
     return error;
   }
   T out{};
-  if (!JsonCodec<T>::Read(value, out, root)) return error;
+  if (!ReadAny(value, out, root)) return error;
   return out;
+}
+
+}  // namespace JsonDetail
+
+template <class T>
+Result<T> Json::FromValue(const JsonValue& value, JsonKeys keys) {
+  return JsonDetail::ReadWhole<T>(value, keys);
+}
+
+template <class T>
+Result<T> Json::FromNode(JsonNode value, JsonKeys keys) {
+  return JsonDetail::ReadWhole<T>(value, keys);
 }
 
 template <class T>
 Result<T> Json::FromJson(std::string_view text, JsonKeys keys) {
-  Result<JsonValue> tree = Parse(text);
-  if (!tree) return tree.status();
-  return FromValue<T>(*tree, keys);
+  Result<JsonDocument> document = JsonDocument::Parse(text);
+  if (!document) return document.status();
+  return FromNode<T>(document->Root(), keys);
 }
 
 }  // namespace Engine

@@ -5,8 +5,13 @@
 //
 //   template <> struct Engine::JsonCodec<Vector3> {
 //     static bool Read(const JsonValue& json, Vector3& out, const JsonPath& path);
+//     static bool Read(JsonNode json, Vector3& out, const JsonPath& path);   // may be left out
 //     static JsonValue Write(const Vector3& value);
 //   };
+//
+// Each Read reads one of the two forms a value arrives in: a tree (Json::FromValue) or a node of a
+// parsed document (Json::FromJson). A codec without the node form is handed a tree of that one value,
+// which costs a copy; the built-in ones read nodes in place.
 //
 // Reading is strict about kinds: a value of the wrong kind fails with its path. JSON null reads as
 // empty for texts, lists, maps and records and as nothing for an optional; for a number or a bool it
@@ -24,6 +29,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/json/JsonMemberFinder.h"
+#include "engine/json/JsonNode.h"
 #include "engine/json/JsonPath.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/json/JsonValue.h"
@@ -45,37 +52,32 @@ struct Integer {
 };
 Integer ReadInteger(const JsonValue& json);
 
-// Finds a record's members; fields usually arrive in declared order, so it tries the next one first.
-// With JsonKeys::IgnoreCase a name found nowhere exactly is looked for again without regard to case.
-class MemberFinder {
- public:
-  MemberFinder(const JsonValue::object_t& object, JsonKeys keys) : object_(object), keys_(keys) {}
+Integer ReadInteger(JsonNode json);
 
-  const JsonValue* Find(std::string_view key) {
-    if (const JsonValue* exact = Scan(key, [](std::string_view a, std::string_view b) { return a == b; })) return exact;
-    return keys_ == JsonKeys::IgnoreCase ? Scan(key, &SameIgnoringCase) : nullptr;
-  }
-
- private:
-  static bool SameIgnoringCase(std::string_view a, std::string_view b);
-
-  template <class Matches>
-  const JsonValue* Scan(std::string_view key, Matches matches) {
-    for (std::size_t n = 0, size = object_.size(); n < size; ++n) {
-      std::size_t i = next_ + n < size ? next_ + n : next_ + n - size;
-      const auto& member = object_.begin()[static_cast<std::ptrdiff_t>(i)];  // the map hides the vector's []
-      if (matches(member.first, key)) {
-        next_ = i + 1;
-        return &member.second;
-      }
-    }
-    return nullptr;
-  }
-
-  const JsonValue::object_t& object_;
-  JsonKeys keys_;
-  std::size_t next_ = 0;
+template <class T>
+concept ReadsNodes = requires(JsonNode json, T& out, const JsonPath& path) {
+  { JsonCodec<T>::Read(json, out, path) } -> std::same_as<bool>;
 };
+
+// Reads a node through T's codec, handing a codec that only reads trees the tree of this one value.
+template <class T>
+bool ReadNode(JsonNode json, T& out, const JsonPath& path) {
+  if constexpr (ReadsNodes<T>) {
+    return JsonCodec<T>::Read(json, out, path);
+  } else {
+    return JsonCodec<T>::Read(json.ToValue(), out, path);
+  }
+}
+
+// Either form through T's codec.
+template <class T>
+bool ReadAny(const JsonValue& json, T& out, const JsonPath& path) {
+  return JsonCodec<T>::Read(json, out, path);
+}
+template <class T>
+bool ReadAny(JsonNode json, T& out, const JsonPath& path) {
+  return ReadNode(json, out, path);
+}
 
 template <class Fields>
 constexpr bool UniqueNames(const Fields& fields) {
@@ -97,12 +99,14 @@ constexpr bool UniqueNames(const Fields& fields) {
 template <>
 struct JsonCodec<std::string> {
   static bool Read(const JsonValue& json, std::string& out, const JsonPath& path);
+  static bool Read(JsonNode json, std::string& out, const JsonPath& path);
   static JsonValue Write(const std::string& value) { return JsonValue(value); }
 };
 
 template <>
 struct JsonCodec<bool> {
   static bool Read(const JsonValue& json, bool& out, const JsonPath& path);
+  static bool Read(JsonNode json, bool& out, const JsonPath& path);
   static JsonValue Write(bool value) { return JsonValue(value); }
 };
 
@@ -110,12 +114,14 @@ struct JsonCodec<bool> {
 template <>
 struct JsonCodec<float> {
   static bool Read(const JsonValue& json, float& out, const JsonPath& path);
+  static bool Read(JsonNode json, float& out, const JsonPath& path);
   static JsonValue Write(float value);
 };
 
 template <>
 struct JsonCodec<double> {
   static bool Read(const JsonValue& json, double& out, const JsonPath& path);
+  static bool Read(JsonNode json, double& out, const JsonPath& path);
   static JsonValue Write(double value) { return JsonValue(value); }
 };
 
@@ -125,14 +131,27 @@ struct JsonCodec<JsonValue> {
     out = json;
     return true;
   }
+  static bool Read(JsonNode json, JsonValue& out, const JsonPath&) {
+    out = json.ToValue();
+    return true;
+  }
   static JsonValue Write(const JsonValue& value) { return value; }
 };
 
 template <class T>
 requires(std::integral<T> && !std::same_as<T, bool>) struct JsonCodec<T> {
   static bool Read(const JsonValue& json, T& out, const JsonPath& path) {
+    return Take(JsonDetail::ReadInteger(json), json, out, path);
+  }
+  static bool Read(JsonNode json, T& out, const JsonPath& path) {
+    return Take(JsonDetail::ReadInteger(json), json, out, path);
+  }
+  static JsonValue Write(T value) { return JsonValue(value); }
+
+ private:
+  template <class Form>
+  static bool Take(JsonDetail::Integer n, const Form& json, T& out, const JsonPath& path) {
     using Kind = JsonDetail::Integer::Kind;
-    JsonDetail::Integer n = JsonDetail::ReadInteger(json);
     switch (n.kind) {
       case Kind::Signed:
         if (!std::in_range<T>(n.s)) break;
@@ -150,14 +169,14 @@ requires(std::integral<T> && !std::same_as<T, bool>) struct JsonCodec<T> {
     }
     return path.Fail(StatusCode::OutOfRange, "integer out of range for " + std::to_string(sizeof(T) * 8) + " bits");
   }
-  static JsonValue Write(T value) { return JsonValue(value); }
 };
 
 template <class T>
 requires std::is_enum_v<T>
 struct JsonCodec<T> {
   using Number = std::underlying_type_t<T>;
-  static bool Read(const JsonValue& json, T& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, T& out, const JsonPath& path) {
     Number number{};
     if (!JsonCodec<Number>::Read(json, number, path)) return false;
     out = static_cast<T>(number);
@@ -178,6 +197,16 @@ struct JsonCodec<std::optional<T>> {
     out = std::move(value);
     return true;
   }
+  static bool Read(JsonNode json, std::optional<T>& out, const JsonPath& path) {
+    if (json.is_null()) {
+      out.reset();
+      return true;
+    }
+    T value{};
+    if (!JsonDetail::ReadNode(json, value, path)) return false;
+    out = std::move(value);
+    return true;
+  }
   static JsonValue Write(const std::optional<T>& value) { return value ? JsonCodec<T>::Write(*value) : JsonValue(); }
 };
 
@@ -192,6 +221,19 @@ struct JsonCodec<std::vector<T, Allocator>> {
     for (std::size_t i = 0; i < items->size(); ++i) {
       T item{};
       if (!JsonCodec<T>::Read((*items)[i], item, path.Index(i))) return false;
+      out.push_back(std::move(item));
+    }
+    return true;
+  }
+  static bool Read(JsonNode json, std::vector<T, Allocator>& out, const JsonPath& path) {
+    out.clear();
+    if (json.is_null()) return true;
+    if (!json.is_array()) return path.WrongKind("array", json);
+    out.reserve(json.Count());
+    std::size_t i = 0;
+    for (JsonNode node : json.items()) {
+      T item{};
+      if (!JsonDetail::ReadNode(node, item, path.Index(i++))) return false;
       out.push_back(std::move(item));
     }
     return true;
@@ -220,6 +262,17 @@ struct JsonCodec<std::map<std::string, T, Compare, Allocator>> {
     }
     return true;
   }
+  static bool Read(JsonNode json, Map& out, const JsonPath& path) {
+    out.clear();
+    if (json.is_null()) return true;
+    if (!json.is_object()) return path.WrongKind("object", json);
+    for (const auto& member : JsonDetail::NodeMemberFinder(json, JsonKeys::Exact)) {
+      T item{};
+      if (!JsonDetail::ReadNode(member.value, item, path.Key(member.key()))) return false;
+      out.insert_or_assign(std::string(member.key()), std::move(item));
+    }
+    return true;
+  }
   static JsonValue Write(const Map& value) {
     JsonValue json(JsonValue::value_t::object);
     auto& members = *json.get_ptr<JsonValue::object_t*>();
@@ -244,6 +297,15 @@ struct JsonCodec<T> {
     JsonDetail::MemberFinder members(*object, path.keys());
     return std::apply([&](const auto&... field) { return (ReadField(members, out, field, path) && ...); }, kFields);
   }
+  static bool Read(JsonNode json, T& out, const JsonPath& path) {
+    if (json.is_null()) {
+      out = T{};
+      return true;
+    }
+    if (!json.is_object()) return path.WrongKind("object", json);
+    JsonDetail::NodeMemberFinder members(json, path.keys());
+    return std::apply([&](const auto&... field) { return (ReadField(members, out, field, path) && ...); }, kFields);
+  }
 
   static JsonValue Write(const T& record) {
     JsonValue json(JsonValue::value_t::object);
@@ -262,14 +324,14 @@ struct JsonCodec<T> {
   template <class Field>
   using CodecOf = JsonCodec<typename std::remove_cvref_t<Field>::MemberType>;
 
-  template <class Field>
-  static bool ReadField(JsonDetail::MemberFinder& members, T& out, const Field& field, const JsonPath& path) {
-    const JsonValue* value = members.Find(field.name);
+  template <class Finder, class Field>
+  static bool ReadField(Finder& members, T& out, const Field& field, const JsonPath& path) {
+    const auto* value = members.Find(field.name);
     if (value == nullptr) {
       if (field.presence == JsonPresence::Optional) return true;
       return path.Key(field.name).Fail(StatusCode::MissingField, "required field is missing");
     }
-    return CodecOf<Field>::Read(*value, out.*field.member, path.Key(field.name));
+    return JsonDetail::ReadAny(*value, out.*field.member, path.Key(field.name));
   }
 };
 

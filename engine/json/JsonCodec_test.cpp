@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonDocument.h"
 
 namespace Plimora::Test {
 
@@ -87,12 +88,40 @@ struct SignIn {
 PLIMORA_JSON_RECORD(SignIn::AuthInfo, accessToken)
 PLIMORA_JSON_RECORD(SignIn, authInfo, userSeqNo)
 
+// A value whose codec reads trees only, as codecs written before documents were read in place do.
+struct TreeOnly {
+  int doubled = 0;
+};
+
+struct Holder {
+  TreeOnly value;
+  std::vector<TreeOnly> list;
+  std::map<std::string, int> counts;
+};
+PLIMORA_JSON_RECORD(Holder, value, list, counts)
+
 }  // namespace Plimora::Test
+
+template <>
+struct Engine::JsonCodec<Plimora::Test::TreeOnly> {
+  static bool Read(const JsonValue& json, Plimora::Test::TreeOnly& out, const JsonPath& path) {
+    int n = 0;
+    if (!JsonCodec<int>::Read(json, n, path)) return false;
+    out.doubled = 2 * n;
+    return true;
+  }
+  static JsonValue Write(const Plimora::Test::TreeOnly& value) { return JsonValue(value.doubled / 2); }
+};
 
 namespace Engine {
 namespace {
 
 using namespace Plimora::Test;
+
+struct Case2 {
+  const char* text;
+  const char* expected;
+};
 
 TEST(JsonCodec, EveryKindRoundTrips) {
   Everything e;
@@ -326,6 +355,94 @@ TEST(JsonCodec, AFailedReadLeavesNoHalfFilledRecordBehind) {
   ASSERT_FALSE(notJson);
   EXPECT_EQ(notJson.status().code(), StatusCode::Malformed);
   EXPECT_EQ(notJson.status().position()->offset, 0u);
+}
+
+// Each rule holds the same whichever way the text is read: through a tree, in place from the fast
+// parser's document, or in place from the one the event parser lays out when the fast one refuses.
+template <class T>
+void ExpectSameOnEveryWay(const std::string& text, JsonKeys keys, const std::string& expected) {
+  Result<JsonValue> tree = Json::Parse(text);
+  Result<T> viaTree = tree ? Json::FromValue<T>(*tree, keys) : Result<T>(tree.status());
+  Result<JsonDocument> events = JsonDocument::TEST_ParseByEvents(text);
+  Result<T> viaEvents = events ? Json::FromNode<T>(events->Root(), keys) : Result<T>(events.status());
+  Result<T> inPlace = Json::FromJson<T>(text, keys);
+  auto outcome = [](const Result<T>& r) { return r ? Json::ToJson(*r) : r.status().ToString(); };
+  EXPECT_EQ(outcome(inPlace), expected);
+  EXPECT_EQ(outcome(viaEvents), expected);
+  EXPECT_EQ(outcome(viaTree), expected);
+}
+
+TEST(JsonCodec, EveryRuleHoldsOnEveryWayOfReading) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    JsonKeys keys;
+    std::string expected;  // the record written back, or the failure
+  };
+  auto written = [](auto change) {
+    Everything e;
+    change(e);
+    return Json::ToJson(e);
+  };
+  const Case cases[] = {
+      {R"({"small":"x","small":3})", JsonKeys::Exact, written([](Everything& e) { e.small = 3; })},
+      {R"({"weights":{"x":"bad","x":1}})", JsonKeys::Exact, written([](Everything& e) { e.weights["x"] = 1; })},
+      {R"({"text":"a\u0000b"})", JsonKeys::Exact, written([](Everything& e) { e.text = "a"s + '\0' + "b"; })},
+      // The tree's parser takes a NUL after the value as the end of the text.
+      {"{\"small\":3}\0{\"small\":4"s, JsonKeys::Exact, written([](Everything& e) { e.small = 3; })},
+      {R"({"SMALL":4,"small":6})", JsonKeys::IgnoreCase, written([](Everything& e) { e.small = 6; })},
+      {R"({"precise":18446744073709551616})", JsonKeys::Exact, written([](Everything& e) { e.precise = 0x1p64; })},
+      {R"({"text":null,"note":null,"main":null})", JsonKeys::Exact, written([](Everything& e) { e.text.clear(); })},
+      {R"({"big":18446744073709551616})", JsonKeys::Exact, "out of range: $.big: integer out of range for 64 bits"},
+      {R"({"small":-2147483649})", JsonKeys::Exact, "out of range: $.small: integer out of range for 32 bits"},
+      {R"({"ratio":3.5e38})", JsonKeys::Exact, "out of range: $.ratio: number out of range for a float"},
+      {R"({"small":null})", JsonKeys::Exact, "wrong kind: $.small: expected integer, found null"},
+      {R"({"items":[{"count":1},{"count":1.5}]})", JsonKeys::Exact,
+       "wrong kind: $.items[1].count: expected integer, found number"},
+      {R"({"weights":{"a":1,"b":"2"}})", JsonKeys::Exact, "wrong kind: $.weights.b: expected number, found string"},
+      {R"({"main":{"NAME":7}})", JsonKeys::IgnoreCase, "wrong kind: $.main.name: expected string, found integer"},
+      {"null", JsonKeys::Exact, "wrong kind: $: expected a value, found null"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExpectSameOnEveryWay<Everything>(c.text, c.keys, c.expected);
+  }
+  // Text that is not JSON fails with the same message and place on every way.
+  for (const std::string& text : {R"({"text":"cut)"s, "{\"text\":\"\xff\"}"s, "{\"text\":\"a\0\"}"s,
+                                   R"({"a":1,})"s, R"({"a":1e400})"s}) {
+    SCOPED_TRACE(text);
+    Result<JsonValue> tree = Json::Parse(text);
+    ASSERT_FALSE(tree);
+    ASSERT_TRUE(tree.status().position() || text.find("1e400") == std::string::npos);
+    ExpectSameOnEveryWay<Everything>(text, JsonKeys::Exact, tree.status().ToString());
+  }
+}
+
+TEST(JsonCodec, CodecsThatReadOnlyTreesStillReadInsideDocuments) {
+  const Case2 cases[] = {
+      {R"({"value":4,"list":[1,2],"counts":{"a":1}})", R"({"value":4,"list":[1,2],"counts":{"a":1}})"},
+      {R"({"value":"4"})", "wrong kind: $.value: expected integer, found string"},
+      {R"({"list":[1,{}]})", "wrong kind: $.list[1]: expected integer, found object"},
+  };
+  for (const Case2& c : cases) {
+    SCOPED_TRACE(c.text);
+    ExpectSameOnEveryWay<Holder>(c.text, JsonKeys::Exact, c.expected);
+  }
+  EXPECT_EQ(Json::FromJson<Holder>(R"({"value":4})")->value.doubled, 8);
+}
+
+TEST(JsonCodec, LargeObjectsKeepTheLastOfARepeatedKey) {
+  std::string text = "{";
+  std::string expected = "{";
+  for (int i = 0; i < 150; ++i) {
+    text += "\"k" + std::to_string(i) + "\":" + (i == 70 ? "\"bad\"" : std::to_string(i)) + ",";
+  }
+  text += R"("k70":70,"k3":-3})";
+  std::map<std::string, int> want;
+  for (int i = 0; i < 150; ++i) want["k" + std::to_string(i)] = i == 3 ? -3 : i;
+  for (const auto& [key, value] : want) expected += "\"" + key + "\":" + std::to_string(value) + ",";
+  expected.back() = '}';
+  ExpectSameOnEveryWay<std::map<std::string, int>>(text, JsonKeys::Exact, expected);
 }
 
 }  // namespace

@@ -32,10 +32,14 @@ std::string_view KindOf(const JsonValue& json) {
 }  // namespace
 
 bool JsonPath::WrongKind(std::string_view expected, const JsonValue& found) const {
+  return WrongKindNamed(expected, KindOf(found));
+}
+
+bool JsonPath::WrongKindNamed(std::string_view expected, std::string_view found) const {
   std::string message = "expected ";
   message += expected;
   message += ", found ";
-  message += KindOf(found);
+  message += found;
   return Fail(StatusCode::WrongKind, message);
 }
 

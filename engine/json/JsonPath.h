@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/base/Status.h"
+#include "engine/json/JsonNode.h"
 #include "engine/json/JsonValue.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ class JsonPath {
 
   // Record a failure here and return false, so a codec can `return path.WrongKind(...)`.
   bool WrongKind(std::string_view expected, const JsonValue& found) const;
+  bool WrongKind(std::string_view expected, JsonNode found) const { return WrongKindNamed(expected, found.KindName()); }
   bool Fail(StatusCode code, std::string_view message) const;
 
   std::string ToString() const;
@@ -41,6 +43,8 @@ class JsonPath {
 
  private:
   static constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
+
+  bool WrongKindNamed(std::string_view expected, std::string_view found) const;
 
   JsonPath(const JsonPath* parent, std::string_view key, std::size_t index)
       : parent_(parent), key_(key), index_(index), error_(parent->error_), keys_(parent->keys_) {}

@@ -1,9 +1,10 @@
 // Camera: a view into the scene: projection (perspective field of view or orthographic size, clip
 // planes, aspect), viewport rectangle, target (a RenderTexture or the screen), clear settings and
-// the conversions between world, viewport and screen points. Headless, rendering clears the
-// camera's part of its target to the background colour (SolidColor and Skybox) so captured pixels
-// are exact; every enabled camera renders once per frame after LateUpdate, lowest depth first, and
-// then raises onPostRender, where immediate-mode drawing (GL) goes over what it rendered.
+// the conversions between world, viewport and screen points. Rendering clears the camera's part of
+// its target (to the background colour for SolidColor and Skybox) and draws the renderers on the
+// layers of its culling mask on the graphics device (only the clear where there is none); every
+// enabled camera renders once per frame after LateUpdate, render textures first, lowest depth
+// first, and then raises onPostRender, whose immediate-mode drawing (GL) goes over its picture.
 // Owned by its GameObject. Main thread only.
 //
 //   Engine::Camera* cam = Engine::Camera::main();

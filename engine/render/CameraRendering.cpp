@@ -1,14 +1,15 @@
 // The cameras' side of the frame loop: which cameras are enabled, and rendering them after
-// LateUpdate. Headless rendering is the clear of the camera's rectangle of its target, then the
-// post-render listeners (immediate-mode drawing).
+// LateUpdate: the camera's picture, then the post-render listeners, whose immediate-mode drawing
+// goes over it.
 #include <utility>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraDrawing.h"
+#include "engine/render/GLRecorder.h"
 #include "engine/render/RenderTargets.h"
 
 namespace Engine {
@@ -85,16 +86,16 @@ void Camera::OnDisable() {
 }
 
 void Camera::Render() {
-  if (clearFlags_ == CameraClearFlags::SolidColor || clearFlags_ == CameraClearFlags::Skybox) {
-    PixelBuffer& pixels = target_ ? target_->pixels() : ScreenPixels();
-    const Rect pr = pixelRect();
-    pixels.Fill(Mathf::RoundToInt(pr.xMin()), Mathf::RoundToInt(pr.yMin()), Mathf::RoundToInt(pr.xMax()),
-                Mathf::RoundToInt(pr.yMax()), Color32(background_));
-  }
+  // Held for the whole render: a listener may drop the camera's own reference to its target.
+  const std::shared_ptr<RenderTexture> texture = target_;
+  RenderTarget& target = texture ? texture->target() : ScreenTarget();
+  DrawCamera(*this, target);
   // A camera may render another from its listeners; the outer one is current again after it.
   const Ref<Camera> outer = Current();
   Current() = this;
+  const std::size_t firstBatch = GLRecorder::Instance().batches().size();
   onPostRender().Invoke(this);
+  DrawImmediate(*this, texture ? texture->target() : ScreenTarget(), firstBatch);
   Current() = outer;
 }
 

@@ -1,8 +1,8 @@
 // GL: immediate-mode drawing, usually from a Camera::onPostRender listener over what the camera
 // has rendered. A group between Begin and End draws whole quads (four vertices each) or triangles
 // (three each) in the current colour, with the material pass set last (Material::SetPass);
-// vertices of an unfinished primitive are dropped at End. Headless, the groups go to the
-// GLRecorder. Main thread only.
+// vertices of an unfinished primitive are dropped at End. The groups go to the GLRecorder; the
+// camera rendering draws them over its picture in their colours, without depth. Main thread only.
 //
 //   lineMaterial->SetPass(0);
 //   Engine::GL::Begin(Engine::GL::QUADS);

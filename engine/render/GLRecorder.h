@@ -1,7 +1,7 @@
-// GLRecorder: the headless sink of immediate-mode drawing (GL). It keeps what GL drew in the
-// current frame as batches a renderer can draw later: each batch is one primitive group of whole
-// quads or triangles in one colour, with the material pass set before it and the camera that was
-// rendering. Cleared as each frame starts; its storage is kept, so a steady frame allocates
+// GLRecorder: the sink of immediate-mode drawing (GL). It keeps what GL drew in the current frame
+// as batches, which the camera that was rendering draws after its listeners: each batch is one
+// primitive group of whole quads or triangles in one colour, with the material pass set before it
+// and the camera that was rendering. Cleared as each frame starts; its storage is kept, so a steady frame allocates
 // nothing. One per process; main thread only.
 //
 //   for (const Engine::GLBatch& b : Engine::GLRecorder::Instance().batches())

@@ -1,5 +1,5 @@
-// Light: a light source's settings (kind, colour, intensity, range, spot angle, shadows). Headless
-// nothing is lit; the values are kept for the app and a future drawing backend. Owned by its
+// Light: a light source's settings (kind, colour, intensity, range, spot angle, shadows). Cameras
+// light lit materials with the first four enabled directional, point and spot lights (no shadows). Owned by its
 // GameObject; enabled through Behaviour. Main thread only.
 //
 //   auto* sun = go->AddComponent<Engine::Light>();
@@ -37,6 +37,9 @@ class Light : public Behaviour {
   void SetShadowStrength(float strength) { shadowStrength_ = strength; }
   int cullingMask() const { return cullingMask_; }
   void SetCullingMask(int mask) { cullingMask_ = mask; }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   LightType type_ = LightType::Point;

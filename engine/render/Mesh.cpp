@@ -38,27 +38,45 @@ void Mesh::SetVertices(std::vector<Vector3> vertices) {
   if (uv_.size() != n) uv_.clear();
   if (uv2_.size() != n) uv2_.clear();
   if (colors_.size() != n) colors_.clear();
+  if (boneWeights_.size() != n) boneWeights_.clear();
   vertices_ = std::move(vertices);
+  ++version_;
 }
 
 void Mesh::SetNormals(std::vector<Vector3> normals) {
-  if (AcceptChannel(normals, "normals")) normals_ = std::move(normals);
+  if (!AcceptChannel(normals, "normals")) return;
+  normals_ = std::move(normals);
+  ++version_;
 }
 
 void Mesh::SetTangents(std::vector<Vector4> tangents) {
-  if (AcceptChannel(tangents, "tangents")) tangents_ = std::move(tangents);
+  if (!AcceptChannel(tangents, "tangents")) return;
+  tangents_ = std::move(tangents);
+  ++version_;
 }
 
 void Mesh::SetUv(std::vector<Vector2> uv) {
-  if (AcceptChannel(uv, "uv")) uv_ = std::move(uv);
+  if (!AcceptChannel(uv, "uv")) return;
+  uv_ = std::move(uv);
+  ++version_;
 }
 
 void Mesh::SetUv2(std::vector<Vector2> uv2) {
-  if (AcceptChannel(uv2, "uv2")) uv2_ = std::move(uv2);
+  if (!AcceptChannel(uv2, "uv2")) return;
+  uv2_ = std::move(uv2);
+  ++version_;
 }
 
 void Mesh::SetColors(std::vector<Color> colors) {
-  if (AcceptChannel(colors, "colors")) colors_ = std::move(colors);
+  if (!AcceptChannel(colors, "colors")) return;
+  colors_ = std::move(colors);
+  ++version_;
+}
+
+void Mesh::SetBoneWeights(std::vector<BoneWeight> weights) {
+  if (!AcceptChannel(weights, "boneWeights")) return;
+  boneWeights_ = std::move(weights);
+  ++version_;
 }
 
 std::vector<Color32> Mesh::colors32() const { return {colors_.begin(), colors_.end()}; }
@@ -71,6 +89,7 @@ void Mesh::SetSubMeshCount(int count) {
     return;
   }
   subMeshes_.resize(static_cast<std::size_t>(count));
+  ++version_;
 }
 
 std::vector<int> Mesh::triangles() const {
@@ -95,6 +114,7 @@ bool Mesh::ValidTriangles(const std::vector<int>& triangles) const {
 void Mesh::SetTriangles(std::vector<int> triangles) {
   if (!ValidTriangles(triangles)) return;
   subMeshes_.assign(1, std::move(triangles));
+  ++version_;
   RecalculateBounds();
 }
 
@@ -106,6 +126,7 @@ void Mesh::SetTriangles(std::vector<int> triangles, int submesh, bool calculateB
   }
   if (!ValidTriangles(triangles)) return;
   subMeshes_[static_cast<std::size_t>(submesh)] = std::move(triangles);
+  ++version_;
   if (calculateBounds) RecalculateBounds();
 }
 
@@ -125,7 +146,10 @@ void Mesh::Clear() {
   uv_.clear();
   uv2_.clear();
   colors_.clear();
+  boneWeights_.clear();
+  bindposes_.clear();
   subMeshes_.assign(1, {});
+  ++version_;
   blendShapes_.clear();
   bounds_ = Bounds();
 }
@@ -142,6 +166,7 @@ void Mesh::RecalculateNormals() {
   }
   for (Vector3& n : sums) n = n.normalized();
   normals_ = std::move(sums);
+  ++version_;
 }
 
 void Mesh::RecalculateBounds() {
@@ -156,6 +181,7 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::UploadMeshData(bool markNoLongerReadable) {
   if (markNoLongerReadable) readable_ = false;
+  ++version_;
 }
 
 }  // namespace Engine

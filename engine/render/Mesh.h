@@ -1,5 +1,5 @@
-// Mesh: vertex data (positions, normals, texture coordinates, colours) and one triangle list per
-// sub-mesh. An asset: held by std::shared_ptr, shared by every filter, renderer and collider that
+// Mesh: vertex data (positions, normals, texture coordinates, colours, bone weights) and one
+// triangle list per sub-mesh, with the bind poses of a skin. An asset: held by std::shared_ptr, shared by every filter, renderer and collider that
 // names it (a copied MeshFilter shares its mesh). Main thread only.
 //
 //   auto quad = std::make_shared<Engine::Mesh>("Quad");
@@ -16,9 +16,11 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
+#include "engine/render/GpuSlot.h"
 
 namespace Engine {
 
@@ -29,6 +31,13 @@ struct BlendShapeFrame {
   std::vector<Vector3> deltaVertices;
   std::vector<Vector3> deltaNormals;
   std::vector<Vector3> deltaTangents;
+};
+
+// How much each of up to four bones moves a vertex (indices into the renderer's bones; the
+// weights sum to 1).
+struct BoneWeight {
+  float weight0 = 0, weight1 = 0, weight2 = 0, weight3 = 0;
+  int boneIndex0 = 0, boneIndex1 = 0, boneIndex2 = 0, boneIndex3 = 0;
 };
 
 class Mesh : public Object {
@@ -55,6 +64,16 @@ class Mesh : public Object {
   void SetColors(std::vector<Color> colors);
   std::vector<Color32> colors32() const;
   void SetColors32(const std::vector<Color32>& colors);
+
+  // Skinning: one weight per vertex (or none) and, per bone slot, the inverse of the bone's
+  // local-to-world matrix in the pose the mesh was modelled in (relative to the mesh's object).
+  const std::vector<BoneWeight>& boneWeights() const { return boneWeights_; }
+  void SetBoneWeights(std::vector<BoneWeight> weights);
+  const std::vector<Matrix4x4>& bindposes() const { return bindposes_; }
+  void SetBindposes(std::vector<Matrix4x4> poses) {
+    bindposes_ = std::move(poses);
+    ++version_;
+  }
 
   // Sub-meshes. A new mesh has one, empty. Growing adds empty lists, shrinking drops the last ones.
   int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
@@ -99,6 +118,10 @@ class Mesh : public Object {
   // Marks the data as changed for a renderer; markNoLongerReadable as Texture2D::Apply.
   void UploadMeshData(bool markNoLongerReadable);
 
+  // Engine internals: grows with every change of the vertices or triangles; the device's buffers.
+  std::uint64_t version() const { return version_; }
+  GpuSlot& gpu() const { return gpu_; }
+
  private:
   bool ValidTriangles(const std::vector<int>& triangles) const;
   template <class T>
@@ -110,6 +133,8 @@ class Mesh : public Object {
   std::vector<Vector2> uv_;
   std::vector<Vector2> uv2_;
   std::vector<Color> colors_;
+  std::vector<BoneWeight> boneWeights_;
+  std::vector<Matrix4x4> bindposes_;
   std::vector<std::vector<int>> subMeshes_;
   struct BlendShape {
     std::string name;
@@ -118,6 +143,8 @@ class Mesh : public Object {
   std::vector<BlendShape> blendShapes_;
   Bounds bounds_;
   bool readable_ = true;
+  std::uint64_t version_ = 0;
+  mutable GpuSlot gpu_;
 };
 
 }  // namespace Engine

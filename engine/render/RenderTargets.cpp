@@ -6,10 +6,11 @@
 
 namespace Engine {
 
-PixelBuffer& ScreenPixels() {
-  static PixelBuffer screen;
+RenderTarget& ScreenTarget() {
+  // Never freed: its device objects must not be released after the driver at exit.
+  static RenderTarget& screen = *new RenderTarget;
   static bool hooked = [] {
-    AddResetHook([] { screen = PixelBuffer(); });
+    AddResetHook([] { screen = RenderTarget(); });
     return true;
   }();
   (void)hooked;

@@ -1,13 +1,15 @@
-// The pixels behind the screen and the active render target. Internal to engine/render: cameras
-// clear into them, ReadPixels and screen captures read them. Main thread only.
+// The screen's render target and the active one. Internal to engine/render: cameras draw into
+// them, ReadPixels and screen captures read them. Main thread only.
 #pragma once
 
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderTarget.h"
 
 namespace Engine {
 
 // The screen's back buffer, sized to Screen::width() x Screen::height() on each access.
-PixelBuffer& ScreenPixels();
+RenderTarget& ScreenTarget();
+inline PixelBuffer& ScreenPixels() { return ScreenTarget().pixels(); }
 // RenderTexture::active()'s pixels, or the screen's when none is active.
 PixelBuffer& ActiveTargetPixels();
 

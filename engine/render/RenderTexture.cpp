@@ -74,20 +74,20 @@ void RenderTexture::SetHeight(int height) {
 
 bool RenderTexture::Create() {
   if (!created_) {
-    pixels_.Resize(width(), height());
+    target_.Resize(width(), height());
     created_ = true;
   }
   return true;
 }
 
 void RenderTexture::Release() {
-  pixels_ = PixelBuffer();
+  target_ = RenderTarget();
   created_ = false;
 }
 
-PixelBuffer& RenderTexture::pixels() {
+RenderTarget& RenderTexture::target() {
   Create();
-  return pixels_;
+  return target_;
 }
 
 RenderTexture* RenderTexture::active() { return S().active.get(); }

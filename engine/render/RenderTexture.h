@@ -1,6 +1,6 @@
 // RenderTexture: a texture that cameras render into, with a depth buffer of some bits and a
-// format. Headless, its pixels are what the cameras' clears left there, exact to the byte, so that
-// ReadPixels and captures can be checked. Also the process-wide active target that ReadPixels
+// format. Its pixels are what the cameras drew there (on the graphics device; only their clears
+// where there is none), read back when ReadPixels or a capture asks. Also the process-wide active target that ReadPixels
 // reads (null: the screen) and the pool of temporary targets. An asset held by std::shared_ptr.
 // Main thread only.
 //
@@ -16,7 +16,7 @@
 
 #include <memory>
 
-#include "engine/render/PixelBuffer.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/Texture.h"
 
 namespace Engine {
@@ -51,14 +51,15 @@ class RenderTexture : public Texture {
                                                      RenderTextureFormat format = RenderTextureFormat::Default);
   static void ReleaseTemporary(RenderTexture* target);
 
-  // Engine internals: the pixels of the target (created on first use).
-  PixelBuffer& pixels();
+  // Engine internals: the pixels of the target (created on first use), in memory and on the device.
+  PixelBuffer& pixels() { return target().pixels(); }
+  RenderTarget& target();
 
  private:
   int depth_;
   RenderTextureFormat format_;
   bool created_ = false;
-  PixelBuffer pixels_;
+  RenderTarget target_;
 };
 
 }  // namespace Engine

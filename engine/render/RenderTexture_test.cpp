@@ -2,14 +2,30 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawingTest.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
 namespace {
+
+class EndOfFrameShot : public Behaviour {
+ public:
+  std::shared_ptr<Texture2D> shot;
+  void Start() override { StartCoroutine(Shoot()); }
+  Routine Shoot() {
+    co_await WaitForEndOfFrame();
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+  }
+};
 
 class RenderTextureTest : public ::testing::Test {
  protected:
@@ -71,6 +87,36 @@ TEST_F(RenderTextureTest, OnlyColourClearsTouchThePixels) {
   cam->SetClearFlags(CameraClearFlags::Skybox);
   cam->Render();
   EXPECT_EQ(rt->pixels().Get(1, 1), Color32(0, 0, 255, 255));
+}
+
+// A camera draws a red quad over the left half of a render texture; a second camera shows that
+// texture on a quad filling the screen, and the end-of-frame capture holds it.
+TEST_F(RenderTextureTest, ASecondCameraShowsWhatTheFirstDrewIntoIt) {
+  PLIMORA_REQUIRE_GRAPHICS();
+  Screen::SetResolution(24, 24);
+  auto rt = std::make_shared<RenderTexture>(16, 16, 24);
+  TestCamera(rt, Color::blue(), 1 << 3);
+  Camera* screen = TestCamera(nullptr, Color::black(), 1 << 4);
+  screen->SetDepth(-5);  // render textures render first all the same
+
+  auto red = std::make_shared<Material>(Shader::Find("Unlit/Color"));
+  red->SetColor(Color::red());
+  GameObject* left = CreatePrimitive(PrimitiveType::Quad);
+  left->SetLayer(3);
+  left->transform()->SetPosition({-0.5f, 0, 0});
+  left->transform()->SetLocalScale({1, 2, 1});
+  left->GetComponent<MeshRenderer>()->SetSharedMaterial(red);
+  auto shown = std::make_shared<Material>(Shader::Find("Unlit/Texture"));
+  shown->SetMainTexture(rt);
+  GameObject* board = CreatePrimitive(PrimitiveType::Quad);
+  board->SetLayer(4);
+  board->transform()->SetLocalScale({2, 2, 1});
+  board->GetComponent<MeshRenderer>()->SetSharedMaterial(shown);
+
+  auto* shooter = GameObject::Create("Shooter")->AddComponent<EndOfFrameShot>();
+  engine.Frames(1);
+  ASSERT_TRUE(shooter->shot);
+  ExpectedImage(24, 24, Color32(0, 0, 255, 255)).Box(0, 0, 12, 24, Color32(255, 0, 0, 255)).Compare(*shooter->shot, 3);
 }
 
 TEST_F(RenderTextureTest, ActiveTargetReadsAsNullOnceTheTextureIsGone) {

@@ -2,8 +2,30 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/SceneLists.h"
 
 namespace Engine {
+namespace {
+
+// Never freed: renderers of assets kept in statics may go after it at exit.
+std::vector<Renderer*>& Listed() {
+  static std::vector<Renderer*>& list = *new std::vector<Renderer*>;
+  return list;
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& AllRenderers() { return Listed(); }
+
+Renderer::Renderer() : listed_(Listed().size()) { Listed().push_back(this); }
+
+Renderer::~Renderer() {
+  // The last renderer takes the place of this one.
+  std::vector<Renderer*>& list = Listed();
+  list.back()->listed_ = listed_;
+  list[listed_] = list.back();
+  list.pop_back();
+}
 
 Renderer::Renderer(const Renderer& other)
     : Component(other),
@@ -13,7 +35,10 @@ Renderer::Renderer(const Renderer& other)
       receiveShadows_(other.receiveShadows_),
       shadowCasting_(other.shadowCasting_),
       lightProbes_(other.lightProbes_),
-      sortingOrder_(other.sortingOrder_) {}
+      sortingOrder_(other.sortingOrder_),
+      listed_(Listed().size()) {
+  Listed().push_back(this);
+}
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
   materials_ = std::move(materials);

@@ -57,8 +57,10 @@ class Renderer : public Component {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  ~Renderer() override;
+
  protected:
-  Renderer() = default;
+  Renderer();
   Renderer(const Renderer& other);
   // The transform whose space GetLocalBounds is in.
   virtual const Transform* boundsSpace() const;
@@ -73,6 +75,7 @@ class Renderer : public Component {
   ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
   LightProbeUsage lightProbes_ = LightProbeUsage::BlendProbes;
   int sortingOrder_ = 0;
+  std::size_t listed_ = 0;  // place in the list of renderers cameras go through
 };
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
-// Texture: what every texture has (size, wrap and filter modes, a change count that a drawing
-// backend would watch). The base of Texture2D and RenderTexture; textures are assets held by
+// Texture: what every texture has (size, wrap and filter modes, a change count the graphics
+// device watches to upload it again). The base of Texture2D and RenderTexture; textures are assets held by
 // std::shared_ptr. Main thread only.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/render/GpuSlot.h"
 
 namespace Engine {
 
@@ -26,8 +27,10 @@ class Texture : public Object {
   void SetFilterMode(FilterMode mode) { filterMode_ = mode; }
   int anisoLevel() const { return anisoLevel_; }
   void SetAnisoLevel(int level) { anisoLevel_ = level; }
-  // Grows whenever the contents change (Apply, a load, a render): a drawing backend uploads then.
+  // Grows whenever the contents change (Apply, a load): the graphics device uploads then.
   std::uint32_t updateCount() const { return updateCount_; }
+  // Engine internals: the device's copy of the image.
+  GpuSlot& gpu() const { return gpu_; }
 
  protected:
   Texture(std::string name, int width, int height) : Object(std::move(name)), width_(width), height_(height) {}
@@ -42,6 +45,7 @@ class Texture : public Object {
   FilterMode filterMode_ = FilterMode::Bilinear;
   int anisoLevel_ = 1;
   std::uint32_t updateCount_ = 0;
+  mutable GpuSlot gpu_;
 };
 
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #include "engine/ui/Canvas.h"
 
+#include <cmath>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -40,16 +43,55 @@ void Canvas::ForceUpdateCanvases() { LayoutRebuilder::RebuildPending(); }
 
 const std::vector<Canvas*>& Canvas::AllEnabled() { return UIRegistry::Get().canvases(); }
 
+void Canvas::SetWorldCamera(Camera* camera) {
+  worldCamera_ = camera;
+  if (IsActive()) UpdateRootRect();
+}
+
+void Canvas::SetPlaneDistance(float distance) {
+  planeDistance_ = distance;
+  if (IsActive()) UpdateRootRect();
+}
+
+Camera* Canvas::viewCamera() const {
+  return renderMode_ == RenderMode::ScreenSpaceCamera ? worldCamera_.get() : nullptr;
+}
+
+Vector2 Canvas::renderingDisplaySize() const {
+  if (const Camera* camera = viewCamera()) {
+    const Rect view = camera->pixelRect();
+    return {view.width, view.height};
+  }
+  return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
 void Canvas::UpdateRootRect() {
   if (!isScreenSpace() || !isRootCanvas()) return;
   if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled()) scaler->Handle();
   RectTransform* rt = rectTransform();
-  const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+  const Vector2 size = renderingDisplaySize();
   rt->SetPivot({0.5f, 0.5f});
-  rt->SetPlacement(Vector2::zero(), Vector2::zero(), screen / scaleFactor_, screen / 2.0f);
+  if (const Camera* camera = viewCamera()) return PlaceInView(*camera, size);
+  rt->SetPlacement(Vector2::zero(), Vector2::zero(), size / scaleFactor_, size / 2.0f);
   const Vector3 scale(scaleFactor_, scaleFactor_, scaleFactor_);
   if (rt->localScale() != scale) rt->SetLocalScale(scale);
   if (rt->localRotation() != Quaternion::identity()) rt->SetLocalRotation(Quaternion::identity());
+}
+
+void Canvas::PlaceInView(const Camera& camera, Vector2 size) {
+  RectTransform* rt = rectTransform();
+  rt->SetPlacement(Vector2::zero(), Vector2::zero(), size / scaleFactor_, rt->anchoredPosition());
+  const Transform* eye = camera.transform();
+  // The view's height at the plane, so that one canvas unit covers scaleFactor pixels there.
+  const float viewHeight = camera.orthographic()
+                               ? 2 * camera.orthographicSize()
+                               : 2 * planeDistance_ * std::tan(camera.fieldOfView() * Mathf::Deg2Rad / 2);
+  const float unit = size.y > 0 ? viewHeight * scaleFactor_ / size.y : 1;
+  const Vector3 position = eye->position() + eye->forward() * planeDistance_;
+  if (rt->position() != position || rt->rotation() != eye->rotation())
+    rt->SetPositionAndRotation(position, eye->rotation());
+  const Vector3 scale(unit, unit, unit);
+  if (rt->localScale() != scale) rt->SetLocalScale(scale);
 }
 
 void Canvas::OnEnable() {

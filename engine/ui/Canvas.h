@@ -1,5 +1,8 @@
 // Canvas: the root of a tree of UI elements. A root canvas in screen space covers the screen: its rect
-// is the screen size divided by the scale factor, so world units below it are screen pixels. Canvases
+// is the screen size divided by the scale factor, so world units below it are screen pixels. Rendered
+// through a camera (ScreenSpaceCamera with a world camera) it covers that camera's view instead: it
+// stands planeDistance ahead of the camera, faces it, and is scaled to fill the view, and pointer
+// events reach it through that camera; without a camera it behaves as an overlay. Canvases
 // draw, and take the pointer, in the order of their sorting order (higher on top); a nested canvas
 // draws with its parent unless it overrides the sorting. Headless: nothing is drawn; the canvas gives
 // layout and hit testing their space. Owned by its GameObject; main thread only.
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -32,10 +36,17 @@ class Canvas : public UIBehaviour {
   void SetOverrideSorting(bool on) { overrideSorting_ = on; }
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float factor);
-  // The camera a world-space (or camera-space) canvas is seen through; kept for the app, the
-  // headless hit test does not use it.
+  // The camera a camera-space canvas is laid out in and hit through (a world-space canvas keeps it
+  // for the app; the hit test does not take world-space canvases).
   Camera* worldCamera() const { return worldCamera_.get(); }
-  void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+  void SetWorldCamera(Camera* camera);
+  // How far ahead of its camera a camera-space canvas stands, in world units.
+  float planeDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float distance);
+  // The camera this canvas is seen through now: its world camera when rendered through one.
+  Camera* viewCamera() const;
+  // The pixels the root canvas covers: its camera's view, else the screen.
+  Vector2 renderingDisplaySize() const;
   float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
   void SetReferencePixelsPerUnit(float ppu) { referencePixelsPerUnit_ = ppu; }
 
@@ -51,18 +62,21 @@ class Canvas : public UIBehaviour {
   // The enabled canvases, in the order they were enabled.
   static const std::vector<Canvas*>& AllEnabled();
 
-  // A root screen-space canvas fits its rect to the screen and its scale factor (each frame start).
+  // A root screen-space canvas fits its rect to the screen (or its camera's view) and its scale
+  // factor (each frame start).
   void UpdateRootRect();
 
   void OnEnable() override;
   void OnDisable() override;
 
  private:
+  void PlaceInView(const Camera& camera, Vector2 size);
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
+  float planeDistance_ = 100;
   Ref<Camera> worldCamera_;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
@@ -30,7 +29,7 @@ float CanvasScaler::ScaleFor(Vector2 screen) const {
 void CanvasScaler::Handle() {
   auto* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isRootCanvas()) return;
-  const float s = ScaleFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+  const float s = ScaleFor(canvas->renderingDisplaySize());
   if (s != canvas->scaleFactor()) canvas->SetScaleFactor(s);
 }
 

@@ -40,7 +40,8 @@ InputFieldBase::InputFieldBase(const InputFieldBase& other)
       characterLimit_(other.characterLimit_),
       readOnly_(other.readOnly_),
       hideMobileInput_(other.hideMobileInput_),
-      hideSoftKeyboard_(other.hideSoftKeyboard_) {}
+      hideSoftKeyboard_(other.hideSoftKeyboard_),
+      inputChecks_(other.inputChecks_) {}
 
 // ---- Settings ----------------------------------------------------------------------------------
 
@@ -136,15 +137,29 @@ bool InputFieldBase::Allows(const std::vector<char32_t>& s, char32_t c) const {
   return false;
 }
 
+char32_t InputFieldBase::Check(const std::vector<char32_t>& current, char32_t c) const {
+  if (inputChecks_.empty()) return c;
+  const std::string text = TextUnits::Encode(current);
+  const int at = static_cast<int>(current.size());
+  for (const InputCheck& check : inputChecks_) {
+    if (!check) continue;
+    c = check(text, at, c);
+    if (c == 0) return 0;
+  }
+  return c;
+}
+
 std::string InputFieldBase::Filter(const std::string& current, const std::string& text) const {
   std::vector<char32_t> out = TextUnits::Decode(current);
   int units = TextUnits::Utf16Length(current);
   for (char32_t c : TextUnits::Decode(text)) {
     if (!Allows(out, c)) continue;
-    const int n = TextUnits::Utf16Length(c);
-    if (characterLimit_ > 0 && units + n > characterLimit_) break;
     // A name starts each word with a capital.
     if (validation_ == CharacterValidation::Name && c >= 'a' && c <= 'z' && (out.empty() || out.back() == ' ')) c -= 32;
+    c = Check(out, c);
+    if (c == 0) continue;
+    const int n = TextUnits::Utf16Length(c);
+    if (characterLimit_ > 0 && units + n > characterLimit_) break;
     out.push_back(c);
     units += n;
   }

@@ -1,7 +1,7 @@
 // InputFieldBase: a one-line or multi-line text entry, the base of InputField (the plain field) and
 // RichInputField (the rich-text field). While focused it takes the typed text (Input::inputString on
 // desktops, the on-screen keyboard on phones), filtered by its content type and cut to its character
-// limit (UTF-16 units); Return submits a single-line field and Escape cancels (the text goes back to
+// limit (UTF-16 units), then passed through its input checks; Return submits a single-line field and Escape cancels (the text goes back to
 // what it was at focus). Events: onValueChanged on every change, onSubmit on Return or the keyboard's
 // Done, onEndEdit whenever the editing ends, and the keyboard's status changes. Its label shows the
 // text, or asterisks for passwords; the placeholder shows while the text is empty. Owned by its
@@ -10,8 +10,10 @@
 //   field->SetContentType(Engine::InputFieldBase::ContentType::Password);
 //   field->onEndEdit.AddListener([](const std::string& pw) { Check(pw); });
 //   field->ActivateInputField();
+//   field->AddInputCheck([](const std::string&, int, char32_t c) { return c == ' ' ? U'\0' : c; });
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +59,14 @@ class InputFieldBase : public Selectable, public IPointerClickHandler, public IU
   bool readOnly() const { return readOnly_; }
   void SetReadOnly(bool on) { readOnly_ = on; }
   bool multiLine() const { return lineType_ != LineType::SingleLine; }
+
+  // A step that sees each character coming in (typed, pasted, from the keyboard or set by code)
+  // after the content rules let it through: it returns the character to add, changed or not, or 0
+  // to refuse it. `text` is the field's text so far and `charIndex` where the character goes, in
+  // code points. Steps run in the order added, each on what the one before gave.
+  using InputCheck = std::function<char32_t(const std::string& text, int charIndex, char32_t addedChar)>;
+  void AddInputCheck(InputCheck check) { inputChecks_.push_back(std::move(check)); }
+  void ClearInputChecks() { inputChecks_.clear(); }
   // On a phone: whether the keyboard hides its own input line, and whether the field opens no
   // keyboard of its own (another component types into it).
   bool shouldHideMobileInput() const { return hideMobileInput_; }
@@ -95,6 +105,8 @@ class InputFieldBase : public Selectable, public IPointerClickHandler, public IU
   // What the content rules let through of `text`, appended to `current`.
   std::string Filter(const std::string& current, const std::string& text) const;
   bool Allows(const std::vector<char32_t>& current, char32_t c) const;
+  // The character the input checks make of c; 0 when one refuses it.
+  char32_t Check(const std::vector<char32_t>& current, char32_t c) const;
   void Append(const std::string& typed);
   void Backspace();
   void Submit();
@@ -114,6 +126,7 @@ class InputFieldBase : public Selectable, public IPointerClickHandler, public IU
   bool readOnly_ = false;
   bool hideMobileInput_ = false;
   bool hideSoftKeyboard_ = false;
+  std::vector<InputCheck> inputChecks_;
 
   bool focused_ = false;
   bool canceled_ = false;

@@ -149,6 +149,55 @@ TEST_F(InputFieldTest, PhoneKeyboardCarriesTheTyping) {
   EXPECT_EQ(Take().back(), "status:2");
 }
 
+TEST_F(InputFieldTest, InputChecksChangeOrRefuseEachCharacterHoweverItComes) {
+  using Check = InputFieldBase::InputCheck;
+  const Check upper = [](const std::string&, int, char32_t c) { return c >= 'a' && c <= 'z' ? c - 32 : c; };
+  const Check noDigits = [](const std::string&, int, char32_t c) { return c >= '0' && c <= '9' ? U'\0' : c; };
+  // Sees what came before: no character twice in a row, and nothing past the fourth place.
+  const Check noRepeat = [](const std::string& text, int at, char32_t c) {
+    return (!text.empty() && static_cast<char32_t>(text.back()) == c) || at >= 4 ? U'\0' : c;
+  };
+  enum class Via { OneByOne, Pasted, Keyboard, SetText };
+  struct Case {
+    const char* name;
+    std::vector<Check> checks;
+    Via via;
+    const char* input;
+    const char* text;
+  } cases[] = {
+      {"upper-cased as typed", {upper}, Via::OneByOne, "ab1c", "AB1C"},
+      {"upper-cased when pasted", {upper}, Via::Pasted, "tch-01x", "TCH-01X"},
+      {"upper-cased from the keyboard", {upper}, Via::Keyboard, "code7", "CODE7"},
+      {"refused as typed", {noDigits}, Via::OneByOne, "a1b2", "ab"},
+      {"refused when set by code", {noDigits}, Via::SetText, "9to5", "to"},
+      {"steps in order: upper, then no repeats", {upper, noRepeat}, Via::Pasted, "aAbbcde", "ABCD"},
+      {"a refusal ends the chain", {noDigits, upper}, Via::Pasted, "x1y", "XY"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    field->DeactivateInputField();
+    Application::SetPlatform(c.via == Via::Keyboard ? RuntimePlatform::Android : RuntimePlatform::LinuxPlayer);
+    field->ClearInputChecks();
+    field->SetTextWithoutNotify("");
+    for (const Check& check : c.checks) field->AddInputCheck(check);
+    switch (c.via) {
+      case Via::OneByOne:
+        for (const char* p = c.input; *p; ++p) ASSERT_TRUE(UIDriver::Type(field->gameObject(), std::string(1, *p)));
+        break;
+      case Via::Pasted: ASSERT_TRUE(UIDriver::Type(field->gameObject(), c.input)); break;
+      case Via::Keyboard:
+        ASSERT_TRUE(UIDriver::Click(field->gameObject()));
+        InputDriver::SetKeyboardText(c.input);
+        engine.Frames(1);
+        break;
+      case Via::SetText: field->SetText(c.input); break;
+    }
+    EXPECT_EQ(field->text(), c.text);
+    EXPECT_EQ(label->text(), c.text);
+  }
+  field->DeactivateInputField();  // its end-of-edit listener writes to the fixture's log
+}
+
 TEST_F(InputFieldTest, FieldThatHidesItsKeyboardOpensNone) {
   Application::SetPlatform(RuntimePlatform::IPhonePlayer);
   auto* rich = UITestScene::MakeRect("Rich", canvas->transform(), {100, 40}, {0, 200})->gameObject()->AddComponent<RichInputField>();

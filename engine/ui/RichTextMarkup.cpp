@@ -9,7 +9,10 @@
 namespace Engine {
 namespace {
 
-enum class Kind { Bold, Italic, Color, Size };
+enum class Kind { Bold, Italic, Color, Size, NoParse };
+
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
 
 struct Token {
   std::string_view text;  // as written
@@ -53,6 +56,10 @@ bool ReadTag(std::string_view tag, Token& t) {
     t.kind = Kind::Size;
     return t.closing || ParseSize(value, t.size);
   }
+  if (name == "noparse") {  // only a stray closer gets here
+    t.kind = Kind::NoParse;
+    return t.closing && eq == std::string_view::npos;
+  }
   return false;
 }
 
@@ -62,10 +69,34 @@ Token Literal(std::string_view text) {
   return t;
 }
 
-std::vector<Token> Tokenize(std::string_view s) {
+Token NoParseTag(std::string_view text, bool closing) {
+  Token t = Literal(text);
+  t.isTag = t.counts = true;
+  t.closing = closing;
+  t.kind = Kind::NoParse;
+  return t;
+}
+
+// At a "<noparse>" that takes effect: its tag, the literal run after it and the closer; false when
+// it does not take effect (strict, and no closer follows).
+bool ReadNoParse(std::string_view s, std::size_t& i, RichTextMarkup::Mode mode, std::vector<Token>& out) {
+  if (s.substr(i, kNoParse.size()) != kNoParse) return false;
+  const std::size_t from = i + kNoParse.size();
+  const std::size_t end = s.find(kNoParseEnd, from);
+  if (end == std::string_view::npos && mode == RichTextMarkup::Mode::Strict) return false;
+  out.push_back(NoParseTag(s.substr(i, kNoParse.size()), false));
+  const std::size_t stop = end == std::string_view::npos ? s.size() : end;
+  if (stop > from) out.push_back(Literal(s.substr(from, stop - from)));
+  if (end != std::string_view::npos) out.push_back(NoParseTag(s.substr(end, kNoParseEnd.size()), true));
+  i = end == std::string_view::npos ? s.size() : end + kNoParseEnd.size();
+  return true;
+}
+
+std::vector<Token> Tokenize(std::string_view s, RichTextMarkup::Mode mode) {
   std::vector<Token> out;
   std::size_t i = 0;
   while (i < s.size()) {
+    if (ReadNoParse(s, i, mode, out)) continue;
     const std::size_t open = s.find('<', i);
     if (open != i) {
       const std::size_t stop = open == std::string_view::npos ? s.size() : open;
@@ -92,7 +123,7 @@ void MatchStrict(std::vector<Token>& tokens) {
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     Token& t = tokens[i];
-    if (!t.isTag) continue;
+    if (!t.isTag || t.kind == Kind::NoParse) continue;  // a closed noparse counts already
     if (!t.closing) {
       open.push_back(i);
     } else if (!open.empty() && tokens[open.back()].kind == t.kind) {
@@ -109,7 +140,7 @@ void MatchLenient(std::vector<Token>& tokens) {
 }  // namespace
 
 RichTextMarkup::Parsed RichTextMarkup::Parse(std::string_view text, Mode mode) {
-  std::vector<Token> tokens = Tokenize(text);
+  std::vector<Token> tokens = Tokenize(text, mode);
   if (mode == Mode::Strict) {
     MatchStrict(tokens);
   } else {
@@ -133,6 +164,7 @@ RichTextMarkup::Parsed RichTextMarkup::Parse(std::string_view text, Mode mode) {
           if (!t.closing) sizes.push_back(t.size);
           else if (!sizes.empty()) sizes.pop_back();
           break;
+        case Kind::NoParse: break;
       }
       continue;
     }
@@ -147,6 +179,28 @@ RichTextMarkup::Parsed RichTextMarkup::Parse(std::string_view text, Mode mode) {
     }
     length += n;
   }
+  return out;
+}
+
+std::string RichTextMarkup::Escape(std::string_view text) {
+  // Without a '<' no tag can start inside the text, and the label keeps it as it is.
+  if (text.find('<') == std::string_view::npos) return std::string(text);
+  std::string out(kNoParse);
+  // A closer inside the text ends the run one character early; a new run starts right after it.
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t end = text.find(kNoParseEnd, i);
+    if (end == std::string_view::npos) {
+      out += text.substr(i);
+      break;
+    }
+    out += text.substr(i, end - i);
+    out += "</noparse";
+    out += kNoParseEnd;
+    out += kNoParse;
+    out += ">";
+    i = end + kNoParseEnd.size();
+  }
+  out += kNoParseEnd;
   return out;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIParts.h"
 
 namespace Engine {
@@ -57,12 +58,18 @@ struct State {
 
 class Walk {
  public:
-  Walk(Vector2 point, std::vector<RaycastResult>& out) : point_(point), out_(out) {}
+  Walk(Vector2 point, std::vector<RaycastResult>& out) : screen_(point), out_(out) {}
 
   void Canvas(const Engine::Canvas* canvas) {
     State s;
     s.sortingOrder = canvas->sortingOrder();
-    if (const Transform* p = canvas->transform()->parent()) {
+    point_ = screen_;
+    viewRoot_ = nullptr;
+    if (const Camera* camera = canvas->viewCamera()) {
+      // Through its camera the point lands on the canvas's plane; the walk goes on in canvas units.
+      if (!InView(*camera, canvas->transform(), point_)) return;
+      viewRoot_ = canvas->transform();
+    } else if (const Transform* p = canvas->transform()->parent()) {
       s.toScreen = ToScreen(p);
       if (const RectTransform* prt = RectTransform::Of(p)) s.parentRect = prt->rect();
     }
@@ -70,6 +77,12 @@ class Walk {
   }
 
  private:
+  // The point, as the camera sees it, in the canvas's own plane; false outside the camera's view.
+  static bool InView(const Camera& camera, const Transform* canvas, Vector2& point) {
+    return camera.pixelRect().Contains(point) &&
+           RectTransformUtility::ScreenPointToLocalPointThroughCamera(camera, canvas, point, point);
+  }
+
   static Affine ToScreen(const Transform* t) {
     std::vector<const Transform*> chain;
     for (; t; t = t->parent()) chain.push_back(t);
@@ -95,7 +108,7 @@ class Walk {
       rect = rt->RectIn(s.parentRect);
     }
     s.parentRect = rect;
-    s.toScreen = s.toScreen.Then(Affine::Of(t));
+    if (t != viewRoot_) s.toScreen = s.toScreen.Then(Affine::Of(t));
     Graphic* graphics[4];
     int graphicCount = 0;
     for (const UIPart& p : UIPartsOf(go)) {
@@ -128,7 +141,7 @@ class Walk {
     RaycastResult r;
     r.gameObject = g->gameObject();
     r.graphic = g;
-    r.screenPosition = point_;
+    r.screenPosition = screen_;
     r.sortingOrder = s.sortingOrder;
     r.depth = depth;
     out_.push_back(r);
@@ -141,7 +154,9 @@ class Walk {
     return Rect::MinMaxRect(x0, y0, x1, y1);
   }
 
-  Vector2 point_;
+  Vector2 screen_;
+  Vector2 point_;  // in the space the walk tests in: the screen, or a camera-space canvas's plane
+  const Transform* viewRoot_ = nullptr;
   std::vector<RaycastResult>& out_;
   int depth_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -20,6 +21,8 @@ UIRegistry& UIRegistry::Get() {
     AddFrameHook(FrameHook::FrameStart, [] { EventSystem::current()->Process(); }, -400);
     // After tweens and animation have moved things this frame.
     AddFrameHook(FrameHook::AfterUpdate, [] { registry.AfterUpdate(); }, 500);
+    // Canvas scalers follow a turn of the screen at once, not at the next frame start.
+    Screen::onResolutionChanged().Add([] { registry.UpdateRootCanvases(); });
     AddResetHook([] {
       registry.Clear();
       EventSystem::current()->Reset();
@@ -42,11 +45,15 @@ void UIRegistry::AddLayoutGroup(LayoutGroup* group) {
 
 void UIRegistry::RemoveLayoutGroup(LayoutGroup* group) { std::erase(groups_, group); }
 
-void UIRegistry::FrameStart() {
+void UIRegistry::UpdateRootCanvases() {
   // Copies: a canvas may be disabled (or go) while the screen-size change runs through its tree.
   const std::vector<Canvas*> canvases = canvases_;
   for (Canvas* c : canvases)
     if (std::find(canvases_.begin(), canvases_.end(), c) != canvases_.end()) c->UpdateRootRect();
+}
+
+void UIRegistry::FrameStart() {
+  UpdateRootCanvases();
   CheckLayoutGroups();
   LayoutRebuilder::RebuildPending();
 }

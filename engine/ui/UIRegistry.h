@@ -30,6 +30,7 @@ class UIRegistry {
   unsigned rebuildSerial = 0;  // counts layout rebuilds
 
  private:
+  void UpdateRootCanvases();
   void FrameStart();
   void AfterUpdate();
   void CheckLayoutGroups();

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
-#include <ctime>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <stdexcept>
@@ -15,6 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/WallClock.h"
 #include "engine/video/MP4Writer.h"
 
 namespace Engine {
@@ -24,14 +25,11 @@ namespace {
 constexpr std::size_t kQueuedPictures = 6;
 
 std::filesystem::path DefaultPath() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "recording_%Y_%m_%d_%H_%M_%S", &local);
-  return Application::persistentDataPath() / (std::string(name) + "_" + (ms < 100 ? ms < 10 ? "00" : "0" : "") + std::to_string(ms) + ".mp4");
+  const LocalDateTime t = WallClock::LocalNow();
+  char name[80];
+  std::snprintf(name, sizeof name, "recording_%04d_%02d_%02d_%02d_%02d_%02d_%03d.mp4", t.year, t.month, t.day, t.hour,
+                t.minute, t.second, t.millisecond);
+  return Application::persistentDataPath() / name;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Blueprints.h"
 #include "plimora/avatar/Avatar.h"
+#include "plimora/avatar/AvatarAnimatorController.h"
 
 namespace Plimora {
 namespace {
@@ -27,7 +28,7 @@ void Avatar::RegisterBlueprint() {
 
 void Avatar::BuildTemplate(Engine::GameObject& root) {
   Engine::Transform* body = Child("Body", root.transform());
-  body->gameObject()->AddComponent<Engine::Animator>();
+  body->gameObject()->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(AvatarAnimatorController::Build());
   auto* avatar = root.AddComponent<Avatar>();
 
   Engine::Transform* hips = Child("Hips", body);

@@ -5,6 +5,8 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "engine/store/PlayerPrefs.h"
+#include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/core/Client.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenUIManager.h"
@@ -13,6 +15,11 @@ namespace Plimora {
 
 std::int32_t ControllerManager::GetControllerType() {
   return Engine::PlayerPrefs::GetInt(kControllerTypeKey, 0);
+}
+
+std::int32_t ControllerManager::LayoutIndex() {
+  const std::int32_t stored = GetControllerType();
+  return stored >= static_cast<std::int32_t>(Types::Type1) && stored <= static_cast<std::int32_t>(Types::Type4) ? stored : 0;
 }
 
 Engine::GameObject* ControllerManager::Template() {
@@ -37,9 +44,12 @@ void ControllerManager::Start() {
 
   // A value stored out of range switches nothing on; a negative one reads as the first layout.
   const std::size_t stored = static_cast<std::size_t>(std::max(GetControllerType(), 0));
-  if (stored < toggles.size() && toggles[stored]) toggles[stored]->SetIsOn(true);
+  // The layout shown is the choice until the user switches another, so a bare confirm keeps it.
+  if (stored < toggles.size() && toggles[stored]) {
+    toggles[stored]->SetIsOn(true);
+    selectedToggle = toggles[stored];
+  }
 
-  // Only the user's switches count as a choice; the one shown above is not recorded.
   for (const Engine::Ref<Engine::Toggle>& toggle : toggles) {
     if (!toggle) continue;
     toggle->onValueChanged.AddListener([self, picked = toggle](bool on) {
@@ -54,6 +64,8 @@ void ControllerManager::SetControllerType() {
   });
   const std::int32_t index = found == toggles.end() ? -1 : static_cast<std::int32_t>(found - toggles.begin());
   Engine::PlayerPrefs::SetInt(kControllerTypeKey, index);
+
+  if (Client* client = Client::GetInstance(); client && client->PlayerControlUI()) client->PlayerControlUI()->Refresh();
 
   if (UI::HomeInteractionBtnGroup* homeRow = UI::HomeInteractionBtnGroup::Instance()) homeRow->RefreshButtonPosition();
   if (auto* overlay = UI::PlimoraUIManager::Instance().FindUI<UI::ScreenUIManager>()) overlay->RefreshButtonPosition();

@@ -40,13 +40,16 @@ class ControllerManager : public Engine::Behaviour {
 
   // The value stored under "ControllerType"; 0 when none is stored.
   static std::int32_t GetControllerType();
+  // The stored layout to lay out by: a value outside the four layouts (an older -1) counts as the
+  // first, so no control is left without a size.
+  static std::int32_t LayoutIndex();
   // The panel's template, registered on first use.
   static Engine::GameObject* Template();
   static void BuildTemplate(Engine::GameObject& root);
 
   void Start() override;
-  // Stores the index of selectedToggle (-1 when it is none of the toggles) and re-lays out the
-  // overlay's groups that exist.
+  // Stores the index of selectedToggle, the toggle switched on last (the one shown at opening
+  // included; -1 when it is none of them), and re-lays out the overlay's groups that exist.
   void SetControllerType();
 
  private:

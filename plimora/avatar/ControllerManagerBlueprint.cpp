@@ -1,6 +1,6 @@
 // The controller-layout panel's template: its own canvas above the settings panel, one box with a
 // toggle per layout in one group, and the back, cancel and confirm buttons. The first layout is
-// preset as the choice, so a confirm without a switch stores the default layout.
+// preset as the choice for a stored value that shows no layout.
 #include <string>
 
 #include "engine/ui/Canvas.h"

@@ -102,21 +102,23 @@ TEST_F(ControllerManagerTest, ConfirmStoresTheSwitchedLayoutAndLaysTheOverlayOut
   EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 2);
 }
 
-// The layout shown at opening is not a choice: without a switch the preset one is stored.
-TEST_F(ControllerManagerTest, ConfirmWithoutASwitchStoresThePresetChoice) {
+// The layout shown at opening is the choice until another is switched on, whatever the template
+// presets; only a stored layout that shows none falls back to the preset.
+TEST_F(ControllerManagerTest, ConfirmWithoutASwitchKeepsTheLayoutShown) {
   const struct {
-    bool presetNone;
     int stored;
-  } cases[] = {{false, 0}, {true, -1}};
+    bool presetNone;
+    int expected;
+  } cases[] = {{2, false, 2}, {3, false, 3}, {-1, false, 0}, {9, false, 0}, {9, true, -1}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.presetNone ? "no preset" : "template preset");
-    SetLayout(2);
+    SCOPED_TRACE(std::to_string(c.stored) + (c.presetNone ? " no preset" : " template preset"));
+    SetLayout(c.stored);
     ControllerManager* panel = Open();
     ASSERT_NE(panel, nullptr);
     if (c.presetNone) panel->selectedToggle = nullptr;
     ASSERT_TRUE(Click("ConfirmButton"));
     EXPECT_TRUE(Closed());
-    EXPECT_EQ(Stored(), c.stored);
+    EXPECT_EQ(Stored(), c.expected);
   }
 }
 

@@ -181,7 +181,9 @@ TEST_F(PlayerTest, AnAdoptedBodyReplacesTheBuiltOneWithoutTouchingTheRecord) {
   engine.Frames(1);
   EXPECT_FALSE(built);
   EXPECT_EQ(player->CurrentAvatar(), networked);
-  EXPECT_EQ(networked->transform()->position(), Engine::Vector3(3, 0, 4));
+  // Placed on the player, which the controller has begun to move (nothing stands under it here).
+  EXPECT_EQ(networked->transform()->position(), player->transform()->position());
+  EXPECT_NEAR((networked->transform()->position() - Engine::Vector3(3, 0, 4)).magnitude(), 0, 0.05);
   EXPECT_EQ(networked->transform()->localScale(), Engine::Vector3(2, 2, 2));
   EXPECT_EQ(networked->gameObject()->scene(), Engine::SceneManager::DontDestroyOnLoadScene());
   EXPECT_EQ(player->CurrentAvatarIndex(), 1);

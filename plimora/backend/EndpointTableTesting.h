@@ -1,7 +1,8 @@
 // A runner for tables of the awaitable client's operations: each row names an operation's path, the
-// reply it gets, the form and file parts it must send, and what it yields. Every row is run through
-// the same situations: a success, the reply's keys in other letter case, a refused code, a code-200
-// reply without its result, no network and the time-out. Tests only; main thread.
+// reply it gets, the form and file parts it must send, what it yields and how it takes a refused
+// code. Every row is run through the same situations: a success, the reply's keys in other letter
+// case, a refused code, a code-200 reply without its result, no network and the time-out. Tests
+// only; main thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +17,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "plimora/backend/Endpoint.h"
+#include "plimora/backend/NetworkException.h"
 #include "plimora/backend/MiboNetworkManagerTesting.h"
 
 namespace Plimora::Network {
@@ -29,7 +32,9 @@ struct SentPart {
 
 // The error callback an operation takes, and what a code-200 reply without its result gives.
 enum class ErrorKind { Action, Exception };
-enum class WithoutResult { Nothing, True, Throws };
+// Whole: the reply is the record, its payload beside "code"; without a payload it still yields the
+// record at its defaults (a number taken from it: 0).
+enum class WithoutResult { Nothing, True, Throws, Whole };
 
 struct ErrorCalls {
   int count = 0;
@@ -58,6 +63,7 @@ struct EndpointRow {
   WithoutResult withoutResult;
   // Starts the operation; its yield as JSON (null for nothing, false for false), through Yielding.
   std::function<Engine::Task<Engine::JsonValue>(RowContext)> call;
+  Refusal refusal = Refusal::Absorb;
 };
 
 template <class T>
@@ -65,6 +71,7 @@ Engine::JsonValue Yielded(const std::optional<T>& value) {
   return value ? Engine::Json::ToValue(*value) : Engine::JsonValue();
 }
 inline Engine::JsonValue Yielded(bool value) { return Engine::JsonValue(value); }
+inline Engine::JsonValue Yielded(std::int32_t value) { return Engine::JsonValue(value); }
 
 // The operation is started by the caller, so no temporary of its arguments sits inside a co_await
 // (g++ 12 destroys some of those twice).
@@ -136,7 +143,9 @@ class EndpointTableTest : public MiboNetworkManagerTest {
   }
 
   static Engine::JsonValue FailureValue(const EndpointRow& row) {
-    return row.yields.is_boolean() ? Engine::JsonValue(false) : Engine::JsonValue();
+    if (row.yields.is_boolean()) return Engine::JsonValue(false);
+    if (row.yields.is_number()) return Engine::JsonValue(0);
+    return Engine::JsonValue();
   }
 
   Engine::Task<Engine::JsonValue> Start(const EndpointRow& row, ErrorCalls& errors) {
@@ -148,7 +157,13 @@ class EndpointTableTest : public MiboNetworkManagerTest {
     for (std::size_t i = 0; i < row.form.size(); ++i) {
       SCOPED_TRACE(row.form[i].key);
       EXPECT_EQ(sent.form[i].first, row.form[i].key);
-      EXPECT_TRUE(Matches(sent.form[i].second, row.form[i].value)) << sent.form[i].second;
+      // An RSA field never travels in the clear; the test's key opens it (serve it with ServeTestKeys).
+      const bool sealed = row.form[i].wire == Wire::Rsa;
+      if (sealed) {
+        EXPECT_NE(sent.form[i].second, row.form[i].value);
+      }
+      const std::string value = sealed ? Opened(sent.form[i].second) : sent.form[i].second;
+      EXPECT_TRUE(Matches(value, row.form[i].value)) << sent.form[i].second;
     }
     ASSERT_EQ(sent.files.size(), row.files.size());
     for (std::size_t i = 0; i < row.files.size(); ++i) {
@@ -166,11 +181,22 @@ class EndpointTableTest : public MiboNetworkManagerTest {
     RunTimedOut(rows);
   }
 
+  // A whole-reply record carries its payload beside "code" and "message".
+  static Engine::JsonValue SuccessReply(const EndpointRow& row) {
+    Engine::JsonValue reply = {{"code", 200}, {"message", "ok"}};
+    if (row.withoutResult != WithoutResult::Whole) {
+      reply["result"] = row.result;
+      return reply;
+    }
+    for (const auto& [key, value] : row.result.items()) reply[key] = value;
+    return reply;
+  }
+
   // The success, then the same reply with its keys in capitals: the same form, the same yield.
   void RunAnswered(const std::vector<EndpointRow>& rows) {
     for (const EndpointRow& row : rows) {
       SCOPED_TRACE(row.name);
-      const Engine::JsonValue envelope = {{"code", 200}, {"message", "ok"}, {"result", row.result}};
+      const Engine::JsonValue envelope = SuccessReply(row);
       for (const Engine::JsonValue& reply : {envelope, InCapitals(envelope)}) {
         backend.ClearRecorded();
         backend.Script(row.path, Reply::Document(reply));
@@ -189,15 +215,7 @@ class EndpointTableTest : public MiboNetworkManagerTest {
   void RunUnanswered(const std::vector<EndpointRow>& rows) {
     for (const EndpointRow& row : rows) {
       SCOPED_TRACE(row.name);
-      {
-        backend.Script(row.path, Reply::Envelope(500, "server down"));
-        Engine::LogCapture log;
-        ErrorCalls errors;
-        EXPECT_EQ(Await(Start(row, errors)), FailureValue(row));
-        EXPECT_TRUE(log.Contains(Engine::LogType::Error, "[500] : server down"));
-        EXPECT_EQ(log.Count(Engine::LogType::Error), 1);
-        EXPECT_EQ(errors.count, 0) << "no operation here hands a refusal to its callback";
-      }
+      RunRefused(row);
       {
         SCOPED_TRACE("code 200 without a result");
         backend.Script(row.path, Reply::Envelope(200, "ok"));
@@ -205,7 +223,11 @@ class EndpointTableTest : public MiboNetworkManagerTest {
         auto task = Start(row, errors);
         ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
         EXPECT_EQ(task.IsFaulted(), row.withoutResult == WithoutResult::Throws);
-        if (row.withoutResult != WithoutResult::Throws) {
+        if (row.withoutResult == WithoutResult::Whole && row.yields.is_object()) {
+          EXPECT_TRUE(task.Result().is_object()) << Engine::Json::Dump(task.Result());
+        } else if (row.withoutResult == WithoutResult::Whole) {
+          EXPECT_EQ(task.Result(), row.yields.is_boolean() ? Engine::JsonValue(true) : FailureValue(row));
+        } else if (row.withoutResult != WithoutResult::Throws) {
           const Engine::JsonValue expected =
               row.withoutResult == WithoutResult::True ? Engine::JsonValue(true) : FailureValue(row);
           EXPECT_EQ(task.Result(), expected);
@@ -223,6 +245,33 @@ class EndpointTableTest : public MiboNetworkManagerTest {
         EXPECT_EQ(errors.count, row.onError == ErrorKind::Action ? 1 : 0);
         EXPECT_TRUE(backend.Requests(row.path).empty());
       }
+    }
+  }
+
+  // A refused code, taken the row's way: logged unless it goes to the callback alone, handed to the
+  // callback or thrown to the awaiting caller as the NetworkException.
+  void RunRefused(const EndpointRow& row) {
+    SCOPED_TRACE("refused");
+    backend.Script(row.path, Reply::Envelope(500, "server down"));
+    Engine::LogCapture log;
+    ErrorCalls errors;
+    auto task = Start(row, errors);
+    ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+    const bool logged = row.refusal != Refusal::ToCallback;
+    const bool toCallback = row.refusal == Refusal::ToCallback || row.refusal == Refusal::LogToCallback;
+    EXPECT_EQ(log.Contains(Engine::LogType::Error, "[500] : server down"), logged);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), logged ? 1 : 0);
+    EXPECT_EQ(errors.count, toCallback ? 1 : 0);
+    ASSERT_EQ(task.IsFaulted(), row.refusal == Refusal::PassOn);
+    if (row.refusal != Refusal::PassOn) {
+      EXPECT_EQ(task.Result(), FailureValue(row));
+      return;
+    }
+    try {
+      task.Result();
+      ADD_FAILURE() << "the refusal should end the await";
+    } catch (const NetworkException& e) {
+      EXPECT_EQ(e.code, 500);
     }
   }
 

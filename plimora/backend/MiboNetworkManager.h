@@ -162,11 +162,165 @@ class MiboNetworkManager final : public NetworkBase {
   Awaitable<ResGetEducationTownListByPage> GetEducationTownListByPage(ReqGetListByPage request,
                                                                       OnErrorAction onError = {}) override;
 
-  // Mission and member links (MiboNetworkManagerMission.cpp). A refused code or a failed exchange
-  // reaches onError, which may rethrow it to the caller.
-  Engine::Task<bool> SetUserMissionV3(std::int32_t missionSeqNo, std::int32_t userMissionStatusCode,
-                                      OnErrorWithException onError = {});
-  // The short link the backend registered for the long one.
+  // Education, minigames, coins and the cafe store
+  Awaitable<ResSearchPublicSchool> SearchPublicSchool(OptionalText searchWord, OptionalText schoolTypeCode,
+                                                      OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateEducationTown(OptionalText educationTownName,
+                                         std::optional<MiboTownServerData> serverData,
+                                         std::shared_ptr<Engine::Texture2D> educationTownImage,
+                                         OnErrorWithException onError = {}) override;
+  Engine::Task<bool> CopyEducationTown(std::int32_t educationTownSeqNo, OnErrorWithException onError = {}) override;
+  Awaitable<ResEducationTownListByPage> EducationTownListByPage(std::int32_t pageNo,
+                                                                std::int32_t itemCountPage, bool editYn,
+                                                                OnErrorAction onError = {}) override;
+  Engine::Task<std::int32_t> SetEducationTown(std::int32_t educationTownSeqNo, OptionalText educationTownName,
+                                              std::optional<MiboTownServerData> serverData,
+                                              std::shared_ptr<Engine::Texture2D> educationTownImage,
+                                              OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteEducationTown(std::int32_t educationTownSeqNo,
+                                         OnErrorWithException onError = {}) override;
+  Engine::Task<bool> CheckTeacherCodeValidation(OptionalText teacherCode, OnErrorAction onError = {}) override;
+  Awaitable<ResCreateClassRoom> CreateClassRoom(OptionalText className, std::int32_t educationTownSeqNo,
+                                                OptionalText classTypeCode, OnErrorAction onError = {}) override;
+  Awaitable<ResGetClassRoomListByPage> GetClassRoomListByPage(OptionalText schoolId, std::int32_t pageNo,
+                                                              std::int32_t itemCountPage,
+                                                              OptionalText classTypeCode,
+                                                              OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteClassRoom(std::int32_t classSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<ResGetAiNpcFaq> GetAiNpcFaq(std::int32_t educationTownSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<ResCreateEducationMission> CreateEducationMission(std::int32_t educationTownSeqNo,
+                                                              OptionalText educationMissionName,
+                                                              OptionalText educationMissionDescription,
+                                                              OnErrorAction onError = {}) override;
+  Awaitable<ResGetEducationMission> GetEducationMission(std::int32_t educationTownSeqNo,
+                                                        OnErrorAction onError = {}) override;
+  Awaitable<ResSetEducationMissionEndPoint> SetEducationMissionEndPoint(std::int32_t educationTownSeqNo,
+                                                                        std::int32_t educationMissionSeqNo,
+                                                                        bool endPointYn,
+                                                                        OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetEducationMission(std::int32_t educationTownSeqNo, std::int32_t educationMissionSeqNo,
+                                         OptionalText educationMissionName,
+                                         OptionalText educationMissionDescription,
+                                         OnErrorAction onError = {}) override;
+  Engine::Task<bool> RemoveEducationMission(std::int32_t educationTownSeqNo,
+                                            std::int32_t educationMissionSeqNo,
+                                            OnErrorAction onError = {}) override;
+  Awaitable<ResGetMyClassMissionList> GetMyClassMissionList(std::int32_t classSeqNo,
+                                                            std::int32_t educationTownSeqNo,
+                                                            OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetMyClassMissionStatus(std::int32_t classSeqNo, std::int32_t educationTownSeqNo,
+                                             std::int32_t educationMissionSeqNo,
+                                             std::int32_t educationMissionStatusCode,
+                                             OnErrorAction onError = {}) override;
+  Awaitable<ResGetClassMissionList> GetClassMissionList(std::int32_t classSeqNo,
+                                                        std::int32_t educationTownSeqNo,
+                                                        std::int32_t educationMissionSeqNo,
+                                                        OnErrorAction onError = {}) override;
+  Awaitable<ResGetBumpyraceHighScore> GetBumpyraceHighScore(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetBumpyraceHighScore(std::int32_t highScore, OptionalText timeString,
+                                           OnErrorAction onError = {}) override;
+  Awaitable<ResGetJumpupHighScore> GetJumpupHighScore(OnErrorAction onError = {}) override;
+  Awaitable<std::vector<ResGetJumpupHighScoreFriend>> GetJumpupHighScoreFriend(
+    OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetJumpupHighScore(std::int32_t highScore, OptionalText timeString,
+                                        OnErrorAction onError = {}) override;
+  Engine::Task<std::int32_t> SetFarmHarvest(OnErrorAction onError = {}) override;
+  Awaitable<AdvertisementInfo> GetAdList(std::int32_t adScreenSeqNo, OnErrorWithException onError = {}) override;
+  Awaitable<AdvertisementReward> SetAdReward(std::int32_t adScreenSeqNo, std::int32_t mediaAssetSeqNo,
+                                             OnErrorWithException onError = {}) override;
+  Awaitable<MCoin> GetMCoin(OnErrorAction onError = {}) override;
+  Awaitable<MCoin> SetMCoinHomeTemplatePurchase(std::int32_t itemStoreSeqNo, std::int32_t homeTemplateSeqNo,
+                                                OnErrorAction onError = {}) override;
+  Awaitable<MCoin> SetMCoinTownTemplatePurchase(std::int32_t itemStoreSeqNo, std::int32_t townTemplateSeqNo,
+                                                OnErrorAction onError = {}) override;
+  Awaitable<MCoin> SetMCoinEducationTownPurchase(std::int32_t itemStoreSeqNo,
+                                                 std::int32_t educationTownTemplateSeqNo,
+                                                 OnErrorAction onError = {}) override;
+  Awaitable<ResUseMCoinList> UseMCoinList(std::int32_t pageNo, std::int32_t itemCountPage,
+                                          OnErrorAction onError = {}) override;
+  Awaitable<MCoin> GetOrUseMCoin(OptionalText usageName, OptionalText usageTypeCode,
+                                 OnErrorAction onError = {}) override;
+  Awaitable<BhStoreItemList<BhstoreDetail>> GetBhStoreItemList(BhStoreType type,
+                                                               OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateBhStoreItemPurchase(BhStoreType type, std::int32_t itemSeqNo,
+                                               BhStorePurchaseType bhStorePurchaseType,
+                                               std::chrono::local_seconds dateTime, std::int32_t ItemCount,
+                                               OnErrorWithException onError = {}) override;
+  Awaitable<std::vector<PurchaseDetail>> GetMyBhStoreItemPurchase(BhStoreType type, std::int32_t purchaseYear,
+                                                                  std::int32_t purchaseMonth,
+                                                                  OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdateBhStoreItemPurchase(BhStoreType type, std::int32_t bhStoreItemSeqNo,
+                                               std::int32_t purchaseSeqNo,
+                                               BhStorePurchaseType bhStoreItemPurchaseStatusCode,
+                                               OnErrorAction onError = {}) override;
+  Awaitable<std::vector<PurchaseDetail>> GetBhStoreItemPurchase(BhStoreType type, std::int32_t purchaseYear,
+                                                                std::int32_t purchaseMonth,
+                                                                OnErrorAction onError = {}) override;
+
+  // Missions, ranks, AI images, custom emoji, AI chat, pets and rooms
+  Awaitable<ResGetDailyAccessMission> GetDailyAccessMission(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetUserMission(std::int32_t missionSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetUserMissionV3(std::int32_t missionSeqNo, MissionState userMissionStatusCode,
+                                      OnErrorWithException onError = {}) override;
+  Awaitable<ResGetUserMissionByPage> GetUserMissionByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                          OnErrorAction onError = {}) override;
+  Awaitable<std::vector<MissionListItem>> GetMissionByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                           OnErrorAction onError = {}) override;
+  Awaitable<std::vector<UserMission>> GetMissionByPageV2(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                         MissionTypeCode typecode, OnErrorAction onError = {}) override;
+  Awaitable<TotalSteps> GetTotalSteps(OnErrorAction onError = {}) override;
+  Awaitable<ResGetRank> GetRank(RankTypeCodes rankTypeCode, OnErrorAction onError = {}) override;
+  Awaitable<std::vector<AIImageMoodItem>> GetAiImageMoodList(OnErrorAction onError = {}) override;
+  Awaitable<std::vector<AIImageThemeItem>> GetAiImageThemeList(std::int32_t moodSeqNo,
+                                                               OnErrorAction onError = {}) override;
+  Awaitable<std::vector<AIImage>> GetAiImageList(std::int32_t moodSeqNo, std::int32_t themeSeqNo,
+                                                 OnErrorAction onError = {}) override;
+  Awaitable<AIImageSync> GetAiImageSync(OptionalText prompts, OnErrorWithException onError = {}) override;
+  Awaitable<AIImageSyncList> GetAiImageSyncV2(OptionalText prompts, bool SaveFile,
+                                              OnErrorWithException onError = {}) override;
+  Awaitable<std::vector<AIImageSyncV2>> GetAiImageSyncV2Regen(OptionalText aiImageUuid,
+                                                              OnErrorWithException onError = {}) override;
+  Engine::Task<bool> SetAiImageReport(OptionalText uuid, std::int32_t imageIdx, AIImageReportAPI reportTypeCode,
+                                      OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetSelectedAiImage(OptionalText uuid, std::int32_t imageIdx, OnErrorAction onError = {}) override;
+  Awaitable<std::vector<GlimmetTemplate>> GetGlimmetTemplateList(OnErrorAction onError = {}) override;
+  Awaitable<MiboPhotoData> CreateGlimmet(OptionalText text, GlimmetRequestTypeCode requestTypeCode,
+                                         OnErrorAction onError = {}) override;
+  Awaitable<std::vector<MiboPhotoResource>> GetGlimmetResource(GlimmetGroupCode groupCode, GlimmetTypeCode typeCode,
+                                                               OnErrorAction onError = {}) override;
+  Awaitable<std::vector<MiboPhotoTemplate>> GetGlimmetTemplateListByPage(GlimmetRequestTypeCode code,
+                                                                         std::int32_t pageNo,
+                                                                         std::int32_t itemCountPage,
+                                                                         OnErrorAction onError = {}) override;
+  Awaitable<MiboPhotoData> GetGlimmetTemplate(std::int32_t glimmetTemplateSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<MiboPhotoData> GetAiImageGlimmetBasicSet(OnErrorAction onError = {}) override;
+  Awaitable<AIChatData> PetChatRequest(OptionalText infoTopic, OptionalText text,
+                                       OnErrorWithException onError = {}) override;
+  Awaitable<AIServerStatus> GetServerStatus(ServerSeqNos aIServer, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetAiNpcFeedback(OptionalText feedBackTypeCode, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetAiNpcReport(ReportAPI reportTypeCode, OptionalText filePath,
+                                    OnErrorAction onError = {}) override;
+  Awaitable<MiboPhotoWeb> UploadTempMiboPhoto(Engine::Bytes fileData, AssetTypeCode fileTypeCode, OptionalText filePath,
+                                              OnErrorAction onError = {}) override;
+  Awaitable<MiboMotionData> GenerateMiboMotion(OptionalText miboMotionFilePath,
+                                               OnErrorWithException onError = {}) override;
+  Awaitable<ResCreatePetInfo> CreatePetInfo(OptionalText petName, OptionalText petTypeCode,
+                                            OptionalText petUserCallName, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetPetInfo(OptionalText petName, OptionalText petTypeCode, OptionalText petUserCallName,
+                                OptionalText petInitialTalkYn, OptionalText petActivateYn,
+                                OnErrorAction onError = {}) override;
+  Awaitable<ResGetPetInfo> GetPetInfo(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetPetFashion(std::int32_t petCollarAssetSeqNo, std::int32_t petCapAssetSeqNo,
+                                   std::int32_t petClothAssetSeqNo, std::int32_t petShoesAssetSeqNo,
+                                   OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateGroupRoom(OptionalText groupRoomName, OnErrorAction onError = {}) override;
+  Awaitable<ResGetGroupRoomListByPage> GetGroupRoomListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                              OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteGroupRoom(OnErrorAction onError = {}) override;
+  Awaitable<ResGetMultiPlayRoomList> GetMultiPlayRoomList(std::int32_t spaceSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetJoinMultiPlay(std::int32_t ownerUserSeqNo, OnErrorAction onError = {}) override;
+
+  // Member links (MiboNetworkManagerMission.cpp): the short link the backend registered for the long one.
   Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {});
 
   // A JSON document read into T (defined in MiboNetworkManagerTyped.h).

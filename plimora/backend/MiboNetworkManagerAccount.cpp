@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkAPI.h"
 #include "plimora/backend/ProtectedFieldException.h"
@@ -13,10 +14,10 @@
 namespace Plimora::Network {
 namespace {
 
+using namespace FormFields;
+
 constexpr std::string_view kPhoneAccount = "7701";
 constexpr std::string_view kIdAccount = "7702";
-
-std::string Path(std::string_view path) { return std::string(path); }
 
 }  // namespace
 

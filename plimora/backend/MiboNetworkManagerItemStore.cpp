@@ -3,15 +3,14 @@
 #include <string>
 
 #include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkAPI.h"
 
 namespace Plimora::Network {
 namespace {
 
-std::string Path(std::string_view path) { return std::string(path); }
-
-QueryField Number(std::string key, std::int32_t value) { return {std::move(key), std::to_string(value)}; }
+using namespace FormFields;
 
 QueryParameters PageFields(std::int32_t pageNo, std::int32_t itemCountPage) {
   return {Number("pageNo", pageNo), Number("itemCountPage", itemCountPage)};

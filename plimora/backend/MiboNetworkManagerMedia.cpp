@@ -1,32 +1,31 @@
 // The media asset operations of the awaitable client: the lists of a user's and a space's screens,
 // uploads and replacements with their file parts, deletion, and one asset's record.
-#include <ctime>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "engine/async/AsyncFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
 #include "plimora/backend/DecimalText.h"
 #include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkAPI.h"
 
 namespace Plimora::Network {
 namespace {
 
-std::string Path(std::string_view path) { return std::string(path); }
-
-QueryField Number(std::string key, std::int32_t value) { return {std::move(key), std::to_string(value)}; }
+using namespace FormFields;
 
 // Local time as "yyMMddhhmmss", the hour on the 12-hour clock; the backend tells uploads apart by it.
 std::string LocalStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%y%m%d%I%M%S", &local);
+  const Engine::LocalDateTime t = Engine::WallClock::LocalNow();
+  const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  char text[24];
+  std::snprintf(text, sizeof text, "%02d%02d%02d%02d%02d%02d", t.year % 100, t.month, t.day, hour12, t.minute, t.second);
   return text;
 }
 

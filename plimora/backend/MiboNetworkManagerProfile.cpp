@@ -4,6 +4,7 @@
 #include <string>
 
 #include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkAPI.h"
 #include "plimora/backend/ProtectedFields.h"
@@ -11,7 +12,7 @@
 namespace Plimora::Network {
 namespace {
 
-std::string Path(std::string_view path) { return std::string(path); }
+using namespace FormFields;
 
 std::string Decimal(UsageCodes usage) { return std::to_string(static_cast<int>(usage)); }
 

@@ -4,13 +4,14 @@
 
 #include "engine/json/Json.h"
 #include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkAPI.h"
 
 namespace Plimora::Network {
 namespace {
 
-std::string Path(std::string_view path) { return std::string(path); }
+using namespace FormFields;
 
 std::string YN(bool value) { return PlimoraDataBaseExtension::BoolToString(value); }
 

@@ -1,10 +1,12 @@
 // MiboTownServerData: the town file the town requests upload — one text holding the town's own JSON,
-// passed on unread. Written as JSON and sent as UTF-8 bytes. A plain record; any thread.
+// passed on unread; null for a new education town, which has no save data yet. Written as JSON and
+// sent as UTF-8 bytes. A plain record; any thread.
 //
 //   MiboTownServerData file{Engine::Json::ToJson(townData)};
 //   co_await client.SetTown(file);
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/json/JsonRecord.h"
@@ -12,7 +14,7 @@
 namespace Plimora::Network {
 
 struct MiboTownServerData {
-  std::string SaveData;
+  std::optional<std::string> SaveData;
 };
 PLIMORA_JSON_RECORD(MiboTownServerData, SaveData)
 

@@ -7,6 +7,7 @@
 // Implemented by MiboNetworkManager; main thread only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -16,15 +17,26 @@
 
 #include "engine/async/Task.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/base/Bytes.h"
 #include "engine/render/Texture2D.h"
+#include "plimora/backend/AIImageRecords.h"
 #include "plimora/backend/AccountRecords.h"
+#include "plimora/backend/AiChatRecords.h"
+#include "plimora/backend/BhStoreRecords.h"
 #include "plimora/backend/BoardRecords.h"
+#include "plimora/backend/CoinRecords.h"
 #include "plimora/backend/ContentStatusList.h"
+#include "plimora/backend/EducationRecords.h"
 #include "plimora/backend/ExhibitionRecords.h"
+#include "plimora/backend/GlimmetRecords.h"
 #include "plimora/backend/ItemStoreRecords.h"
 #include "plimora/backend/LobbyRecords.h"
 #include "plimora/backend/MediaRecords.h"
 #include "plimora/backend/MiboTownServerData.h"
+#include "plimora/backend/MiniGameRecords.h"
+#include "plimora/backend/MissionRecords.h"
+#include "plimora/backend/MultiPlayRecords.h"
+#include "plimora/backend/PetRecords.h"
 #include "plimora/backend/ProfileRecords.h"
 #include "plimora/backend/PushNotification.h"
 #include "plimora/backend/RequestExchange.h"
@@ -35,6 +47,8 @@
 #include "plimora/backend/TownRecords.h"
 #include "plimora/backend/UsageCodes.h"
 #include "plimora/backend/UserStartSpaceCodes.h"
+#include "plimora/games/RankTypeCodes.h"
+#include "plimora/media/AssetTypeCode.h"
 #include "plimora/social/InterestType.h"
 
 namespace Plimora::Network {
@@ -188,6 +202,203 @@ class NetworkBase {
                                                                             OnErrorAction onError = {}) = 0;
   virtual Awaitable<ResGetEducationTownListByPage> GetEducationTownListByPage(ReqGetListByPage request,
                                                                               OnErrorAction onError = {}) = 0;
+
+  // Education towns and schools. Create, copy and delete also hand a refusal to onError.
+  virtual Awaitable<ResSearchPublicSchool> SearchPublicSchool(OptionalText searchWord, OptionalText schoolTypeCode,
+                                                              OnErrorAction onError = {}) = 0;
+  // Sends the town file (null: the literal null) and the picture as PNG.
+  virtual Engine::Task<bool> CreateEducationTown(OptionalText educationTownName,
+                                                 std::optional<MiboTownServerData> serverData,
+                                                 std::shared_ptr<Engine::Texture2D> educationTownImage,
+                                                 OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> CopyEducationTown(std::int32_t educationTownSeqNo, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<ResEducationTownListByPage> EducationTownListByPage(std::int32_t pageNo,
+                                                                        std::int32_t itemCountPage, bool editYn,
+                                                                        OnErrorAction onError = {}) = 0;
+  // Renames (a name alone) or saves (town file and picture); the town's number, 0 on any failure.
+  virtual Engine::Task<std::int32_t> SetEducationTown(std::int32_t educationTownSeqNo, OptionalText educationTownName,
+                                                      std::optional<MiboTownServerData> serverData,
+                                                      std::shared_ptr<Engine::Texture2D> educationTownImage,
+                                                      OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteEducationTown(std::int32_t educationTownSeqNo,
+                                                 OnErrorWithException onError = {}) = 0;
+  // The code travels AES-encrypted; true when it is valid.
+  virtual Engine::Task<bool> CheckTeacherCodeValidation(OptionalText teacherCode, OnErrorAction onError = {}) = 0;
+
+  // Class rooms, education missions and class missions. The Res... records that extend
+  // PlimoraDataBase come back whole.
+  virtual Awaitable<ResCreateClassRoom> CreateClassRoom(OptionalText className, std::int32_t educationTownSeqNo,
+                                                        OptionalText classTypeCode, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetClassRoomListByPage> GetClassRoomListByPage(OptionalText schoolId, std::int32_t pageNo,
+                                                                      std::int32_t itemCountPage,
+                                                                      OptionalText classTypeCode,
+                                                                      OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteClassRoom(std::int32_t classSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetAiNpcFaq> GetAiNpcFaq(std::int32_t educationTownSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResCreateEducationMission> CreateEducationMission(std::int32_t educationTownSeqNo,
+                                                                      OptionalText educationMissionName,
+                                                                      OptionalText educationMissionDescription,
+                                                                      OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetEducationMission> GetEducationMission(std::int32_t educationTownSeqNo,
+                                                                OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResSetEducationMissionEndPoint> SetEducationMissionEndPoint(std::int32_t educationTownSeqNo,
+                                                                                std::int32_t educationMissionSeqNo,
+                                                                                bool endPointYn,
+                                                                                OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetEducationMission(std::int32_t educationTownSeqNo, std::int32_t educationMissionSeqNo,
+                                                 OptionalText educationMissionName,
+                                                 OptionalText educationMissionDescription,
+                                                 OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> RemoveEducationMission(std::int32_t educationTownSeqNo,
+                                                    std::int32_t educationMissionSeqNo,
+                                                    OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetMyClassMissionList> GetMyClassMissionList(std::int32_t classSeqNo,
+                                                                    std::int32_t educationTownSeqNo,
+                                                                    OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetMyClassMissionStatus(std::int32_t classSeqNo, std::int32_t educationTownSeqNo,
+                                                     std::int32_t educationMissionSeqNo,
+                                                     std::int32_t educationMissionStatusCode,
+                                                     OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetClassMissionList> GetClassMissionList(std::int32_t classSeqNo,
+                                                                std::int32_t educationTownSeqNo,
+                                                                std::int32_t educationMissionSeqNo,
+                                                                OnErrorAction onError = {}) = 0;
+
+  // Minigame scores and the farm harvest, for the signed-in user. The jump score travels encrypted.
+  virtual Awaitable<ResGetBumpyraceHighScore> GetBumpyraceHighScore(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetBumpyraceHighScore(std::int32_t highScore, OptionalText timeString,
+                                                   OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetJumpupHighScore> GetJumpupHighScore(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<ResGetJumpupHighScoreFriend>> GetJumpupHighScoreFriend(
+      OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetJumpupHighScore(std::int32_t highScore, OptionalText timeString,
+                                                OnErrorAction onError = {}) = 0;
+  // The harvest count after this harvest; 0 on failure.
+  virtual Engine::Task<std::int32_t> SetFarmHarvest(OnErrorAction onError = {}) = 0;
+
+  // Coins and ads. The ad operations' refusals raise (onError is not called for them).
+  virtual Awaitable<AdvertisementInfo> GetAdList(std::int32_t adScreenSeqNo, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<AdvertisementReward> SetAdReward(std::int32_t adScreenSeqNo, std::int32_t mediaAssetSeqNo,
+                                                     OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<MCoin> GetMCoin(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MCoin> SetMCoinHomeTemplatePurchase(std::int32_t itemStoreSeqNo, std::int32_t homeTemplateSeqNo,
+                                                        OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MCoin> SetMCoinTownTemplatePurchase(std::int32_t itemStoreSeqNo, std::int32_t townTemplateSeqNo,
+                                                        OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MCoin> SetMCoinEducationTownPurchase(std::int32_t itemStoreSeqNo,
+                                                         std::int32_t educationTownTemplateSeqNo,
+                                                         OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResUseMCoinList> UseMCoinList(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                  OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MCoin> GetOrUseMCoin(OptionalText usageName, OptionalText usageTypeCode,
+                                         OnErrorAction onError = {}) = 0;
+
+  // The cafe store: its menu, purchases for a day, the month's purchases (own or all) and status
+  // changes. A refused purchase goes to onError, unlogged.
+  virtual Awaitable<BhStoreItemList<BhstoreDetail>> GetBhStoreItemList(BhStoreType type,
+                                                                       OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateBhStoreItemPurchase(BhStoreType type, std::int32_t itemSeqNo,
+                                                       BhStorePurchaseType bhStorePurchaseType,
+                                                       std::chrono::local_seconds dateTime, std::int32_t ItemCount,
+                                                       OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<std::vector<PurchaseDetail>> GetMyBhStoreItemPurchase(BhStoreType type, std::int32_t purchaseYear,
+                                                                          std::int32_t purchaseMonth,
+                                                                          OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdateBhStoreItemPurchase(BhStoreType type, std::int32_t bhStoreItemSeqNo,
+                                                       std::int32_t purchaseSeqNo,
+                                                       BhStorePurchaseType bhStoreItemPurchaseStatusCode,
+                                                       OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<PurchaseDetail>> GetBhStoreItemPurchase(BhStoreType type, std::int32_t purchaseYear,
+                                                                        std::int32_t purchaseMonth,
+                                                                        OnErrorAction onError = {}) = 0;
+
+  // Missions, the daily access card, ranks and the step total. The newer completion sends the mission
+  // number RSA-encrypted under a key fetched for it each time (ProtectedFieldException when none comes
+  // back, nothing sent). The two mission pages throw for a 200 reply without its result.
+  virtual Awaitable<ResGetDailyAccessMission> GetDailyAccessMission(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetUserMission(std::int32_t missionSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetUserMissionV3(std::int32_t missionSeqNo, MissionState userMissionStatusCode,
+                                              OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<ResGetUserMissionByPage> GetUserMissionByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                  OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<MissionListItem>> GetMissionByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                   OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<UserMission>> GetMissionByPageV2(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                 MissionTypeCode typecode,
+                                                                 OnErrorAction onError = {}) = 0;
+  virtual Awaitable<TotalSteps> GetTotalSteps(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetRank> GetRank(RankTypeCodes rankTypeCode, OnErrorAction onError = {}) = 0;
+
+  // AI images: the catalogue, the generations (refusals of those also reach onError) and the choice
+  // or report of a generated image. The list calls throw for a 200 reply without its result.
+  virtual Awaitable<std::vector<AIImageMoodItem>> GetAiImageMoodList(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<AIImageThemeItem>> GetAiImageThemeList(std::int32_t moodSeqNo,
+                                                                       OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<AIImage>> GetAiImageList(std::int32_t moodSeqNo, std::int32_t themeSeqNo,
+                                                         OnErrorAction onError = {}) = 0;
+  virtual Awaitable<AIImageSync> GetAiImageSync(OptionalText prompts, OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<AIImageSyncList> GetAiImageSyncV2(OptionalText prompts, bool SaveFile,
+                                                      OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<std::vector<AIImageSyncV2>> GetAiImageSyncV2Regen(OptionalText aiImageUuid,
+                                                                      OnErrorWithException onError = {}) = 0;
+  virtual Engine::Task<bool> SetAiImageReport(OptionalText uuid, std::int32_t imageIdx, AIImageReportAPI reportTypeCode,
+                                              OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetSelectedAiImage(OptionalText uuid, std::int32_t imageIdx,
+                                                OnErrorAction onError = {}) = 0;
+
+  // Custom emoji: compositions from a text, a template or the AI image basic set, the resources of a
+  // group and type, the template pages and the short-video templates. The list calls throw for a 200
+  // reply without its result.
+  virtual Awaitable<std::vector<GlimmetTemplate>> GetGlimmetTemplateList(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MiboPhotoData> CreateGlimmet(OptionalText text, GlimmetRequestTypeCode requestTypeCode,
+                                                 OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<MiboPhotoResource>> GetGlimmetResource(GlimmetGroupCode groupCode,
+                                                                       GlimmetTypeCode typeCode,
+                                                                       OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<MiboPhotoTemplate>> GetGlimmetTemplateListByPage(GlimmetRequestTypeCode code,
+                                                                                 std::int32_t pageNo,
+                                                                                 std::int32_t itemCountPage,
+                                                                                 OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MiboPhotoData> GetGlimmetTemplate(std::int32_t glimmetTemplateSeqNo,
+                                                      OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MiboPhotoData> GetAiImageGlimmetBasicSet(OnErrorAction onError = {}) = 0;
+
+  // The pet chat, the AI server status, the AI NPC feedback and report, the temporary photo upload
+  // and the motion made from a video. The pet chat hands every failure to onError, unlogged, and
+  // yields nothing; the motion's refusals are logged and reach onError too. Files are read off the
+  // frame loop; a motion without its file fails before anything is sent.
+  virtual Awaitable<AIChatData> PetChatRequest(OptionalText infoTopic, OptionalText text,
+                                               OnErrorWithException onError = {}) = 0;
+  virtual Awaitable<AIServerStatus> GetServerStatus(ServerSeqNos aIServer, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetAiNpcFeedback(OptionalText feedBackTypeCode, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetAiNpcReport(ReportAPI reportTypeCode, OptionalText filePath,
+                                            OnErrorAction onError = {}) = 0;
+  // The part takes its file name from filePath, which is not read.
+  virtual Awaitable<MiboPhotoWeb> UploadTempMiboPhoto(Engine::Bytes fileData, AssetTypeCode fileTypeCode,
+                                                      OptionalText filePath, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<MiboMotionData> GenerateMiboMotion(OptionalText miboMotionFilePath,
+                                                       OnErrorWithException onError = {}) = 0;
+
+  // The signed-in user's pet: its registration, flags and worn items.
+  virtual Awaitable<ResCreatePetInfo> CreatePetInfo(OptionalText petName, OptionalText petTypeCode,
+                                                    OptionalText petUserCallName, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetPetInfo(OptionalText petName, OptionalText petTypeCode, OptionalText petUserCallName,
+                                        OptionalText petInitialTalkYn, OptionalText petActivateYn,
+                                        OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetPetInfo> GetPetInfo(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetPetFashion(std::int32_t petCollarAssetSeqNo, std::int32_t petCapAssetSeqNo,
+                                           std::int32_t petClothAssetSeqNo, std::int32_t petShoesAssetSeqNo,
+                                           OnErrorAction onError = {}) = 0;
+
+  // Group rooms (closing takes the signed-in user's own), the rooms of a shared space, and joining a
+  // town's multiplay as a guest.
+  virtual Engine::Task<bool> CreateGroupRoom(OptionalText groupRoomName, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetGroupRoomListByPage> GetGroupRoomListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                      OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteGroupRoom(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ResGetMultiPlayRoomList> GetMultiPlayRoomList(std::int32_t spaceSeqNo,
+                                                                  OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetJoinMultiPlay(std::int32_t ownerUserSeqNo, OnErrorAction onError = {}) = 0;
 
   // Downloads by full address; the bearer token goes only to the backend's own origin.
   virtual Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url,

@@ -504,8 +504,12 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // The farm state goes as the file "userfarm.mibofarm"; no state makes an empty farm.
   void PostMiboFarm(const std::string& url, const std::string& userSeqNo, std::optional<std::string> data,
                     Action onSuccess, Action onFailure);
-  // The signed-in user's empty farm ("MiniGame/CreateFarm").
+  // An empty farm ("MiniGame/CreateFarm"): the signed-in user's, or the given user's.
   void CreateFarm(Action onSuccess, Action onFailure);
+  void CreateFarm(const std::string& userSeqNo, Action onSuccess, Action onFailure);
+  // Saves the signed-in user's farm ("MiniGame/SetFarm"). When the backend has no farm to save into
+  // (404) the farm is created holding `data`, and the callbacks follow that request.
+  void UpdateFarm(const std::string& data, Action onSuccess, Action onFailure);
   void GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,
                                     std::int32_t assetSeqNo, OnSuccess onSuccess, Action onFailure);
   void GetAndDownloadUccContentAsset(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure);

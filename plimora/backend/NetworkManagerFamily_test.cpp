@@ -146,7 +146,7 @@ TEST_F(NetworkManagerFamilyTest, AnAcceptedFamilyInviteJoinsShowsTheGuideAfterTh
   ExpectOneForm("Space/CreateGroundFamilyHome", {{"userSeqNo", "<me>"}, {"familySeqNo", "55"}});
   ASSERT_EQ(Sent("Space/GetGroundList"), 1u) << "the new ground is listed";
   ASSERT_TRUE(Client().MyFamilyGroundData());
-  EXPECT_EQ(Client().MyFamilyGroundData()->groundName, "FamilyHome_55");
+  EXPECT_EQ(Client().MyFamilyGroundData()->groundName, "55_FamilyHome.json");
 }
 
 TEST_F(NetworkManagerFamilyTest, ADeclinedFamilyInviteOnlyReloadsAndAnyOtherAnswerNothing) {

@@ -168,6 +168,14 @@ std::vector<Endpoint> Endpoints() {
       {"PostMiboFarm without one", "MiniGame/CreateFarm",
        [](NM& c, HeardCalls& h) { c.PostMiboFarm("MiniGame/CreateFarm", "31", std::nullopt, h.Bare(), h.Failed()); },
        {{"userSeqNo", "31"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+      {"CreateFarm for a user", "MiniGame/CreateFarm",
+       [](NM& c, HeardCalls& h) { c.CreateFarm("44", h.Bare(), h.Failed()); }, {{"userSeqNo", "44"}},
+       {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+      {"CreateFarm", "MiniGame/CreateFarm", [](NM& c, HeardCalls& h) { c.CreateFarm(h.Bare(), h.Failed()); },
+       {{"userSeqNo", "<me>"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+      {"UpdateFarm", "MiniGame/SetFarm", [](NM& c, HeardCalls& h) { c.UpdateFarm("trees:2", h.Bare(), h.Failed()); },
+       {{"userSeqNo", "<me>"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":"trees:2"})"}}, false,
+       OnOk::Bare},
       {"GetAndDownloadItemStoreAsset", "ItemStore/GetAndDownloadItemStoreContentAsset",
        [](NM& c, HeardCalls& h) { c.GetAndDownloadItemStoreAsset("2501", "2503", 44, h.Value(), h.Failed()); },
        {{"assetGroupCode", "2501"}, {"assetTypeCode", "2503"}, {"assetSeqNo", "44"}}, {}, true, OnOk::Value,
@@ -237,6 +245,40 @@ TEST_F(NetworkManagerFormsTest, ARefusedSendReachesTheBareFailureCallbackOnly) {
     EXPECT_EQ(heard.failed, 1);
     EXPECT_EQ(heard.bare, 0);
     EXPECT_TRUE(heard.values.empty());
+  }
+}
+
+// A save into a farm the backend lacks creates it with the same state; any other failed save reaches
+// the caller and creates nothing.
+TEST_F(NetworkManagerFormsTest, UpdateFarmCreatesTheFarmOnlyWhenTheBackendHasNone) {
+  struct Case {
+    const char* name;
+    int status;
+    bool createAnswered;
+    bool created, succeeded, failed;
+  };
+  const Case cases[] = {
+      {"missing farm, created", 404, true, true, true, false},
+      {"missing farm, creation refused", 404, false, true, false, true},
+      {"other failure", 500, true, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.ClearRecorded();
+    backend.Script("MiniGame/SetFarm", Reply::HttpError(c.status, c.status, "no"));
+    backend.Script("MiniGame/CreateFarm",
+                   c.createAnswered ? Reply::Envelope(200, "ok") : Reply::HttpError(500, 500, "down"));
+    HeardCalls heard;
+    Client().UpdateFarm("trees:2", heard.Bare(), heard.Failed());
+    ASSERT_TRUE(TickUntil([&] { return heard.Any(); }));
+    EXPECT_EQ(heard.bare, c.succeeded ? 1 : 0);
+    EXPECT_EQ(heard.failed, c.failed ? 1 : 0);
+    auto create = backend.LastRequest("MiniGame/CreateFarm");
+    ASSERT_EQ(create.has_value(), c.created);
+    if (create) {
+      ASSERT_EQ(create->files.size(), 1u);
+      EXPECT_EQ(create->files[0].bytes, R"({"SaveData":"trees:2"})");
+    }
   }
 }
 

@@ -31,23 +31,23 @@ class NetworkManagerGroundTest : public NetworkManagerHomeTest {
 };
 
 TEST_F(NetworkManagerGroundTest, UpdatesCreateThenSetAGroundAndTheDownloadAndDeleteFollowTheServer) {
-  const std::filesystem::path local = Home() / "Ground_A";
+  const std::filesystem::path local = Home() / "1001GR3.json";
   WriteLocal(local, R"({"v":1})");
   Done first;
-  Client().UpdateGround("Ground_A", local, first.Success(), first.Failure());
+  Client().UpdateGround("1001GR3.json", local, first.Success(), first.Failure());
   ASSERT_TRUE(Settle(first));
   EXPECT_EQ(first.failures, 1) << "the list answered \"no ground\"";
   ASSERT_TRUE(TickUntil([&] { return Client().MyGroundList().has_value(); })) << "the list is fetched again";
   std::optional<Dev::RecordedRequest> created = backend.LastRequest("Space/CreateGround");
   ASSERT_TRUE(created);
-  EXPECT_EQ(created->form, (Dev::NameValues{{"userSeqNo", Seq()}, {"groundTypeCode", "4701"}, {"groundName", "Ground_A"}}));
+  EXPECT_EQ(created->form, (Dev::NameValues{{"userSeqNo", Seq()}, {"groundTypeCode", "4701"}, {"groundName", "1001GR3.json"}}));
   EXPECT_EQ(created->File("groundFile")->filename, "_userGround.ground");
   const SpaceServer::Ground ground = server->UserOf(Seq()).grounds.at(0);
   EXPECT_EQ(server->FileText(ground.filePath), Body(R"({"v":1})"));
 
   WriteLocal(local, R"({"v":2})");
   Done second;
-  Client().UpdateGround("Ground_A", local, second.Success(), second.Failure());
+  Client().UpdateGround("1001GR3.json", local, second.Success(), second.Failure());
   ASSERT_TRUE(Settle(second));
   EXPECT_EQ(second.successes, 1);
   std::optional<Dev::RecordedRequest> set = backend.LastRequest("Space/SetGround");
@@ -69,7 +69,7 @@ TEST_F(NetworkManagerGroundTest, UpdatesCreateThenSetAGroundAndTheDownloadAndDel
   EXPECT_FALSE(missing.Any());
   EXPECT_TRUE(backend.Requests("Space/DeleteGround").empty()) << "a name not held sends nothing";
   Done deleted;
-  Client().DeleteGround("Ground_A", false, deleted.Success(), deleted.Failure());
+  Client().DeleteGround("1001GR3.json", false, deleted.Success(), deleted.Failure());
   ASSERT_TRUE(Settle(deleted));
   EXPECT_EQ(backend.LastRequest("Space/DeleteGround")->form,
             (Dev::NameValues{{"userSeqNo", Seq()}, {"groundSeqNo", ground.seqNo}, {"groundTypeCode", "4701"}}));
@@ -78,24 +78,24 @@ TEST_F(NetworkManagerGroundTest, UpdatesCreateThenSetAGroundAndTheDownloadAndDel
 }
 
 TEST_F(NetworkManagerGroundTest, OnlyTheNoGroundCodeCreatesAndAMissingFileIsNotUploaded) {
-  const std::filesystem::path local = Home() / "Ground_A";
+  const std::filesystem::path local = Home() / "1001GR3.json";
   WriteLocal(local, "{}");
   const Reply faults[] = {Reply::HttpError(500, 500, "down"), Reply::HttpError(400, 10100, "bad"), Reply::Drop()};
   for (const Reply& fault : faults) {
     SCOPED_TRACE(fault.body);
     backend.Script("Space/GetGroundList", fault);
     Done done;
-    Client().UpdateGround("Ground_A", local, done.Success(), done.Failure());
+    Client().UpdateGround("1001GR3.json", local, done.Success(), done.Failure());
     ASSERT_TRUE(Settle(done));
     EXPECT_EQ(done.failures, 1);
     Drain();
     EXPECT_TRUE(backend.Requests("Space/CreateGround").empty());
     backend.ClearScripts();
   }
-  server->AddGround(Seq(), "4701", "Ground_A", "server copy");
+  server->AddGround(Seq(), "4701", "1001GR3.json", "server copy");
   std::filesystem::remove(local);
   Done done;
-  Client().UpdateGround("Ground_A", local, done.Success(), done.Failure());
+  Client().UpdateGround("1001GR3.json", local, done.Success(), done.Failure());
   Drain();
   EXPECT_TRUE(backend.Requests("Space/SetGround").empty());
   EXPECT_EQ(server->FileText(server->UserOf(Seq()).grounds[0].filePath), Body("server copy"));
@@ -109,18 +109,18 @@ TEST_F(NetworkManagerGroundTest, TheFamilyGroundIsTheFirstOfItsTypeAndUploadsWit
   ASSERT_TRUE(Settle(made));
   EXPECT_EQ(made.successes, 1);
   EXPECT_EQ(backend.LastRequest("Space/CreateGroundFamilyHome")->Field("familySeqNo"), "77");
-  EXPECT_EQ(ReadLocal(Home() / "FamilyHome_77"), R"({"family":77})");
+  EXPECT_EQ(ReadLocal(Home() / "77_FamilyHome.json"), R"({"family":77})");
 
   server->AddGround(Seq(), "4702", "SecondFamily", "second");
   FetchOwnList();
   ASSERT_TRUE(Client().MyFamilyGroundData());
-  EXPECT_EQ(Client().MyFamilyGroundData()->groundName, "FamilyHome_77");
+  EXPECT_EQ(Client().MyFamilyGroundData()->groundName, "77_FamilyHome.json");
 
-  std::filesystem::remove(Home() / "FamilyHome_77");
+  std::filesystem::remove(Home() / "77_FamilyHome.json");
   Done family;
   Client().DownloadFamilyTwinHome(family.Success(), family.Failure());
   ASSERT_TRUE(Settle(family));
-  EXPECT_EQ(ReadLocal(Home() / "FamilyHome_77"), R"({"family":77})");
+  EXPECT_EQ(ReadLocal(Home() / "77_FamilyHome.json"), R"({"family":77})");
 
   WriteLocal(Home() / "NewFamily", "{}");
   Done update;

@@ -131,7 +131,7 @@ class SpaceServer {
     On("Space/CreateGroundFamilyHome", [this](const Request& r, User& u) {
       const std::string id = std::to_string(nextSeq_++);
       const std::string body = nlohmann::json{{"Homejson", "{\"family\":" + Field(r, "familySeqNo") + "}"}}.dump();
-      Ground made{id, "4702", "FamilyHome_" + Field(r, "familySeqNo"),
+      Ground made{id, "4702", Field(r, "familySeqNo") + "_FamilyHome.json",
                   PutFileLocked(Field(r, "userSeqNo") + "_" + id + ".ground", body)};
       u.grounds.push_back(made);
       return Reply::Envelope(200, "ok", GroundJson(made));

@@ -25,7 +25,7 @@ TEST_F(NetworkManagerHomeTest, AnUpdateCreatesTheMissingTwinHomeThenSetsItAndThe
   ASSERT_NE(created->File("userHomeFile"), nullptr);
   EXPECT_EQ(created->File("userHomeFile")->filename, "userhome.home");
   EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), Body(R"({"rooms":1})"));
-  EXPECT_TRUE(std::filesystem::is_directory(HomeJsonManager::VectorFolderPath())) << "made after the new home came";
+  EXPECT_TRUE(std::filesystem::is_directory(Home() / "vector")) << "made after the new home came";
   EXPECT_EQ(Client().CurrentMenuCode(), "2201");
 
   WriteLocal(local, R"({"rooms":2})");

@@ -11,12 +11,12 @@ namespace {
 constexpr const char* kExpired = "세션이 만료되었습니다. 다시 로그인해 주세요.";
 
 TEST_F(NetworkManagerSessionTest, SignInMirrorsTheSessionAndRaisesTheSigninEventOnlyOnceTheGroundsAreIn) {
-  server->AddGround("1001", "4701", "Mine", "ground of mine");
+  server->AddGround("1001", "4701", "1001GR3.json", "ground of mine");
   int signins = 0;
   bool groundAtEvent = false;
   Client().OnSigninEvent.Add([&] {
     ++signins;
-    groundAtEvent = Exists(Home() / "Mine");
+    groundAtEvent = Exists(Home() / "1001GR3.json");
   });
   ASSERT_TRUE(Await(AuthHelper::SignInV3("devuser01", "devpass01!", UserAccountTypeCodes::ID)));
   EXPECT_EQ(signins, 0) << "the ground download is awaited first";

@@ -63,7 +63,7 @@ Engine::Routine NetworkManager::DownloadSpaceStorageRoutine(GetSpaceStorageResul
                  [done](const std::filesystem::path&) { *done = true; }, [done] { *done = true; }, ".png");
     co_await Engine::WaitUntil([&] { return *done; });
   }
-  HomeJsonManager::LoadDecoratedInfo();
+  HomeJsonManager::Instance()->LoadDecoratedInfo();
 }
 
 void NetworkManager::SetSpaceStorage(int spaceStorageNo, std::string spaceData,

@@ -48,14 +48,14 @@ TEST_F(NetworkManagerSpaceStorageTest, SlotsRoundTripWithTheirFilesAndClosedOrEm
     WriteLocal(Slot(slot, ".png"), "old");
   }
   Call([&](auto ok, auto fail) { Client().GetSpaceStorage(ok, fail); });
-  ASSERT_TRUE(TickUntil([&] { return HomeJsonManager::DecoratedInfos()[0].has_value(); })) << "reloaded at the end";
+  ASSERT_TRUE(TickUntil([&] { return HomeJsonManager::Instance()->DecoratedInfos()[0].has_value(); })) << "reloaded at the end";
   EXPECT_EQ(Engine::Json::FromJson<DecoratedHomeInfo>(ReadLocal(Slot(0, ".json")))->HomeName, "My room");
   EXPECT_EQ(ReadLocal(Slot(0, ".png")), png);
   for (int slot : {2, 4}) {
     SCOPED_TRACE(slot);
     EXPECT_FALSE(Exists(Slot(slot, ".json")));
     EXPECT_FALSE(Exists(Slot(slot, ".png")));
-    EXPECT_FALSE(HomeJsonManager::DecoratedInfos()[slot]);
+    EXPECT_FALSE(HomeJsonManager::Instance()->DecoratedInfos()[slot]);
   }
   EXPECT_FALSE(UserManager::Instance()->GetSpaceStorageIsLock(0));
   EXPECT_FALSE(UserManager::Instance()->GetSpaceStorageIsLock(2));
@@ -63,7 +63,7 @@ TEST_F(NetworkManagerSpaceStorageTest, SlotsRoundTripWithTheirFilesAndClosedOrEm
 
   Call([&](auto ok, auto fail) { Client().DeleteSpaceStorageOpen(1, ok, fail); });
   Call([&](auto ok, auto fail) { Client().GetSpaceStorage(ok, fail); });
-  ASSERT_TRUE(TickUntil([&] { return !HomeJsonManager::DecoratedInfos()[0].has_value(); }));
+  ASSERT_TRUE(TickUntil([&] { return !HomeJsonManager::Instance()->DecoratedInfos()[0].has_value(); }));
   EXPECT_FALSE(Exists(Slot(0, ".json")));
 }
 

@@ -1,5 +1,6 @@
 // The media-room, minigame, item-store, inventory and creator-asset endpoints of the callback client.
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/json/Json.h"
 #include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
@@ -11,6 +12,8 @@ namespace {
 using Adapters = NetworkManagerAdapters;
 
 constexpr const char* kReportWithDescription = "4804";
+// The backend's answer to a save into a farm it does not have.
+constexpr long kNotFound = 404;
 
 Engine::WebForm ReviewForm(const std::string& assetGroupCode, const std::string& assetTypeCode,
                            const std::string& assetSeqNo, const std::string& assetStatusCode) {
@@ -24,6 +27,14 @@ constexpr const char* kUploadedVersionNo = "1";
 constexpr const char* kUploadedHashContent = "0";
 
 Engine::Bytes BytesOf(const std::string& text) { return Engine::Bytes(text.begin(), text.end()); }
+
+// The farm state goes as the file "userfarm.mibofarm"; no state makes an empty farm.
+Engine::WebForm FarmForm(const std::string& userSeqNo, std::optional<std::string> data) {
+  Engine::WebForm form = NetworkManager::GetQuery({"userSeqNo", userSeqNo});
+  form.AddBinaryData("userFarmFile", BytesOf(Engine::Json::ToJson(MiboFarmServerData(std::move(data)))),
+                     "userfarm.mibofarm");
+  return form;
+}
 
 // Icon first, then the bundle, both under the asset's own name.
 void AttachCreatorAsset(Engine::WebForm& form, const std::string& assetName, Engine::Bytes assetData,
@@ -126,15 +137,29 @@ void NetworkManager::SetMediaRoom(const MediaRoomInfo& mediaRoomInfo, Action onS
 
 void NetworkManager::PostMiboFarm(const std::string& url, const std::string& userSeqNo, std::optional<std::string> data,
                                   Action onSuccess, Action onFailure) {
-  Engine::WebForm form = GetQuery({"userSeqNo", userSeqNo});
-  form.AddBinaryData("userFarmFile", BytesOf(Engine::Json::ToJson(MiboFarmServerData(std::move(data)))),
-                     "userfarm.mibofarm");
-  Post(url, std::move(form), Adapters::SuccessNotifier(std::move(onSuccess)),
+  Post(url, FarmForm(userSeqNo, std::move(data)), Adapters::SuccessNotifier(std::move(onSuccess)),
        Adapters::FailureNotifier(std::move(onFailure)), true, /*useNetworkLoading=*/false);
 }
 
 void NetworkManager::CreateFarm(Action onSuccess, Action onFailure) {
-  PostMiboFarm("MiniGame/CreateFarm", _userSeqNo, std::nullopt, std::move(onSuccess), std::move(onFailure));
+  CreateFarm(_userSeqNo, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::CreateFarm(const std::string& userSeqNo, Action onSuccess, Action onFailure) {
+  PostMiboFarm("MiniGame/CreateFarm", userSeqNo, std::nullopt, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::UpdateFarm(const std::string& data, Action onSuccess, Action onFailure) {
+  Engine::Ref<NetworkManager> self(this);
+  FailureSink failed = [self, data, onSuccess, onFailure](long status, const std::string&) {
+    if (!self) return;
+    if (status == kNotFound)
+      return self->PostMiboFarm("MiniGame/CreateFarm", self->_userSeqNo, data, onSuccess, onFailure);
+    if (onFailure) onFailure();
+  };
+  StartCoroutine(PostRoutineWithStatus("MiniGame/SetFarm", FarmForm(_userSeqNo, data),
+                                       Adapters::SuccessNotifier(std::move(onSuccess)), std::move(failed), true,
+                                       /*useNetworkLoading=*/false));
 }
 
 void NetworkManager::GetAndDownloadItemStoreAsset(const std::string& groupCode, const std::string& typeCode,

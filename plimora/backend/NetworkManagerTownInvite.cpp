@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
 #include "plimora/backend/DecimalText.h"
 #include "plimora/backend/NetworkManager.h"
@@ -71,7 +72,7 @@ void NetworkManager::SetInviteFriendIntoSpaceAcceptYn(const PushData& fcmData, c
 // invitation handled late, or confirmed late, is not fresh however recently its popup showed.
 void NetworkManager::OnInviteAcceptYes(const std::string& userSeqNo, InviteTime dateTime) {
   const std::optional<std::int32_t> host = DecimalText::Parse(std::string_view(userSeqNo));
-  if (!CloudServicesManager::IsFreshSpaceInvite(dateTime, std::chrono::system_clock::now())) {
+  if (!CloudServicesManager::IsFreshSpaceInvite(dateTime, Engine::WallClock::Now())) {
     ShowCommonPopup(kInviteExpired, {});
   } else if (!host) {
     Engine::Debug::LogError("[NetworkManager] town invitation from a user number that is no number");

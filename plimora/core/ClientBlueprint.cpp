@@ -5,9 +5,14 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/physics/CharacterController.h"
 #include "plimora/avatar/CameraController.h"
+#include "plimora/avatar/ControllerEventManager.h"
 #include "plimora/avatar/JoystickController.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerColliderHelper.h"
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/avatar/SelectEmotionUI.h"
@@ -18,6 +23,7 @@
 #include "plimora/media/ScreenRecorder.h"
 #include "plimora/ui/EmotionButtonHandler.h"
 #include "plimora/ui/MinimapToggleHandler.h"
+#include "plimora/ui/PressBtn.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/InteractionModule.h"
 
@@ -51,15 +57,26 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   Engine::GameObject* playerObject = Engine::GameObject::Create("Player", root.transform());
   auto* player = playerObject->AddComponent<Plimora::Player>();
   player->SetIsPreviewPlayer(false);
+  auto* capsule = playerObject->AddComponent<Engine::CharacterController>();
+  capsule->SetCenter({0, 1, 0});
+  playerObject->AddComponent<PlayerColliderHelper>()->playerCollider = capsule;
   player->playerController = playerObject->AddComponent<PlayerController>();
+  player->playerController->_collider = capsule;
   player->interactionModule = playerObject->AddComponent<InteractionModule>();
   client->_player = player;
+  // The first camera below the player serves the first-person view, the second the shoulder view.
+  for (const char* view : {"FirstPersonCamera", "ShoulderViewCamera"}) {
+    Engine::GameObject* camera = Engine::GameObject::Create(view, playerObject->transform());
+    camera->AddComponent<Engine::Camera>();
+    camera->SetActive(false);
+  }
 
   Engine::GameObject* rig = Engine::GameObject::Create("CameraRig", root.transform());
   auto* cameraController = rig->AddComponent<Plimora::CameraController>();
-  cameraController->_target = playerObject->transform();
-  cameraController->_camera =
-      Engine::GameObject::Create("MainCamera", rig->transform())->AddComponent<Engine::Camera>();
+  cameraController->_player = player;
+  Engine::GameObject* mainCamera = Engine::GameObject::Create("MainCamera", rig->transform());
+  mainCamera->transform()->SetLocalPosition({0, 10, -17.3f});
+  cameraController->_camera = mainCamera->AddComponent<Engine::Camera>();
   client->_cameraController = cameraController;
 
   Engine::GameObject* highlight = Engine::GameObject::Create("HighlightCamera", root.transform());
@@ -71,12 +88,20 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   Engine::Transform* top = UIBuild::StretchChild("TopUIRoot", main->transform());
   const Engine::Vector2 bottomLeft{0, 0}, bottomRight{1, 0}, topRight{1, 1};
 
-  Engine::RectTransform* joystick =
-      UIBuild::Child("PlayerControlUI", top, {400, 400}, {260, 260}, bottomLeft, bottomLeft);
-  auto* control = joystick->gameObject()->AddComponent<Plimora::PlayerControlUI>();
-  control->_handle = Part("Handle", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
+  Engine::RectTransform* controls = UIBuild::StretchChild("PlayerControlUI", top);
+  auto* control = controls->gameObject()->AddComponent<Plimora::PlayerControlUI>();
+  Engine::RectTransform* joystick = UIBuild::Child("Joystick", controls, {250, 250}, {283, 170}, bottomLeft, bottomLeft);
+  UIBuild::Fill(*joystick->gameObject(), Engine::Color(1, 1, 1, 0.3f));
+  control->_joystickHandle = Part("Handle", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
+  auto* stick = joystick->gameObject()->AddComponent<JoystickController>();
+  stick->_handleImage = Part("HandleOff", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
+  stick->_handleImage->SetActive(false);
+  control->_joystickController = stick;
+  Engine::RectTransform* jump = Part("JumpButton", controls, {-198, 48}, bottomRight);
+  control->_jumpButton = jump->gameObject()->AddComponent<Engine::Button>();
+  jump->gameObject()->AddComponent<UI::PressBtn>();
   client->_playerControlUI = control;
-  client->_joystickController = joystick->gameObject()->AddComponent<JoystickController>();
+  client->_joystickController = stick;
 
   Engine::RectTransform* record = Part("RecordButton", top, {-100, -100}, topRight);
   record->gameObject()->AddComponent<Engine::Button>();
@@ -98,7 +123,11 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   client->_emotionButton = emotion->gameObject()->AddComponent<Engine::Button>();
   Engine::RectTransform* picker =
       UIBuild::Child("SelectEmotionUI", top, {600, 300}, {-500, 260}, bottomRight, bottomRight);
+  Engine::RectTransform* items = UIBuild::StretchChild("Items", picker);
+  items->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  items->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   client->_playerEmotionUI = picker->gameObject()->AddComponent<SelectEmotionUI>();
+  client->_playerEmotionUI->_itemsRoot = items->gameObject();
   picker->gameObject()->SetActive(false);
   emotion->gameObject()->AddComponent<UI::EmotionButtonHandler>()->_emotionUI = client->_playerEmotionUI;
   Engine::RectTransform* minimap = Part("MinimapToggle", top, {-700, -100}, topRight);
@@ -106,7 +135,9 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   minimap->gameObject()->AddComponent<UI::MinimapToggleHandler>();
   Engine::RectTransform* chat = Part("ChatButton", top, {-100, 540}, bottomRight);
   client->_chatBtn = chat->gameObject()->AddComponent<Engine::Button>();
-  Part("SkateButton", top, {-260, 120}, bottomRight)->gameObject()->AddComponent<SkateBtnUI>();
+  Engine::RectTransform* skate = Part("SkateButton", top, {166, 319}, bottomLeft);
+  skate->gameObject()->AddComponent<Engine::Toggle>();
+  skate->gameObject()->AddComponent<SkateBtnUI>();
   Engine::RectTransform* media = UIBuild::StretchChild("FullScreenMediaView", main->transform());
   client->_fullScreenMediaView = media->gameObject()->AddComponent<MediaViewUI>();
   media->gameObject()->SetActive(false);
@@ -119,6 +150,12 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* pet = Part("PetUI", petCanvas->transform(), {-260, 260}, bottomRight);
   client->_petUI = pet->gameObject()->AddComponent<Plimora::PetUI>();
   client->_petUI->_petButton = pet->gameObject()->AddComponent<Engine::Button>();
+
+  auto* buttons = controls->gameObject()->AddComponent<ControllerEventManager>();
+  buttons->skateButton = skate->gameObject();
+  buttons->petButton = pet->gameObject();
+  buttons->emojiButton = emotion->gameObject();
+  control->_eventManager = buttons;
 }
 
 }  // namespace Plimora

@@ -6,6 +6,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/CloudApp.h"
 #include "engine/platform/DynamicLinks.h"
 #include "engine/platform/PushMessaging.h"
@@ -20,7 +21,7 @@ namespace {
 using Clock = CloudServicesManager::Clock;
 
 Clock::time_point SentAt(const Engine::RemoteMessage& message) {
-  if (message.sentTimeMs <= 0) return Clock::now();
+  if (message.sentTimeMs <= 0) return Engine::WallClock::Now();
   return Clock::time_point(std::chrono::milliseconds(message.sentTimeMs));
 }
 

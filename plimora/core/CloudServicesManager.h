@@ -21,6 +21,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/WallClock.h"
 #include "plimora/core/ISingleton.h"
 #include "plimora/core/IGeneratedDynamicLinkCallback.h"
 #include "plimora/core/PushInbox.h"
@@ -82,7 +83,7 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   static std::string Code(PushSateCodes code) { return std::to_string(static_cast<std::int32_t>(code)); }
 
   // ---- push messages (CloudServicesManagerPush.cpp) ----
-  void HandleMessage(const MessageData& data, Clock::time_point sentAt = Clock::now());
+  void HandleMessage(const MessageData& data, Clock::time_point sentAt = Engine::WallClock::Now());
   Engine::Routine HandleMessageRoutine(PushInbox::Received message);
   Engine::Task<> RegisterSurpriseEvent(std::string missionSeqNo, std::string missionRewardTextContent,
                                        std::string missionRewardImageFilePath);

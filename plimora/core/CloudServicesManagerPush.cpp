@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
+#include "engine/core/WallClock.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
@@ -15,8 +16,6 @@
 
 namespace Plimora {
 namespace {
-
-constexpr std::int32_t kMissionStateDone = 7101;
 
 std::string Field(const CloudServicesManager::MessageData& data, const char* key) {
   auto found = data.find(key);
@@ -101,7 +100,7 @@ Engine::Task<> CloudServicesManager::RegisterSurpriseEvent(std::string missionSe
   bool done = false;
   try {
     done = co_await Network::MiboNetworkManager::Instance().SetUserMissionV3(
-        number, kMissionStateDone, [](std::exception_ptr e) { std::rethrow_exception(e); });
+        number, MissionState::Done, [](std::exception_ptr e) { std::rethrow_exception(e); });
   } catch (...) {
     failure = std::current_exception();
   }
@@ -119,7 +118,7 @@ Engine::Task<> CloudServicesManager::RegisterSurpriseEvent(std::string missionSe
 
 void CloudServicesManager::MessageSimulate(const std::string& messageId, const MessageData& messageData) {
   if (messageId.empty()) return;
-  _inbox->Receive(messageId, messageData, Clock::now(), false);
+  _inbox->Receive(messageId, messageData, Engine::WallClock::Now(), false);
 }
 
 void CloudServicesManager::SetPushAction(std::string pushTypeCode, PushAction action) {

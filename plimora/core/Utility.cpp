@@ -2,11 +2,12 @@
 
 #include <sys/utsname.h>
 
-#include <ctime>
+#include <cstdio>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/core/WallClock.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/backend/StringUtility.h"
 #include "plimora/core/StringDefine.h"
@@ -22,11 +23,9 @@ Engine::Ref<UI::PlimoraUICommonPopup>& QuitPopup() {
 }
 
 std::string TodayLocal() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const Engine::LocalDateTime today = Engine::WallClock::Today();
   char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
+  std::snprintf(text, sizeof text, "%04d%02d%02d", today.year, today.month, today.day);
   return text;
 }
 

@@ -19,6 +19,14 @@ bool TimedOut(double started, const char* what) {
   return true;
 }
 
+// Auto-rotation turns to either landscape side, and to portrait when asked; never upside down.
+void AllowAutorotation(bool portrait) {
+  Engine::Screen::SetAutorotateToPortrait(portrait);
+  Engine::Screen::SetAutorotateToPortraitUpsideDown(false);
+  Engine::Screen::SetAutorotateToLandscapeLeft(true);
+  Engine::Screen::SetAutorotateToLandscapeRight(true);
+}
+
 }  // namespace
 
 Engine::Routine Utility::ChangeToPortrait(std::function<void()> onChangedAction) {
@@ -35,11 +43,13 @@ Engine::Task<> Utility::ChangeToLandscape(Engine::ScreenOrientation orientation,
                                      : Engine::ScreenOrientation::LandscapeLeft);
   const double started = Engine::Time::realtimeSinceStartup();
   while (!Landscape() && !TimedOut(started, "landscape")) co_await Engine::NextFrame();
+  AllowAutorotation(false);
   Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
   if (onChangedAction) onChangedAction();
 }
 
 void Utility::ChangeToAutoRotate(std::function<void()> onChangedAction) {
+  AllowAutorotation(true);
   Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
   if (onChangedAction) onChangedAction();
 }

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/input/InputDriver.h"
+#include "engine/platform/OrientationDriver.h"
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
@@ -20,14 +20,6 @@ namespace {
 UI::PlimoraUICommonPopup* OnlyPopup() {
   auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
   return popups.size() == 1 ? dynamic_cast<UI::PlimoraUICommonPopup*>(popups.front().get()) : nullptr;
-}
-
-std::string LocalDate(std::time_t when) {
-  std::tm local{};
-  localtime_r(&when, &local);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y%m%d", &local);
-  return text;
 }
 
 void StoreRewardDate(const std::string& key, const std::string& date) {
@@ -142,12 +134,15 @@ TEST_F(UtilityTest, DeviceInfoCarriesTheAppTypeCode) {
 TEST_F(UtilityTest, RewardIsDeniedOnlyOnTheDayItWasStored) {
   const std::string key = "PetDailyReward";
   EXPECT_TRUE(Utility::CanGetReward(key));
-  const std::time_t now = std::time(nullptr);
-  StoreRewardDate(key, LocalDate(now));
+  // The day turns at local midnight, which is 15:00 UTC here.
+  Engine::WallClock::TEST_SetLocal({2024, 2, 29, 23, 59, 59}, std::chrono::hours(9));
+  StoreRewardDate(key, "20240229");
   EXPECT_FALSE(Utility::CanGetReward(key));
-  StoreRewardDate(key, LocalDate(now - 24 * 3600));  // taken yesterday
-  EXPECT_TRUE(Utility::CanGetReward(key));
-  Engine::PlayerPrefs::SetString(key, LocalDate(now));  // not encrypted: proves nothing
+  Engine::WallClock::TEST_Advance(std::chrono::seconds(1));
+  EXPECT_TRUE(Utility::CanGetReward(key)) << "taken yesterday";
+  StoreRewardDate(key, "20240301");
+  EXPECT_FALSE(Utility::CanGetReward(key));
+  Engine::PlayerPrefs::SetString(key, "20240301");  // not encrypted: proves nothing
   Engine::LogCapture log;
   EXPECT_TRUE(Utility::CanGetReward(key));
   EXPECT_EQ(log.Count(Engine::LogType::Warning), 1);
@@ -165,6 +160,7 @@ TEST_F(UtilityTest, KeyboardHeightIsTheAreaTheOpenKeyboardCovers) {
 
 TEST_F(UtilityTest, LandscapeCompletesOnceTheScreenHasTurned) {
   Engine::Screen::SetResolution(1080, 1920);
+  Engine::OrientationDriver::SetTurnFrames(1000);  // the screen turns when the test says
   int called = 0;
   Engine::Task<> turn = Utility::ChangeToLandscape(Engine::ScreenOrientation::LandscapeRight, [&] { ++called; });
   EXPECT_EQ(Engine::Screen::orientation(), Engine::ScreenOrientation::LandscapeRight);
@@ -185,6 +181,7 @@ class Host : public Engine::Behaviour {
 
 TEST_F(UtilityTest, PortraitCallsBackOnceTheScreenIsTall) {
   Engine::Screen::SetResolution(1920, 1080);
+  Engine::OrientationDriver::SetTurnFrames(1000);
   Engine::Screen::SetOrientation(Engine::ScreenOrientation::LandscapeLeft);
   int called = 0;
   Host* host = Engine::GameObject::Create("host")->AddComponent<Host>();
@@ -199,6 +196,7 @@ TEST_F(UtilityTest, PortraitCallsBackOnceTheScreenIsTall) {
 
 TEST_F(UtilityTest, ATurnThatNeverHappensEndsAfterItsBound) {
   Engine::Screen::SetResolution(1080, 1920);
+  Engine::OrientationDriver::SetTurnFrames(1000);
   Engine::LogCapture log;
   int called = 0;
   Engine::Task<> never = Utility::ChangeToLandscape(Engine::ScreenOrientation::LandscapeLeft, [&] { ++called; });
@@ -206,6 +204,35 @@ TEST_F(UtilityTest, ATurnThatNeverHappensEndsAfterItsBound) {
   EXPECT_TRUE(engine.FramesUntil([&] { return never.IsCompleted(); }, 400));
   EXPECT_EQ(called, 1);
   EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "did not turn to landscape"));
+}
+
+TEST_F(UtilityTest, AfterLandscapeTheScreenFollowsTheDeviceOnlyToTheSidesAllowed) {
+  Engine::Screen::SetResolution(1080, 1920);
+  Engine::Task<> turn = Utility::ChangeToLandscape(Engine::ScreenOrientation::LandscapeLeft, {});
+  ASSERT_TRUE(engine.FramesUntil([&] { return turn.IsCompleted(); }, 10));
+  EXPECT_EQ(Engine::Screen::width(), 1920);
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    Engine::DeviceOrientation held;
+    Engine::ScreenOrientation shown;
+  } steps[] = {
+      {"landscape locked: portrait is not followed", {}, Engine::DeviceOrientation::Portrait,
+       Engine::ScreenOrientation::LandscapeLeft},
+      {"the other landscape side is", {}, Engine::DeviceOrientation::LandscapeRight,
+       Engine::ScreenOrientation::LandscapeRight},
+      {"free rotation follows portrait", [] { Utility::ChangeToAutoRotate({}); }, Engine::DeviceOrientation::Portrait,
+       Engine::ScreenOrientation::Portrait},
+      {"but never upside down", {}, Engine::DeviceOrientation::PortraitUpsideDown, Engine::ScreenOrientation::Portrait},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    if (s.act) s.act();
+    Engine::OrientationDriver::Hold(s.held);
+    engine.Frames(1);
+    EXPECT_EQ(Engine::Screen::shownOrientation(), s.shown);
+  }
+  EXPECT_EQ(Engine::Screen::width(), 1080) << "portrait again";
 }
 
 }  // namespace

@@ -1,31 +1,36 @@
-// HomeJsonManager: the local home files under the persistent data folder: the twin home and the
-// grounds in "SpaceMap" (those of a visited host in "SpaceMap/Visited/<user number>", apart from the
-// user's own), the vector file, and the five decorated-home slots in "Decorated". So far only what
-// the backend client's home, ground and storage requests use; the editors come with their own work.
-// Static; main thread only.
+// HomeJsonManager: the one owner of the names and places of the home files on the device: in
+// "SpaceMap" the working copy "Home.json", the single home "TwinHome.json", the family home
+// "{family}_FamilyHome.json", one "{user}GR{ground}.json" per ground plot, the floor-plan working
+// file "vector/temp.json", a visited host's files in "SpaceMap/Visited/<user number>", and the five
+// decorated-home slots in "Decorated". It makes no content: callers hand it text to write, replace,
+// test and delete. File operations go to the file system every time (static); only the slot
+// records live in the service (ISingleton), made again after the start scene's clean-up. Main
+// thread only.
 //
-//   Engine::Status s = HomeJsonManager::DownLoadFile(body, ground.groundName.value_or(""),
-//                                                    HomeJsonManager::HomeFolderPath());
+//   HomeJsonManager::OverwriteGroundJson(12, 3, json);           // SpaceMap/12GR3.json
+//   if (HomeJsonManager::IsExistTwinHomeJson()) { ... }
+//   HomeJsonManager::Instance()->LoadDecoratedInfo();
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
-#include "engine/core/Application.h"
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
-#include "engine/store/DataFolder.h"
-#include "engine/store/SafePath.h"
-#include "plimora/backend/GroundRecords.h"
+#include "engine/base/Result.h"
+#include "plimora/core/ISingleton.h"
 #include "plimora/editing/DecoratedHomeInfo.h"
+
+namespace Plimora::Network {
+struct DwellprintServerData;
+struct GroundTwinServerData;
+}  // namespace Plimora::Network
 
 namespace Plimora {
 
-class HomeJsonManager {
+class HomeJsonManager : public ISingleton<HomeJsonManager> {
  public:
   static constexpr std::string_view kHomeFolder = "SpaceMap";
   static constexpr std::string_view kVisitedFolder = "Visited";
@@ -34,105 +39,109 @@ class HomeJsonManager {
   static constexpr std::string_view kDecoratedFolder = "Decorated";
   static constexpr std::string_view kTwinHomeFile = "TwinHome.json";
   static constexpr std::string_view kHomeFile = "Home.json";
-  static constexpr int kDecoratedSlots = 5;
+  static constexpr std::string_view kJsonExtension = ".json";
+  static constexpr int DECORATED_SLOT_MAX_CNT = 5;
+  static constexpr int kDecoratedSlots = DECORATED_SLOT_MAX_CNT;
 
-  // The user's own home files.
-  static std::filesystem::path HomeFolderPath() {
-    return Engine::Application::persistentDataPath() / kHomeFolder;
-  }
+  HomeJsonManager() = default;
+  HomeJsonManager(const HomeJsonManager& other) = default;
+
+  // ---- folders and names; every home path makes "SpaceMap" when it is missing ----
+  static std::filesystem::path HomeFolderPath();
+  static std::filesystem::path JsonFileParentPath() { return HomeFolderPath(); }
   // A visited host's files, never mixed with the user's own; null for a number that is no name.
-  static std::optional<std::filesystem::path> VisitedFolderPath(std::string_view hostSeqNo) {
-    Engine::Result<std::filesystem::path> folder = Engine::SafePath::JoinName(HomeFolderPath() / kVisitedFolder, hostSeqNo);
-    if (!folder) {
-      Engine::Debug::LogError("[HomeJsonManager] visited folder: " + folder.status().ToString());
-      return std::nullopt;
-    }
-    return *folder;
-  }
+  static std::optional<std::filesystem::path> VisitedFolderPath(std::string_view hostSeqNo);
+  static std::filesystem::path HomeJsonFilePath() { return HomeFolderPath() / kHomeFile; }
+  static bool IsExistHomeJson() { return IsFile(HomeJsonFilePath()); }
   static std::filesystem::path TwinHomeJsonFilePath() { return HomeFolderPath() / kTwinHomeFile; }
-  static std::filesystem::path VectorFolderPath() { return HomeFolderPath() / kVectorFolder; }
-  static std::filesystem::path DecoratedFolderPath() {
-    return Engine::Application::persistentDataPath() / kDecoratedFolder;
+  static bool IsExistTwinHomeJson() { return IsFile(TwinHomeJsonFilePath()); }
+  // Of the signed-in user's family number as the member service holds it ("-1" without a family).
+  static std::string FamilyHomeJsonFileName();
+  static std::string FamilyHomeJsonFileName(std::int32_t familySeqNo);
+  static std::string FamilyHomeJsonFileNameNoneExt();
+  // Null when the held family number is no file name (logged).
+  static std::optional<std::filesystem::path> FamilyHomeJsonFilePath();
+  // Another family's file, loaded for a visited host, lies in that host's folder.
+  static std::filesystem::path FamilyHomeJsonFilePath(std::int32_t familySeqNo);
+  static bool IsExistFamilyHomeJson();
+  static bool IsExistUserFamilyHomeJson(std::int32_t familySeqNo) { return IsFile(FamilyHomeJsonFilePath(familySeqNo)); }
+  static std::string GetGroundJsonFileName(std::int32_t userSeqNo, std::int32_t groundIdx);
+  // The name before its first ".".
+  static std::string GetGroundJsonFileNameNotExt(std::int32_t userSeqNo, std::int32_t groundIdx);
+  // In the visited host's folder for the host's grounds.
+  static std::filesystem::path GetGroundJsonFilePath(std::int32_t userSeqNo, std::int32_t groundIdx);
+  static bool IsExistGroundJsonFile(std::int32_t userSeqNo, std::int32_t groundIdx) {
+    return IsFile(GetGroundJsonFilePath(userSeqNo, groundIdx));
   }
-  static std::string DecoratedJsonName(int slot) { return "Decorated_" + std::to_string(slot) + ".json"; }
-  static std::string DecoratedPictureName(int slot) { return "Decorated_" + std::to_string(slot) + ".png"; }
+  // Both folders made when missing.
+  static std::filesystem::path VectorFolderPath();
+  static std::filesystem::path VectorPath() { return VectorFolderPath() / kVectorFile; }
+  static bool IsExistTwinVector() { return IsFile(VectorPath()); }
+  // The names a ground of the user's own folder may have: "{n}_FamilyHome.json", "{n}GR{m}.json".
+  static bool IsGroundFileName(std::string_view name);
 
+  // ---- writers (HomeJsonManagerFiles.cpp): replace empties and rewrites, create writes nothing for
+  // empty text; names from server records that would leave their folder are refused ----
+  static Engine::Status OverwriteJsonFile(const std::filesystem::path& path, std::string_view json);
+  static Engine::Status OverwriteHomeJson(std::string_view json) { return OverwriteJsonFile(HomeJsonFilePath(), json); }
+  static Engine::Status OverwriteTwinHomeJson(std::string_view json) {
+    return OverwriteJsonFile(TwinHomeJsonFilePath(), json);
+  }
+  static Engine::Status OverwriteFamilyHomeJson(std::string_view json);
+  static Engine::Status OverwriteGroundJson(std::int32_t userSeqNo, std::int32_t groundIdx, std::string_view json) {
+    return OverwriteJsonFile(GetGroundJsonFilePath(userSeqNo, groundIdx), json);
+  }
+  // Empty SaveData clears the single home instead.
+  static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data);
+  // The same for a visited host's folder.
+  static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data, const std::filesystem::path& folder);
+  static Engine::Status DownLoadFamilyFile(const Network::DwellprintServerData& data);
+  static Engine::Status DownLoadFile(const Network::DwellprintServerData& data, std::string_view fileName);
+  // A ground of the user's own folder must carry a ground file name, so no ground replaces the
+  // user's single home or working copy.
+  static Engine::Status DownLoadFile(const Network::GroundTwinServerData& data, std::string_view fileName);
+  static Engine::Status DownLoadFile(const Network::GroundTwinServerData& data, std::string_view fileName,
+                                     const std::filesystem::path& folder);
+
+  // ---- deleters: a missing file is no error ----
+  static void DeleteGroundJsonFile(std::int32_t userSeqNo, std::int32_t groundIdx) {
+    Remove(GetGroundJsonFilePath(userSeqNo, groundIdx));
+  }
+  static void DeleteFamilyJsonFile();
   static void ClearLocalTwinHomeFile() { ClearTwinHomeFiles(HomeFolderPath()); }
   static void ClearTwinHomeFiles(const std::filesystem::path& folder) {
     Remove(folder / kHomeFile);
     Remove(folder / kTwinHomeFile);
   }
-  static void ClearVectorFile() { Remove(VectorFolderPath() / kVectorFile); }
+  // Called while the old family number is still held.
+  static void ClearLocalFamilyHomeFile();
+  static void ClearVectorFile() { Remove(VectorPath()); }
   // Every visited host's files: they belong to the signed-in user's visits.
-  static void ClearVisitedFiles() {
-    std::error_code error;
-    std::filesystem::remove_all(HomeFolderPath() / kVisitedFolder, error);
-  }
+  static void ClearVisitedFiles();
 
-  // Writes Homejson to `fileName` in `folder` (made when missing), replacing an earlier file. A name
-  // from the server that would leave the folder is refused.
-  static Engine::Status DownLoadFile(const Network::GroundTwinServerData& data, std::string_view fileName,
-                                     const std::filesystem::path& folder) {
-    return Write(folder, fileName, data.Homejson);
-  }
-  // An empty SaveData deletes the twin-home files of `folder` instead.
-  static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data, const std::filesystem::path& folder) {
-    if (data.SaveData.empty()) {
-      ClearTwinHomeFiles(folder);
-      return {};
-    }
-    return Write(folder, kTwinHomeFile, data.SaveData);
-  }
-
-  static bool IsExistDecoratedHomeFile(int slot) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(DecoratedFolderPath() / DecoratedJsonName(slot), error);
-  }
+  // ---- decorated-home slots ----
+  static std::filesystem::path DecoratedFolderPath();
+  static std::string DecoratedJsonName(int slot) { return "Decorated_" + std::to_string(slot) + ".json"; }
+  static std::string DecoratedPictureName(int slot) { return "Decorated_" + std::to_string(slot) + ".png"; }
+  static bool IsExistDecoratedHomeFile(int slot) { return IsFile(DecoratedFolderPath() / DecoratedJsonName(slot)); }
   static void DeleteDecoratedHomeFile(int slot) {
     Remove(DecoratedFolderPath() / DecoratedJsonName(slot));
     Remove(DecoratedFolderPath() / DecoratedPictureName(slot));
   }
-  static Engine::Status DownLoadDecorateHomeFile(int slot, std::string_view json) {
-    return Write(DecoratedFolderPath(), DecoratedJsonName(slot), json);
-  }
-  // The slot records of the slots whose JSON file exists and reads; the others are empty.
-  static void LoadDecoratedInfo() {
-    for (int slot = 0; slot < kDecoratedSlots; ++slot) {
-      DecoratedInfos()[slot].reset();
-      if (!IsExistDecoratedHomeFile(slot)) continue;
-      Engine::Result<std::string> text = Engine::DataFolder(DecoratedFolderPath()).ReadFile(DecoratedJsonName(slot));
-      Engine::Result<DecoratedHomeInfo> info =
-          text ? Engine::Json::FromJson<DecoratedHomeInfo>(*text) : Engine::Result<DecoratedHomeInfo>(text.status());
-      if (!info) {
-        Engine::Debug::LogError("[HomeJsonManager] " + DecoratedJsonName(slot) + ": " + info.status().ToString());
-        continue;
-      }
-      DecoratedInfos()[slot] = std::move(*info);
-    }
-  }
-  static std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots>& DecoratedInfos() {
-    static std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots> infos;
-    return infos;
-  }
+  static Engine::Status DownLoadDecorateHomeFile(int slot, std::string_view json);
+  // The records of the slots whose JSON file exists and reads; the others are empty.
+  void LoadDecoratedInfo();
+  std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots>& DecoratedInfos() { return _decoratedHomeInfos; }
 
  private:
-  static Engine::Status Write(const std::filesystem::path& folder, std::string_view name, std::string_view text) {
-    // One file name, no folders: names come from server records.
-    Engine::Result<std::filesystem::path> file = Engine::SafePath::JoinName(folder, name);
-    if (!file) {
-      Engine::Debug::LogError("[HomeJsonManager] refused file name: " + file.status().ToString());
-      return file.status();
-    }
-    const Engine::DataFolder target(folder);
-    Engine::Status status = target.MakeDirs();
-    if (status.ok()) status = target.WriteFile(name, text);
-    if (!status.ok()) Engine::Debug::LogError("[HomeJsonManager] " + std::string(name) + ": " + status.ToString());
-    return status;
-  }
-  static void Remove(const std::filesystem::path& file) {
-    std::error_code error;
-    std::filesystem::remove(file, error);
-  }
+  // The folder the backend client downloads this user's files into: the visited host's own, else ours.
+  static std::filesystem::path FolderOfUser(std::int32_t userSeqNo);
+  static std::filesystem::path FolderOfFamily(std::int32_t familySeqNo);
+  static bool IsFile(const std::filesystem::path& path);
+  static void Remove(const std::filesystem::path& file);
+  static Engine::Status WriteHomeFile(const std::filesystem::path& folder, std::string_view name, std::string_view text);
+
+  std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots> _decoratedHomeInfos;
 };
 
 }  // namespace Plimora

@@ -1,11 +1,16 @@
-// MiboTownEditor: the town editor of the town scene. So far only the live instance and its edit
-// button, which the town intro hides while it plays; the editing comes with the editors' own work.
-// Owned by its GameObject in the town scene; main thread only.
+// MiboTownEditor: the town editor of the town scene. So far the live instance, its edit button
+// (which the town intro hides while it plays) and the list of the town's editable objects, which
+// the road sweep asks about; the editing comes with the editors' own work. Owned by its GameObject
+// in the town scene; main thread only.
 #pragma once
+
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "plimora/editing/EditableObject.h"
 
 namespace Plimora {
 
@@ -20,6 +25,14 @@ class MiboTownEditor : public Engine::Behaviour {
   // The editor of the loaded town, or null.
   static MiboTownEditor* Instance() { return _instance.get(); }
 
+  // Every editable object of the town.
+  std::vector<Engine::Ref<EditableObject>>& EditableObjects() { return _editableObjects; }
+  // The collider is the edit collider of one of them.
+  bool IsInEditCol(const Engine::Collider* collider) const {
+    return collider && std::any_of(_editableObjects.begin(), _editableObjects.end(),
+                                   [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
+  }
+
   void Awake() override { _instance = this; }
   void OnDestroy() override {
     if (_instance.get() == this) _instance = nullptr;
@@ -27,6 +40,7 @@ class MiboTownEditor : public Engine::Behaviour {
 
  private:
   static inline Engine::Ref<MiboTownEditor> _instance;
+  std::vector<Engine::Ref<EditableObject>> _editableObjects;
 };
 
 }  // namespace Plimora

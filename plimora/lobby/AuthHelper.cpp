@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/SecureStore.h"
 #include "plimora/backend/MiboNetworkManager.h"
@@ -45,12 +46,7 @@ std::vector<std::string> Split(const std::string& text) {
   return parts;
 }
 
-std::function<ExpiryTime::TimePoint()>& NowHook() {
-  static std::function<ExpiryTime::TimePoint()> now;
-  return now;
-}
-
-ExpiryTime::TimePoint Now() { return NowHook() ? NowHook()() : ExpiryTime::Clock::now(); }
+ExpiryTime::TimePoint Now() { return Engine::WallClock::Now(); }
 
 // The server said no (its envelope came back, as a NetworkException or in an error status's body);
 // anything else is the transport's failure, which a later check may get past.
@@ -188,6 +184,5 @@ Engine::Task<bool> AuthHelper::MaybeRefreshAccessToken() {
   co_return true;
 }
 
-void AuthHelper::TEST_SetNow(std::function<ExpiryTime::TimePoint()> now) { NowHook() = std::move(now); }
 
 }  // namespace Plimora

@@ -92,9 +92,6 @@ class AuthHelper {
   // True once the request has finished; the server's answer only decides whether the session
   // record takes the recommender.
   static Engine::Task<bool> RegistRecommender(std::optional<std::int32_t> recommenderUserSeq);
-
-  // The time the token check compares with (UTC); null restores the system clock.
-  static void TEST_SetNow(std::function<ExpiryTime::TimePoint()> now);
 };
 
 }  // namespace Plimora

@@ -4,6 +4,7 @@
 
 #include <ctime>
 
+#include "engine/core/WallClock.h"
 #include "engine/store/SecureStore.h"
 #include "plimora/backend/NetworkException.h"
 #include "plimora/backend/NetworkManagerSessionTesting.h"
@@ -26,10 +27,6 @@ std::string Aes(const std::string& text) { return *StringUtility::AesEncrypt(tex
 
 class AuthHelperTest : public Network::NetworkManagerSessionTest {
  protected:
-  void TearDown() override {
-    AuthHelper::TEST_SetNow({});
-    Network::NetworkManagerSessionTest::TearDown();
-  }
   // Writes the plain text as the stored entry, encrypted as SetKeyAuth does.
   static void StoreRaw(const std::string& plain) {
     auto store = AuthHelper::OpenCredentialStore();
@@ -154,7 +151,7 @@ class AuthHelperTokenCheckTest : public AuthHelperTest {
   void SetUp() override {
     AuthHelperTest::SetUp();
     now_ = std::chrono::system_clock::now();
-    AuthHelper::TEST_SetNow([this] { return now_; });
+    Engine::WallClock::TEST_Set(now_, std::chrono::hours(9));
   }
   std::string In(int seconds) const {
     const std::time_t at = std::chrono::system_clock::to_time_t(now_ + std::chrono::hours(9) + std::chrono::seconds(seconds));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/ChangeSceneHelper.h"
 #include "plimora/core/LoadingUI.h"
@@ -20,11 +21,6 @@ using Network::MiboNetworkManager;
 constexpr int kCodeExpired = 10117;
 constexpr const char* kIntroScene = "MiboIntro";
 
-std::function<PhoneAuthUI::Clock::time_point()>& NowHook() {
-  static std::function<PhoneAuthUI::Clock::time_point()> hook;
-  return hook;
-}
-
 void SetActive(Engine::Component* part, bool active) {
   if (part) part->gameObject()->SetActive(active);
 }
@@ -38,9 +34,7 @@ void ReturnToIntro() {
 
 }  // namespace
 
-PhoneAuthUI::Clock::time_point PhoneAuthUI::Now() { return NowHook() ? NowHook()() : Clock::now(); }
-
-void PhoneAuthUI::TEST_SetNow(std::function<Clock::time_point()> now) { NowHook() = std::move(now); }
+PhoneAuthUI::Clock::time_point PhoneAuthUI::Now() { return Engine::WallClock::Now(); }
 
 std::string PhoneAuthUI::CountdownText(Clock::duration remain) {
   // The last frame before the time-out may land just below zero; it reads as nothing left.

@@ -69,9 +69,6 @@ class PhoneAuthUI : public Engine::Behaviour {
   static void RegisterTemplate();
   static void BuildTemplate(Engine::GameObject& root);
 
-  // The local time the countdown reads; null restores the system clock.
-  static void TEST_SetNow(std::function<Clock::time_point()> now);
-
  private:
   static Clock::time_point Now();
   static std::string CountdownText(Clock::duration remain);

@@ -5,6 +5,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WallClock.h"
 #include "engine/ui/UITestScene.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/backend/StringUtility.h"
@@ -30,7 +31,7 @@ class PhoneAuthUITest : public Network::NetworkManagerTest {
   void SetUp() override {
     NetworkManagerTest::SetUp();
     LoadSceneWithPopups();
-    PhoneAuthUI::TEST_SetNow([this] { return now_; });
+    Engine::WallClock::TEST_Set(now_, std::chrono::hours(9));
     PhoneAuthUI::RegisterTemplate();
     Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "AuthCanvas", -1);
     Engine::GameObject* made = Engine::Instantiate(Engine::Blueprints::Get(PhoneAuthUI::kTemplatePath), canvas->transform());
@@ -40,10 +41,6 @@ class PhoneAuthUITest : public Network::NetworkManagerTest {
     screen->onSuccessAuthEvent.Add([this](const std::string& phone, const std::string& pin) { handed.emplace_back(phone, pin); });
     screen->showPinInputEvent.Add([this] { ++pinShown; });
     backend.Script(kSend, Reply::Envelope(200, "ok"));
-  }
-  void TearDown() override {
-    PhoneAuthUI::TEST_SetNow({});
-    NetworkManagerTest::TearDown();
   }
   static std::string Path(const std::string& control) { return "AuthCanvas/PhoneAuthUI/" + control; }
   static bool Click(const std::string& control) { return Engine::UIDriver::Click(Path(control)); }
@@ -103,7 +100,7 @@ TEST_F(PhoneAuthUITest, TheCodeIsSentWithItsPurposeAndCanBeEnteredForThreeMinute
                         {-1ms, "00 : 00", true}};
   for (const Tick& t : ticks) {
     SCOPED_TRACE(t.shown);
-    now_ = end - t.left;
+    Engine::WallClock::TEST_Set(end - t.left, std::chrono::hours(9));
     engine.Frames(1);
     EXPECT_EQ(screen->_timerTextUI->text(), t.shown);
     EXPECT_EQ(PinInfo(), t.expired ? StringDefine::PHONE_PIN_EXPIRED : "");
@@ -118,7 +115,7 @@ TEST_F(PhoneAuthUITest, TheCodeIsSentWithItsPurposeAndCanBeEnteredForThreeMinute
   EXPECT_EQ(PinInfo(), "");
   ASSERT_TRUE(Type("PhonePinInput", "123456"));
   EXPECT_TRUE(PinEntry().ConfirmBtn()->interactable());
-  now_ += 1s;
+  Engine::WallClock::TEST_Advance(1s);
   engine.Frames(1);
   EXPECT_EQ(screen->_timerTextUI->text(), "02 : 59");
 }

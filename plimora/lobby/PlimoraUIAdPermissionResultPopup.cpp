@@ -1,8 +1,8 @@
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 
-#include <chrono>
-#include <ctime>
+#include <cstdio>
 
+#include "engine/core/WallClock.h"
 #include "engine/ui/CanvasGroup.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/core/TextFormat.h"
@@ -24,11 +24,9 @@ constexpr const char* kReceiveInfo =
 constexpr const char* kTime = "전송자:(주)웬들\n처리일시: {0}";
 
 std::string NowText() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y. %m. %d %H:%M:%S", &local);
+  const Engine::LocalDateTime t = Engine::WallClock::LocalNow();
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d. %02d. %02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
   return text;
 }
 

@@ -3,11 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <ctime>
-#include <optional>
-#include <regex>
 
 #include "engine/core/TestEngine.h"
+#include "engine/core/WallClock.h"
 #include "engine/ui/UITestScene.h"
 
 namespace Plimora {
@@ -22,14 +20,6 @@ class PlimoraUIAdPermissionResultPopupTest : public ::testing::Test {
     PlimoraUIAdPermissionResultPopup::BuildTemplate(*root);
     popup = root->GetComponent<PlimoraUIAdPermissionResultPopup>();
     ASSERT_NE(popup, nullptr);
-  }
-  // The shown local time read back as a moment; null when it does not read as one.
-  static std::optional<std::time_t> ReadLocal(const std::string& text) {
-    std::tm local{};
-    local.tm_isdst = -1;
-    const char* end = strptime(text.c_str(), "%Y. %m. %d %H:%M:%S", &local);
-    if (!end || *end != '\0') return std::nullopt;
-    return std::mktime(&local);
   }
 
   Engine::TestEngine engine;
@@ -66,20 +56,13 @@ TEST_F(PlimoraUIAdPermissionResultPopupTest, EachConsentStatesItsResultInTitleAn
 }
 
 TEST_F(PlimoraUIAdPermissionResultPopupTest, TheTimeLineNamesTheSenderAndTheLocalTimeToTheSecond) {
-  // The popup's clock: time() reads a coarser clock that can still be in the previous second.
-  const auto now = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
-  const std::time_t before = now();
+  // 23:59:59.900 UTC on the last of February is the first of March in the local zone.
+  Engine::WallClock::TEST_SetLocal({2024, 3, 1, 8, 59, 59, 900}, std::chrono::hours(9));
   popup->Init(Types::Receive, true);
-  const std::time_t after = now();
-  const std::string shown = popup->_Time->text();
-  const std::string head = "전송자:(주)웬들\n처리일시: ";
-  ASSERT_EQ(shown.substr(0, head.size()), head);
-  const std::string time = shown.substr(head.size());
-  EXPECT_TRUE(std::regex_match(time, std::regex(R"(\d{4}\. \d{2}\. \d{2} \d{2}:\d{2}:\d{2})"))) << time;
-  const std::optional<std::time_t> at = ReadLocal(time);
-  ASSERT_TRUE(at) << time;
-  EXPECT_GE(*at, before);
-  EXPECT_LE(*at, after);
+  EXPECT_EQ(popup->_Time->text(), "전송자:(주)웬들\n처리일시: 2024. 03. 01 08:59:59");
+  Engine::WallClock::TEST_Advance(std::chrono::seconds(15 * 3600));
+  popup->Init(Types::Collect, false);
+  EXPECT_EQ(popup->_Time->text(), "전송자:(주)웬들\n처리일시: 2024. 03. 01 23:59:59");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "plimora/space/Geometry.h"
 
+#include <optional>
+
 #include "engine/json/Json.h"
 #include "plimora/space/Constants.h"
 
@@ -43,23 +45,43 @@ JsonValue WriteModel(const BlueprintModel& model, bool withGo) {
   return json;
 }
 
-}  // namespace
+const JsonValue* FindMember(const JsonValue& json, std::string_view key) { return Json::Find(json, key); }
 
-bool JsonCodec<BlueprintModel>::Read(const JsonValue& json, BlueprintModel& out, const JsonPath& path) {
+// A copy: the finder holding the member ends with this call.
+std::optional<JsonNode> FindMember(JsonNode json, std::string_view key) {
+  JsonDetail::NodeMemberFinder members(json, JsonKeys::Exact);
+  const JsonNode* found = members.Find(key);
+  return found ? std::optional<JsonNode>(*found) : std::nullopt;
+}
+
+template <class Form>
+bool ReadModel(const Form& json, BlueprintModel& out, const JsonPath& path) {
   if (json.is_null()) {
     out = BlueprintModel();
     return true;
   }
   if (!JsonCodec<ZARARezaz::Geometry>::Read(json, out, path)) return false;
-  if (const JsonValue* type = Json::Find(json, "type")) {
-    if (!JsonCodec<ZARARezaz::BlueprintModelType>::Read(*type, out.type, path.Key("type"))) return false;
-  }
-  if (const JsonValue* extend = Json::Find(json, "blueprintlModelExtend")) {
-    using Extend = std::shared_ptr<ZARARezaz::BlueprintlModelExtend>;
-    if (!JsonCodec<Extend>::Read(*extend, out.blueprintlModelExtend, path.Key("blueprintlModelExtend")))
-      return false;
+  if (json.is_object()) {
+    if (auto type = FindMember(json, "type")) {
+      if (!JsonCodec<ZARARezaz::BlueprintModelType>::Read(*type, out.type, path.Key("type"))) return false;
+    }
+    if (auto extend = FindMember(json, "blueprintlModelExtend")) {
+      using Extend = std::shared_ptr<ZARARezaz::BlueprintlModelExtend>;
+      if (!JsonCodec<Extend>::Read(*extend, out.blueprintlModelExtend, path.Key("blueprintlModelExtend")))
+        return false;
+    }
   }
   return true;
+}
+
+}  // namespace
+
+bool JsonCodec<BlueprintModel>::Read(const JsonValue& json, BlueprintModel& out, const JsonPath& path) {
+  return ReadModel(json, out, path);
+}
+
+bool JsonCodec<BlueprintModel>::Read(JsonNode json, BlueprintModel& out, const JsonPath& path) {
+  return ReadModel(json, out, path);
 }
 
 JsonValue JsonCodec<BlueprintModel>::Write(const BlueprintModel& model) { return WriteModel(model, true); }

@@ -142,5 +142,6 @@ struct BlueprintModel : Geometry {
 template <>
 struct Engine::JsonCodec<ZARARezaz::BlueprintModel> {
   static bool Read(const JsonValue& json, ZARARezaz::BlueprintModel& out, const JsonPath& path);
+  static bool Read(JsonNode json, ZARARezaz::BlueprintModel& out, const JsonPath& path);
   static JsonValue Write(const ZARARezaz::BlueprintModel& model);
 };

@@ -95,7 +95,10 @@ JsonValue JsonCodec<ZARARezaz::SpaceLayer>::Write(const ZARARezaz::SpaceLayer& l
   return JsonCodec<SpaceLayerForm>::Write(form);
 }
 
-bool JsonCodec<ZARARezaz::SpaceLayer>::Read(const JsonValue& json, ZARARezaz::SpaceLayer& out, const JsonPath& path) {
+namespace {
+
+template <class Form>
+bool ReadLayer(const Form& json, ZARARezaz::SpaceLayer& out, const JsonPath& path) {
   SpaceLayerForm form = ZARARezaz::HeadOf(out);
   if (!JsonCodec<SpaceLayerForm>::Read(json, form, path)) return false;
   out.name = std::move(form.name);
@@ -116,6 +119,16 @@ bool JsonCodec<ZARARezaz::SpaceLayer>::Read(const JsonValue& json, ZARARezaz::Sp
   Append(out.states, form.doorways);
   Append(out.states, form.blueprintObjects);
   return true;
+}
+
+}  // namespace
+
+bool JsonCodec<ZARARezaz::SpaceLayer>::Read(const JsonValue& json, ZARARezaz::SpaceLayer& out, const JsonPath& path) {
+  return ReadLayer(json, out, path);
+}
+
+bool JsonCodec<ZARARezaz::SpaceLayer>::Read(JsonNode json, ZARARezaz::SpaceLayer& out, const JsonPath& path) {
+  return ReadLayer(json, out, path);
 }
 
 }  // namespace Engine

@@ -55,5 +55,6 @@ const Engine::JsonValue& ZeroJson<SpaceLayer>();
 template <>
 struct Engine::JsonCodec<ZARARezaz::SpaceLayer> {
   static bool Read(const JsonValue& json, ZARARezaz::SpaceLayer& out, const JsonPath& path);
+  static bool Read(JsonNode json, ZARARezaz::SpaceLayer& out, const JsonPath& path);
   static JsonValue Write(const ZARARezaz::SpaceLayer& layer);
 };

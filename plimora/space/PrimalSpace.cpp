@@ -67,7 +67,10 @@ JsonValue JsonCodec<ZARARezaz::Group>::Write(const ZARARezaz::Group& group) {
   return JsonCodec<GroupForm>::Write(form);
 }
 
-bool JsonCodec<ZARARezaz::Group>::Read(const JsonValue& json, ZARARezaz::Group& out, const JsonPath& path) {
+namespace {
+
+template <class Form>
+bool ReadGroup(const Form& json, ZARARezaz::Group& out, const JsonPath& path) {
   GroupForm form = HeadOf(out);
   if (!JsonCodec<GroupForm>::Read(json, form, path)) return false;
   out.name = std::move(form.name);
@@ -84,6 +87,16 @@ bool JsonCodec<ZARARezaz::Group>::Read(const JsonValue& json, ZARARezaz::Group& 
   ZARARezaz::Append(out.geometries, form.assetBundles);
   ZARARezaz::Append(out.geometries, form.blueprintModels);
   return true;
+}
+
+}  // namespace
+
+bool JsonCodec<ZARARezaz::Group>::Read(const JsonValue& json, ZARARezaz::Group& out, const JsonPath& path) {
+  return ReadGroup(json, out, path);
+}
+
+bool JsonCodec<ZARARezaz::Group>::Read(JsonNode json, ZARARezaz::Group& out, const JsonPath& path) {
+  return ReadGroup(json, out, path);
 }
 
 }  // namespace Engine

@@ -67,5 +67,6 @@ PLIMORA_JSON_RECORD(PrimalSpace, name, active, transform, cellSpaces)
 template <>
 struct Engine::JsonCodec<ZARARezaz::Group> {
   static bool Read(const JsonValue& json, ZARARezaz::Group& out, const JsonPath& path);
+  static bool Read(JsonNode json, ZARARezaz::Group& out, const JsonPath& path);
   static JsonValue Write(const ZARARezaz::Group& group);
 };

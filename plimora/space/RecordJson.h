@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 
@@ -61,7 +62,7 @@ Engine::JsonValue MakeZeroJson() {
 
 // Reads the members of a small math object by name; unknown members are ignored, missing ones stay.
 template <std::size_t N>
-bool ReadFloats(const Engine::JsonValue& json, const char* const (&names)[N], float* const (&out)[N],
+bool ReadFloats(const Engine::JsonValue& json, const std::string_view (&names)[N], float* const (&out)[N],
                 const Engine::JsonPath& path) {
   const auto* object = json.get_ptr<const Engine::JsonValue::object_t*>();
   if (object == nullptr) return path.WrongKind("object", json);
@@ -69,6 +70,21 @@ bool ReadFloats(const Engine::JsonValue& json, const char* const (&names)[N], fl
     for (std::size_t i = 0; i < N; ++i) {
       if (key != names[i]) continue;
       if (!Engine::JsonCodec<float>::Read(value, *out[i], path.Key(key))) return false;
+      break;
+    }
+  }
+  return true;
+}
+
+template <std::size_t N>
+bool ReadFloats(Engine::JsonNode json, const std::string_view (&names)[N], float* const (&out)[N],
+                const Engine::JsonPath& path) {
+  if (!json.is_object()) return path.WrongKind("object", json);
+  // Through the finder, so that a repeated key is read once, with its last value, as a tree holds it.
+  for (const auto& member : Engine::JsonDetail::NodeMemberFinder(json, Engine::JsonKeys::Exact)) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (member.key() != names[i]) continue;
+      if (!Engine::JsonCodec<float>::Read(member.value, *out[i], path.Key(names[i]))) return false;
       break;
     }
   }
@@ -97,7 +113,8 @@ namespace Engine {
 
 template <>
 struct JsonCodec<Vector2> {
-  static bool Read(const JsonValue& json, Vector2& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, Vector2& out, const JsonPath& path) {
     return ZARARezaz::detail::ReadFloats(json, {"x", "y"}, {&out.x, &out.y}, path);
   }
   static JsonValue Write(const Vector2& v) { return ZARARezaz::detail::WriteFloats({"x", "y"}, {v.x, v.y}); }
@@ -105,7 +122,8 @@ struct JsonCodec<Vector2> {
 
 template <>
 struct JsonCodec<Vector3> {
-  static bool Read(const JsonValue& json, Vector3& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, Vector3& out, const JsonPath& path) {
     return ZARARezaz::detail::ReadFloats(json, {"x", "y", "z"}, {&out.x, &out.y, &out.z}, path);
   }
   static JsonValue Write(const Vector3& v) {
@@ -115,7 +133,8 @@ struct JsonCodec<Vector3> {
 
 template <>
 struct JsonCodec<Vector4> {
-  static bool Read(const JsonValue& json, Vector4& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, Vector4& out, const JsonPath& path) {
     return ZARARezaz::detail::ReadFloats(json, {"x", "y", "z", "w"}, {&out.x, &out.y, &out.z, &out.w}, path);
   }
   static JsonValue Write(const Vector4& v) {
@@ -125,7 +144,8 @@ struct JsonCodec<Vector4> {
 
 template <>
 struct JsonCodec<Quaternion> {
-  static bool Read(const JsonValue& json, Quaternion& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, Quaternion& out, const JsonPath& path) {
     return ZARARezaz::detail::ReadFloats(json, {"x", "y", "z", "w"}, {&out.x, &out.y, &out.z, &out.w}, path);
   }
   static JsonValue Write(const Quaternion& q) {
@@ -135,7 +155,8 @@ struct JsonCodec<Quaternion> {
 
 template <>
 struct JsonCodec<Color> {
-  static bool Read(const JsonValue& json, Color& out, const JsonPath& path) {
+  template <class Form>
+  static bool Read(const Form& json, Color& out, const JsonPath& path) {
     return ZARARezaz::detail::ReadFloats(json, {"r", "g", "b", "a"}, {&out.r, &out.g, &out.b, &out.a}, path);
   }
   static JsonValue Write(const Color& c) {
@@ -153,6 +174,16 @@ struct JsonCodec<std::shared_ptr<T>> {
     }
     auto record = std::make_shared<T>();
     if (!JsonCodec<T>::Read(json, *record, path)) return false;
+    out = std::move(record);
+    return true;
+  }
+  static bool Read(JsonNode json, std::shared_ptr<T>& out, const JsonPath& path) {
+    if (json.is_null()) {
+      out.reset();
+      return true;
+    }
+    auto record = std::make_shared<T>();
+    if (!JsonDetail::ReadNode(json, *record, path)) return false;
     out = std::move(record);
     return true;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/crypto/Base64.h"
+#include "engine/json/Json.h"
 #include "plimora/space/UtilEncryption.h"
 
 namespace ZARARezaz {
@@ -85,6 +86,60 @@ TEST(SceneFileTest, UnreadableTextIsRefusedWithoutAKeyAndDecryptedWithOne) {
   EXPECT_EQ(emptyKey->name, "MyHome");
   // Decrypted text that is not a scene fails as text of another shape.
   EXPECT_FALSE(SceneFile::FromText(UtilEncryption::EncryptPython("[1, 2]", kKey), kKey));
+}
+
+// Every kind of record a scene holds, including those whose codecs are written by hand.
+XRSpace Built() {
+  XRSpace space = Furnished();
+  auto group = std::make_shared<Group>();
+  group->name = "Wall";
+  auto quad = std::make_shared<Quad>("Tile");
+  quad->v = {{-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}};
+  quad->uv = {{0, 1}};
+  group->geometries.push_back(quad);
+  auto model = std::make_shared<BlueprintModel>("Door");
+  model->type = BlueprintModelType::Floor;
+  group->geometries.push_back(model);
+  auto cell = std::make_shared<CellSpace>();
+  cell->groups.push_back(group);
+  space.primal = std::make_shared<PrimalSpace>();
+  space.primal->cellSpaces.push_back(cell);
+  auto text = std::make_shared<Text>("Sign");
+  text->text = "안내";
+  space.multi->spaceLayers[0]->states.push_back(text);
+  return space;
+}
+
+std::string Outcome(const Engine::Result<XRSpace>& r) { return r ? SceneFile::ToJson(*r) : r.status().ToString(); }
+
+TEST(SceneFileTest, ReadsInPlaceExactlyAsThroughATree) {
+  const std::string json = SceneFile::ToJson(Built());
+  auto edited = [&](std::string_view from, std::string_view to) {
+    std::string text = json;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+  };
+  const std::string cases[] = {
+      json,
+      edited(R"("playerPosition":{"x":1.5)", R"("playerPosition":{"x":"bad","x":1.5,"y":7)"),
+      edited(R"("type":1)", R"("type":"Floor")"),
+      edited(R"("type":1)", R"("type":2,"type":3)"),
+      edited(R"("texts":[)", R"("texts":{},"images":[],"texts":[)"),
+      edited(R"("quads":[)", R"("quads":7,"quads":[)"),
+      edited(R"("quads":[)", R"("quads":[{"v":[{"x":1e39}]}],"q":[)"),
+      edited(R"("groups":[)", R"("groups":[null,)"),
+      edited(R"("sdk")", R"("spaceVersion":18446744073709551616,"sdk")"),
+  };
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 80));
+    Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(text);
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(Outcome(SceneFile::FromJson(text)), Outcome(Engine::Json::FromValue<XRSpace>(*tree)));
+  }
+  EXPECT_EQ(Outcome(SceneFile::FromJson(json)), json);
+  // Both repeated keys keep their last value: "x" its number, "y" the 0 written after the 7.
+  EXPECT_EQ(SceneFile::FromJson(cases[1])->playerPosition, Engine::Vector3(1.5f, 0, -2.25f));
 }
 
 }  // namespace

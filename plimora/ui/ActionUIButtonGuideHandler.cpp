@@ -1,7 +1,7 @@
 #include "plimora/ui/ActionUIButtonGuideHandler.h"
 
 #include <algorithm>
-#include <ctime>
+#include <cstdio>
 #include <exception>
 #include <utility>
 
@@ -9,17 +9,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/store/PlayerPrefs.h"
 
 namespace Plimora::UI {
 namespace {
-
-using Now = std::function<std::chrono::system_clock::time_point()>;
-
-Now& NowHook() {
-  static Now now;
-  return now;
-}
 
 std::vector<ActionUIButtonGuideHandler::GuideInfoItem> ItemsOf(const std::vector<std::string>& texts) {
   std::vector<ActionUIButtonGuideHandler::GuideInfoItem> items;
@@ -73,22 +67,10 @@ ActionUIButtonGuideHandler::GuideInfo ActionUIButtonGuideHandler::CreateAlwaysGu
 
 // ---- schedule ---------------------------------------------------------------------------------
 
-void ActionUIButtonGuideHandler::TEST_SetNow(Now now) {
-  static bool resetHooked = false;
-  if (!resetHooked) {
-    Engine::AddResetHook([] { NowHook() = nullptr; });
-    resetHooked = true;
-  }
-  NowHook() = std::move(now);
-}
-
 std::string ActionUIButtonGuideHandler::Today() {
-  const auto now = NowHook() ? NowHook()() : std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
+  const Engine::LocalDateTime today = Engine::WallClock::Today();
   char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", today.year, today.month, today.day);
   return text;
 }
 

@@ -80,10 +80,6 @@ class ActionUIButtonGuideHandler : public Engine::Behaviour {
   void Awake() override;
   void OnDestroy() override;
 
-  // The local wall clock the showing dates are taken from; none puts the system clock back. The
-  // engine's reset puts it back too.
-  static void TEST_SetNow(std::function<std::chrono::system_clock::time_point()> now);
-
  private:
   static std::string Today();
   static double WholeMilliseconds(float seconds);

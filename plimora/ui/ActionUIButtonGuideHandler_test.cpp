@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/ui/ScreenUITesting.h"
@@ -13,18 +12,9 @@ namespace Plimora::UI {
 namespace {
 
 using Guide = ActionUIButtonGuideHandler;
-using Clock = std::chrono::system_clock;
 
-// A local wall-clock time, whatever the machine's zone.
-Clock::time_point LocalTime(int year, int month, int day, int hour, int minute) {
-  std::tm local{};
-  local.tm_year = year - 1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_isdst = -1;
-  return Clock::from_time_t(std::mktime(&local));
+Engine::LocalDateTime LocalTime(int year, int month, int day, int hour, int minute) {
+  return {year, month, day, hour, minute};
 }
 
 std::shared_ptr<Engine::Sprite> MakeSprite() {
@@ -42,10 +32,7 @@ class ActionUIButtonGuideHandlerTest : public Testing::ScreenUITest {
     origin = handler->_backgroundImage->sprite();
     SetNow(LocalTime(2026, 3, 14, 23, 50));
   }
-  void SetNow(Clock::time_point at) {
-    now = at;
-    Guide::TEST_SetNow([this] { return now; });
-  }
+  static void SetNow(const Engine::LocalDateTime& at) { Engine::WallClock::TEST_SetLocal(at, std::chrono::hours(9)); }
   float Alpha() const { return handler->guideCanvas->alpha(); }
   std::string Label() const { return handler->_guideText->text(); }
   // Runs the guide as features do: started, never awaited.
@@ -61,7 +48,6 @@ class ActionUIButtonGuideHandlerTest : public Testing::ScreenUITest {
 
   Guide* handler = nullptr;
   std::shared_ptr<Engine::Sprite> origin;
-  Clock::time_point now;
 };
 
 TEST_F(ActionUIButtonGuideHandlerTest, SchedulesRememberTheLocalDateOfTheLastShowing) {

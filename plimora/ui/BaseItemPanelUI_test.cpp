@@ -11,6 +11,7 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/ui/ICell.h"
 #include "plimora/ui/IGridController.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/ui/UITesting.h"
 
@@ -48,25 +49,11 @@ class EmotePicker : public BaseItemPanelUI<Emote> {
   void OnItemClicked(ItemButton* button) override { clicked.push_back(button->Index()); }
 };
 
-// The button template as the downloaded default bundle holds it: a touchable toggle with an icon,
-// a selection mark and a name label.
-void BuildItemButton(Engine::GameObject& root) {
-  UIBuild::Place(root, {150, 150});
-  UIBuild::Fill(root, Engine::Color::white());
-  root.AddComponent<Engine::Toggle>();
-  auto* button = root.AddComponent<ItemButton>();
-  button->_iconImage = UIBuild::Child("Icon", root.transform(), {120, 120})->gameObject()->AddComponent<Engine::Image>();
-  auto* mark = UIBuild::Child("Mark", root.transform(), {150, 150})->gameObject()->AddComponent<Engine::Image>();
-  mark->SetRaycastTarget(false);
-  button->_selectMarks.emplace_back(mark);
-  UIBuild::MakeLabel("Name", root.transform(), "", {150, 40});
-}
-
 class BaseItemPanelUITest : public Testing::UISceneTest {
  protected:
   void SetUp() override {
     UISceneTest::SetUp();
-    Engine::Blueprints::Register(EmotePicker::kItemButtonBlueprint, BuildItemButton);
+    PanelBlueprints::Register();  // the shipped item-button template among them
     Engine::WriteFile(folder.path() / "src/bundle.json",
                       R"({"bundle": "resources_default", "prefix": "assets/plimoraresources/default/bundle/",
                           "blueprints": [{"builder": "Blueprints/UI/ItemButton"}]})");

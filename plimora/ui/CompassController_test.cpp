@@ -38,15 +38,16 @@ TEST_F(CompassControllerTest, NeedleFollowsTheCameraAngleAndHidesInsideAStore) {
   EXPECT_TRUE(needle->gameObject()->activeSelf());
 
   Player* player = Client::Instance()->Player();
-  player->OnEnterStore();
+  player->OnEnterStore();  // the store's camera state turns the rig too
   engine.Frames(1);
   EXPECT_FALSE(needle->gameObject()->activeSelf());
+  const float held = needle->eulerAngles().z;
   player->OnExitStore();
   player->SetEnabled(false);
   TurnCamera(90);
   engine.Frames(1);
   EXPECT_TRUE(needle->gameObject()->activeSelf());
-  EXPECT_NEAR(needle->eulerAngles().z, 210, 1e-2) << "holds while the player is switched off";
+  EXPECT_NEAR(needle->eulerAngles().z, held, 1e-2) << "holds while the player is switched off";
 }
 
 }  // namespace

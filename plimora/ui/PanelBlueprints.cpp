@@ -17,6 +17,7 @@
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/AlertButtonHandler.h"
+#include "plimora/ui/ItemButton.h"
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MenuButtonHandler.h"
 #include "plimora/ui/MinimapUI.h"
@@ -108,6 +109,19 @@ void BuildDecoratedHomeSelectUI(Engine::GameObject& root) {
   root.SetActive(false);
 }
 
+// One entry of the icon pickers: a touchable toggle with an icon, a selection mark and a name label.
+void BuildItemButton(Engine::GameObject& root) {
+  UIBuild::Place(root, {150, 150});
+  UIBuild::Fill(root, Engine::Color::white());
+  root.AddComponent<Engine::Toggle>();
+  auto* button = root.AddComponent<ItemButton>();
+  button->_iconImage = UIBuild::Child("Icon", root.transform(), {120, 120})->gameObject()->AddComponent<Engine::Image>();
+  auto* mark = UIBuild::Child("Mark", root.transform(), {150, 150})->gameObject()->AddComponent<Engine::Image>();
+  mark->SetRaycastTarget(false);
+  button->_selectMarks.emplace_back(mark);
+  UIBuild::MakeLabel("Name", root.transform(), "", {150, 40});
+}
+
 }  // namespace
 
 void PanelBlueprints::Register() {
@@ -116,6 +130,7 @@ void PanelBlueprints::Register() {
   Engine::Blueprints::Register(kMainMenu, &BuildMainMenu);
   Engine::Blueprints::Register(kMinimapUI, &BuildMinimapUI);
   Engine::Blueprints::Register(kDecoratedHomeSelectUI, &BuildDecoratedHomeSelectUI);
+  Engine::Blueprints::Register("Blueprints/UI/ItemButton", &BuildItemButton);
   for (const OtherPanel& panel : OtherPanels()) Engine::Blueprints::Register(PanelPath(panel.name), panel.builder);
   Engine::DataAssetBuilders::Register(PlimoraUISystemData::kDownloadedPath, [] { return MakeUISystemData(); });
 }

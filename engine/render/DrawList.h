@@ -1,0 +1,53 @@
+// The draws of one camera's picture: every sub-mesh of every visible renderer on the camera's
+// layers with the material that draws it, sorted as the device draws them (by render queue; the
+// opaque ones by program and material, the transparent ones back to front). Skinned meshes are
+// skinned here. Internal to engine/render; main thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/Matrix4x4.h"
+#include "engine/render/GLMeshes.h"
+#include "engine/render/MaterialState.h"
+#include "engine/render/Skinning.h"
+
+namespace Engine {
+
+class Camera;
+class Material;
+class Mesh;
+
+struct DrawItem {
+  const MaterialState* state = nullptr;
+  const Mesh* mesh = nullptr;
+  int subMesh = 0;
+  int skinned = -1;  // index of the skinned vertices, or -1 for the mesh's own buffers
+  Matrix4x4 model;   // identity for skinned vertices (they are in world space)
+  float depth = 0;   // ahead of the camera
+  int sortingOrder = 0;
+};
+
+class DrawList {
+ public:
+  // Kept between frames so that a steady frame allocates little.
+  void Collect(const Camera& camera);
+  bool empty() const { return items_.empty(); }
+  const std::vector<DrawItem>& items() const { return items_; }
+  const std::vector<GLVertex>& skinnedVertices(int index) const { return skinned_[static_cast<std::size_t>(index)]; }
+
+ private:
+  const MaterialState* StateOf(const Material* material);
+  void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const DrawItem& base);
+  void Sort();
+
+  std::vector<DrawItem> items_;
+  std::unordered_map<const Material*, MaterialState> states_;
+  std::vector<std::vector<GLVertex>> skinned_;
+  int skinnedUsed_ = 0;
+  SkinnedVertices scratch_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+// The device's copies of textures: a Texture2D's image uploaded when it changed (Apply, a load),
+// a RenderTexture's colour texture with its current picture. Internal to engine/render; main
+// thread only, with the device drawing.
+#pragma once
+
+namespace Engine {
+
+class Texture;
+
+namespace GLTextures {
+
+// Binds the texture to the unit (a white pixel for null or an image the device cannot take).
+void Bind(int unit, Texture* texture);
+
+}  // namespace GLTextures
+}  // namespace Engine

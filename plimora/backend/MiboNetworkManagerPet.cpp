@@ -1,0 +1,55 @@
+// The pet operations of the awaitable client: registering the user's pet, changing its name, kind
+// and flags, reading it back, and storing its worn items.
+#include <string>
+
+#include "plimora/backend/Endpoint.h"
+#include "plimora/backend/FormFields.h"
+#include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/backend/NetworkAPI.h"
+
+namespace Plimora::Network {
+namespace {
+
+using namespace FormFields;
+
+}  // namespace
+
+Awaitable<ResCreatePetInfo> MiboNetworkManager::CreatePetInfo(OptionalText petName, OptionalText petTypeCode,
+                                                              OptionalText petUserCallName, OnErrorAction onError) {
+  QueryParameters fields{{"petName", std::move(petName)},
+                         {"petTypeCode", std::move(petTypeCode)},
+                         {"petUserCallName", std::move(petUserCallName)}};
+  co_return co_await Endpoint::Result<ResCreatePetInfo>(Path(NetworkAPI::CreatePetInfo), std::move(fields),
+                                                        userData.accessToken(), std::move(onError), Refusal::Absorb);
+}
+
+Engine::Task<bool> MiboNetworkManager::SetPetInfo(OptionalText petName, OptionalText petTypeCode,
+                                                  OptionalText petUserCallName, OptionalText petInitialTalkYn,
+                                                  OptionalText petActivateYn, OnErrorAction onError) {
+  QueryParameters fields{{"petName", std::move(petName)},
+                         {"petTypeCode", std::move(petTypeCode)},
+                         {"petUserCallName", std::move(petUserCallName)},
+                         {"petInitialTalkYn", std::move(petInitialTalkYn)},
+                         {"petActivateYn", std::move(petActivateYn)}};
+  co_return co_await Endpoint::Accepted(Path(NetworkAPI::SetPetInfo), std::move(fields), userData.accessToken(),
+                                        std::move(onError), Refusal::Absorb);
+}
+
+// Always the signed-in user's own pet.
+Awaitable<ResGetPetInfo> MiboNetworkManager::GetPetInfo(OnErrorAction onError) {
+  QueryParameters fields{OwnSeqNo()};
+  co_return co_await Endpoint::Result<ResGetPetInfo>(Path(NetworkAPI::GetPetInfo), std::move(fields),
+                                                     userData.accessToken(), std::move(onError), Refusal::Absorb);
+}
+
+Engine::Task<bool> MiboNetworkManager::SetPetFashion(std::int32_t petCollarAssetSeqNo, std::int32_t petCapAssetSeqNo,
+                                                     std::int32_t petClothAssetSeqNo, std::int32_t petShoesAssetSeqNo,
+                                                     OnErrorAction onError) {
+  QueryParameters fields{Number("petCollarAssetSeqNo", petCollarAssetSeqNo),
+                         Number("petCapAssetSeqNo", petCapAssetSeqNo), Number("petClothAssetSeqNo", petClothAssetSeqNo),
+                         Number("petShoesAssetSeqNo", petShoesAssetSeqNo)};
+  co_return co_await Endpoint::Accepted(Path(NetworkAPI::SetPetFashion), std::move(fields), userData.accessToken(),
+                                        std::move(onError), Refusal::Absorb);
+}
+
+}  // namespace Plimora::Network

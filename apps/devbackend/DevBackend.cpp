@@ -59,6 +59,7 @@ void DevBackend::Impl::Serve(const httplib::Request& req, httplib::Response& res
     return;
   }
   res.status = reply.status;
+  for (const auto& [name, value] : reply.headers) res.set_header(name, value);
   res.set_content(reply.body, reply.contentType);
 }
 
@@ -110,7 +111,9 @@ bool DevBackend::Start(int port) {
   auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
     impl->Serve(req, res, CaptureRequest(req, reader));
   };
-  server->Get(".*", [impl](const httplib::Request& req, httplib::Response& res) { impl->Serve(req, res, CaptureRequest(req)); });
+  server->Get(".*", [impl](const httplib::Request& req, httplib::Response& res) {
+    impl->Serve(req, res, CaptureRequest(req));
+  });
   server->Post(".*", withBody);
   server->Put(".*", withBody);
   server->Patch(".*", withBody);
@@ -164,7 +167,9 @@ int DevBackend::Port() const {
 
 std::string DevBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()) + "/"; }
 
-void DevBackend::Script(std::string_view path, Reply reply) { impl_->script.Push(WithoutLeadingSlash(path), std::move(reply)); }
+void DevBackend::Script(std::string_view path, Reply reply) {
+  impl_->script.Push(WithoutLeadingSlash(path), std::move(reply));
+}
 
 void DevBackend::ClearScripts() { impl_->script.Clear(); }
 
@@ -209,11 +214,16 @@ std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds life
   return profile ? profile->Tokens().Issue(userSeqNo, lifetime).accessToken : std::string();
 }
 
-std::vector<RecordedRequest> DevBackend::Requests(std::string_view path) const { return impl_->log.Requests(WithoutLeadingSlash(path)); }
+std::vector<RecordedRequest> DevBackend::Requests(std::string_view path) const {
+  return impl_->log.Requests(WithoutLeadingSlash(path));
+}
 
-std::optional<RecordedRequest> DevBackend::LastRequest(std::string_view path) const { return impl_->log.Last(WithoutLeadingSlash(path)); }
+std::optional<RecordedRequest> DevBackend::LastRequest(std::string_view path) const {
+  return impl_->log.Last(WithoutLeadingSlash(path));
+}
 
-std::optional<RecordedRequest> DevBackend::WaitForRequest(std::string_view path, std::chrono::milliseconds timeout) const {
+std::optional<RecordedRequest> DevBackend::WaitForRequest(std::string_view path,
+                                                          std::chrono::milliseconds timeout) const {
   return impl_->log.WaitFor(WithoutLeadingSlash(path), timeout);
 }
 

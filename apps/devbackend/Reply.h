@@ -8,6 +8,8 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,8 @@ struct Reply {
   // Held before the reply (or the fault) goes out; Stop cuts it short.
   std::chrono::milliseconds delay{0};
   Fault fault = Fault::None;
+  // Sent besides the content type, e.g. "Content-Disposition".
+  std::vector<std::pair<std::string, std::string>> headers;
 
   // {"code": code, "message": message, "result": result}; a null result is left out.
   static Reply Envelope(int code, std::string message, nlohmann::ordered_json result = nullptr);
@@ -36,6 +40,10 @@ struct Reply {
 
   Reply& WithDelay(std::chrono::milliseconds d) { delay = d; return *this; }
   Reply& WithStatus(int s) { status = s; return *this; }
+  Reply& WithHeader(std::string name, std::string value) {
+    headers.emplace_back(std::move(name), std::move(value));
+    return *this;
+  }
 };
 
 }  // namespace Plimora::Dev

@@ -33,6 +33,7 @@
 #include "plimora/lobby/TermsUIBase.h"
 #include "plimora/space/SpaceBlueprints.h"
 #include "plimora/editing/TownWarpBlueprint.h"
+#include "plimora/editing/MiboHomeScene.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -74,6 +75,7 @@ void RegisterScenes() {
   Engine::SceneManager::Register(Plimora::IntroScene::kSceneName, &Plimora::IntroScene::BuildScene);
   Engine::SceneManager::Register("Through", [](Engine::Scene) {});
   Plimora::Headless::StandInScenes::Register();
+  Plimora::MiboHomeScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/JsonRecord.h"
@@ -35,7 +36,20 @@ PLIMORA_JSON_RECORD(ResGetLobbyInfo, userInfo, townInfo, messageInfo, friendInfo
                     miboFeedInfo)
 
 // Which boards' popup posts the start asks for; the lobby asks for all, the event button for events.
-enum class PopupPostTypeCodes { All = 6101, News = 6102, Guide = 6103, Event = 6104 };
+// The member names are stored: "{name}_NoticeCloseDate" keeps the day a kind's notice was closed,
+// so "Guids" keeps its spelling.
+enum class PopupPostTypeCodes { All = 6101, News = 6102, Guids = 6103, Events = 6104 };
+
+// Empty for a value that is no member.
+constexpr std::string_view MemberName(PopupPostTypeCodes code) {
+  switch (code) {
+    case PopupPostTypeCodes::All: return "All";
+    case PopupPostTypeCodes::News: return "News";
+    case PopupPostTypeCodes::Guids: return "Guids";
+    case PopupPostTypeCodes::Events: return "Events";
+  }
+  return {};
+}
 
 // The start popups; the reply nests one level deeper than other envelopes.
 struct ResGetPopupPostListForAppStart {

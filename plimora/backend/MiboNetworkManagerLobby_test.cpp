@@ -139,8 +139,28 @@ TEST_F(LobbyOperationsTest, TheNewPushFlagIsKeptAsSentAndOnlyWhenTheServerAnswer
 
 TEST_F(LobbyOperationsTest, PopupsWithoutTheirInnerResultAreNothingNotAnEmptyBoard) {
   backend.Script("Board/GetPopupPostListForAppStart", Reply::Envelope(200, "ok", Json::object()));
-  EXPECT_FALSE(Await(Client().GetPopupPostListForAppStart(PopupPostTypeCodes::Event)));
+  EXPECT_FALSE(Await(Client().GetPopupPostListForAppStart(PopupPostTypeCodes::Events)));
   EXPECT_EQ(backend.LastRequest("Board/GetPopupPostListForAppStart")->Field("popupTypeCode"), "6104");
+}
+
+// The notice kinds go out as their codes; their member names key the stored close dates.
+TEST_F(LobbyOperationsTest, EachNoticeKindSendsItsCodeAndNamesItsStoredCloseDate) {
+  struct Case {
+    PopupPostTypeCodes code;
+    const char* sent;
+    const char* closeDateKey;
+  };
+  const Case cases[] = {{PopupPostTypeCodes::All, "6101", "All_NoticeCloseDate"},
+                        {PopupPostTypeCodes::News, "6102", "News_NoticeCloseDate"},
+                        {PopupPostTypeCodes::Guids, "6103", "Guids_NoticeCloseDate"},
+                        {PopupPostTypeCodes::Events, "6104", "Events_NoticeCloseDate"}};
+  backend.Script("Board/GetPopupPostListForAppStart", Reply::Envelope(200, "ok", Json::object()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sent);
+    Await(Client().GetPopupPostListForAppStart(c.code));
+    EXPECT_EQ(backend.LastRequest("Board/GetPopupPostListForAppStart")->Field("popupTypeCode"), c.sent);
+    EXPECT_EQ(std::string(MemberName(c.code)) + "_NoticeCloseDate", c.closeDateKey);
+  }
 }
 
 TEST_F(LobbyOperationsTest, ARefusedListIsLoggedAndNothingReachesTheCaller) {

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 14> kSources = {{
+constexpr std::array<Source, 15> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -37,10 +37,11 @@ constexpr std::array<Source, 14> kSources = {{
     {"inviteLinkHost", "PLIMORA_INVITE_LINK_HOST"},
     {"realtimeAddress", "PLIMORA_REALTIME_ADDRESS"},
     {"identityPageUrl", "PLIMORA_IDENTITY_PAGE_URL"},
+    {"floorplanServerAddr", "PLIMORA_FLOORPLAN_SERVER_ADDR"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
-  kInviteHost, kRealtime, kIdentityPage
+  kInviteHost, kRealtime, kIdentityPage, kFloorplan
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -130,6 +131,15 @@ Engine::Status CheckPages(const Texts& texts) {
   return {};
 }
 
+// The floor-plan server's paths all begin with "/", so its base is kept without the trailing one.
+Engine::Status CheckFloorplanAddr(std::string& addr) {
+  if (addr.empty()) return {};
+  if (addr.rfind("http://", 0) != 0 && addr.rfind("https://", 0) != 0)
+    return Engine::Status(Engine::StatusCode::InvalidArgument, "floorplanServerAddr is no http or https address");
+  while (addr.back() == '/') addr.pop_back();
+  return {};
+}
+
 // "host:port" with a port from 1 to 65535.
 std::optional<Engine::RealtimeEndpoint> ParseEndpoint(const std::string& text) {
   auto colon = text.rfind(':');
@@ -143,7 +153,8 @@ std::optional<Engine::RealtimeEndpoint> ParseEndpoint(const std::string& text) {
 
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
-    if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage)
+    if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
+        i != kFloorplan)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -154,6 +165,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   if (!texts[kDocument].empty())
     if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
   if (Engine::Status s = CheckPages(texts); !s.ok()) return s;
+  if (Engine::Status s = CheckFloorplanAddr(texts[kFloorplan]); !s.ok()) return s;
   if (!texts[kRealtime].empty() && !ParseEndpoint(texts[kRealtime]))
     return Engine::Status(Engine::StatusCode::InvalidArgument, "realtimeAddress must be host:port");
   if (texts[kSceneFile].size() != kSceneFileKeyLength)
@@ -173,6 +185,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.inviteLinkHost = texts[kInviteHost];
   out.realtimeAddress = texts[kRealtime];
   out.identityPageUrl = texts[kIdentityPage];
+  out.floorplanServerAddr = texts[kFloorplan];
   return out;
 }
 
@@ -244,7 +257,8 @@ Engine::Status AppSettings::Reload() {
   }
   state.settings = std::move(*read);
   ApplyToTransfers(state.settings);
-  if (auto endpoint = ParseEndpoint(state.settings.realtimeAddress)) Engine::NetworkRunner::SetDefaultEndpoint(*endpoint);
+  if (auto endpoint = ParseEndpoint(state.settings.realtimeAddress))
+    Engine::NetworkRunner::SetDefaultEndpoint(*endpoint);
   return {};
 }
 

@@ -1,8 +1,8 @@
 // AppSettings: the client's configuration — the key texts and salt of the field ciphers, the backend
 // base address of each server environment, the key of the space scene files and the caps on reply
 // sizes. Read from the settings file shipped with the build, then "client-settings.json" in the
-// persistent data folder, then environment variables; each later source replaces the values it names. A value type; Current() is read on first use and kept
-// until Reload() or an engine reset. Main thread only.
+// persistent data folder, then environment variables; each later source replaces the values it names. A value type;
+// Current() is read on first use and kept until Reload() or an engine reset. Main thread only.
 //
 //   const Plimora::AppSettings& settings = Plimora::AppSettings::Current();
 //   std::string url = settings.productBaseUrl + "Account/GetLobbyInfo";
@@ -63,6 +63,9 @@ class AppSettings {
   // "identityPageUrl", PLIMORA_IDENTITY_PAGE_URL: the identity-verification service's page host, kept
   // as written; may be absent (empty).
   std::string identityPageUrl;
+  // "floorplanServerAddr", PLIMORA_FLOORPLAN_SERVER_ADDR: the floor-plan server's base address, kept
+  // without a trailing "/"; may be absent (empty).
+  std::string floorplanServerAddr;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -31,12 +31,13 @@ class AppSettingsTest : public ::testing::Test {
 
   Engine::TestTempFolder folder;
   std::map<std::string, std::string> env;
-  const std::string defaults = R"({"aesKeyText":"SHIPPEDKEYTEXTAAAA","tokenKeyText":"shippedtokentextaa",)"
-                               R"("keyDerivationSalt":"AAECAwQFBgcICQoLDA==",)"
-                               R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081",)"
-                               R"("sceneFileKey":"shipped#Scene!16",)"
-                               R"("storePageUrl":"https://store.example.test/app","deepLinkPrefix":"https://go.example.test",)"
-                               R"("webHomeUrl":"https://example.test","inviteLinkHost":"example.test"})";
+  const std::string defaults =
+      R"({"aesKeyText":"SHIPPEDKEYTEXTAAAA","tokenKeyText":"shippedtokentextaa",)"
+      R"("keyDerivationSalt":"AAECAwQFBgcICQoLDA==",)"
+      R"("productBaseUrl":"https://api.example.test/","developBaseUrl":"http://127.0.0.1:5081",)"
+      R"("sceneFileKey":"shipped#Scene!16",)"
+      R"("storePageUrl":"https://store.example.test/app","deepLinkPrefix":"https://go.example.test",)"
+      R"("webHomeUrl":"https://example.test","inviteLinkHost":"example.test"})";
 };
 
 TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
@@ -59,6 +60,10 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->inviteLinkHost, "invite.example.test");
   EXPECT_EQ(read->deepLinkPrefix, "https://go.example.test");
   EXPECT_EQ(read->webHomeUrl, "https://example.test");
+  EXPECT_TRUE(read->floorplanServerAddr.empty()) << "optional";
+  env["PLIMORA_FLOORPLAN_SERVER_ADDR"] = "https://plan.example.test/";
+  EXPECT_EQ(AppSettings::Read(shipped, local, Env())->floorplanServerAddr, "https://plan.example.test")
+      << "request paths begin with a slash of their own";
 
   Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
   ASSERT_TRUE(shippedOnly);
@@ -111,6 +116,8 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
        "PLIMORA_MAX_REPLY_BYTES"},
       {"realtime address without a port", "{}", {{"PLIMORA_REALTIME_ADDRESS", "127.0.0.1"}},
        Engine::StatusCode::InvalidArgument, "realtimeAddress"},
+      {"floor-plan server without a scheme", R"({"floorplanServerAddr":"plan.example.test"})", {},
+       Engine::StatusCode::InvalidArgument, "floorplanServerAddr"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {

@@ -28,7 +28,7 @@ class ChangeSceneHelperTest : public Network::NetworkManagerTest {
     UI::PlimoraUIManager::Instance().Forget();
     for (const char* name : {"MiboIntro", "MiboLobby", "Through"}) Engine::SceneManager::Register(name, {});
     Engine::SceneManager::Register("MiboTown", [](Engine::Scene) {
-      SpawnSetting::CreateSpawnSetting(kTownSpawn, Quaternion::identity());
+      SpawnSetting::CreateSpawnSetting(kTownSpawn, Quaternion::identity())->gameObject()->SetName("SpawnSetting");
     });
     Engine::SceneManager::Register("MiboHome", {});
     Engine::SceneManager::LoadScene("MiboTown");

@@ -103,7 +103,7 @@ bool Client::IsCustomizing() const {
 void Client::ApplySpawnSetting(const SpawnSetting* spawnSetting) {
   if (!spawnSetting) return;
   SpawnPlayer(spawnSetting->PlayerSettingTransform());
-  SetCamera(spawnSetting->cameraSettingTransform.get());
+  SetCamera(spawnSetting->CameraSettingTransform());
 }
 
 void Client::ApplySpawnSetting() {

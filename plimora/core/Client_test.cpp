@@ -86,7 +86,11 @@ TEST_F(ClientTest, ClearNowRemovesRootPlayerAndAvatarAtOnce) {
 }
 
 TEST_F(ClientTest, SpawnSettingPlacesPlayerPetAndCamera) {
-  Load("DownTown", [] { SpawnSetting::CreateSpawnSetting({10, 0, 5}, Engine::Quaternion::Euler(0, 90, 0)); });
+  Load("DownTown", [] {
+    SpawnSetting::CreateSpawnSetting({10, 0, 5}, Engine::Quaternion::Euler(0, 90, 0))
+        ->gameObject()
+        ->SetName("SpawnSetting");
+  });
   Client* client = ClientWithPet();
   client->ApplySpawnSetting();
   Player* player = client->Player();

@@ -73,7 +73,7 @@ class IntroTest : public Network::NetworkManagerTest {
       Engine::GameObject* spawn = Engine::GameObject::Create("SpawnSetting");
       Engine::GameObject* point = Engine::GameObject::Create("PlayerPoint", spawn->transform());
       point->transform()->SetPosition(kSpawn);
-      spawn->AddComponent<SpawnSetting>()->playerSettingTransform = point->transform();
+      spawn->AddComponent<SpawnSetting>()->_playerSettingTransform = point->transform();
     });
     Engine::SceneManager::LoadScene("MiboTown");
     engine.FramesUntil([this] { return LiveIntro() != nullptr; }, 50);

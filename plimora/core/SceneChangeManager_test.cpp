@@ -49,7 +49,8 @@ class SceneChangeManagerTest : public Network::NetworkManagerTest {
 
   static void Register(const std::string& name, std::optional<Vector3> spawn) {
     Engine::SceneManager::Register(name, [spawn](Engine::Scene) {
-      if (spawn) SpawnSetting::CreateSpawnSetting(*spawn, Quaternion::identity());
+      if (spawn)
+        SpawnSetting::CreateSpawnSetting(*spawn, Quaternion::identity())->gameObject()->SetName("SpawnSetting");
     });
   }
 

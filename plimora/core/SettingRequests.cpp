@@ -71,7 +71,7 @@ Engine::Task<> Setting::OnClickShowNotice() {
   EnterMenu(MenuCode::Notice);
   Engine::Ref<NoticeUI> notice = dynamic_cast<NoticeUI*>(UI::PlimoraUIManager::Instance().PeekUI("EventNoticeUI"));
   std::optional<Network::ResGetPopupPostListForAppStart::ResPostBoard> boards =
-      co_await Network::MiboNetworkManager::Instance().GetPopupPostListForAppStart(Network::PopupPostTypeCodes::Event);
+      co_await Network::MiboNetworkManager::Instance().GetPopupPostListForAppStart(Network::PopupPostTypeCodes::Events);
   if (!boards) co_return;
   if (boards->eventInfo.totalPostCount > 0) {
     if (notice) notice->Show(boards->eventInfo, true).Forget();

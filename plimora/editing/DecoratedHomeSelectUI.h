@@ -1,6 +1,6 @@
 // DecoratedHomeSelectUI: the decorated-home slot screen (load, save or delete one of the five
-// slots). So far only opening it in a mode and closing it; the slot cells, their files and the
-// backend storage come with the editors' own work. Owned by its GameObject; main thread only.
+// slots). So far only opening it in a mode, closing it and a load's choice of a slot; the slot
+// cells and the backend storage come with the editors' own work. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <functional>
@@ -41,6 +41,10 @@ class DecoratedHomeSelectUI : public Engine::Behaviour {
       gameObject()->SetActive(false);
     }
   }
+
+  // A load's choice of a slot: hands its home JSON to the confirm callback and closes. A slot with
+  // no saved home, or a screen in another mode, does nothing.
+  void ConfirmSlot(int slot);
 
   UIType Type() const { return _type; }
   bool DestroyOnClose() const { return _destroyOnClose; }

@@ -47,12 +47,7 @@ Engine::Status FurnitureManager::PlaceSymbol(const Layers& layers, const SymbolL
     return PlaceGroup("kitchenGroup", layers.multi, layers, [&](Engine::GameObject* group) {
       return ProcessKitchen(group, room, s, kitchens.runs, kitchens.subs);
     });
-  if (code == Colors::Entrance) {
-    Engine::Result<Engine::Vector3> point = ProcessEntrance(room, s);
-    if (!point) return point.status();
-    spawn = *point;
-    return {};
-  }
+  if (code == Colors::Entrance) return PlaceEntrance(s, spawn);
   if (code == Colors::Stove || code == Colors::Sink || code == Colors::Unbuilt) return {};
   Engine::Debug::Log("The symbol type: " + s.hexColor + " is skipped.");
   return {};

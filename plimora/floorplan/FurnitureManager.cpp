@@ -1,6 +1,5 @@
 #include "plimora/floorplan/FurnitureManager.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/floorplan/FurnitureMath.h"
 #include "plimora/floorplan/ShellParts.h"
 #include "plimora/space/MultiLayeredSpaceStructure.h"
 #include "plimora/space/SpaceLayerStructure.h"
@@ -24,13 +24,6 @@ bool IsKitchenRun(const SymbolInfo& s) {
   return s.hexColor == Colors::KitchenBase || s.hexColor == Colors::KitchenCabinet;
 }
 bool IsKitchenSub(const SymbolInfo& s) { return s.hexColor == Colors::Stove || s.hexColor == Colors::Sink; }
-
-// A float cast to a 32-bit integer the way the platform's unchecked cast does: out of range is the
-// lowest integer.
-std::int32_t ToInt32(float value) {
-  if (!(value >= -2147483648.0f && value < 2147483648.0f)) return INT32_MIN;
-  return static_cast<std::int32_t>(value);
-}
 
 }  // namespace
 
@@ -124,8 +117,7 @@ Engine::Result<Engine::Vector3> FurnitureManager::SetSymbols(const SymbolList& s
       kitchens.subs.push_back(s);
     } else if (IsKitchenRun(*s)) {
       s->center = SymbolCenter(*s);
-      s->moduleCnt = ToInt32(std::floor(static_cast<float>(std::max(s->width, s->height)) / scaleFactor));
-      if (s->moduleCnt == 0) s->moduleCnt = 1;
+      s->moduleCnt = FurnitureMath::UnitCount(static_cast<float>(std::max(s->width, s->height)), scaleFactor);
       kitchens.runs.push_back(s);
     }
   }
@@ -145,6 +137,12 @@ const RoomInfo* FurnitureManager::OriginRoom(const std::string& roomID) const {
   if (!originRooms) return nullptr;
   for (const std::shared_ptr<RoomInfo>& room : *originRooms)
     if (room && room->roomID == roomID) return room.get();
+  return nullptr;
+}
+
+RoomInfo* FurnitureManager::RebuiltRoom(const std::string& roomID) const {
+  for (const std::shared_ptr<RoomInfo>& room : roomsInfo)
+    if (room->roomID == roomID) return room.get();
   return nullptr;
 }
 

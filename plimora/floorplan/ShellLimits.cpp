@@ -46,6 +46,12 @@ std::int64_t ShellLimits::CountObjects(const Floorplan3DInfo& plan) {
     objects += 2 + Span(length);  // the group and its cell at most, then the tiles
   }
   for (const std::shared_ptr<DoorInfo>& door : plan.doorways) objects += 1 + SlidingPieces(door->doorCnt);
+  for (const std::shared_ptr<SymbolInfo>& symbol : plan.symbols) {
+    if (!symbol) continue;
+    const double diagonal = std::hypot(static_cast<double>(symbol->width), static_cast<double>(symbol->height));
+    // Its group, then the modules laid one unit apart along its sides or across it.
+    objects += 2 + Span(diagonal / plan.scale);
+  }
   const double scale = plan.scale;
   const double columns = (bounds.max.x - bounds.min.x) / scale + bounds.min.x / scale + 1;
   const double rows = (bounds.max.z - bounds.min.z) / scale + bounds.min.z / scale + 1;

@@ -10,6 +10,7 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleFile.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/editing/HomeBlueprints.h"
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/space/SpaceBlueprints.h"
@@ -20,6 +21,7 @@ inline void RegisterTemplates() {
   ZARARezaz::SpaceBlueprints::Register();
   TwinHomeBlueprints::Register();
   TownWarpBlueprint::Register();
+  HomeBlueprints::Register();
 }
 
 // `sources` holds the bundles' source folders ("default", "home").

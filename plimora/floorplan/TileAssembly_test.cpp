@@ -234,6 +234,8 @@ TEST_F(TileAssemblyTest, AFileThatCannotBuildABoundedShellIsRefusedBeforeAnyObje
       {"huge floor",
        R"({"format":"pspace","scale":1,"walls":[{"wallID":"w","startPos":[-199,0,1],"endPos":[-1,0,199]}]})"},
       {"endless sliding door", TestPlan(100).Door("o", "#0a3c80", {0, 0}, {1, 0}, 1, 2000000000).Text()},
+      {"endless kitchen run",
+       TestPlan(1).Wall("w", "r", {-1, 1}, {-9, 1}).Symbol("k", "r", "#ffff00", {-1, 1}, 2000000000, 10).Text()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -10,6 +10,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "plimora/floorplan/DwellprintBlueprints.h"
+#include "plimora/floorplan/FurnitureBlueprints.h"
 #include "plimora/space/BlueprintModelStructure.h"
 #include "plimora/space/Constants.h"
 #include "plimora/space/DoorwayStructure.h"
@@ -70,6 +72,8 @@ void AddPillar() {
 }  // namespace
 
 void TwinHomeBlueprints::Register() {
+  // The twin-home flow ships with the twin homes: one registration at start-up covers both.
+  DwellprintBlueprints::Register();
   for (std::string_view name : {Constants::INNER_WALL, Constants::OUTER_WALL_01, Constants::OUTER_WALL_02})
     AddWallTile(name);
   AddFloorTile();
@@ -87,6 +91,7 @@ void TwinHomeBlueprints::Register() {
   };
   for (const auto& [name, type] : doorways) AddDoorway(name, type);
   AddPillar();
+  FurnitureBlueprints::Register();
 }
 
 }  // namespace Plimora

@@ -1,7 +1,7 @@
-// AccountDetailUI: the account detail page inside the settings panel. So far the page the settings
-// show and hide and its leave-the-service button, which opens the user-cancellation screen from its
-// template; the rest comes with the account screens' own work. Owned by its GameObject; main
-// thread only.
+// AccountDetailUI: the account detail page inside the settings panel: the logout, asked in a popup
+// whose captions sit on the opposite slots (the slot captioned "확인" logs out), and the leave-the-
+// service button, which opens the user-cancellation screen from its template. Owned by its
+// GameObject; main thread only.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
 
 namespace Plimora {
 
@@ -19,6 +20,14 @@ class AccountDetailUI : public Engine::Behaviour {
 
   AccountDetailUI() = default;
   AccountDetailUI(const AccountDetailUI& other) : Engine::Behaviour(other) {}
+
+  // The popup of the logout question, or null (logged) without a popup canvas.
+  UI::PlimoraUICommonPopup* OnClickLogoutBtn();
+  // The logout of the callback client, with the full clean-up back to the start scene.
+  void Logout();
+
+  // The page's logout and leave buttons under root, which the caller has given this component.
+  static void BuildInto(Engine::GameObject& root, AccountDetailUI* page);
 
   // The withdrawal screen, or null (logged) while its template is not registered.
   Engine::GameObject* OnClickLeavePlimoraButton() {

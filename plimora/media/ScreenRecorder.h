@@ -24,6 +24,8 @@ class ScreenRecorder : public Engine::Behaviour {
         _timer(other._timer) {}
 
   void OnActivateRecordingButtons();
+  // Hides the record button, or while recording the stop button and the timer.
+  void OnDeactivateRecordingButtons();
   bool IsRecording() const { return _isRecording; }
 
  private:

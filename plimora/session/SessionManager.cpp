@@ -1,5 +1,6 @@
 #include "plimora/session/SessionManager.h"
 
+#include <charconv>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/realtime/NetworkRunner.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/Utility.h"
+#include "plimora/social/MemberManager.h"
 #include "plimora/session/SessionGuestManager.h"
 
 namespace Plimora {
@@ -37,6 +39,11 @@ void SessionManager::GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* /*
   Engine::Debug::Log("[SessionManager] GoToUserTown : " + std::to_string(userSeqNo));
 }
 
+Engine::Task<> SessionManager::GoToFamilyRoomAsync() {
+  Engine::Debug::Log("[SessionManager] GoToFamilyRoomAsync");
+  co_return;
+}
+
 void SessionManager::InviteGuest() {
   if (_isShutdown) {
     GoToUserTown(Network::MiboNetworkManager::Instance().GetUserData().userSeqNo(), nullptr);
@@ -49,6 +56,14 @@ void SessionManager::InviteGuest() {
 
 std::int32_t SessionManager::HostUserSeqNo() const {
   return _hostUserSeqNo != -1 ? _hostUserSeqNo : Network::MiboNetworkManager::Instance().GetUserData().userSeqNo();
+}
+
+std::int32_t SessionManager::HostFamilySeqNo() const {
+  if (_hostFamilySeqNo != -1) return _hostFamilySeqNo;
+  const std::string& own = MemberManager::Instance()->familySeqNo;
+  std::int32_t number = -1;
+  std::from_chars(own.data(), own.data() + own.size(), number);
+  return number;
 }
 
 bool SessionManager::SetGuestManager(SessionGuestManager* guestManager) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/async/Task.h"
 #include "engine/core/Ref.h"
 #include "plimora/core/ISingleton.h"
 #include "plimora/session/SessionGuestManager.h"
@@ -52,9 +53,15 @@ class SessionManager : public ISingleton<SessionManager> {
   // After a town invitation was sent: without a session, the visit to the user's own town; in a
   // session, host mode so that the guest can join. Until sessions connect, both are only logged.
   void InviteGuest();
+  // The family home's shared session; callers do not await it. Until sessions connect, the entry is
+  // only logged.
+  Engine::Task<> GoToFamilyRoomAsync();
   // The user number of the host whose space is visited; the signed-in user's own when none is.
   std::int32_t HostUserSeqNo() const;
   void SetHostUserSeqNo(std::int32_t userSeqNo) { _hostUserSeqNo = userSeqNo; }
+  // The visited host's family number; the signed-in user's own family's when none is visited.
+  std::int32_t HostFamilySeqNo() const;
+  void SetHostFamilySeqNo(std::int32_t familySeqNo) { _hostFamilySeqNo = familySeqNo; }
   // The session's one carrier of session-wide remote calls, or null; a second, different one is
   // refused while the first lives.
   SessionGuestManager* GuestManager() const { return _guestManager.get(); }
@@ -65,6 +72,7 @@ class SessionManager : public ISingleton<SessionManager> {
  private:
   Engine::Ref<SessionGuestManager> _guestManager;
   std::int32_t _hostUserSeqNo = -1;
+  std::int32_t _hostFamilySeqNo = -1;
   std::int32_t _secretMaskIdx = -1;
   SessionMode _mode = SessionMode::Single;
   bool _isShutdown = true;

@@ -16,6 +16,7 @@
 #include "engine/core/Event.h"
 #include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/core/ISingleton.h"
+#include "plimora/social/CalendarType.h"
 #include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/MemberData.h"
 
@@ -30,6 +31,8 @@ class MemberManager : public ISingleton<MemberManager> {
 
   // The signed-in user's family number as decimal text; kNoFamily without a family.
   std::string familySeqNo = kNoFamily;
+  // The family calendar's event of today, shown by a home's calendar icon.
+  CalendarType todayCalendarType = CalendarType::Default;
 
   // The family list after every load, and after a failed one (then empty when the family was dropped).
   Engine::Event<const std::vector<MemberData>&> OnFamilyDataUpdate;

@@ -23,4 +23,9 @@ bool SpaceMemoManager::AddReceivedMemo(const Network::MemoListinfo& memoListinfo
   return true;
 }
 
+bool SpaceMemoManager::HasUnReadMemo() const {
+  return std::any_of(_receivedMemoList.begin(), _receivedMemoList.end(),
+                     [](const Network::MemoListinfo& memo) { return memo.memoReadYN == "N"; });
+}
+
 }  // namespace Plimora

@@ -25,7 +25,10 @@ class SpaceMemoManager : public ISingleton<SpaceMemoManager> {
   const std::vector<Network::MemoListinfo>& ReceivedMemoList() const { return _receivedMemoList; }
 
   // Replaces the received list with the reply's entries, raises OnMemoListUpdated, then runs action.
-  void OnGetReceivedMemos(const Network::GetReceiveMemoListResult& receiveMemoList, const std::function<void()>& action);
+  void OnGetReceivedMemos(const Network::GetReceiveMemoListResult& receiveMemoList,
+                          const std::function<void()>& action);
+  // A received memo is still unread ("N").
+  bool HasUnReadMemo() const;
   // False (and nothing added) when the list already holds that seq no.
   bool AddReceivedMemo(const Network::MemoListinfo& memoListinfo);
 

@@ -2,7 +2,7 @@
 // button above it and, in the media room, the way home, the way to town and the volume toggle.
 #include "engine/ui/Image.h"
 #include "plimora/core/Client.h"
-#include "plimora/editing/HomeEditor.h"
+#include "plimora/editing/HomeManager.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/SceneChangeButton.h"
@@ -54,8 +54,8 @@ void OnLiveGroup() {
 }
 
 void StartHomeEdit() {
-  if (Client* client = Client::GetInstance()) client->DeactiveMainUIs();
-  HomeEditor::Instance()->StartHomeEdit();
+  HomeManager* home = HomeManager::Instance();
+  if (FurnitureEditor* editor = home ? home->HomeEditor() : nullptr) editor->StartEditor();
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ HomeInteractionBtnGroup* HomeInteractionBtnGroup::BuildTemplate(Engine::GameObje
   auto* group = root.AddComponent<HomeInteractionBtnGroup>();
   group->_useMediaRoom = useMediaRoom;
   group->_interactionBtnRoot = layout;
-  group->_avatarBtn = MakeInteractionBtn("AvatarBtn", row, "꾸미기", &OnLiveGroup<&HomeInteractionBtnGroup::OnClickAvatarBtn>);
+  group->_avatarBtn =
+      MakeInteractionBtn("AvatarBtn", row, "꾸미기", &OnLiveGroup<&HomeInteractionBtnGroup::OnClickAvatarBtn>);
   group->_homeEditBtn = MakeInteractionBtn("HomeEditBtn", row, "홈 편집", &StartHomeEdit);
   group->_memoBtn = MakeInteractionBtn("MemoBtn", row, "메모", {});
   group->_galleryBtn = MakeRowButton("GalleryBtn", row, "갤러리");

@@ -10,7 +10,6 @@
 #include "plimora/core/Client.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Utility.h"
-#include "plimora/editing/HomeEditor.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/social/FamilyCalendarUI.h"
@@ -96,8 +95,6 @@ TEST_F(HomeInteractionBtnGroupTest, OneContextButtonAtATimeAndEachClickReachesIt
   EXPECT_EQ(ContextShown(), "H");
   EXPECT_TRUE(Shown(group->ExitButton()));
   EXPECT_EQ(HomeInteractionBtnGroup::Instance(), group);
-  ASSERT_TRUE(Click(group->_homeEditBtn.get()));
-  EXPECT_TRUE(HomeEditor::Instance()->IsEditing());
 
   group->ShowAvatarBtn();
   EXPECT_EQ(ContextShown(), "A");

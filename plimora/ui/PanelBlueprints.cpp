@@ -22,6 +22,7 @@
 #include "plimora/ui/MenuButtonHandler.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/ScreenUIBlueprints.h"
+#include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTogetherUI.h"
 
@@ -77,6 +78,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
       {"MyClassMissionInfoUI", &BuildTitledPanel<MyClassMissionInfoUI>},
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
+      {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
   };
   return panels;
 }
@@ -115,7 +117,8 @@ void BuildItemButton(Engine::GameObject& root) {
   UIBuild::Fill(root, Engine::Color::white());
   root.AddComponent<Engine::Toggle>();
   auto* button = root.AddComponent<ItemButton>();
-  button->_iconImage = UIBuild::Child("Icon", root.transform(), {120, 120})->gameObject()->AddComponent<Engine::Image>();
+  button->_iconImage =
+      UIBuild::Child("Icon", root.transform(), {120, 120})->gameObject()->AddComponent<Engine::Image>();
   auto* mark = UIBuild::Child("Mark", root.transform(), {150, 150})->gameObject()->AddComponent<Engine::Image>();
   mark->SetRaycastTarget(false);
   button->_selectMarks.emplace_back(mark);

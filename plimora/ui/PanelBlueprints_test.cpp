@@ -19,6 +19,7 @@
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/ScreenUIManager.h"
+#include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UITesting.h"
 #include "plimora/world/MiboTogetherUI.h"
 
@@ -61,6 +62,7 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"PushNotificationUI", &Open<PushNotificationUI>},
       {"MyClassMissionInfoUI", &Open<MyClassMissionInfoUI>},
       {"EventNoticeUI", [] { return PlimoraUIManager::Instance().RequestGetUI("EventNoticeUI", true); }},
+      {"TemplateDetailView", &Open<TemplateDetailView>},
   };
   Engine::LogCapture log;
   for (const auto& panel : panels) {

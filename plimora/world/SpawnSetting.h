@@ -14,16 +14,21 @@ namespace Plimora {
 class SpawnSetting : public Engine::Behaviour {
  public:
   // Set on the template.
-  Engine::Ref<Engine::Transform> playerSettingTransform;
-  Engine::Ref<Engine::Transform> cameraSettingTransform;
+  Engine::Ref<Engine::Transform> _playerSettingTransform;
+  Engine::Ref<Engine::Transform> _cameraSettingTransform;
 
   SpawnSetting() = default;
   SpawnSetting(const SpawnSetting& other) = default;
 
-  virtual Engine::Transform* PlayerSettingTransform() const { return playerSettingTransform.get(); }
+  // Const for its readers; a variant may pick its transform on the first read.
+  virtual Engine::Transform* PlayerSettingTransform() const { return _playerSettingTransform.get(); }
+  Engine::Transform* CameraSettingTransform() const { return _cameraSettingTransform.get(); }
+  // World Euler angles in degrees; nothing without a camera transform.
+  void SetCameraRotation(float x, float y, float z);
 
-  // A new spawn point object with the player at the pose and the camera turned 135 degrees about
-  // the vertical axis.
+  // A new root "RuntimeCreateSpawn" at the origin holding the player pose ("RuntimeCreatedSetting")
+  // and a camera turned 135 degrees about the vertical axis ("RuntimeCreatedCameraSetting"). Not
+  // named like a scene's default spawn, so a later scene-default lookup never finds it.
   static SpawnSetting* CreateSpawnSetting(Engine::Vector3 playerPos, Engine::Quaternion playerRotate);
 };
 

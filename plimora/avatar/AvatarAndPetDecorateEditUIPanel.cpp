@@ -1,0 +1,85 @@
+#include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+
+#include "plimora/avatar/AvatarDecorateEditUI.h"
+#include "plimora/companions/PetDecorateEditUI.h"
+
+namespace Plimora {
+
+AvatarAndPetDecorateEditUIPanel::AvatarAndPetDecorateEditUIPanel(const AvatarAndPetDecorateEditUIPanel& other)
+    : PlimoraUIPanelBase(other),
+      avatarDecorateEditUI(other.avatarDecorateEditUI),
+      petDecorateEditUI(other.petDecorateEditUI),
+      switchToggleGroup(other.switchToggleGroup),
+      switchAvatarToggle(other.switchAvatarToggle),
+      switchPetToggle(other.switchPetToggle) {}
+
+AvatarDecorateEditUI* AvatarAndPetDecorateEditUIPanel::GetAvatarDecorateEditUI() const {
+  return avatarDecorateEditUI.get();
+}
+
+PetDecorateEditUI* AvatarAndPetDecorateEditUIPanel::GetPetDecorateEditUI() const { return petDecorateEditUI.get(); }
+
+void AvatarAndPetDecorateEditUIPanel::Awake() {
+  PlimoraUIPanelBase::Awake();
+  Engine::Ref<AvatarAndPetDecorateEditUIPanel> self(this);
+  if (switchAvatarToggle)
+    switchAvatarToggle->onValueChanged.AddListener([self](bool on) {
+      if (self) self->OnAvatarToggleChanged(on);
+    });
+  if (switchPetToggle)
+    switchPetToggle->onValueChanged.AddListener([self](bool on) {
+      if (self) self->OnPetToggleChanged(on);
+    });
+}
+
+void AvatarAndPetDecorateEditUIPanel::OnAvatarToggleChanged(bool on) {
+  if (avatarDecorateEditUI) avatarDecorateEditUI->gameObject()->SetActive(on);
+  if (!on) return;
+  if (avatarDecorateEditUI) avatarDecorateEditUI->SetCategoty(1);
+  OnSwitchDecorateAvatar.Invoke();
+}
+
+void AvatarAndPetDecorateEditUIPanel::OnPetToggleChanged(bool on) {
+  if (petDecorateEditUI) petDecorateEditUI->gameObject()->SetActive(on);
+  if (!on) return;
+  if (petDecorateEditUI) petDecorateEditUI->SetCategoty(0);
+  OnSwitchDecoratePet.Invoke();
+}
+
+void AvatarAndPetDecorateEditUIPanel::AllSwitchTogglesOff() {
+  if (switchToggleGroup) switchToggleGroup->SetAllowSwitchOff(true);
+  for (Engine::Toggle* toggle : {switchAvatarToggle.get(), switchPetToggle.get()})
+    if (toggle) toggle->SetIsOn(false);
+}
+
+void AvatarAndPetDecorateEditUIPanel::Select(ToggleTypes toggleType) {
+  AllSwitchTogglesOff();
+  Engine::Toggle* chosen = toggleType == ToggleTypes::Pet ? switchPetToggle.get() : switchAvatarToggle.get();
+  if (chosen) chosen->SetIsOn(true);
+}
+
+void AvatarAndPetDecorateEditUIPanel::OnOpenUI() {
+  AllSwitchTogglesOff();
+  if (switchAvatarToggle) switchAvatarToggle->SetIsOnWithoutNotify(true);
+  if (avatarDecorateEditUI) avatarDecorateEditUI->gameObject()->SetActive(true);
+  if (petDecorateEditUI) petDecorateEditUI->gameObject()->SetActive(false);
+}
+
+Engine::GameObject* AvatarAndPetDecorateEditUIPanel::SwitchObject() const {
+  return switchToggleGroup ? switchToggleGroup->gameObject() : nullptr;
+}
+
+void AvatarAndPetDecorateEditUIPanel::OnCloseUI() {
+  if (Engine::GameObject* ui = SwitchObject(); ui && !ui->activeSelf()) ui->SetActive(true);
+}
+
+void AvatarAndPetDecorateEditUIPanel::ActiveSwitchUI(bool active) {
+  if (Engine::GameObject* ui = SwitchObject()) ui->SetActive(active);
+}
+
+void AvatarAndPetDecorateEditUIPanel::SwitchTogglesInteractable(bool interactable) {
+  for (Engine::Toggle* toggle : {switchAvatarToggle.get(), switchPetToggle.get()})
+    if (toggle) toggle->SetInteractable(interactable);
+}
+
+}  // namespace Plimora

@@ -151,6 +151,7 @@ ScreenTour::ScreenTour() {
 
 void ScreenTour::Step() {
   if (Finished()) return;
+  settle_.Step();
   ++frames_;
   if (!actions_[next_]()) return;
   ++next_;
@@ -210,6 +211,7 @@ void ScreenTour::Visit(std::string label, Finder button, std::string screen, Fin
       Fail(label + " opened no " + screen);
       return true;
     }
+    if (!settle_.settled() && frames_ < kWaitFrames) return false;
     std::printf("[tour] %s opens %s\n", label.c_str(), ScreenName(shown).c_str());
     if (close) close(shown);
     return true;

@@ -1,15 +1,17 @@
 // ScreenTour: the headless user's walk through every built screen, the way a user reaches each one:
 // from the lobby into the town once the bundles are in, the overlay's buttons, every entry of the
 // main menu and the pages of the settings. Each screen a tap opens is printed ("[tour] X opens Y")
-// and closed again the way its own buttons close it; a tap that opens nothing it should, or a wait
-// that runs out, prints "[tour] FAIL: ..." and counts. Plain object owned by the headless user;
-// main thread, between frames (a tap runs frames of its own).
+// once it has settled and closed again the way its own buttons close it; a tap that opens nothing
+// it should, or a wait that runs out, prints "[tour] FAIL: ..." and counts. Plain object owned by
+// the headless user; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "apps/plimora/ScreenSettle.h"
 
 namespace Engine {
 class GameObject;
@@ -41,6 +43,7 @@ class ScreenTour {
   void VisitSettingPage(const char* button, const char* page);
   void Fail(const std::string& what);
 
+  ScreenSettle settle_;  // a screen is looked at, and closed, once its open movement has ended
   std::vector<Action> actions_;
   std::size_t next_ = 0;
   int frames_ = 0;  // spent in the current action

@@ -1,10 +1,18 @@
 # Sourced by the client's run tests: a fresh work folder ($work, removed on exit) and
 # start_backend, which starts the dev backend with the given command line (port 0), waits for the
-# address it prints and leaves it in $base; the backend is stopped on exit.
+# address it prints and leaves it in $base; the backend, and every process whose id a test adds to
+# stop_pids, is stopped on exit.
 #   source dev_backend.sh; start_backend "$devbackend" --port 0 --profile "$profile"
 work=$(mktemp -d)
 backend_pid=""
-cleanup() { [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null; rm -rf "$work"; }
+stop_pids=()
+cleanup() {
+  # Last started first: a client goes before the display and the backend it uses.
+  local i
+  for ((i = ${#stop_pids[@]} - 1; i >= 0; i--)); do kill "${stop_pids[i]}" 2>/dev/null && wait "${stop_pids[i]}" 2>/dev/null; done
+  [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 start_backend() {

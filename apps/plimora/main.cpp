@@ -4,11 +4,13 @@
 // grants permissions and answers the first-run questions. --show-popup TEXT opens a common popup
 // with the text in the first scene, prints the UI tree it shows and stops. --visit-screens has the
 // user walk through every built screen once the lobby is in, then stop (failing when one did not
-// open).
+// open). --screenshots DIR writes a PNG of each screen it passes (Screenshots); --window shows the
+// frames in a desktop window and takes its mouse, wheel and keys as the phone's touches and keys.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -19,7 +21,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/TextSettings.h"
+#include "engine/window/DesktopWindow.h"
 #include "apps/plimora/HeadlessUser.h"
+#include "apps/plimora/Screenshots.h"
 #include "apps/plimora/StandInScenes.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
@@ -50,6 +54,8 @@ struct Options {
   int frameRate = 30;
   const char* popupText = nullptr;
   bool visitScreens = false;
+  const char* screenshots = nullptr;
+  bool window = false;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -63,8 +69,14 @@ bool Parse(int argc, char** argv, Options& o) {
       o.popupText = argv[++i];
     } else if (a == "--visit-screens") {
       o.visitScreens = true;
+    } else if (a == "--screenshots" && i + 1 < argc) {
+      o.screenshots = argv[++i];
+    } else if (a == "--window") {
+      o.window = true;
     } else {
-      std::fprintf(stderr, "usage: plimora [--frames N] [--fps N] [--show-popup TEXT] [--visit-screens]\n");
+      std::fprintf(stderr,
+                   "usage: plimora [--frames N] [--fps N] [--show-popup TEXT] [--visit-screens] [--screenshots DIR]"
+                   " [--window]\n");
       return a == "--help" || a == "-h" ? false : false;
     }
   }
@@ -146,10 +158,19 @@ int main(int argc, char** argv) {
   Plimora::UI::PlimoraUIManager::Instance().Forget();
   Printer printer;
   if (!options.popupText) printer.Begin();
+  std::optional<Plimora::Headless::Screenshots> screenshots;
+  std::string why;
+  const bool shooting = !options.screenshots || screenshots.emplace(options.screenshots).Begin();
+  if (!shooting || (options.window && !Engine::DesktopWindow::Open({}, why))) {
+    if (!why.empty()) std::fprintf(stderr, "plimora: %s\n", why.c_str());
+    Engine::PlayerPrefs::Close();
+    return 2;
+  }
   Engine::SceneManager::LoadScene(Plimora::IntroScene::kSceneName);
   Engine::Debug::Log("plimora: started");
   if (options.popupText) {
     const int status = ShowPopup(options.popupText);
+    Engine::DesktopWindow::Close();
     Engine::Shutdown();
     Engine::PlayerPrefs::Close();
     return status;
@@ -169,6 +190,7 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(next);
   }
   if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+  Engine::DesktopWindow::Close();
   Engine::Shutdown();
   Engine::PlayerPrefs::Close();
   Engine::Debug::Log("plimora: stopped");

@@ -143,6 +143,12 @@ void Draw(const DrawList& list, StateCache& cache) {
                      reinterpret_cast<const void*>(std::uintptr_t{range.first} * sizeof(std::uint32_t)));
       continue;
     }
+    if (!item.mesh) {
+      const std::vector<std::uint32_t>& ribbon = list.streamIndices(item.skinned);
+      GLMeshes::BindStream(list.skinnedVertices(item.skinned), ribbon);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(ribbon.size()), GL_UNSIGNED_INT, nullptr);
+      continue;
+    }
     const std::vector<int> triangles = item.mesh->GetTriangles(item.subMesh);
     if (triangles.empty()) continue;
     indices.assign(triangles.begin(), triangles.end());

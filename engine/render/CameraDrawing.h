@@ -12,6 +12,9 @@ class Camera;
 class RenderTarget;
 
 void DrawCamera(const Camera& camera, RenderTarget& target);
+// Puts the frame's rendering into the frame loop (done by the first camera enabled, or by this):
+// the canvases over the screen are drawn even when there is no camera.
+void HookCameraRendering();
 // The GL batches from firstBatch on that were recorded while the camera was rendering.
 void DrawImmediate(const Camera& camera, RenderTarget& target, std::size_t firstBatch);
 

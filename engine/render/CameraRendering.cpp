@@ -1,6 +1,6 @@
 // The cameras' side of the frame loop: which cameras are enabled, and rendering them after
-// LateUpdate: the camera's picture, then the post-render listeners, whose immediate-mode drawing
-// goes over it.
+// LateUpdate: the camera's picture, the canvases seen through it, then the post-render listeners,
+// whose immediate-mode drawing goes over it; last, the canvases over the screen.
 #include <utility>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/render/CameraDrawing.h"
 #include "engine/render/GLRecorder.h"
 #include "engine/render/RenderTargets.h"
+#include "engine/render/UIDrawing.h"
 
 namespace Engine {
 namespace {
@@ -52,10 +53,17 @@ void RenderAll() {
   // A stable insertion sort: a handful of cameras, and unlike std::stable_sort no scratch buffer.
   for (std::size_t i = 1; i < order.size(); ++i)
     for (std::size_t j = i; j > 0 && before(order[j], order[j - 1]); --j) std::swap(order[j], order[j - 1]);
-  for (Camera* c : order) c->Render();
+  bool screen = false;
+  for (Camera* c : order) {
+    screen = screen || !c->targetTexture();
+    c->Render();
+  }
+  UIDrawing::PaintScreen(screen);
 }
 
 }  // namespace
+
+void HookCameraRendering() { (void)Enabled(); }
 
 Camera* Camera::main() {
   for (const Ref<Camera>& c : Enabled())
@@ -90,6 +98,7 @@ void Camera::Render() {
   const std::shared_ptr<RenderTexture> texture = target_;
   RenderTarget& target = texture ? texture->target() : ScreenTarget();
   DrawCamera(*this, target);
+  UIDrawing::PaintCamera(*this);
   // A camera may render another from its listeners; the outer one is current again after it.
   const Ref<Camera> outer = Current();
   Current() = this;

@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLPrograms.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MultiLineRenderer.h"
 #include "engine/render/SceneLists.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -32,9 +35,55 @@ void DrawList::Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>
   }
 }
 
+int DrawList::NextStream() {
+  if (skinned_.size() <= static_cast<std::size_t>(skinnedUsed_)) skinned_.emplace_back(), indices_.emplace_back();
+  return skinnedUsed_++;
+}
+
+// A quad per segment, as wide as the line and turned to face the camera. Its colour is lit by the
+// scene's lights as much as the light factor says: the lit share goes through the lighting, the
+// rest is added as emission.
+void DrawList::AddLines(const MultiLineRenderer& lines, const Camera& camera, DrawItem base) {
+  if (lines.segmentCount() == 0 || lines.lineWidth() <= 0) return;
+  const int stream = NextStream();
+  std::vector<GLVertex>& vertices = skinned_[static_cast<std::size_t>(stream)];
+  std::vector<std::uint32_t>& indices = indices_[static_cast<std::size_t>(stream)];
+  vertices.clear();
+  indices.clear();
+  const Matrix4x4 model = lines.transform()->localToWorldMatrix();
+  const Vector3 eye = camera.transform()->position(), back = -camera.transform()->forward();
+  const Color32 color(lines.lineColor());
+  const auto& points = lines.lineVertices();
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vector3 a = model.MultiplyPoint3x4(points[i]), b = model.MultiplyPoint3x4(points[i + 1]);
+    const Vector3 toEye = camera.orthographic() ? back : (eye - (a + b) * 0.5f).normalized();
+    const Vector3 side = Vector3::Cross(b - a, toEye).normalized() * (lines.lineWidth() * 0.5f);
+    if (side == Vector3::zero()) continue;
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    for (Vector3 p : {a - side, a + side, b + side, b - side}) vertices.push_back({p, toEye, 0, 0, color});
+    for (std::uint32_t k : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + k);
+  }
+  MaterialState& state = lineStates_.emplace_back();
+  const float lit = Mathf::Clamp01(lines.lightFactor());
+  state.features = ProgramFeature::Lit | ProgramFeature::VertexColor | ProgramFeature::Emission;
+  state.color = Color(lit, lit, lit, 1);
+  state.emission = lines.lineColor() * (1 - lit);
+  state.transparent = lines.lineColor().a < 1;
+  state.queue = state.transparent ? 3000 : 2000;
+  state.blend = state.transparent;
+  state.srcBlend = 5, state.dstBlend = 10;  // SrcAlpha, OneMinusSrcAlpha
+  state.zWrite = !state.transparent;
+  state.cull = CullMode::Off;
+  base.state = &state;
+  base.skinned = stream;
+  base.model = Matrix4x4::identity();
+  items_.push_back(base);
+}
+
 void DrawList::Collect(const Camera& camera) {
   items_.clear();
   states_.clear();
+  lineStates_.clear();
   skinnedUsed_ = 0;
   const Matrix4x4 view = camera.worldToCameraMatrix();
   const unsigned mask = static_cast<unsigned>(camera.cullingMask());
@@ -53,14 +102,16 @@ void DrawList::Collect(const Camera& camera) {
     } else if (const auto* skin = dynamic_cast<const SkinnedMeshRenderer*>(r)) {
       if (!skin->sharedMesh() || skin->sharedMesh()->vertexCount() == 0) continue;
       Skin(*skin, scratch_);
-      if (skinned_.size() <= static_cast<std::size_t>(skinnedUsed_)) skinned_.emplace_back();
+      base.skinned = NextStream();
       GLMeshes::Vertices(*skin->sharedMesh(), scratch_.positions.data(),
                          scratch_.normals.empty() ? nullptr : scratch_.normals.data(),
-                         skinned_[static_cast<std::size_t>(skinnedUsed_)]);
-      base.skinned = skinnedUsed_++;
+                         skinned_[static_cast<std::size_t>(base.skinned)]);
       base.model = Matrix4x4::identity();
       base.depth = -view.MultiplyPoint3x4(r->bounds().center).z;
       Add(*skin->sharedMesh(), r->sharedMaterials(), base);
+    } else if (const auto* lines = dynamic_cast<const MultiLineRenderer*>(r)) {
+      base.depth = -view.MultiplyPoint3x4(r->bounds().center).z;
+      AddLines(*lines, camera, base);
     }
   }
   Sort();

@@ -1,10 +1,12 @@
 // The draws of one camera's picture: every sub-mesh of every visible renderer on the camera's
 // layers with the material that draws it, sorted as the device draws them (by render queue; the
 // opaque ones by program and material, the transparent ones back to front). Skinned meshes are
-// skinned here. Internal to engine/render; main thread only.
+// skinned here, and line renderers made into ribbons facing the camera. Internal to engine/render;
+// main thread only.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -19,12 +21,13 @@ namespace Engine {
 class Camera;
 class Material;
 class Mesh;
+class MultiLineRenderer;
 
 struct DrawItem {
   const MaterialState* state = nullptr;
-  const Mesh* mesh = nullptr;
+  const Mesh* mesh = nullptr;  // null: a ribbon, its indices in streamIndices(skinned)
   int subMesh = 0;
-  int skinned = -1;  // index of the skinned vertices, or -1 for the mesh's own buffers
+  int skinned = -1;  // index of the skinned (or ribbon) vertices, or -1 for the mesh's own buffers
   Matrix4x4 model;   // identity for skinned vertices (they are in world space)
   float depth = 0;   // ahead of the camera
   int sortingOrder = 0;
@@ -37,15 +40,20 @@ class DrawList {
   bool empty() const { return items_.empty(); }
   const std::vector<DrawItem>& items() const { return items_; }
   const std::vector<GLVertex>& skinnedVertices(int index) const { return skinned_[static_cast<std::size_t>(index)]; }
+  const std::vector<std::uint32_t>& streamIndices(int index) const { return indices_[static_cast<std::size_t>(index)]; }
 
  private:
   const MaterialState* StateOf(const Material* material);
   void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const DrawItem& base);
+  void AddLines(const MultiLineRenderer& lines, const Camera& camera, DrawItem base);
+  int NextStream();
   void Sort();
 
   std::vector<DrawItem> items_;
   std::unordered_map<const Material*, MaterialState> states_;
   std::vector<std::vector<GLVertex>> skinned_;
+  std::vector<std::vector<std::uint32_t>> indices_;  // of the ribbons, beside their vertices
+  std::deque<MaterialState> lineStates_;              // a deque keeps the items' pointers
   int skinnedUsed_ = 0;
   SkinnedVertices scratch_;
 };

@@ -1,7 +1,7 @@
 // The device's copies of meshes: one vertex buffer (position, normal, uv, colour interleaved) and
 // one index buffer per mesh, uploaded again when the mesh changed, and stream buffers for vertices
-// made each frame (skinned meshes, immediate-mode batches). Internal to engine/render; main thread
-// only, with the device drawing.
+// made each frame (skinned meshes, immediate-mode batches, canvases). Internal to engine/render
+// (GLVertex is also what canvases hand to UIDrawing); main thread only, with the device drawing.
 #pragma once
 
 #include <cstdint>

@@ -1,11 +1,13 @@
 #include "engine/render/GLTextures.h"
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/GLApi.h"
 #include "engine/render/GLDevice.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/UIDrawing.h"
 
 namespace Engine {
 namespace {
@@ -117,7 +119,38 @@ void BindImage(const Texture2D& t) {
   ApplySampling(*g, t);
 }
 
+struct GpuCoverage {
+  GLuint name = 0;
+  std::uint64_t version = 0;
+  int width = 0, height = 0;
+};
+
 }  // namespace
+
+void GLTextures::BindCoverage(int unit, const CoverageImage& image) {
+  // Never freed: a handful of fonts, each living as long as the process.
+  static auto& textures = *new std::unordered_map<std::uint64_t, GpuCoverage>;
+  glActiveTexture(GL_TEXTURE0 + unit);
+  if (!image.pixels || image.width <= 0 || image.height <= 0) return void(glBindTexture(GL_TEXTURE_2D, White()));
+  GpuCoverage& g = textures[image.id];
+  const bool fresh = g.name == 0;
+  if (fresh) glGenTextures(1, &g.name);
+  glBindTexture(GL_TEXTURE_2D, g.name);
+  if (!fresh && g.version == image.version && g.width == image.width && g.height == image.height) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (g.width == image.width && g.height == image.height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RED, GL_UNSIGNED_BYTE, image.pixels);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.width, image.height, 0, GL_RED, GL_UNSIGNED_BYTE, image.pixels);
+    const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  g.version = image.version, g.width = image.width, g.height = image.height;
+}
 
 void GLTextures::Bind(int unit, Texture* texture) {
   glActiveTexture(GL_TEXTURE0 + unit);

@@ -1,7 +1,8 @@
-// MultiLineRenderer: a volumetric poly-line through points in its object's space, as data a
-// renderer draws: one segment between each pair of neighbouring points, one colour, one width and
-// how much the scene's light shades it (light factor 0: unlit, 1: fully lit). Its bounds are the
-// points' box. Owned by its GameObject; main thread only.
+// MultiLineRenderer: a volumetric poly-line through points in its object's space: one segment
+// between each pair of neighbouring points, one colour, one width and how much the scene's light
+// shades it (light factor 0: unlit, 1: fully lit). Cameras draw each segment as a quad of that
+// width facing them (translucent colours after the opaque pass). Its bounds are the points' box.
+// Owned by its GameObject; main thread only.
 //
 //   auto* lines = go->AddComponent<Engine::MultiLineRenderer>();
 //   lines->SetLineVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});   // two segments

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/UIDrawing.h"
 
 namespace Engine {
 
@@ -16,6 +17,11 @@ RenderTarget& ScreenTarget() {
   (void)hooked;
   screen.Resize(Screen::width(), Screen::height());
   return screen;
+}
+
+PixelBuffer& ScreenPixels() {
+  UIDrawing::PaintPendingScreen();
+  return ScreenTarget().pixels();
 }
 
 PixelBuffer& ActiveTargetPixels() {

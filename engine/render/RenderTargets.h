@@ -9,7 +9,8 @@ namespace Engine {
 
 // The screen's back buffer, sized to Screen::width() x Screen::height() on each access.
 RenderTarget& ScreenTarget();
-inline PixelBuffer& ScreenPixels() { return ScreenTarget().pixels(); }
+// The screen's picture as it is shown: with the frame's canvases drawn over it (UIDrawing).
+PixelBuffer& ScreenPixels();
 // RenderTexture::active()'s pixels, or the screen's when none is active.
 PixelBuffer& ActiveTargetPixels();
 

@@ -16,4 +16,9 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture() {
   return shot;
 }
 
+ScreenCapture::View ScreenCapture::ViewScreen() {
+  const PixelBuffer& screen = ScreenPixels();
+  return {screen.width(), screen.height(), screen.data(), screen.uniformColor()};
+}
+
 }  // namespace Engine

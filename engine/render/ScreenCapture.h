@@ -16,6 +16,15 @@ class ScreenCapture {
  public:
   // A readable RGBA32 texture of the screen's size, without mipmaps.
   static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture();
+
+  // The screen's pixels without a copy, for showing every frame: bottom row first; null while the
+  // whole screen is one colour, which `uniform` then holds. Valid until the next drawing.
+  struct View {
+    int width = 0, height = 0;
+    const Color32* pixels = nullptr;
+    Color32 uniform;
+  };
+  static View ViewScreen();
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "engine/text/Font.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,9 @@ namespace Engine {
 namespace {
 
 TEST(FontTest, FilesThatAreNoFontAreRefusedWithTheirReason) {
-  const std::filesystem::path junk = std::filesystem::temp_directory_path() / "font_test_junk.ttf";
+  // Named by the process: test runs side by side must not remove each other's file.
+  const std::filesystem::path junk =
+      std::filesystem::temp_directory_path() / ("font_test_junk_" + std::to_string(::getpid()) + ".ttf");
   std::ofstream(junk) << "not a font at all";
   ASSERT_NE(Font::Default(), nullptr) << Font::DefaultProblem();
   const std::string good = Font::Default()->files().regular;

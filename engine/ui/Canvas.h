@@ -4,8 +4,9 @@
 // stands planeDistance ahead of the camera, faces it, and is scaled to fill the view, and pointer
 // events reach it through that camera; without a camera it behaves as an overlay. Canvases
 // draw, and take the pointer, in the order of their sorting order (higher on top); a nested canvas
-// draws with its parent unless it overrides the sorting. Headless: nothing is drawn; the canvas gives
-// layout and hit testing their space. Owned by its GameObject; main thread only.
+// draws with its parent unless it overrides the sorting. Screen-space canvases are drawn on the
+// graphics device (CanvasDrawing): over their camera's picture, or over the screen after every
+// camera; world-space ones are not drawn. Owned by its GameObject; main thread only.
 //
 //   auto* root = Engine::GameObject::Create("Canvas");
 //   auto* canvas = root->AddComponent<Engine::Canvas>();

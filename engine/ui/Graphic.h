@@ -1,6 +1,7 @@
-// Graphic: the base of the UI elements that would draw (images, texts): a colour and whether the
-// element takes the pointer (raycastTarget). Only graphics are hit by the pointer; their objects then
-// receive the events. Headless: nothing is drawn. Owned by its GameObject; main thread only.
+// Graphic: the base of the UI elements that draw (images, texts): a colour (the tint, whose alpha the
+// canvas groups above multiply) and whether the element takes the pointer (raycastTarget). Only
+// graphics are hit by the pointer; their objects then receive the events. A material of its own is
+// kept for the app but not drawn with. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <memory>

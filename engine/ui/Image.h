@@ -1,5 +1,10 @@
-// Image: a Graphic showing a sprite, simple, nine-sliced, tiled or filled (a progress bar's fill
-// amount, 0..1, along a fill method). Its preferred size in a layout is the sprite's size. Owned by
+// Image: a Graphic showing a sprite (white without one), simple, nine-sliced, tiled (drawn
+// nine-sliced) or filled: a progress bar's fill amount, 0..1, along a fill method. The fill origin
+// is, horizontally, 0 left or 1 right; vertically 0 bottom or 1 top; Radial90 around the corner 0
+// bottom left, 1 top left, 2 top right, 3 bottom right; Radial180 around the middle of the edge 0
+// bottom, 1 left, 2 top, 3 right; Radial360 around the centre from the edge 0 bottom, 1 right,
+// 2 top, 3 left. A radial fill turns clockwise or not from the side where that turn starts (angles
+// taken as if the rect were square). Its preferred size in a layout is the sprite's size. Owned by
 // its GameObject; the sprite is shared. Main thread only.
 //
 //   auto* fill = bar->AddComponent<Engine::Image>();

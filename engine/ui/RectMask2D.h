@@ -1,6 +1,6 @@
-// RectMask2D: clips its descendants to its rect: headless, this means the pointer hits nothing of
-// them outside it (a scroll view's cells scrolled out of the viewport take no taps). Owned by its
-// GameObject; main thread only.
+// RectMask2D: clips its descendants to its rect (to its bounds on the screen where it is turned):
+// nothing of them is drawn outside it, and the pointer hits nothing of them there (a scroll view's
+// cells scrolled out of the viewport take no taps). Owned by its GameObject; main thread only.
 #pragma once
 
 #include "engine/ui/UIBehaviour.h"

@@ -162,6 +162,10 @@ std::vector<FontModel::Line> TextGraphic::Lines() const {
   return LayoutAt(fontSizeUsedForBestFit(), WrapWidth()).lines;
 }
 
+const std::vector<float>& TextGraphic::Advances() const {
+  return LayoutAt(fontSizeUsedForBestFit(), WrapWidth()).advances;
+}
+
 float TextGraphic::preferredWidth() const {
   DropWhenSettingsChanged();
   if (!widthValid_) {

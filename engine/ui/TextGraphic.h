@@ -3,7 +3,8 @@
 // tags. It is measured with the installed font when TextSettings says so (the shipped client), else
 // with the fixed-advance FontModel (tests' font-free layouts): preferred width unwrapped, preferred
 // height wrapped at the current width when horizontal overflow wraps. With the font it also gives
-// the quads of its glyphs in the font's atlas. Owned by its GameObject; main thread only.
+// the quads of its glyphs in the font's atlas, which canvases draw (with FontModel a label is not
+// drawn). Owned by its GameObject; main thread only.
 //
 //   auto* label = row->AddComponent<Engine::Text>();
 //   label->SetFontSize(20);
@@ -69,6 +70,9 @@ class TextGraphic : public Graphic, public ILayoutElement {
   const RichTextMarkup::Parsed& Parsed() const;
   // The lines at the current width and shown size.
   std::vector<FontModel::Line> Lines() const;
+  // The advance of each shown character at the current width and shown size, as Lines() lays them
+  // out; empty when texts are measured with FontModel.
+  const std::vector<float>& Advances() const;
   // Empty when texts are measured with FontModel. Valid while the font's atlas keeps its generation.
   std::vector<GlyphQuad> GlyphQuads() const;
 

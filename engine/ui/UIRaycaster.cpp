@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasOrder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
@@ -161,36 +161,13 @@ class Walk {
   int depth_ = 0;
 };
 
-// The scene's load position, then sibling indices from the scene root down.
-std::vector<int> HierarchyPath(const Transform* t) {
-  std::vector<int> path;
-  const Transform* root = t;
-  for (; t; t = t->parent()) {
-    path.push_back(t->GetSiblingIndex());
-    root = t;
-  }
-  const auto scenes = SceneManager::LoadedScenes();
-  const Scene scene = root->gameObject()->scene();
-  path.push_back(static_cast<int>(std::find(scenes.begin(), scenes.end(), scene) - scenes.begin()));
-  std::reverse(path.begin(), path.end());
-  return path;
-}
-
 }  // namespace
 
 void UIRaycaster::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>& results) {
   results.clear();
-  std::vector<std::pair<std::vector<int>, const Canvas*>> roots;
-  for (const Canvas* c : Canvas::AllEnabled())
-    if (c->isScreenSpace() && c->isActiveAndEnabled() && c->isRootCanvas())
-      roots.emplace_back(HierarchyPath(c->transform()), c);
-  // Lower orders first, so that the draw counter grows from the bottom canvas to the top one.
-  std::stable_sort(roots.begin(), roots.end(), [](const auto& x, const auto& y) {
-    if (x.second->sortingOrder() != y.second->sortingOrder()) return x.second->sortingOrder() < y.second->sortingOrder();
-    return x.first < y.first;
-  });
   Walk walk(screenPosition, results);
-  for (const auto& [path, canvas] : roots) walk.Canvas(canvas);
+  // Lower orders first, so that the draw counter grows from the bottom canvas to the top one.
+  for (const Canvas* canvas : CanvasOrder::RootsBottomFirst()) walk.Canvas(canvas);
   std::stable_sort(results.begin(), results.end(), [](const RaycastResult& x, const RaycastResult& y) {
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
     return x.depth > y.depth;

@@ -6,6 +6,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -23,6 +24,7 @@ UIRegistry& UIRegistry::Get() {
     AddFrameHook(FrameHook::AfterUpdate, [] { registry.AfterUpdate(); }, 500);
     // Canvas scalers follow a turn of the screen at once, not at the next frame start.
     Screen::onResolutionChanged().Add([] { registry.UpdateRootCanvases(); });
+    CanvasDrawing::Install();
     AddResetHook([] {
       registry.Clear();
       EventSystem::current()->Reset();

@@ -1,4 +1,5 @@
-// The hit test of UITextUtilities: which word of a label lies under a point.
+// The hit test of UITextUtilities: which word of a label lies under a point, on the advances the
+// label is laid out with.
 #include "engine/input/TextUnits.h"
 #include "engine/ui/FontModel.h"
 #include "engine/ui/RectTransform.h"
@@ -92,8 +93,13 @@ int UITextUtilities::GetCharacterIndexFromPosition(const Engine::TextGraphic* te
   if (lineIndex >= static_cast<int>(layout.lines.size())) return static_cast<int>(layout.characters.size());
   const Line& line = layout.lines[lineIndex];
   float left = LineLeft(textComp, line);
+  // The font's own advances where the label is measured with it, else the font-free model's.
+  const std::vector<float>& advances = textComp->Advances();
   for (int i = line.begin; i < line.end; ++i) {
-    const float right = left + Engine::FontModel::Advance(layout.characters[i], layout.sizes[i]);
+    const float advance = i < static_cast<int>(advances.size())
+                              ? advances[i]
+                              : Engine::FontModel::Advance(layout.characters[i], layout.sizes[i]);
+    const float right = left + advance;
     if (std::abs(localPoint.x - left) < std::abs(localPoint.x - right)) return i;
     left = right;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/TestEngine.h"
+#include "engine/text/TextSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITestScene.h"
@@ -124,6 +125,21 @@ TEST_F(UITextUtilitiesTest, SizedRunsAndAlignmentMoveTheCharacters) {
   label->SetAlignment(Engine::TextAnchor::MiddleRight);  // 50 wide, flush right, centred vertically
   EXPECT_EQ(UITextUtilities::FindIntersectingWord(label, Screen(200 - 17, 0)), " cd");
   EXPECT_EQ(UITextUtilities::FindIntersectingWord(label, Screen(200 - 47, 0)), "ab");
+}
+
+TEST_F(UITextUtilitiesTest, WithTheFontTheCharactersStandWhereTheFontPutsThem) {
+  Engine::TextSettings::SetUseFont(true);
+  ASSERT_TRUE(Engine::TextSettings::ActiveFont()) << "no installed font";
+  Engine::RectTransform* probeRect = Engine::UITestScene::MakeRect("probe", label->transform()->parent(), {400, 100});
+  auto* probe = probeRect->gameObject()->AddComponent<Engine::Text>();
+  probe->SetFontSize(20);
+  probe->SetText("iiiiiiiiii W");
+  // Just inside the first W by the font, where the font-free model, 10 wide for each, is still at an i.
+  const float x = probe->preferredWidth() - 3;
+  ASSERT_LT(x, 100) << "the font's i is not narrow enough for this label";
+  label->SetText("iiiiiiiiii WWWWWWWWWW");
+  EXPECT_EQ(UITextUtilities::FindIntersectingWord(label, Screen(-200 + x, 40)), " WWWWWWWWWW");
+  EXPECT_EQ(UITextUtilities::FindIntersectingWord(label, Screen(-200 + 3, 40)), "iiiiiiiiii");
 }
 
 }  // namespace

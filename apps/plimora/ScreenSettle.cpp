@@ -1,0 +1,20 @@
+#include "apps/plimora/ScreenSettle.h"
+
+#include "engine/core/Objects.h"
+#include "engine/ui/CanvasGroup.h"
+#include "plimora/core/SceneChangeManager.h"
+
+namespace Plimora::Headless {
+
+bool ScreenSettle::Step() {
+  std::map<std::int32_t, float> now;
+  for (const Engine::CanvasGroup* group : Engine::FindObjectsOfType<Engine::CanvasGroup>())
+    if (group->isActiveAndEnabled()) now.emplace(group->GetInstanceID(), group->alpha());
+  const SceneChangeManager* scenes = SceneChangeManager::GetInstance();
+  const bool still = now == alphas_ && !(scenes && scenes->IsChangingScene());
+  still_ = still ? still_ + 1 : 0;
+  alphas_ = std::move(now);
+  return settled();
+}
+
+}  // namespace Plimora::Headless

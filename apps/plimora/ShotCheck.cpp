@@ -1,0 +1,84 @@
+// shotcheck: the run tests' look at a picture: reads a PNG, or an X window dump as xwd writes it
+// (24 or 32 bits a pixel, either byte order), prints "WIDTHxHEIGHT, N colours" and fails when the
+// picture does not read or shows one flat colour. --png OUT also writes the picture as a PNG, so a
+// window dump can be opened like the client's own screenshots.
+//   shotcheck PICTURE [--png OUT]
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/render/Texture2D.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::uint32_t Big32(const Bytes& b, std::size_t at) {
+  return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+}
+
+int Shift(std::uint32_t mask) {
+  int s = 0;
+  while (mask && !(mask & 1)) mask >>= 1, ++s;
+  return s;
+}
+
+// The header's fields are 32-bit big-endian words; the colour map follows the header, the pixels it.
+std::optional<Engine::Texture2D> ReadXwd(const Bytes& file) {
+  if (file.size() < 100 || Big32(file, 4) != 7) return std::nullopt;
+  const std::uint32_t header = Big32(file, 0), width = Big32(file, 16), height = Big32(file, 20);
+  const bool msbFirst = Big32(file, 28) == 1;
+  const std::uint32_t bits = Big32(file, 44), line = Big32(file, 48);
+  const std::uint32_t masks[] = {Big32(file, 56), Big32(file, 60), Big32(file, 64)};
+  const std::size_t start = header + std::size_t(Big32(file, 76)) * 12;
+  if ((bits != 32 && bits != 24) || width == 0 || height == 0 || start + std::size_t(line) * height > file.size())
+    return std::nullopt;
+  Engine::Texture2D picture(static_cast<int>(width), static_cast<int>(height), Engine::TextureFormat::RGBA32, false);
+  std::vector<Engine::Color32> pixels;
+  for (std::uint32_t y = height; y-- > 0;) {  // bottom row first
+    for (std::uint32_t x = 0; x < width; ++x) {
+      const std::size_t at = start + std::size_t(y) * line + std::size_t(x) * (bits / 8);
+      std::uint32_t v = 0;
+      for (std::uint32_t i = 0; i < bits / 8; ++i) v |= std::uint32_t(file[at + i]) << (msbFirst ? (bits - 8 - 8 * i) : 8 * i);
+      std::uint8_t c[3];
+      for (int k = 0; k < 3; ++k) c[k] = static_cast<std::uint8_t>((v & masks[k]) >> Shift(masks[k]));
+      pixels.emplace_back(c[0], c[1], c[2], 255);
+    }
+  }
+  picture.SetPixels32(pixels);
+  return picture;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--png")) {
+    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT]\n");
+    return 2;
+  }
+  std::ifstream in(argv[1], std::ios::binary);
+  const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<Engine::Texture2D> picture = ReadXwd(file);
+  if (!picture) {
+    picture.emplace(1, 1);
+    if (!picture->LoadImage(file)) {
+      std::printf("%s: not a PNG or window dump\n", argv[1]);
+      return 1;
+    }
+  }
+  std::set<std::uint32_t> colours;
+  for (const Engine::Color32& c : picture->GetPixels32())
+    colours.insert(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+  std::printf("%s: %dx%d, %zu colours\n", argv[1], picture->width(), picture->height(), colours.size());
+  if (argc == 4) {
+    const Bytes png = picture->EncodeToPNG();
+    std::ofstream(argv[3], std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
+                                                    static_cast<std::streamsize>(png.size()));
+  }
+  return colours.size() > 1 ? 0 : 1;
+}

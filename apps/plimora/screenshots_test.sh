@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs the built client against a dev backend on loopback that serves the default bundles, walking
+# through the built screens with --screenshots, and checks the pictures it leaves: one PNG of the
+# screen's size for each screen in the order passed (the start scene, the lobby, the town, the first
+# popup over it), none of the hop scene, and a lobby that is not one flat colour.
+#   screenshots_test.sh PLIMORA DEVBACKEND PROFILE_DIR BUNDLES_DIR SHOTCHECK
+set -euo pipefail
+client=$1 devbackend=$2 profile=$3 bundles=$4 shotcheck=$5
+source "$(dirname "$0")/dev_backend.sh"
+
+start_backend "$devbackend" --port 0 --profile "$profile" --files "$bundles"
+mkdir -p "$work/data"
+status=0
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
+  "$client" --fps 120 --frames 30000 --visit-screens --screenshots "$work/shots" >"$work/client.out" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$work/client.out"; echo "FAIL: the client ended with $status"; exit 1; }
+
+fail() { grep -E '^\[(scene|screenshot)\]' "$work/client.out"; ls "$work/shots"; echo "FAIL: $1"; exit 1; }
+mapfile -t shots < <(ls "$work/shots")
+expected=(001-MiboIntro.png 002-MiboLobby.png 003-MiboTown.png 004-MiboTown-popup-CommonPopup.png)
+for i in "${!expected[@]}"; do
+  [ "${shots[$i]:-}" = "${expected[$i]}" ] || fail "picture $((i + 1)) is '${shots[$i]:-none}', not ${expected[$i]}"
+done
+printf '%s\n' "${shots[@]}" | grep -q Through && fail "the hop scene was captured"
+[ "$(grep -c '^\[screenshot\]' "$work/client.out")" -eq "${#shots[@]}" ] || fail "printed and written pictures differ"
+for shot in "${shots[@]}"; do
+  verdict=$("$shotcheck" "$work/shots/$shot" || true)
+  [[ $verdict == *": 1920x1080, "* ]] || fail "$verdict"
+done
+"$shotcheck" "$work/shots/002-MiboLobby.png" || fail "the lobby is one flat colour"
+echo "PASS: ${#shots[@]} pictures"

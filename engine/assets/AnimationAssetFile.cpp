@@ -185,7 +185,7 @@ Status AddCurve(AnimationClip& clip, const WireCurve& w) {
     else return Bad("curve " + w.path + "." + w.property + ": a key is [time, value] or [time, value, in, out]");
   }
   AnimationCurve curve(std::move(keys));
-  WrapMode pre, post;
+  WrapMode pre{}, post{};
   if (Status s = Lookup(kWrapModes, w.preWrapMode, "wrap mode", pre); !s.ok()) return s;
   if (Status s = Lookup(kWrapModes, w.postWrapMode, "wrap mode", post); !s.ok()) return s;
   curve.SetPreWrapMode(pre);
@@ -212,7 +212,7 @@ class ControllerReader {
 
   Status Into(RuntimeAnimatorController& c) {
     for (const WireParameter& p : wire_.parameters) {
-      AnimatorControllerParameterType type;
+      AnimatorControllerParameterType type{};
       if (Status s = Lookup(kParameterTypes, p.type, "parameter type", type); !s.ok()) return s;
       if (!parameters_.insert(p.name).second) return Bad("the parameter '" + p.name + "' repeats");
       AnimatorControllerParameter& added = c.AddParameter(p.name, type);

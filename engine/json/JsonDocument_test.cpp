@@ -113,6 +113,21 @@ TEST(JsonDocument, NodesWalkTheTapeOfBothWays) {
   }
 }
 
+TEST(JsonDocument, FindSeesTheMemberTheTreeKeeps) {
+  Result<JsonDocument> doc = JsonDocument::Parse(R"({"code":1,"x":{},"code":"200"})");
+  ASSERT_TRUE(doc);
+  JsonNode::Lookup code = doc->Root().Find("code");
+  ASSERT_TRUE(code);
+  EXPECT_EQ(code.value.String(), "200");
+  EXPECT_FALSE(doc->Root().Find("Code"));
+  JsonNode::Lookup x = doc->Root().Find("x");
+  ASSERT_TRUE(x);
+  EXPECT_FALSE(x.value.Find("code"));
+  Result<JsonDocument> list = JsonDocument::Parse(R"(["code"])");
+  ASSERT_TRUE(list);
+  EXPECT_FALSE(list->Root().Find("code"));
+}
+
 TEST(JsonDocument, DocumentsParsedInsideAReadKeepTheirOwnTape) {
   Result<JsonDocument> outer = JsonDocument::Parse(R"({"inner":"[1,2]"})");
   ASSERT_TRUE(outer);

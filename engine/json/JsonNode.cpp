@@ -68,6 +68,15 @@ std::size_t JsonNode::Count() const {
   return count;
 }
 
+JsonNode::Lookup JsonNode::Find(std::string_view key) const {
+  Lookup lookup;
+  if (!is_object()) return lookup;
+  for (Member member : members()) {
+    if (member.key == key) lookup = {true, member.value};
+  }
+  return lookup;
+}
+
 JsonValue JsonNode::ToValue() const { return Build(*this); }
 
 std::string_view JsonNode::KindName() const {

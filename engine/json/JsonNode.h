@@ -65,6 +65,10 @@ class JsonNode {
   Members members() const;
   // Items of an array or members of an object, as the document holds them (duplicate keys included).
   std::size_t Count() const;
+  // The member named key of an object, as Json::Find sees it in the tree (the last of repeated keys);
+  // a default node with `found` false when there is none or this is no object.
+  struct Lookup;
+  Lookup Find(std::string_view key) const;
 
   // The same value as a tree, built the way Json::Parse builds one (a repeated key keeps the place of
   // its first and the value of its last).
@@ -106,6 +110,12 @@ class JsonNode {
   const std::uint64_t* tape_;
   const char* strings_;
   std::size_t index_;
+};
+
+struct JsonNode::Lookup {
+  bool found = false;
+  JsonNode value;
+  explicit operator bool() const { return found; }
 };
 
 struct JsonNode::Member {

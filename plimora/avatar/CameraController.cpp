@@ -1,8 +1,11 @@
 // The rig's set-up, state switches, zoom, rotation and the late-frame follow.
 #include "plimora/avatar/CameraController.h"
 
+#include "engine/core/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/ISyncCamera.h"
 #include "plimora/avatar/Player.h"
@@ -281,6 +284,21 @@ void CameraController::LateUpdate() {
   const PlayerController* controller = _player ? _player->playerController.get() : nullptr;
   const bool followY = shouldUpdateYPositionWhileJumping || !(controller && controller->IsJumping());
   FollowAvatar(followY, 0);
+}
+
+std::shared_ptr<Engine::Texture2D> CameraController::GetScreenTexture() const {
+  Engine::Camera* inUse = _camera.get();
+  if (_currentCameraState == CameraState::ShoulderView && _shoulderViewCamera) inUse = _shoulderViewCamera.get();
+  if (_currentCameraState == CameraState::FirstPerson && _firstPersonCamera) inUse = _firstPersonCamera.get();
+  const int width = Engine::Screen::width();
+  const int height = Engine::Screen::height();
+  auto texture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false);
+  Engine::RenderTexture* previous = Engine::RenderTexture::active();
+  Engine::RenderTexture::SetActive(inUse ? inUse->targetTexture().get() : nullptr);
+  texture->ReadPixels(Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+  texture->Apply();
+  Engine::RenderTexture::SetActive(previous);
+  return texture;
 }
 
 }  // namespace Plimora

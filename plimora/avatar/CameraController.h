@@ -9,6 +9,8 @@
 //   camera->ChangeToSavedState();                                      // ... and closes
 #pragma once
 
+#include <memory>
+
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -21,6 +23,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerEventData.h"
+
+namespace Engine {
+class Texture2D;
+}
 
 namespace Plimora {
 
@@ -80,6 +86,9 @@ class CameraController : public Engine::Behaviour {
   void SetRotation(const Engine::Transform& rotation);
   void SetRotation(float x, float y, float z);
   void SetTargetAvatar(Avatar* avatar);
+  // The picture of the camera in use (shoulder, first-person or main), screen-sized RGB without
+  // mipmaps, read from that camera's target; the active render target is left as it was.
+  std::shared_ptr<Engine::Texture2D> GetScreenTexture() const;
 
   CameraState CurrentCameraState() const { return _currentCameraState; }
   CameraState PreviousCameraState() const { return _prevCameraState; }

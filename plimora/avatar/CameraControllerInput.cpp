@@ -15,6 +15,7 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/MinimapController.h"
+#include "plimora/world/InteractionModule.h"
 
 namespace Plimora {
 namespace {
@@ -36,6 +37,7 @@ bool MinimapShown() {
 
 void CameraController::Update() {
   if (_currentCameraState == CameraState::None) return;
+  if (!_isRotating && _player && _player->interactionModule) _player->interactionModule->UpdateDoorInteraction();
   Client* client = Client::GetInstance();
   if (_player && !_player->IsInStore() && !(client && client->IsPlayingMinigame()))
     shouldUpdateYPositionWhileJumping = false;

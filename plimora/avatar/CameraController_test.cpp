@@ -4,6 +4,9 @@
 
 #include <optional>
 
+#include "engine/core/Screen.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UITestScene.h"
 #include "plimora/avatar/PlayerRigTesting.h"
 #include "plimora/ui/UIBuild.h"
@@ -168,6 +171,36 @@ TEST_F(CameraControllerTest, TheRigKeepsItsHeightDuringAJumpUnlessAskedToFollowI
   client->SetIsPlayingMinigame(false);
   engine.Frames(1);
   EXPECT_FALSE(rig->shouldUpdateYPositionWhileJumping) << "falls back outside stores and minigames";
+}
+
+TEST_F(CameraControllerTest, TheScreenTextureIsThePictureOfTheCameraInUse) {
+  auto target = [](Engine::Camera* camera, Engine::Color colour) {
+    camera->SetTargetTexture(
+        std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 24));
+    camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+    camera->SetBackgroundColor(colour);
+    camera->SetCullingMask(0);
+  };
+  target(rig->camera(), Engine::Color(0, 0, 1, 1));
+  target(rig->ShoulderViewCamera(), Engine::Color(1, 0, 0, 1));
+  auto elsewhere = std::make_shared<Engine::RenderTexture>(4, 4, 0);
+  Engine::RenderTexture::SetActive(elsewhere.get());
+
+  rig->ChangeCameraState(State::Quarter);
+  engine.Frames(1);
+  std::shared_ptr<Engine::Texture2D> shot = rig->GetScreenTexture();
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->format(), Engine::TextureFormat::RGB24);
+  EXPECT_EQ(shot->width(), Engine::Screen::width());
+  EXPECT_EQ(shot->height(), Engine::Screen::height());
+  EXPECT_EQ(shot->mipmapCount(), 1);
+  EXPECT_EQ(shot->GetPixel(3, 3), Engine::Color(0, 0, 1, 1));
+  EXPECT_EQ(Engine::RenderTexture::active(), elsewhere.get()) << "the active target is given back";
+
+  rig->EnterShoulderViewMode();
+  engine.Frames(1);
+  EXPECT_EQ(rig->GetScreenTexture()->GetPixel(3, 3), Engine::Color(1, 0, 0, 1));
+  Engine::RenderTexture::SetActive(nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenUIManager.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
 
@@ -67,6 +68,7 @@ void ControllerManager::SetControllerType() {
 
   if (Client* client = Client::GetInstance(); client && client->PlayerControlUI()) client->PlayerControlUI()->Refresh();
 
+  if (TownInteractionBtnGroup* townRow = TownInteractionBtnGroup::Instance()) townRow->RefreshButtonPosition();
   if (UI::HomeInteractionBtnGroup* homeRow = UI::HomeInteractionBtnGroup::Instance()) homeRow->RefreshButtonPosition();
   if (auto* overlay = UI::PlimoraUIManager::Instance().FindUI<UI::ScreenUIManager>()) overlay->RefreshButtonPosition();
 }

@@ -11,6 +11,7 @@
 #include "plimora/core/Setting.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/ScreenUITesting.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
 namespace {
@@ -23,6 +24,9 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
     Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "HomeCanvas", 2);
     Engine::GameObject* row = Engine::GameObject::Create("HomeBtnGroup", canvas->transform());
     homeRow = UI::HomeInteractionBtnGroup::BuildTemplate(*row, false);
+    Engine::GameObject* town = Engine::GameObject::Create("TownBtnGroup", canvas->transform());
+    townRow = town->AddComponent<TownInteractionBtnGroup>();
+    townRow->_interactionBtnRoot = town->AddComponent<Engine::HorizontalLayoutGroup>();
     Setting::Instance()->ShowSetting();
     engine.Frames(1);
     refreshesBefore = fixedPanel->refreshes;
@@ -53,9 +57,14 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
     engine.Frames(1);
     return LiveObjectsOfType<ControllerManager>().empty();
   }
-  int RightPadding() const { return homeRow->_interactionBtnRoot->padding().right; }
+  // The home and the town row's right padding, when the two agree.
+  int RightPadding() const {
+    const int home = homeRow->_interactionBtnRoot->padding().right;
+    return townRow->_interactionBtnRoot->padding().right == home ? home : -1;
+  }
 
   UI::HomeInteractionBtnGroup* homeRow = nullptr;
+  TownInteractionBtnGroup* townRow = nullptr;
   int refreshesBefore = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
+#include "engine/json/JsonNode.h"
 #include "engine/json/JsonValueFwd.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/net/WebForm.h"
@@ -544,7 +545,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
  private:
   struct PostCall;
   // Reads a 2xx reply for its callback; false when it does not fit.
-  using ReplyReader = std::function<bool(const Engine::JsonValue& reply)>;
+  using ReplyReader = std::function<bool(Engine::JsonNode reply)>;
 
   Engine::Routine Exchange(std::shared_ptr<const PostCall> call);
   void Deliver(const PostCall& call, long status, std::string_view body);

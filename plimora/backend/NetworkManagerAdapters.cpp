@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/json/Json.h"
+#include "engine/json/JsonDocument.h"
 
 namespace Plimora::Network {
 
@@ -37,12 +38,17 @@ NetworkManager::OnFailure NetworkManagerAdapters::CodeForwarder(TextAction onFai
 
 std::optional<std::string> NetworkManagerAdapters::ReplyCode(std::string_view replyText) {
   if (replyText.empty()) return std::nullopt;
-  Engine::Result<Engine::JsonValue> reply = Engine::Json::Parse(replyText);
-  if (!reply || !reply->is_object()) return std::nullopt;
-  const Engine::JsonValue* code = Engine::Json::Find(*reply, "code");
+  Engine::Result<Engine::JsonDocument> reply = Engine::JsonDocument::Parse(replyText);
+  if (!reply) return std::nullopt;
+  return EnvelopeCode(reply->Root());
+}
+
+std::optional<std::string> NetworkManagerAdapters::EnvelopeCode(Engine::JsonNode envelope) {
+  Engine::JsonNode::Lookup code = envelope.Find("code");
   if (!code) return std::nullopt;
-  if (code->is_string()) return code->get<std::string>();
-  if (code->is_number_integer()) return std::to_string(code->get<std::int64_t>());
+  if (code.value.is_string()) return std::string(code.value.String());
+  if (code.value.kind() == Engine::JsonNode::Kind::Signed) return std::to_string(code.value.Int64());
+  if (code.value.kind() == Engine::JsonNode::Kind::Unsigned) return std::to_string(code.value.Uint64());
   return std::nullopt;
 }
 

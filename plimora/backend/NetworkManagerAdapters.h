@@ -50,6 +50,8 @@ class NetworkManagerAdapters {
 
   // The envelope "code" of a reply text, as decimal text.
   static std::optional<std::string> ReplyCode(std::string_view replyText);
+  // The same of an envelope already read.
+  static std::optional<std::string> EnvelopeCode(Engine::JsonNode envelope);
 };
 
 }  // namespace Plimora::Network

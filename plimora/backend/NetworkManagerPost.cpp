@@ -5,11 +5,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Wait.h"
-#include "engine/json/Json.h"
+#include "engine/json/JsonDocument.h"
+#include "engine/json/JsonValue.h"
 #include "engine/net/Url.h"
 #include "engine/net/WebRequest.h"
 #include "plimora/backend/FrameTimeout.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
 #include "plimora/backend/RequestExchange.h"
 #include "plimora/backend/TraceRedaction.h"
@@ -26,18 +28,10 @@ struct NetworkManager::PostCall {
 
 namespace {
 
-// The envelope's "code" as the decimal text the code table reads; none when there is no code.
-std::optional<std::string> CodeText(const Engine::JsonValue& envelope) {
-  const Engine::JsonValue* code = Engine::Json::Find(envelope, "code");
-  if (!code) return std::nullopt;
-  if (code->is_string()) return code->get<std::string>();
-  if (code->is_number_integer()) return std::to_string(code->get<std::int64_t>());
-  return std::nullopt;
-}
-
-std::optional<Engine::JsonValue> ParseObject(std::string_view body) {
-  Engine::Result<Engine::JsonValue> parsed = Engine::Json::Parse(body);
-  if (!parsed || !parsed->is_object()) return std::nullopt;
+// The reply read in place; none when it is no JSON object.
+std::optional<Engine::JsonDocument> ParseObject(std::string_view body) {
+  Engine::Result<Engine::JsonDocument> parsed = Engine::JsonDocument::Parse(body);
+  if (!parsed || !parsed->Root().is_object()) return std::nullopt;
   return std::move(*parsed);
 }
 
@@ -75,12 +69,12 @@ Engine::Routine NetworkManager::PostRoutineWithStatus(std::string url, Engine::W
 }
 
 NetworkManager::ReplyReader NetworkManager::UntypedReader(OnSuccess onSuccess, bool isOnlyResultValue) {
-  return [onSuccess = std::move(onSuccess), isOnlyResultValue](const Engine::JsonValue& reply) {
+  return [onSuccess = std::move(onSuccess), isOnlyResultValue](Engine::JsonNode reply) {
     if (!onSuccess) return true;
     if (!isOnlyResultValue) {
-      onSuccess(reply);
-    } else if (const Engine::JsonValue* result = Engine::Json::Find(reply, "result")) {
-      onSuccess(*result);
+      onSuccess(reply.ToValue());
+    } else if (Engine::JsonNode::Lookup result = reply.Find("result")) {
+      onSuccess(result.value.ToValue());
     } else {
       onSuccess(Engine::JsonValue(""));
     }
@@ -138,25 +132,27 @@ Engine::Routine NetworkManager::Exchange(std::shared_ptr<const PostCall> call) {
 void NetworkManager::Deliver(const PostCall& call, long status, std::string_view body) {
   if (Engine::Debug::DetailedTraces())
     Engine::Debug::Trace("요청 :" + call.url + " : \n" + TraceRedaction::Body(body));
-  std::optional<Engine::JsonValue> envelope = ParseObject(body);
+  std::optional<Engine::JsonDocument> envelope = ParseObject(body);
   if (!envelope) {
     Engine::Debug::LogError(call.url + " : the reply is not a JSON envelope");
     Fail(call, status, body);
     return;
   }
-  std::optional<std::string> code = CodeText(*envelope);
+  const Engine::JsonNode root = envelope->Root();
+  std::optional<std::string> code = NetworkManagerAdapters::EnvelopeCode(root);
   if (code && *code != std::to_string(PlimoraDataBaseExtension::kSuccessCode)) {
-    const Engine::JsonValue* message = Engine::Json::Find(*envelope, "message");
-    Engine::Debug::LogError("[" + *code + "] : " + (message && message->is_string() ? message->get<std::string>() : ""));
+    Engine::JsonNode::Lookup message = root.Find("message");
+    const bool text = message && message.value.is_string();
+    Engine::Debug::LogError("[" + *code + "] : " + std::string(text ? message.value.String() : std::string_view()));
     Fail(call, status, body);
     return;
   }
-  if (!call.reader(*envelope)) Fail(call, status, body);
+  if (!call.reader(root)) Fail(call, status, body);
 }
 
 void NetworkManager::Fail(const PostCall& call, long status, std::string_view body) {
-  if (std::optional<Engine::JsonValue> envelope = ParseObject(body)) {
-    if (std::optional<std::string> code = CodeText(*envelope)) HandleErrorCode(*code);
+  if (std::optional<Engine::JsonDocument> envelope = ParseObject(body)) {
+    if (std::optional<std::string> code = NetworkManagerAdapters::EnvelopeCode(envelope->Root())) HandleErrorCode(*code);
   }
   if (call.onFailure) call.onFailure(status, std::string(body));
 }

@@ -20,8 +20,8 @@ template <class T>
 Engine::Routine NetworkManager::PostRoutine(std::string url, Engine::WebForm query, OnTypedSuccess<T> onSuccess,
                                             OnFailure onFailure, bool /*isOnlyResultValue*/,
                                             bool useNetworkLoading) {
-  ReplyReader reader = [onSuccess = std::move(onSuccess), url](const Engine::JsonValue& reply) {
-    Engine::Result<Result<T>> typed = Engine::Json::FromValue<Result<T>>(reply);
+  ReplyReader reader = [onSuccess = std::move(onSuccess), url](Engine::JsonNode reply) {
+    Engine::Result<Result<T>> typed = Engine::Json::FromNode<Result<T>>(reply);
     if (!typed) {
       LogUnreadable(url, typed.status());
       return false;

@@ -5,7 +5,6 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "plimora/avatar/ControllerManager.h"
 #include "plimora/core/ResourceManager.h"
 
 namespace Plimora::UI {
@@ -19,11 +18,7 @@ void ActionUI::Awake() {
 void ActionUI::OnDestroy() { buttons.clear(); }
 
 void ActionUI::RefreshButtonPosition() {
-  auto* row = GetComponent<Engine::HorizontalLayoutGroup>();
-  if (!row) return;
-  Engine::RectOffset padding = row->padding();
-  padding.right = ControllerManager::GetControllerType() == 3 ? kRightPaddingLayout3 : kRightPadding;
-  row->SetPadding(padding);
+  if (auto* row = GetComponent<Engine::HorizontalLayoutGroup>()) ButtonRowPadding::Apply(*row);
 }
 
 ActionUIButton* ActionUI::Item(std::string_view buttonName) const {

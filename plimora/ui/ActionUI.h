@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/ActionUIButtonsData.h"
+#include "plimora/ui/ButtonRowPadding.h"
 #include "plimora/ui/ScreenUIPanelBase.h"
 #include "plimora/ui/UIAction.h"
 
@@ -27,8 +28,8 @@ class ActionUI : public ScreenUIPanelBase {
  public:
   static constexpr const char* kBlueprintPath = "Blueprints/UI/ScreenUI/ActionUI";
   static constexpr const char* kButtonBlueprintPath = "Blueprints/UI/ScreenUI/ActionUIButton";
-  static constexpr int kRightPadding = 443;
-  static constexpr int kRightPaddingLayout3 = 166;
+  static constexpr int kRightPadding = ButtonRowPadding::kRight;
+  static constexpr int kRightPaddingLayout3 = ButtonRowPadding::kRightLayout3;
 
   ActionUI() = default;
   // A copy starts with no buttons and loads its data when it wakes.

@@ -6,7 +6,6 @@
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/avatar/CameraController.h"
-#include "plimora/avatar/ControllerManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/SessionManager.h"
@@ -158,9 +157,7 @@ void HomeInteractionBtnGroup::RefreshButtonPosition() {
     RefreshSceneChange(_exitBtn);
   }
   if (!_interactionBtnRoot) return;
-  Engine::RectOffset padding = _interactionBtnRoot->padding();
-  padding.right = ControllerManager::GetControllerType() == 3 ? kRightPaddingLayout3 : kRightPadding;
-  _interactionBtnRoot->SetPadding(padding);
+  ButtonRowPadding::Apply(*_interactionBtnRoot);
   Engine::LayoutRebuilder::MarkLayoutForRebuild(Engine::RectTransform::Of(_interactionBtnRoot->transform()));
 }
 

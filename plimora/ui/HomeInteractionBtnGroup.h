@@ -17,6 +17,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "plimora/lobby/NewGuideUI.h"
+#include "plimora/ui/ButtonRowPadding.h"
 #include "plimora/world/InteractionBtn.h"
 
 namespace Plimora {
@@ -29,8 +30,8 @@ namespace Plimora::UI {
 
 class HomeInteractionBtnGroup : public Engine::Behaviour {
  public:
-  static constexpr int kRightPadding = 443;
-  static constexpr int kRightPaddingLayout3 = 166;
+  static constexpr int kRightPadding = ButtonRowPadding::kRight;
+  static constexpr int kRightPaddingLayout3 = ButtonRowPadding::kRightLayout3;
 
   // Set in the scene; the volume toggle and the sit button may be absent.
   bool _useMediaRoom = false;

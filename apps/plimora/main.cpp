@@ -30,6 +30,7 @@
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
+#include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/lobby/SignUpPhoneAuthUIController.h"
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   Plimora::PhoneAuthUI::RegisterTemplate();
   Plimora::SignUpPhoneAuthUIController::RegisterTemplate();
   Plimora::AppVersionData::Register();
+  Plimora::LobbyBlueprints::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();

@@ -7,15 +7,16 @@
 #include "engine/core/Log.h"
 #include "plimora/avatar/AvatarDecorateEditUI.h"
 #include "plimora/avatar/AvatarManager.h"
+#include "plimora/avatar/AvatarOutfitCapture.h"
 #include "plimora/avatar/AvatarRecordCopies.h"
 
 namespace Plimora {
 namespace {
 
 AvatarOutfitsUI::Capture& CaptureSlot() {
-  static AvatarOutfitsUI::Capture capture;
+  static AvatarOutfitsUI::Capture capture = &AvatarOutfitCapture::Capture;
   static const bool hooked = [] {
-    Engine::AddResetHook([] { capture = nullptr; });
+    Engine::AddResetHook([] { capture = &AvatarOutfitCapture::Capture; });
     return true;
   }();
   (void)hooked;

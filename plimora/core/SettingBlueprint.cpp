@@ -99,12 +99,14 @@ void BuildPermissionPage(Setting* setting, Engine::GameObject* page) {
 void BuildAccountPages(Setting* setting, Engine::Transform* panel) {
   Engine::GameObject* manager = Page("AccountManager", panel, false);
   setting->_accountManagerUI = manager->AddComponent<AccountManagerUI>();
+  AccountManagerUI::BuildInto(*manager, setting->_accountManagerUI.get());
   Button(setting, "AccountDetailButton", manager, "계정 정보", Slot(0), &Setting::OnClickAccountDetailBtn);
   Button(setting, "SchoolInfoButton", manager, "학교 정보", Slot(1), &Setting::OnClickSchoolInfoDetailBtn);
   Button(setting, "BackButton", manager, "뒤로", Slot(5, 1), &Setting::OnClickAccountManagerBackBtn);
 
   Engine::GameObject* detail = Page("AccountDetail", panel, false);
   setting->_accountDetailUI = detail->AddComponent<AccountDetailUI>();
+  AccountDetailUI::BuildInto(*detail, setting->_accountDetailUI.get());
   Button(setting, "BackButton", detail, "뒤로", Slot(5, 1), &Setting::OnClickAccountDetailBackBtn);
 
   Engine::GameObject* school = Page("SchoolInfoDetail", panel, false);

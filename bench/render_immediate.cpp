@@ -5,10 +5,7 @@
 // objects' slabs included.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestEngine.h"
@@ -16,46 +13,6 @@
 #include "engine/render/GL.h"
 #include "engine/render/GLRecorder.h"
 #include "engine/render/Material.h"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-void* Allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  const auto a = static_cast<std::size_t>(align);
-  if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return Allocate(size);
-  } catch (...) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void* operator new(std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void* operator new[](std::size_t size, std::align_val_t align) { return AllocateAligned(size, align); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -108,9 +65,9 @@ struct GizmoScene {
 // The whole frame loop: time, hooks, the camera's render and the drawing.
 void BM_ImmediateSteadyFrame(benchmark::State& state) {
   GizmoScene scene;
-  const long long before = allocations.load();
+  const long long before = Bench::allocations.load();
   for (auto _ : state) Tick();
-  scene.Report(state, allocations.load() - before);
+  scene.Report(state, Bench::allocations.load() - before);
 }
 BENCHMARK(BM_ImmediateSteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -118,12 +75,12 @@ BENCHMARK(BM_ImmediateSteadyFrame)->Unit(benchmark::kMicrosecond);
 // listener's drawing.
 void BM_ImmediateRenderAndDraw(benchmark::State& state) {
   GizmoScene scene;
-  const long long before = allocations.load();
+  const long long before = Bench::allocations.load();
   for (auto _ : state) {
     GLRecorder::Instance().Clear();
     scene.camera->Render();
   }
-  scene.Report(state, allocations.load() - before);
+  scene.Report(state, Bench::allocations.load() - before);
 }
 BENCHMARK(BM_ImmediateRenderAndDraw)->Unit(benchmark::kMicrosecond);
 

@@ -7,10 +7,19 @@ work=$(mktemp -d)
 backend_pid=""
 stop_pids=()
 cleanup() {
+  # Under errexit a stopped process's status (143) would end the clean-up early and leave the rest
+  # running, holding the test's output open.
+  set +e
   # Last started first: a client goes before the display and the backend it uses.
   local i
-  for ((i = ${#stop_pids[@]} - 1; i >= 0; i--)); do kill "${stop_pids[i]}" 2>/dev/null && wait "${stop_pids[i]}" 2>/dev/null; done
-  [ -n "$backend_pid" ] && kill "$backend_pid" 2>/dev/null && wait "$backend_pid" 2>/dev/null
+  for ((i = ${#stop_pids[@]} - 1; i >= 0; i--)); do
+    kill "${stop_pids[i]}" 2>/dev/null
+    wait "${stop_pids[i]}" 2>/dev/null
+  done
+  if [ -n "$backend_pid" ]; then
+    kill "$backend_pid" 2>/dev/null
+    wait "$backend_pid" 2>/dev/null
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT

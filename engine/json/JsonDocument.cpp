@@ -72,7 +72,9 @@ JsonDocument::~JsonDocument() = default;
 Result<JsonDocument> JsonDocument::Parse(std::string_view text) {
   std::string_view body = text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
   auto storage = std::make_unique<Storage>();
-  if (simdjson::dom::parser* parser = storage->Acquire(body.size())) {
+  // An empty text is refused by the event parser, with its message; the fast one would copy from null.
+  simdjson::dom::parser* parser = body.empty() ? nullptr : storage->Acquire(body.size());
+  if (parser) {
     simdjson::dom::element root;
     if (parser->parse(body.data(), body.size(), true).get(root) == simdjson::SUCCESS) {
       const auto* strings = reinterpret_cast<const char*>(parser->doc.string_buf.get());

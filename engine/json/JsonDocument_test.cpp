@@ -113,6 +113,12 @@ TEST(JsonDocument, NodesWalkTheTapeOfBothWays) {
   }
 }
 
+TEST(JsonDocument, ANullViewIsRefusedAsAnEmptyText) {
+  Result<JsonDocument> none = JsonDocument::Parse(std::string_view());
+  ASSERT_FALSE(none.ok());
+  EXPECT_EQ(none.status().ToString(), Json::Parse("").status().ToString());
+}
+
 TEST(JsonDocument, FindSeesTheMemberTheTreeKeeps) {
   Result<JsonDocument> doc = JsonDocument::Parse(R"({"code":1,"x":{},"code":"200"})");
   ASSERT_TRUE(doc);

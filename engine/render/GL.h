@@ -11,6 +11,8 @@
 //   Engine::GL::End();
 #pragma once
 
+#include <span>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -26,6 +28,8 @@ class GL {
   static void Color(Engine::Color color);
   static void Vertex(Vector3 vertex);
   static void Vertex3(float x, float y, float z) { Vertex({x, y, z}); }
+  // The same as Vertex for each, in one copy: handle buffers pass thousands a frame.
+  static void Vertices(std::span<const Vector3> vertices);
   static void End();
 };
 

@@ -64,6 +64,10 @@ void GLRecorder::AddVertex(Vector3 vertex) {
   if (open_) vertices_.push_back(vertex);
 }
 
+void GLRecorder::AddVertices(std::span<const Vector3> vertices) {
+  if (open_) vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+}
+
 void GLRecorder::End() {
   if (!open_) return;
   Flush();

@@ -44,6 +44,7 @@ class GLRecorder {
   void Begin(int mode);
   void SetColor(Color color);
   void AddVertex(Vector3 vertex);
+  void AddVertices(std::span<const Vector3> vertices);
   void End();
 
  private:

@@ -40,7 +40,7 @@ class GLRecorderTest : public ::testing::Test {
       GL::Color(Color::red());
       for (Vector3 v : Square(0)) GL::Vertex(v);
       GL::Color(Color::green());
-      for (Vector3 v : Square(1)) GL::Vertex(v);
+      GL::Vertices(Square(1));
       GL::End();
       GL::Begin(GL::TRIANGLES);
       GL::Color(Color::blue());

@@ -31,7 +31,7 @@ void Draw(int mode, const std::vector<Engine::Vector3>& vertices, Engine::Color 
   if (vertices.empty()) return;
   Engine::GL::Begin(mode);
   Engine::GL::Color(color);
-  for (Engine::Vector3 v : vertices) Engine::GL::Vertex(v);
+  Engine::GL::Vertices(vertices);
   Engine::GL::End();
 }
 

@@ -204,8 +204,14 @@ TEST_F(FurnitureEditorTest, MoreThanFiveKeptPiecesReportThePlacementMission) {
       editor->SelectFurniture(made[i]);
       editor->PrpareDeleteSelectFurniture();
     }
+    backend.ClearRecorded();
     editor->Save();
     EXPECT_EQ(mission->IsDone(), c.reported);
+    if (c.reported) {
+      EXPECT_TRUE(TickUntil([&] { return !backend.Requests("Mission/SetUserMissionV3").empty(); }));
+    }
+    SettleRequests();
+    EXPECT_EQ(backend.Requests("Mission/SetUserMissionV3").size(), c.reported ? 1u : 0u);
   }
 }
 

@@ -89,8 +89,10 @@ class HomeTest : public Network::NetworkManagerTest {
       if (item->BlueprintPath == path) return item;
     return nullptr;
   }
-  // A touch at the screen point of `world`, as the finger would give it.
+  // A touch at the screen point of `world`, as the finger would give it, once no request is in flight:
+  // the loading indicator takes touches while one is.
   void TouchAt(Engine::Vector3 world) {
+    SettleRequests();
     const Engine::Vector3 screen = Client::Instance()->CameraController()->camera()->WorldToScreenPoint(world);
     Engine::InputDriver::BeginTouch(0, {screen.x, screen.y});
     engine.Frames(1);

@@ -3,6 +3,8 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace Engine {
 namespace {
 
@@ -10,6 +12,9 @@ namespace {
 // and the library shortens it for its own timers.
 constexpr int kIdleWaitMs = 1000;
 constexpr std::size_t kIdleHandlesKept = 16;
+// After handing results over, the next request of a request loop usually follows within microseconds:
+// watching for it this long saves the sleeping thread's wake-up, which costs more than the watch.
+constexpr auto kWatchAfterHandOver = std::chrono::microseconds(100);
 
 }  // namespace
 
@@ -81,7 +86,7 @@ void HttpWorker::Run() {
   while (TakeCommands()) {
     int stillRunning = 0;
     curl_multi_perform(multi_, &stillRunning);
-    CollectFinished();
+    if (CollectFinished() && WatchForCommand()) continue;
     curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
     curl_multi_poll(multi_, &wake, 1, kIdleWaitMs, nullptr);
     if (wake.revents & CURL_WAIT_POLLIN) {
@@ -153,11 +158,24 @@ void HttpWorker::End(CURL* easy, CURLcode code) {
   transfer->Finish(code);
 }
 
-void HttpWorker::CollectFinished() {
+bool HttpWorker::CollectFinished() {
+  bool ended = false;
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
-    if (msg->msg == CURLMSG_DONE) End(msg->easy_handle, msg->data.result);
+    if (msg->msg != CURLMSG_DONE) continue;
+    End(msg->easy_handle, msg->data.result);
+    ended = true;
   }
+  return ended;
+}
+
+bool HttpWorker::WatchForCommand() {
+  const auto until = std::chrono::steady_clock::now() + kWatchAfterHandOver;
+  do {
+    if (wakePending_.load(std::memory_order_acquire)) return true;
+    std::this_thread::yield();
+  } while (std::chrono::steady_clock::now() < until);
+  return false;
 }
 
 CURL* HttpWorker::TakeEasy() {

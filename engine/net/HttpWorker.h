@@ -38,7 +38,10 @@ class HttpWorker {
   bool TakeCommands();
   void Begin(std::shared_ptr<Transfer> transfer);
   void End(CURL* easy, CURLcode code);
-  void CollectFinished();
+  // True when a transfer ended.
+  bool CollectFinished();
+  // True when a command arrived within the short watch after a hand-over.
+  bool WatchForCommand();
   CURL* TakeEasy();
   void ReturnEasy(CURL* easy);
 

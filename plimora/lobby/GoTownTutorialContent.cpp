@@ -1,5 +1,6 @@
 #include "plimora/lobby/GoTownTutorialContent.h"
 
+#include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/SceneChangeManager.h"
@@ -39,13 +40,17 @@ void GoTownTutorialContent::StartContent() {
         if (self) self->EndContent();
       });
   ShowExplain(_goTownText.get(), "Wendle 가이드요정 님비가 찾아왔어요! 현관으로 이동해서 타운으로 나가보세요.");
-  PointAtExits();
+  StartCoroutine(PointAtExits());
 }
 
-// A home whose list of exits is empty still points at the exit its space holds.
-void GoTownTutorialContent::PointAtExits() {
+// The home builds its exits after the scene has loaded, and they hide themselves on their first
+// frame while a tutorial runs: the arrows wait for both. A home whose list of exits is empty still
+// points at the exit its space holds.
+Engine::Routine GoTownTutorialContent::PointAtExits() {
+  co_await Engine::WaitUntil([] { return HomeManager::Instance() && HomeManager::Instance()->IsInitialized(); });
+  co_await Engine::NextFrame();
   HomeManager* home = HomeManager::Instance();
-  if (!home) return;
+  if (!home) co_return;
   std::vector<HomeExit*> exits = home->Exits();
   if (exits.empty()) {
     ZARARezaz::XRSpaceStructure* space = home->XRSpaceStructure();

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/ui/Text.h"
 #include "plimora/lobby/TutorialContent.h"
 
@@ -29,7 +30,7 @@ class GoTownTutorialContent : public TutorialContent {
   void OnDestroy() override { StopListening(); }
 
  private:
-  void PointAtExits();
+  Engine::Routine PointAtExits();
   void StopListening();
 
   Engine::Ref<Engine::GameObject> _goTownGuide;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UIDriver.h"
+#include "plimora/avatar/AvatarDecorateEditUI.h"
+#include "plimora/companions/NPCDialogUI.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeEditPropsController.h"
@@ -14,6 +17,7 @@
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/space/XRSpaceStructure.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/world/InteractionModule.h"
 #include "plimora/world/MirrorInteraction.h"
 
@@ -26,6 +30,7 @@ class HomeTutorialContentsTest : public Testing::HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
+    UI::PanelBlueprints::Register();
     TutorialBlueprints::Register();
     manager = TutorialManager::Instance();
     engine.Frames(1);
@@ -108,6 +113,48 @@ TEST_F(HomeTutorialContentsTest, AHomeThatHoldsAMirrorGoesStraightToTheSaveHint)
   StartSession();
   EXPECT_FALSE(Shown(content->_mirrorEdit));
   EXPECT_TRUE(Shown(content->_saveDwellprint));
+}
+
+TEST_F(HomeTutorialContentsTest, TheAvatarContentPointsAtTheMirrorAndEndsWithTheAvatarsSave) {
+  HomeManager* home = EnterAt(1);
+  MirrorInteraction* mirror = PlaceMirror(home);
+  auto* content = Live<AvatarEditTutorialContent>();
+  ASSERT_NE(content, nullptr);
+  Engine::GameObject* overlay = Client::Instance()->MainCanvas()->transform()->GetChild(0)->gameObject();
+  EXPECT_FALSE(overlay->activeSelf()) << "the overlay's first parts are hidden";
+  for (int line = 0; line < 2; ++line) {
+    SCOPED_TRACE(line);
+    ASSERT_TRUE(engine.FramesUntil([] { return NPCDialogUI::Current() != nullptr; }));
+    ASSERT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
+  }
+  ASSERT_TRUE(engine.FramesUntil([content] { return Shown(content->_avatarText); }));
+  ASSERT_NE(content->MirrorArrow(), nullptr);
+  EXPECT_EQ(content->MirrorArrow()->transform()->parent(), content->transform());
+  const Engine::Vector3 below = mirror->transform()->position() - Engine::Vector3{0, 1, 0};
+  EXPECT_LT(Engine::Vector3::Distance(content->MirrorArrow()->transform()->position(), below), 0.001f);
+  EXPECT_TRUE(Picking());
+
+  UI::HomeInteractionBtnGroup* row = UI::HomeInteractionBtnGroup::Instance();
+  row->ShowHomeEditBtn();
+  engine.Frames(1);
+  EXPECT_FALSE(row->HomeEditBtn()->activeSelf()) << "the home-edit button stays hidden";
+
+  row->ShowAvatarBtn();  // as standing before the mirror shows it
+  engine.Frames(1);
+  ASSERT_TRUE(Engine::UIDriver::Click(row->AvatarEditBtn()->Btn()->gameObject()));
+  AvatarAndPetDecorateEditUIPanel* panel = content->DecoratePanel();
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->gameObject()->activeInHierarchy());
+  EXPECT_EQ(content->_avatarText->text(), "네가 원하는 모습으로 마음껏 꾸며봐~");
+  AvatarDecorateEditUI* editor = panel->GetAvatarDecorateEditUI();
+  EXPECT_FALSE(editor->CloseButton()->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->switchToggleGroup->gameObject()->activeSelf());
+
+  ASSERT_TRUE(Engine::UIDriver::Click(editor->_saveButton->gameObject()));
+  EXPECT_TRUE(editor->CloseButton()->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->switchToggleGroup->gameObject()->activeSelf());
+  EXPECT_EQ(manager->Progress("MiboHome"), 2);
+  EXPECT_NE(Live<GoTownTutorialContent>(), nullptr);
 }
 
 TEST_F(HomeTutorialContentsTest, TheExitContentPointsAtEveryExitAndEndsWithAnySceneLoadBeforeTheTownCloses) {

@@ -13,7 +13,11 @@
 #include "plimora/lobby/FurnitureEditTutorialContent.h"
 #include "plimora/lobby/GoTownTutorialContent.h"
 #include "plimora/lobby/NimbiGuideTutorialContent.h"
+#include "plimora/floorplan/DwellprintManager.h"
+#include "plimora/lobby/CharacterTutorialContent.h"
+#include "plimora/lobby/DwellprintTutorialContent.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/lobby/TutorialTesting.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/space/XRSpaceStructure.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
@@ -61,6 +65,7 @@ class HomeTutorialContentsTest : public Testing::HomeTest {
   }
 
   TutorialManager* manager = nullptr;
+  Testing::TalkDriver talks{engine};
 };
 
 TEST_F(HomeTutorialContentsTest, TheFurnitureContentLeadsThroughTheMirrorToTheSaveAndOnToTheAvatar) {
@@ -122,11 +127,7 @@ TEST_F(HomeTutorialContentsTest, TheAvatarContentPointsAtTheMirrorAndEndsWithThe
   ASSERT_NE(content, nullptr);
   Engine::GameObject* overlay = Client::Instance()->MainCanvas()->transform()->GetChild(0)->gameObject();
   EXPECT_FALSE(overlay->activeSelf()) << "the overlay's first parts are hidden";
-  for (int line = 0; line < 2; ++line) {
-    SCOPED_TRACE(line);
-    ASSERT_TRUE(engine.FramesUntil([] { return NPCDialogUI::Current() != nullptr; }));
-    ASSERT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
-  }
+  EXPECT_EQ(talks.TapThroughTalk(), 2) << "two talks of a line each, one after the other";
   ASSERT_TRUE(engine.FramesUntil([content] { return Shown(content->_avatarText); }));
   ASSERT_NE(content->MirrorArrow(), nullptr);
   EXPECT_EQ(content->MirrorArrow()->transform()->parent(), content->transform());
@@ -182,6 +183,54 @@ TEST_F(HomeTutorialContentsTest, TheExitContentPointsAtEveryExitAndEndsWithAnySc
   engine.Frames(1);
   EXPECT_FALSE(live);
   EXPECT_NE(Live<NimbiGuideTutorialContent>(), nullptr) << "the town's load starts the closing content";
+}
+
+// The whole first visit: the practice skipped, the twin home made, the home decorated, the avatar
+// dressed, out to the town, and a completion the backend refuses.
+TEST_F(HomeTutorialContentsTest, TheChainRunsThroughAllSixContentsAndARefusedCompletionStillEndsIt) {
+  ASSERT_NO_FATAL_FAILURE(SignInAndSettle());
+  auto& user = Network::MiboNetworkManager::Instance().GetUserData();
+  user.SetUserTutorialCompleteYn(false);
+  backend.Script("Account/SetUserTutorialComplete", Network::Reply::Envelope(500, "refused"));
+  Engine::SceneManager::LoadScene("MiboTown");
+  engine.Frames(1);
+  manager->StartTutorial();
+  manager->StartFirstTownTutorial();
+  ASSERT_NE(Live<CharacterTutorialContent>(), nullptr);
+  EXPECT_EQ(talks.TapThroughTalk(), 2);
+  ASSERT_NO_FATAL_FAILURE(talks.Answer(true));  // skip the practice
+  EXPECT_EQ(talks.TapThroughTalk(), 1);
+  ASSERT_NE(Live<DwellprintTutorialContent>(), nullptr);
+  DwellprintManager::OnMoveToHomeStaticEvent.Invoke();
+
+  HomeManager* home = EnterFreshSingleHome();
+  auto* furniture = Live<FurnitureEditTutorialContent>();
+  ASSERT_NE(furniture, nullptr);
+  PlaceMirror(home);
+  WaitForEditorHint(furniture);
+  StartSession()->Save();
+
+  auto* avatar = Live<AvatarEditTutorialContent>();
+  ASSERT_NE(avatar, nullptr);
+  EXPECT_EQ(talks.TapThroughTalk(), 2);
+  ASSERT_TRUE(engine.FramesUntil([avatar] { return Shown(avatar->_avatarText); }));
+  UI::HomeInteractionBtnGroup* row = UI::HomeInteractionBtnGroup::Instance();
+  row->ShowAvatarBtn();
+  engine.Frames(1);
+  ASSERT_TRUE(Engine::UIDriver::Click(row->AvatarEditBtn()->Btn()->gameObject()));
+  AvatarDecorateEditUI* editor = avatar->DecoratePanel()->GetAvatarDecorateEditUI();
+  ASSERT_TRUE(Engine::UIDriver::Click(editor->_saveButton->gameObject()));
+
+  ASSERT_NE(Live<GoTownTutorialContent>(), nullptr);
+  SceneChangeManager::Instance()->StartLoadSceneAsync("MiboTown", false, false).Forget();
+  ASSERT_TRUE(engine.FramesUntil([this] { return Live<NimbiGuideTutorialContent>() != nullptr; }));
+  EXPECT_EQ(talks.TapThroughTalk(), 2) << "the closing talk, no thanks";
+  ASSERT_TRUE(engine.FramesUntil([this] { return !manager->IsTutorialStarted(); }));
+  EXPECT_FALSE(user.userTutorialCompleteYn());
+  engine.Frames(1);
+  EXPECT_EQ(manager->CurrentTutorialContent(), nullptr);
+  EXPECT_EQ(manager->Progress("MiboTown"), 2);
+  EXPECT_EQ(manager->Progress("MiboHome"), 2);
 }
 
 }  // namespace

@@ -20,6 +20,43 @@
 
 namespace Plimora::Testing {
 
+// The user's side of the mascot's talks, through the dialog box's own buttons.
+class TalkDriver {
+ public:
+  explicit TalkDriver(Engine::TestEngine& engine) : engine_(engine) {}
+
+  // Runs until a line is shown; its text, empty when none came.
+  std::string WaitLine() {
+    if (!engine_.FramesUntil([] { return NPCDialogUI::Current() != nullptr; })) return "";
+    return NPCDialogUI::Current()->_contentText->text();
+  }
+  static bool Asks() {
+    NPCDialogUI* dialog = NPCDialogUI::Current();
+    return dialog && dialog->_confirmButton->gameObject()->activeSelf();
+  }
+  // Taps through the lines of a talk until it asks or no line is left; how many were tapped.
+  int TapThroughTalk() {
+    int lines = 0;
+    while (!WaitLine().empty() && !Asks() && lines < 20) {
+      EXPECT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
+      ++lines;
+      engine_.Frames(1);
+    }
+    return lines;
+  }
+  // Answers the asking line of a talk.
+  void Answer(bool confirm) {
+    ASSERT_FALSE(WaitLine().empty());
+    ASSERT_TRUE(Asks());
+    NPCDialogUI* dialog = NPCDialogUI::Current();
+    EXPECT_TRUE(Engine::UIDriver::Click((confirm ? dialog->_confirmButton : dialog->_cancelButton)->gameObject()));
+    engine_.Frames(1);
+  }
+
+ private:
+  Engine::TestEngine& engine_;
+};
+
 class TutorialTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
@@ -41,33 +78,10 @@ class TutorialTest : public Network::NetworkManagerTest {
   T* Live() const {
     return dynamic_cast<T*>(manager->CurrentTutorialContent());
   }
-  // Runs until a line is shown; its text, empty when none came.
-  std::string WaitLine() {
-    if (!engine.FramesUntil([] { return NPCDialogUI::Current() != nullptr; })) return "";
-    return NPCDialogUI::Current()->_contentText->text();
-  }
-  static bool Asks() {
-    NPCDialogUI* dialog = NPCDialogUI::Current();
-    return dialog && dialog->_confirmButton->gameObject()->activeSelf();
-  }
-  // Taps through the lines of a talk until it asks or no line is left; how many were tapped.
-  int TapThroughTalk() {
-    int lines = 0;
-    while (!WaitLine().empty() && !Asks() && lines < 20) {
-      EXPECT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
-      ++lines;
-      engine.Frames(1);
-    }
-    return lines;
-  }
-  // Answers the asking line of a talk.
-  void Answer(bool confirm) {
-    ASSERT_FALSE(WaitLine().empty());
-    ASSERT_TRUE(Asks());
-    NPCDialogUI* dialog = NPCDialogUI::Current();
-    EXPECT_TRUE(Engine::UIDriver::Click((confirm ? dialog->_confirmButton : dialog->_cancelButton)->gameObject()));
-    engine.Frames(1);
-  }
+  std::string WaitLine() { return talks.WaitLine(); }
+  static bool Asks() { return TalkDriver::Asks(); }
+  int TapThroughTalk() { return talks.TapThroughTalk(); }
+  void Answer(bool confirm) { talks.Answer(confirm); }
   void PutPlayerAt(Engine::Vector3 position) {
     client->Player()->playerController->MovePosition(position, Engine::Quaternion::identity(), false);
     engine.Frames(1);
@@ -75,6 +89,7 @@ class TutorialTest : public Network::NetworkManagerTest {
 
   Plimora::Client* client = nullptr;
   TutorialManager* manager = nullptr;
+  TalkDriver talks{engine};
 };
 
 }  // namespace Plimora::Testing

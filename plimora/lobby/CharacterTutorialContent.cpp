@@ -28,11 +28,9 @@ CharacterTutorialContent::CharacterTutorialContent(const CharacterTutorialConten
 
 void CharacterTutorialContent::AssginNecessaryObj() {
   TutorialContent::AssginNecessaryObj();
+  AddOverlayToHideSet();
   Client* client = Client::GetInstance();
   if (!client) return;
-  _disappearObject.AddObject(client->MainCanvas());
-  _disappearObject.AddObject(client->PetUICanvas());
-  _disappearObject.AddObject(client->UserPointUI());
   if (Plimora::PlayerControlUI* controls = client->PlayerControlUI()) {
     _joyStickGuide.AddObject(controls->JoyStickGuide());
     _jumpGuide.AddObject(controls->JumpGuide());

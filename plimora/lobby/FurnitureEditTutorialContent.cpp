@@ -1,7 +1,6 @@
 #include "plimora/lobby/FurnitureEditTutorialContent.h"
 
 #include "engine/core/Wait.h"
-#include "plimora/core/Client.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeEditPropsController.h"
@@ -21,22 +20,9 @@ HomeEditPropsController* PropsOf(FurnitureEditor* editor) {
 
 }  // namespace
 
-FurnitureEditTutorialContent::FurnitureEditTutorialContent(const FurnitureEditTutorialContent& other)
-    : TutorialContent(other),
-      _successDwellprint(other._successDwellprint),
-      _startEditHome(other._startEditHome),
-      _mirrorEdit(other._mirrorEdit),
-      _memoCreatorEdit(other._memoCreatorEdit),
-      _saveDwellprint(other._saveDwellprint),
-      _justEdit(other._justEdit) {}
-
 void FurnitureEditTutorialContent::AssginNecessaryObj() {
   TutorialContent::AssginNecessaryObj();
-  Client* client = Client::GetInstance();
-  if (!client) return;
-  _disappearObject.AddObject(client->MainCanvas());
-  _disappearObject.AddObject(client->PetUICanvas());
-  _disappearObject.AddObject(client->UserPointUI());
+  AddOverlayToHideSet();
 }
 
 void FurnitureEditTutorialContent::StartContent() {

@@ -29,7 +29,7 @@ class FurnitureEditTutorialContent : public TutorialContent {
   Engine::Ref<Engine::Text> _justEdit;
 
   FurnitureEditTutorialContent() = default;
-  FurnitureEditTutorialContent(const FurnitureEditTutorialContent& other);
+  FurnitureEditTutorialContent(const FurnitureEditTutorialContent& other) = default;
 
   void StartContent() override;
   void EndContent() override;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Wait.h"
 #include "engine/ui/Button.h"
-#include "plimora/core/Client.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/editing/HomeExit.h"
 #include "plimora/editing/HomeManager.h"
@@ -14,11 +13,7 @@ namespace Plimora {
 
 void GoTownTutorialContent::AssginNecessaryObj() {
   TutorialContent::AssginNecessaryObj();
-  Client* client = Client::GetInstance();
-  if (!client) return;
-  _disappearObject.AddObject(client->MainCanvas());
-  _disappearObject.AddObject(client->PetUICanvas());
-  _disappearObject.AddObject(client->UserPointUI());
+  AddOverlayToHideSet();
 }
 
 void GoTownTutorialContent::StartContent() {

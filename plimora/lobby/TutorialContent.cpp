@@ -67,6 +67,14 @@ Engine::GameObject* TutorialContent::MakeArrowOver(Engine::Transform* target, bo
   return arrow->gameObject();
 }
 
+void TutorialContent::AddOverlayToHideSet() {
+  Client* client = Client::GetInstance();
+  if (!client) return;
+  _disappearObject.AddObject(client->MainCanvas());
+  _disappearObject.AddObject(client->PetUICanvas());
+  _disappearObject.AddObject(client->UserPointUI());
+}
+
 void TutorialContent::SetPicking(bool play) {
   InteractionModule* module = _player ? _player->interactionModule.get() : nullptr;
   if (!module) return;

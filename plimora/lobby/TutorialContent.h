@@ -63,6 +63,8 @@ class TutorialContent : public Engine::Behaviour {
   // An arrow of "Blueprints/MirrorArrow" made at `target` (one unit below it, or at world height -1),
   // kept under this content with its world pose, scaled up; null without the template.
   Engine::GameObject* MakeArrowOver(Engine::Transform* target, bool atWorldHeight);
+  // Adds the client root's main canvas, pet overlay and coin counter to the hide set.
+  void AddOverlayToHideSet();
   // Pausing the player's interaction picking, or resuming it.
   void SetPicking(bool play);
 

@@ -138,7 +138,8 @@ void CharacterTutorialContent::Update() {
 
 bool CharacterTutorialContent::Reached(const Engine::Transform* target) const {
   const Player* user = player();
-  return target && user && Engine::Vector3::Distance(user->transform()->position(), target->position()) < kReachDistance;
+  return target && user &&
+         Engine::Vector3::Distance(user->transform()->position(), target->position()) < kReachDistance;
 }
 
 // Ends once: a skip answered while the jump talk already plays must not run the chain twice.

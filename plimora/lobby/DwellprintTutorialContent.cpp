@@ -17,7 +17,8 @@ void DwellprintTutorialContent::AssginNecessaryObj() {
   _disappearObject.AddObject(client->PetUICanvas());
   _disappearObject.AddObject(client->MainCanvas());
   _disappearObject.AddObject(client->UserPointUI());
-  if (Plimora::PlayerControlUI* controls = client->PlayerControlUI()) _disappearObject.AddObject(controls->gameObject());
+  if (Plimora::PlayerControlUI* controls = client->PlayerControlUI())
+    _disappearObject.AddObject(controls->gameObject());
 }
 
 void DwellprintTutorialContent::StartContent() {
@@ -27,9 +28,10 @@ void DwellprintTutorialContent::StartContent() {
     zone->ActivateCol();
   }
   StopListening();
-  _moveToHomeHandle = DwellprintManager::OnMoveToHomeStaticEvent.Add([self = Engine::Ref<DwellprintTutorialContent>(this)] {
-    if (self) self->EndContent();
-  });
+  _moveToHomeHandle =
+      DwellprintManager::OnMoveToHomeStaticEvent.Add([self = Engine::Ref<DwellprintTutorialContent>(this)] {
+        if (self) self->EndContent();
+      });
   Player* user = player();
   Engine::Transform* target = _enterDwellprintArea ? _enterDwellprintArea->PlayerSettingTransform() : nullptr;
   if (user && user->playerController && target) user->playerController->MovePosition(*target, true);

@@ -68,7 +68,8 @@ void FurnitureEditTutorialContent::StartSelectFurniture() {
   FurnitureEditor* editor = _furnitureEditor.get();
   if (editor) editor->OnEditStartEvent.Remove(_editStartHandle);
   _editStartHandle = 0;
-  if (HomeDecorateEditUI* panel = editor ? editor->EditUI() : nullptr) panel->ShowCategory(TrendItemCategoryCodes::Mirror);
+  if (HomeDecorateEditUI* panel = editor ? editor->EditUI() : nullptr)
+    panel->ShowCategory(TrendItemCategoryCodes::Mirror);
   CheckFurnitureTutorial();
 }
 

@@ -169,7 +169,8 @@ TEST_F(HomeTutorialContentsTest, TheExitContentPointsAtEveryExitAndEndsWithAnySc
   const std::vector<HomeExit*> exits = home->Exits();
   ASSERT_FALSE(exits.empty());
   EXPECT_TRUE(engine.FramesUntil([&] { return content->transform()->childCount() > 1; }));
-  EXPECT_EQ(content->transform()->childCount(), 1 + static_cast<int>(exits.size())) << "its canvas and an arrow per exit";
+  EXPECT_EQ(content->transform()->childCount(), 1 + static_cast<int>(exits.size()))
+      << "its canvas and an arrow per exit";
   const Engine::Vector3 arrow = content->transform()->GetChild(1)->position();
   EXPECT_FLOAT_EQ(arrow.y, -1);
   EXPECT_FLOAT_EQ(arrow.x, exits[0]->transform()->position().x);

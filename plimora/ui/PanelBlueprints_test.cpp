@@ -54,10 +54,12 @@ class PanelBlueprintsTest : public Network::NetworkManagerTest {
   static PlimoraUIManager& ui() { return PlimoraUIManager::Instance(); }
   // Signed in, with the default outfit as the stored avatar, and the avatar fetched.
   void SignInWithStoredAvatar() {
-    Engine::TestTempFolder::Write(served.path() / "avatar.json", Engine::Json::ToJson(AvatarManager::GetDefaultAvatarSet()));
+    Engine::TestTempFolder::Write(served.path() / "avatar.json",
+                                  Engine::Json::ToJson(AvatarManager::GetDefaultAvatarSet()));
     backend.ServeFiles("files/", served.path());
-    backend.Script("Avatar/GetAvatar", Network::Reply::Envelope(
-                                           200, "ok", {{"userAvatarFilePath", backend.BaseUrl() + "files/avatar.json"}}));
+    backend.Script(
+        "Avatar/GetAvatar",
+        Network::Reply::Envelope(200, "ok", {{"userAvatarFilePath", backend.BaseUrl() + "files/avatar.json"}}));
     SignInAndSettle();
     EXPECT_TRUE(TickUntil([] { return AvatarManager::Instance()->IsInitialized(); }));
   }

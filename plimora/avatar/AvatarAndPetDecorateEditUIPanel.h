@@ -2,8 +2,7 @@
 // manager with two tabs behind a switch: decorating the avatar and decorating the pet. It always
 // opens on the avatar tab with no category chosen; Select (as the lobby uses it) switches a tab on
 // with its handler, which chooses the tab's first category; the pet tab hosts the pet registration.
-// The client root closes it before a
-// networked scene load. Owned by its GameObject; main thread only.
+// The client root closes it before a networked scene load. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <functional>

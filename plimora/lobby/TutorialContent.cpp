@@ -1,15 +1,15 @@
 #include "plimora/lobby/TutorialContent.h"
 
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 #include "engine/ui/Text.h"
 #include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/Player.h"
-#include "engine/core/Objects.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
-#include "plimora/world/InteractionModule.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/world/InteractionModule.h"
 
 namespace Plimora {
 

@@ -31,6 +31,7 @@
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/LobbyBlueprints.h"
+#include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/lobby/SignUpPhoneAuthUIController.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
   Plimora::SignUpPhoneAuthUIController::RegisterTemplate();
   Plimora::AppVersionData::Register();
   Plimora::LobbyBlueprints::Register();
+  Plimora::TutorialBlueprints::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();

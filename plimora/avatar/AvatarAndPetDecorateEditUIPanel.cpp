@@ -2,6 +2,7 @@
 
 #include "plimora/avatar/AvatarDecorateEditUI.h"
 #include "plimora/companions/PetDecorateEditUI.h"
+#include "plimora/companions/PetRegistration.h"
 
 namespace Plimora {
 
@@ -11,7 +12,8 @@ AvatarAndPetDecorateEditUIPanel::AvatarAndPetDecorateEditUIPanel(const AvatarAnd
       petDecorateEditUI(other.petDecorateEditUI),
       switchToggleGroup(other.switchToggleGroup),
       switchAvatarToggle(other.switchAvatarToggle),
-      switchPetToggle(other.switchPetToggle) {}
+      switchPetToggle(other.switchPetToggle),
+      petRegistration(other.petRegistration) {}
 
 AvatarDecorateEditUI* AvatarAndPetDecorateEditUIPanel::GetAvatarDecorateEditUI() const {
   return avatarDecorateEditUI.get();
@@ -75,6 +77,19 @@ void AvatarAndPetDecorateEditUIPanel::OnCloseUI() {
 
 void AvatarAndPetDecorateEditUIPanel::ActiveSwitchUI(bool active) {
   if (Engine::GameObject* ui = SwitchObject()) ui->SetActive(active);
+}
+
+void AvatarAndPetDecorateEditUIPanel::StartPetRegistration(std::function<void(bool)> onRegistration) {
+  if (switchPetToggle && !switchPetToggle->isOn()) Select(ToggleTypes::Pet);
+  PetRegistration* registration = petRegistration.get();
+  if (!registration) return;
+  registration->onRegistration = std::move(onRegistration);
+  registration->Show();
+}
+
+void AvatarAndPetDecorateEditUIPanel::ClosePetRegistrationAndDecorateUI() {
+  if (PetRegistration* registration = petRegistration.get()) registration->Hide();
+  if (Engine::Button* close = petDecorateEditUI ? petDecorateEditUI->CloseButton() : nullptr) close->onClick.Invoke();
 }
 
 void AvatarAndPetDecorateEditUIPanel::SwitchTogglesInteractable(bool interactable) {

@@ -1,9 +1,11 @@
 // AvatarAndPetDecorateEditUIPanel: the avatar-and-pet decorating panel, a managed panel of the UI
 // manager with two tabs behind a switch: decorating the avatar and decorating the pet. It always
 // opens on the avatar tab with no category chosen; Select (as the lobby uses it) switches a tab on
-// with its handler, which chooses the tab's first category. The client root closes it before a
-// networked scene load. Owned by its GameObject; main thread only.
+// with its handler, which chooses the tab's first category; the pet tab hosts the pet registration.
+// The client root closes it before a networked scene load. Owned by its GameObject; main thread only.
 #pragma once
+
+#include <functional>
 
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +18,7 @@ namespace Plimora {
 
 class AvatarDecorateEditUI;
 class PetDecorateEditUI;
+class PetRegistration;
 
 class AvatarAndPetDecorateEditUIPanel : public UI::PlimoraUIPanelBase {
  public:
@@ -27,6 +30,7 @@ class AvatarAndPetDecorateEditUIPanel : public UI::PlimoraUIPanelBase {
   Engine::Ref<Engine::ToggleGroup> switchToggleGroup;
   Engine::Ref<Engine::Toggle> switchAvatarToggle;
   Engine::Ref<Engine::Toggle> switchPetToggle;
+  Engine::Ref<PetRegistration> petRegistration;
 
   Engine::Event<> OnSwitchDecorateAvatar;
   Engine::Event<> OnSwitchDecoratePet;
@@ -41,6 +45,10 @@ class AvatarAndPetDecorateEditUIPanel : public UI::PlimoraUIPanelBase {
   void Select(ToggleTypes toggleType);
   void ActiveSwitchUI(bool active);
   void SwitchTogglesInteractable(bool interactable);
+  // On the pet tab, the registration with its completion callback.
+  void StartPetRegistration(std::function<void(bool)> onRegistration);
+  // The registration hidden, and the pet tab closed as by its close button.
+  void ClosePetRegistrationAndDecorateUI();
 
   void Awake() override;
   void OnOpenUI() override;

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "plimora/avatar/DecorateTesting.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/companions/PetDecorateEditUI.h"
+#include "plimora/companions/PetRegistration.h"
 
 namespace Plimora {
 namespace {
 
-namespace B = UI::UIBuild;
-
-// The panel as its template lays it out: the switch with its two toggles, the avatar tab and a pet
-// tab with one category.
+// The panel as it ships, on a scene canvas.
 class AvatarAndPetDecorateEditUIPanelTest : public Testing::DecorateTest {
  protected:
   void SetUp() override {
@@ -24,31 +23,10 @@ class AvatarAndPetDecorateEditUIPanelTest : public Testing::DecorateTest {
   void BuildScene() override {
     Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "SceneCanvas", 0);
     Engine::GameObject* go = Engine::GameObject::Create("AvatarAndPetDecorateEditUIPanel", canvas->transform());
-    B::Stretch(*go);
     go->SetActive(false);
-    panel = go->AddComponent<AvatarAndPetDecorateEditUIPanel>();
-    Engine::RectTransform* switchBar = B::Child("Switch", go->transform(), {400, 100}, {0, 500});
-    panel->switchToggleGroup = switchBar->gameObject()->AddComponent<Engine::ToggleGroup>();
-    panel->switchAvatarToggle = Toggle("Avatar", switchBar, -100);
-    panel->switchPetToggle = Toggle("Pet", switchBar, 100);
-    panel->avatarDecorateEditUI = Testing::MakeDecorateEditor(go->transform(), 4);
-    Engine::GameObject* petTab = Engine::GameObject::Create("PetDecorateEditUI", go->transform());
-    petTab->SetActive(false);
-    auto* pet = petTab->AddComponent<PetDecorateEditUI>();
-    pet->_itemsRoot = B::Child("Items", petTab->transform(), {400, 400});
-    Engine::RectTransform* bar = B::Child("Categories", petTab->transform(), {300, 100});
-    pet->_categoryToggleGroup = bar->gameObject()->AddComponent<Engine::ToggleGroup>();
-    pet->_categoryToggleGroup->SetAllowSwitchOff(true);
-    Toggle("Category0", bar, 0);
-    panel->petDecorateEditUI = pet;
+    DecorateBlueprints::BuildPanel(*go);
+    panel = go->GetComponent<AvatarAndPetDecorateEditUIPanel>();
     canvas->gameObject()->AddComponent<UI::PlimoraUIPanelManagerBase>();
-  }
-  Engine::Toggle* Toggle(const std::string& name, Engine::Transform* parent, float x) {
-    Engine::RectTransform* rect = B::Child(name, parent, {150, 80}, {x, 0});
-    B::Fill(*rect->gameObject(), Engine::Color::white());
-    auto* toggle = rect->gameObject()->AddComponent<Engine::Toggle>();
-    if (auto* group = parent->gameObject()->GetComponent<Engine::ToggleGroup>()) toggle->SetGroup(group);
-    return toggle;
   }
   bool AvatarShown() const { return panel->avatarDecorateEditUI->gameObject()->activeSelf(); }
   bool PetShown() const { return panel->petDecorateEditUI->gameObject()->activeSelf(); }
@@ -85,6 +63,28 @@ TEST_F(AvatarAndPetDecorateEditUIPanelTest, OpeningShowsTheAvatarTabBareAndSelec
   EXPECT_EQ(avatarSwitches, 1);
   ASSERT_TRUE(backend.WaitForRequest("ItemStore/GetMyContentAssetListByPageV2", std::chrono::seconds(10)));
   EXPECT_EQ(backend.LastRequest("ItemStore/GetMyContentAssetListByPageV2")->Field("assetTypeCode"), "2611");
+}
+
+TEST_F(AvatarAndPetDecorateEditUIPanelTest, ThePetRegistrationOpensOnThePetTabAndReportsHowItEnded) {
+  panel->OpenUI();
+  std::vector<bool> endings;
+  panel->StartPetRegistration([&endings](bool registered) { endings.push_back(registered); });
+  EXPECT_TRUE(PetShown()) << "the pet tab is chosen for it";
+  EXPECT_EQ(petSwitches, 1);
+  PetRegistration* registration = panel->petRegistration.get();
+  ASSERT_TRUE(registration->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(Engine::UIDriver::Click(registration->_closeButton->gameObject()));
+  EXPECT_EQ(endings, std::vector<bool>{false});
+  EXPECT_FALSE(registration->gameObject()->activeSelf());
+
+  panel->StartPetRegistration([&endings](bool registered) { endings.push_back(registered); });
+  EXPECT_EQ(petSwitches, 1) << "an open pet tab stays as it is";
+  bool closed = false;
+  panel->petDecorateEditUI->CloseButton()->onClick.AddListener([&closed] { closed = true; });
+  panel->ClosePetRegistrationAndDecorateUI();
+  EXPECT_FALSE(registration->gameObject()->activeSelf());
+  EXPECT_TRUE(closed) << "the pet tab's close button is pressed";
+  EXPECT_EQ(endings.size(), 1u) << "closing from outside is no ending of the registration";
 }
 
 }  // namespace

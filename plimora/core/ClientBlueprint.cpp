@@ -100,6 +100,14 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* jump = Part("JumpButton", controls, {-198, 48}, bottomRight);
   control->_jumpButton = jump->gameObject()->AddComponent<Engine::Button>();
   jump->gameObject()->AddComponent<UI::PressBtn>();
+  // The first-visit tutorial's hints over the two controls, hidden until it shows them.
+  Engine::Text* stickHint = UIBuild::MakeLabel("JoystickGuide", controls, "드래그해서 이동", {300, 60}, 28);
+  Engine::RectTransform::Of(stickHint->transform())->SetAnchoredPosition({-677, -330});
+  control->_joyStickGuide = stickHint->gameObject();
+  Engine::Text* jumpHint = UIBuild::MakeLabel("JumpGuide", controls, "눌러서 점프", {300, 60}, 28);
+  Engine::RectTransform::Of(jumpHint->transform())->SetAnchoredPosition({762, -330});
+  control->_jumpGuide = jumpHint->gameObject();
+  for (Engine::GameObject* hint : {control->_joyStickGuide.get(), control->_jumpGuide.get()}) hint->SetActive(false);
   client->_playerControlUI = control;
   client->_joystickController = stick;
 

@@ -27,6 +27,8 @@ class Player;
 
 class TutorialContent : public Engine::Behaviour {
  public:
+  static constexpr const char* kArrowBlueprint = "Blueprints/MirrorArrow";
+
   // Seconds before a content shows its panel, where it uses ShowPanelRoutine.
   float PANEL_WAIT_TIME = 1;
   // Set on the template; AssginNecessaryObj of each content adds its own parts.
@@ -56,6 +58,16 @@ class TutorialContent : public Engine::Behaviour {
   void Awake() override { AssginNecessaryObj(); }
 
  protected:
+  // The progress of the scene active now, then, when asked, that scene's next content.
+  static void SetActiveSceneProgress(int progress, bool startNext);
+  // An arrow of "Blueprints/MirrorArrow" made at `target` (one unit below it, or at world height -1),
+  // kept under this content with its world pose, scaled up; null without the template.
+  Engine::GameObject* MakeArrowOver(Engine::Transform* target, bool atWorldHeight);
+  // Adds the client root's main canvas, pet overlay and coin counter to the hide set.
+  void AddOverlayToHideSet();
+  // Pausing the player's interaction picking, or resuming it.
+  void SetPicking(bool play);
+
   Engine::Ref<Player> _player;
   Engine::Ref<CameraController> _cameraController;
 };

@@ -6,7 +6,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/DataAssetBuilders.h"
 #include "engine/ui/RawImage.h"
-#include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/avatar/DecorateBlueprints.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
@@ -74,7 +74,7 @@ const std::vector<OtherPanel>& OtherPanels() {
            if (list) list->OnSelectButtonClicked();
          });
        }},
-      {"AvatarAndPetDecorateEditUIPanel", &BuildTitledPanel<AvatarAndPetDecorateEditUIPanel>},
+      {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
       {"MyClassMissionInfoUI", &BuildTitledPanel<MyClassMissionInfoUI>},
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
@@ -135,6 +135,7 @@ void PanelBlueprints::Register() {
   Engine::Blueprints::Register(kDecoratedHomeSelectUI, &BuildDecoratedHomeSelectUI);
   Engine::Blueprints::Register("Blueprints/UI/ItemButton", &BuildItemButton);
   for (const OtherPanel& panel : OtherPanels()) Engine::Blueprints::Register(PanelPath(panel.name), panel.builder);
+  DecorateBlueprints::Register();
   Engine::DataAssetBuilders::Register(PlimoraUISystemData::kDownloadedPath, [] { return MakeUISystemData(); });
 }
 

@@ -6,7 +6,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDriver.h"
+#include "engine/core/Screen.h"
+#include "engine/json/Json.h"
+#include "engine/store/TestTempFolder.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/avatar/AvatarManager.h"
+#include "plimora/avatar/AvatarRecordCopies.h"
+#include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/RESelectTownUI.h"
@@ -26,17 +32,40 @@
 namespace Plimora::UI {
 namespace {
 
-class PanelBlueprintsTest : public Testing::UISceneTest {
+// The app's UI manager and shipped bundle, with the dev backend on loopback for the panels that
+// need a signed-in user.
+class PanelBlueprintsTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
-    UISceneTest::SetUp();
+    NetworkManagerTest::SetUp();
+    Engine::Screen::SetResolution(1920, 1080);
+    UIBlueprints::Register();
+    PlimoraUIManager::Instance().Forget();
     defaultBundle = Testing::LoadDefaultBundle();
     ASSERT_NE(defaultBundle, nullptr);
-    Load("Town");
+    Engine::SceneManager::Register("Town", [](Engine::Scene) {});
+    Engine::SceneManager::LoadScene("Town");
+    engine.Frames(1);
   }
-  void TearDown() override { defaultBundle->Unload(true); }
+  void TearDown() override {
+    defaultBundle->Unload(true);
+    NetworkManagerTest::TearDown();
+  }
+  static PlimoraUIManager& ui() { return PlimoraUIManager::Instance(); }
+  // Signed in, with the default outfit as the stored avatar, and the avatar fetched.
+  void SignInWithStoredAvatar() {
+    Engine::TestTempFolder::Write(served.path() / "avatar.json",
+                                  Engine::Json::ToJson(AvatarManager::GetDefaultAvatarSet()));
+    backend.ServeFiles("files/", served.path());
+    backend.Script(
+        "Avatar/GetAvatar",
+        Network::Reply::Envelope(200, "ok", {{"userAvatarFilePath", backend.BaseUrl() + "files/avatar.json"}}));
+    SignInAndSettle();
+    EXPECT_TRUE(TickUntil([] { return AvatarManager::Instance()->IsInitialized(); }));
+  }
 
   std::shared_ptr<Engine::AssetBundle> defaultBundle;
+  Engine::TestTempFolder served;
 };
 
 template <class T>
@@ -48,6 +77,7 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
   const struct {
     const char* name;
     std::function<PlimoraUIPanelBase*()> open;
+    bool needsUser = false;  // the panels that do are last: the user signs in before them
   } panels[] = {
       {"ScreenUIManager", &Open<ScreenUIManager>},
       {"MainMenu", &Open<MainMenu>},
@@ -58,15 +88,20 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"MCoinHistoryUI", &Open<MCoinHistoryUI>},
       {"RERoomListManagerUI", &Open<RERoomListManagerUI>},
       {"RESelectTownUI", &Open<RESelectTownUI>},
-      {"AvatarAndPetDecorateEditUIPanel", &Open<AvatarAndPetDecorateEditUIPanel>},
       {"PushNotificationUI", &Open<PushNotificationUI>},
       {"MyClassMissionInfoUI", &Open<MyClassMissionInfoUI>},
       {"EventNoticeUI", [] { return PlimoraUIManager::Instance().RequestGetUI("EventNoticeUI", true); }},
       {"TemplateDetailView", &Open<TemplateDetailView>},
+      {"AvatarAndPetDecorateEditUIPanel", &Open<AvatarAndPetDecorateEditUIPanel>, true},
   };
   Engine::LogCapture log;
+  bool signedIn = false;
   for (const auto& panel : panels) {
     SCOPED_TRACE(panel.name);
+    if (panel.needsUser && !signedIn) {
+      ASSERT_NO_FATAL_FAILURE(SignInWithStoredAvatar());
+      signedIn = true;
+    }
     PlimoraUIPanelBase* opened = panel.open();
     ASSERT_NE(opened, nullptr);
     EXPECT_TRUE(opened->gameObject()->activeInHierarchy());

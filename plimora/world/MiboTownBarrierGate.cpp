@@ -128,7 +128,11 @@ void MiboTownBarrierGate::Unlock(bool buy) {
 
 void MiboTownBarrierGate::Lock() {
   ShowObjectOf(_cloudeFX.get(), true);
-  for (Engine::Animator* animator : CloudAnimators()) animator->Rebind();
+  // A fade still pending would otherwise play on the cloud of a locked zone.
+  for (Engine::Animator* animator : CloudAnimators()) {
+    animator->Rebind();
+    animator->ResetAllTriggers();
+  }
   ShowAll(_lockersFX, true);
   ShowAll(_bridgeFX, false);
   SetCollidersEnabled(true);

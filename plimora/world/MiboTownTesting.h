@@ -120,7 +120,7 @@ class MiboTownTest : public UI::Testing::UISceneTest {
   }
   MiboTownBarrierGate* MakeGate(int i, Engine::Transform* parent) {
     Engine::GameObject* object = Engine::GameObject::Create("Gate" + std::to_string(i + 1), parent);
-    object->transform()->SetPosition({100.0f * i, 0, 0});
+    object->transform()->SetPosition({100.0f * (i + 1), 0, 0});  // the player stands at the origin
     object->AddComponent<Engine::BoxCollider>()->SetIsTrigger(true);
     auto* gate = object->AddComponent<MiboTownBarrierGate>();
     gate->_barrierGateNo = static_cast<MiboTownBarrierGate::BarrierGateNo>(i);

@@ -11,7 +11,8 @@ Engine::Task<> IndoorChangeFloorInstant::MoveTo(Engine::Transform* spawn) {
   auto* changer = Engine::GameObject::Create(kObjectName)->AddComponent<IndoorChangeFloorBase>();
   changer->SetSecondFloorSpawn(spawn);
   Engine::TaskCompletionSource<> done;
-  changer->OnMoveFinishedFloorEvent.Add([done, object = Engine::Ref<Engine::GameObject>(changer->gameObject())]() mutable {
+  Engine::Ref<Engine::GameObject> object = changer->gameObject();
+  changer->OnMoveFinishedFloorEvent.Add([done, object]() mutable {
     if (object) Engine::Destroy(object.get());
     done.TrySetResult();
   });

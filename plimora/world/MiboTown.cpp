@@ -126,7 +126,8 @@ Engine::Task<> MiboTown::SuccessGetTown(Engine::Ref<MiboTown> self, Network::Res
   self->SetInterestValue(res.InterestButtonTypeCode, std::move(count));
   std::optional<Network::MiboTownServerData> townFile;
   if (res.userTownFilePath)
-    townFile = co_await MiboNetworkManager::Instance().RequestObject<Network::MiboTownServerData>(*res.userTownFilePath);
+    townFile =
+        co_await MiboNetworkManager::Instance().RequestObject<Network::MiboTownServerData>(*res.userTownFilePath);
   if (!self || !townFile) co_return;
   if (self->barrierGateManager) self->barrierGateManager->InitAllElements();
   if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->LoadPlacedObjects(*townFile);

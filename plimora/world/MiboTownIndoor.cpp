@@ -62,8 +62,8 @@ void MiboTownIndoor::EnterDoneEvent() {
 void MiboTownIndoor::ShowOutButtonUI() {
   UI::ScreenUIManager* overlay = Overlay();
   if (!overlay) return;
-  if (auto* pair = overlay->GetOrAddDynamicUIPanel<UI::Indoor_GotoTownOrOutUI>(UI::Indoor_GotoTownOrOutUI::kBlueprintPath))
-    pair->Init(this);
+  using Pair = UI::Indoor_GotoTownOrOutUI;
+  if (auto* pair = overlay->GetOrAddDynamicUIPanel<Pair>(Pair::kBlueprintPath)) pair->Init(this);
 }
 
 void MiboTownIndoor::HideOutButtonUI() {

@@ -96,7 +96,8 @@ class MiboTownTest : public UI::Testing::UISceneTest {
                  const std::string& saveData = R"({"props":[1]})") {
     if (!fileName.empty()) std::ofstream(served / fileName) << Json{{"SaveData", saveData}}.dump();
     backend.ClearScripts();
-    backend.Script("Space/GetTown", Reply::Envelope(200, "ok", TownAnswer(flags, backend.BaseUrl() + "files/" + fileName)));
+    const std::string path = backend.BaseUrl() + "files/" + fileName;
+    backend.Script("Space/GetTown", Reply::Envelope(200, "ok", TownAnswer(flags, path)));
   }
   static Json TownAnswer(const std::array<const char*, 4>& flags, const std::string& path) {
     return {{"userTownFilePath", path},   {"userTownArea1OpenYn", flags[0]}, {"userTownArea2OpenYn", flags[1]},

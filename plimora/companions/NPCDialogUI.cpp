@@ -1,6 +1,5 @@
 #include "plimora/companions/NPCDialogUI.h"
 
-#include <cctype>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -33,11 +32,8 @@ NPCDialogUI* NPCDialogUI::Show(const std::string& npcName, const std::string& co
 
 std::shared_ptr<Engine::Texture2D> NPCDialogUI::LoadPicture(const std::string& npcName) {
   if (npcName.empty()) return nullptr;
-  if (auto picture = ResourceManager::Load<Engine::Texture2D>(kPictureFolder + npcName, ".png")) return picture;
-  std::string other = npcName;
-  const unsigned char first = static_cast<unsigned char>(other[0]);
-  other[0] = static_cast<char>(std::isupper(first) ? std::tolower(first) : std::toupper(first));
-  return ResourceManager::Load<Engine::Texture2D>(kPictureFolder + other, ".png");
+  // Built-in assets are looked up without regard to case, so one picture serves either spelling.
+  return ResourceManager::Load<Engine::Texture2D>(kPictureFolder + npcName, ".png");
 }
 
 void NPCDialogUI::OnClickConfirmBtn() {

@@ -34,8 +34,8 @@ class NPCDialogUI : public Engine::Behaviour {
                            const std::string& confirmButtonText, const std::string& cancelButtonText, bool isRightBtn,
                            bool showCancelBtn, Action confirmAction = {}, Action cancelAction = {},
                            Action onShowAction = {}, Action onCloseAction = {}, bool onAnimation = false);
-  // The NPC's picture; a name whose first letter differs in case from the file's finds it too, as
-  // the talks write one NPC both ways.
+  // The NPC's picture, null for none; the talks write one NPC both "BuildNPC" and "buildNPC", and
+  // both find it.
   static std::shared_ptr<Engine::Texture2D> LoadPicture(const std::string& npcName);
 
   const std::string& NpcName() const { return _npcName; }

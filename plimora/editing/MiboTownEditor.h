@@ -2,8 +2,7 @@
 // (which the town intro hides while it plays), the list of the town's editable objects, which
 // the road sweep asks about, the town file the town scene hands over and the upload the town
 // installs; building the placed objects from that file and the editing come with the editors' own
-// work. Owned by its GameObject
-// in the town scene; main thread only.
+// work. Owned by its GameObject in the town scene; main thread only.
 #pragma once
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"

@@ -1,6 +1,7 @@
 // UserPoint: the coin counter of the in-space overlay. So far only its lookup, reloading the balance
 // and the opening of the coin history with the balance it holds; granting and spending coins come
-// with the games' own work. Lives on the client root's coin overlay, owned by its GameObject; main thread only.
+// with the games' own work. Lives on the client root's coin overlay, owned by its GameObject; main
+// thread only.
 #pragma once
 
 #include <cstdint>

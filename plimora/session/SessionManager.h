@@ -73,8 +73,6 @@ class SessionManager : public ISingleton<SessionManager> {
   static constexpr std::int32_t BEST_USERSEQNO = -99;
   // The host number as set, -1 when none is.
   std::int32_t RawHostUserSeqNo() const { return _hostUserSeqNo; }
-  // Unless the mode is Guest.
-  bool CanAccessData() const { return _mode != SessionMode::Guest; }
   void GotoUserHome();
   void GotoUserGround();
   void GotoUserFamilyHome();

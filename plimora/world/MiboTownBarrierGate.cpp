@@ -96,15 +96,19 @@ void MiboTownBarrierGate::Init() {
   ShowAll(_bridgeFX, false);
   SetCollidersEnabled(!ShouldDeactivateCollider());
   gameObject()->SetActive(true);
-  if (Engine::Animator* cloud = _cloudeFX.get()) {
-    cloud->gameObject()->SetActive(true);
-    cloud->SetTrigger(CLOUDE_START);
-    Engine::Transform* root = cloud->transform();
-    if (root->childCount() > 1)
-      for (int i = 0; i < root->childCount(); ++i)
-        if (auto* child = root->GetChild(i)->GetComponent<Engine::Animator>()) child->SetTrigger(CLOUDE_START);
-  }
+  StartCloud();
   isInitialized = true;
+}
+
+void MiboTownBarrierGate::StartCloud() {
+  Engine::Animator* cloud = _cloudeFX.get();
+  if (!cloud) return;
+  cloud->gameObject()->SetActive(true);
+  cloud->SetTrigger(CLOUDE_START);
+  Engine::Transform* root = cloud->transform();
+  if (root->childCount() < 2) return;
+  for (int i = 0; i < root->childCount(); ++i)
+    if (auto* child = root->GetChild(i)->GetComponent<Engine::Animator>()) child->SetTrigger(CLOUDE_START);
 }
 
 std::vector<Engine::Animator*> MiboTownBarrierGate::CloudAnimators() const {
@@ -186,15 +190,12 @@ Engine::Task<> MiboTownBarrierGate::Purchase(Engine::Ref<MiboTownBarrierGate> se
   if (!self) co_return;
   if (saved) {
     if (UserPoint* points = UserPoint::Instance()) points->LoadUserPointData();
-    if (SessionManager::Instance()->IsShutdown()) {
-      self->Unlock(true);
-    } else {
-      // The session's unlock call reaches every client, this one included; until the guest manager
-      // carries it, the buyer opens its own gate.
+    // In a session the unlock call is to open the gate on every client, this one included; until
+    // the guest manager carries it, the buyer opens its own gate.
+    if (!SessionManager::Instance()->IsShutdown())
       Engine::Debug::LogWarning("[MiboTownBarrierGate] no session unlock call; opening gate " +
                                 std::to_string(self->_index) + " here only");
-      self->Unlock(true);
-    }
+    self->Unlock(true);
     co_return;
   }
   self->_isUnlocked = false;

@@ -81,6 +81,7 @@ class MiboTownBarrierGate : public TriggerArea {
   static Engine::Task<> Purchase(Engine::Ref<MiboTownBarrierGate> self);
   static bool ShouldDeactivateCollider();
   void ResolveManager();
+  void StartCloud();
   void ShowFailure(const std::string& code);
   void SetCollidersEnabled(bool enabled);
   std::vector<Engine::Animator*> CloudAnimators() const;

@@ -23,7 +23,6 @@ void MiboTownIndoor::OnStart() {
   auto* area = _exitTriggerCollider->AddComponent<TriggerArea>();
   area->_isDetectingWithTags = true;
   area->_tagsToDetect = {TriggerArea::kPlayerColliderTag};
-  area->OnTriggerEnterEvent.Clear();
   area->OnTriggerEnterEvent.Add([self = Engine::Ref<MiboTownIndoor>(this)] {
     if (self) self->OnGoOutsideStore();
   });

@@ -18,8 +18,10 @@
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/SoundManager.h"
 #include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/media/ScreenRecorder.h"
 #include "plimora/session/SessionManager.h"
+#include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
 namespace {
@@ -128,10 +130,15 @@ Engine::Task<> MiboTown::SuccessGetTown(Engine::Ref<MiboTown> self, Network::Res
   if (res.userTownFilePath)
     townFile =
         co_await MiboNetworkManager::Instance().RequestObject<Network::MiboTownServerData>(*res.userTownFilePath);
-  if (!self || !townFile) co_return;
-  if (self->barrierGateManager) self->barrierGateManager->InitAllElements();
-  if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->LoadPlacedObjects(*townFile);
-  self->ApplyZoneFlags(res);
+  if (!self) co_return;
+  if (townFile) {
+    if (self->barrierGateManager) self->barrierGateManager->InitAllElements();
+    if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->LoadPlacedObjects(*townFile);
+    self->ApplyZoneFlags(res);
+  }
+  if (auto* decorate = UI::PlimoraUIManager::Instance().PeekUI<PlimoraDecorateEditUI>();
+      decorate && decorate->TownDecorateUI())
+    decorate->TownDecorateUI()->InitOpenMiboTownUI(Network::PlimoraDataBaseExtension::ToBool(res.userTownOpenYn));
 }
 
 void MiboTown::ApplyZoneFlags(const Network::ResGetTown& res) {

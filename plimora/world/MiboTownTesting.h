@@ -33,6 +33,7 @@
 #include "plimora/core/SoundManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/UITesting.h"
 #include "plimora/world/MiboTown.h"
@@ -112,6 +113,15 @@ class MiboTownTest : public UI::Testing::UISceneTest {
   }
   void BuildTown() {
     editor = Engine::GameObject::Create("MiboTownEditor")->AddComponent<MiboTownEditor>();
+    SceneCanvas("DecorateCanvas", 2, [this](Engine::Transform* canvas) {
+      auto* root = PanelUnder<PlimoraDecorateEditUI>(canvas, "PlimoraDecorateEditUI", false);
+      Engine::GameObject* panel = Engine::GameObject::Create("TownDecorateEditUI", root->transform());
+      root->_townDecorateEditUI = panel->AddComponent<TownDecorateEditUI>();
+      openToggle = panel->AddComponent<Engine::Toggle>();
+      openToggle->SetIsOnWithoutNotify(true);
+      root->_townDecorateEditUI->_openTownToggle = openToggle;
+      openToggle->onValueChanged.AddListener([this](bool) { ++toggleNotices; });
+    });
     Engine::GameObject* root = Engine::GameObject::Create("MiboTown");
     root->SetActive(false);  // wakes once its gates are listed
     manager = root->AddComponent<MiboTownBarrierGateManager>();
@@ -177,6 +187,8 @@ class MiboTownTest : public UI::Testing::UISceneTest {
   MiboTown* town = nullptr;
   MiboTownEditor* editor = nullptr;
   MiboTownBarrierGateManager* manager = nullptr;
+  Engine::Toggle* openToggle = nullptr;  // the town-open toggle of the decorate panel
+  int toggleNotices = 0;
 };
 
 }  // namespace Plimora::Testing

@@ -131,6 +131,31 @@ TEST_F(MiboTownLoadTest, AMissingTownFileLeavesTheGatesHiddenButSetsTheInterest)
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Gate(i)->gameObject()->activeSelf());
 }
 
+TEST_F(MiboTownLoadTest, TheTownsOpenFlagSetsTheDecoratePanelsToggleSilentlyWithOrWithoutAFile) {
+  const struct Case {
+    const char* name;
+    const char* open;
+    const char* file;
+    bool expected;
+  } cases[] = {{"closed", "N", "files/town.json", false},
+               {"open", "Y", "files/town.json", true},
+               {"closed, no file", "", "files/none.json", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::LogCapture quiet;
+    std::ofstream(served / "town.json") << Json{{"SaveData", "{}"}}.dump();
+    Json answer = TownAnswer({"N", "N", "N", "N"}, backend.BaseUrl() + c.file);
+    answer["userTownOpenYn"] = c.open;
+    backend.ClearScripts();
+    backend.Script("Space/GetTown", Reply::Envelope(200, "ok", answer));
+    toggleNotices = 0;
+    ASSERT_NO_FATAL_FAILURE(LoadTown());
+    openToggle->SetIsOnWithoutNotify(!c.expected);
+    ASSERT_TRUE(FramesUntilReply([&] { return openToggle->isOn() == c.expected; }));
+    EXPECT_EQ(toggleNotices, 0) << "nothing is sent back";
+  }
+}
+
 TEST_F(MiboTownLoadTest, StartingTheTownPlaysItsMusicReportsItsUsageAndInstallsTheUpload) {
   ServeTown({"N", "N", "N", "N"});
   backend.Script("Space/SetTown", Reply::Envelope(200, "ok"));

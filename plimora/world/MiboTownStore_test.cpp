@@ -10,6 +10,7 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Utility.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownTesting.h"
@@ -81,6 +82,11 @@ class MiboTownStoreTest : public Testing::MiboTownTest {
     if (indoorPath) store->_indoorBlueprint = Engine::Blueprints::Get(indoorPath);
     store->_indoorType = kind;
     store->_townCanvas = townCanvas;
+    Engine::GameObject* door = Engine::GameObject::Create("Door", object->transform());
+    auto* doorTrigger = door->AddComponent<Engine::BoxCollider>();
+    doorTrigger->SetIsTrigger(true);
+    store->enterTriggerCollider = doorTrigger;
+    store->enterTriggerArrowObject = Engine::GameObject::Create("Arrow", object->transform());
     const std::pair<Engine::Event<>*, const char*> named[] = {{&store->OnGoInsideStartEvent, "in-start"},
                                                               {&store->OnGoInsideDoneEvent, "in-done"},
                                                               {&store->OnGoOutsideStartEvent, "out-start"},
@@ -177,6 +183,25 @@ TEST_F(MiboTownStoreTest, ThePlayersColliderInTheIndoorExitLeavesTheStore) {
   ASSERT_TRUE(engine.FramesUntil([&] { return events.size() >= 3; }, 100));
   EXPECT_EQ(events[2], "out-start");
   ASSERT_TRUE(engine.FramesUntil([&] { return !Inside(store); }, 300));
+}
+
+TEST_F(MiboTownStoreTest, AStoreWakingWhileThePlayerIsInsideKeepsTheEnteredStoreAndEducationTownsShutTheDoor) {
+  MiboTownStore* store = MakeStore(kShopIndoor);
+  store->OnGoInsideStoreImmediate();
+  ASSERT_TRUE(engine.FramesUntil([&] { return Inside(store); }, 3));
+  const MiboTownStoreID entered = store->ID();
+  MakeStore(kShopIndoor);  // as after a scene load with the player still inside
+  ASSERT_TRUE(MiboTownStore::CurrentEnteredStoreID().has_value());
+  EXPECT_EQ(MiboTownStore::CurrentEnteredStoreID()->InstanceID, entered.InstanceID);
+  store->GoToOutSideByForce(true);
+  MakeStore(kShopIndoor);
+  EXPECT_FALSE(MiboTownStore::CurrentEnteredStoreID().has_value());
+
+  EXPECT_TRUE(store->enterTriggerArrowObject->activeSelf());
+  Engine::GameObject::Create("RoadEducationTown")->AddComponent<RoadEducationTown>();
+  MiboTownStore* shut = MakeStore(kShopIndoor);
+  EXPECT_FALSE(shut->enterTriggerArrowObject->activeSelf()) << "stores are not entered in education towns";
+  EXPECT_FALSE(shut->enterTriggerCollider->enabled());
 }
 
 TEST(MiboTownStoreIDTest, EitherIdAlikeNamesTheSameStore) {

@@ -55,6 +55,8 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   auto* client = root.AddComponent<Client>();
 
   Engine::GameObject* playerObject = Engine::GameObject::Create("Player", root.transform());
+  // Trigger volumes of the world know the player by this tag.
+  playerObject->SetTag("PlayerCollider");
   auto* player = playerObject->AddComponent<Plimora::Player>();
   player->SetIsPreviewPlayer(false);
   auto* capsule = playerObject->AddComponent<Engine::CharacterController>();

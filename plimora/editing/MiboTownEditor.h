@@ -1,21 +1,35 @@
 // MiboTownEditor: the town editor of the town scene. So far the live instance, its edit button
-// (which the town intro hides while it plays) and the list of the town's editable objects, which
-// the road sweep asks about; the editing comes with the editors' own work. Owned by its GameObject
-// in the town scene; main thread only.
+// (which the town intro hides while it plays), the list of the town's editable objects, which
+// the road sweep asks about, the town file the town scene hands over and the upload the town
+// installs; building the placed objects from that file and the editing come with the editors' own
+// work. Owned by its GameObject in the town scene; main thread only.
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "plimora/backend/MiboTownServerData.h"
 #include "plimora/editing/EditableObject.h"
+
+namespace Engine {
+class Texture2D;
+}  // namespace Engine
 
 namespace Plimora {
 
 class MiboTownEditor : public Engine::Behaviour {
  public:
+  // Uploads the town file with its thumbnail; true when the backend took it.
+  using UploadTownSaveDataDelegate =
+      std::function<Engine::Task<bool>(Network::MiboTownServerData, std::shared_ptr<Engine::Texture2D>)>;
+
   // Set in the scene; may be absent.
   Engine::Ref<Engine::GameObject> townEditButton;
 
@@ -33,6 +47,13 @@ class MiboTownEditor : public Engine::Behaviour {
                                    [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
   }
 
+  // The town file last handed over by the town scene, none after a clear.
+  const std::optional<Network::MiboTownServerData>& LoadedTownData() const { return _loadedTownData; }
+  void LoadPlacedObjects(const Network::MiboTownServerData& townData) { _loadedTownData = townData; }
+  void ClearObjectsWithoutDefaultObjects() { _loadedTownData.reset(); }
+
+  UploadTownSaveDataDelegate _uploadTownSaveDataDelegate;
+
   void Awake() override { _instance = this; }
   void OnDestroy() override {
     if (_instance.get() == this) _instance = nullptr;
@@ -41,6 +62,7 @@ class MiboTownEditor : public Engine::Behaviour {
  private:
   static inline Engine::Ref<MiboTownEditor> _instance;
   std::vector<Engine::Ref<EditableObject>> _editableObjects;
+  std::optional<Network::MiboTownServerData> _loadedTownData;
 };
 
 }  // namespace Plimora

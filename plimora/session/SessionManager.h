@@ -67,6 +67,17 @@ class SessionManager : public ISingleton<SessionManager> {
   SessionGuestManager* GuestManager() const { return _guestManager.get(); }
   bool SetGuestManager(SessionGuestManager* guestManager);
 
+  // ---- visits and moves the town's places make; their session entries come with the sessions'
+  // own work, so until then each is only logged (SessionManagerVisits.cpp) ----
+  // The host number of the featured best town opened from the main menu.
+  static constexpr std::int32_t BEST_USERSEQNO = -99;
+  // The host number as set, -1 when none is.
+  std::int32_t RawHostUserSeqNo() const { return _hostUserSeqNo; }
+  void GotoUserHome();
+  void GotoUserGround();
+  void GotoUserFamilyHome();
+  void GoToMediaRoom();
+
   bool CleanUp(bool force) override;
 
  private:

@@ -31,11 +31,11 @@ void ShowLine(const std::shared_ptr<TalkRun>& run, std::size_t index) {
   const bool asks = last && (run->confirmAction || run->cancelAction);
   NPCDialogUI* dialog = nullptr;
   if (!asks) {
-    dialog = NPCDialogUI::Show(run->npcName, run->lines[index], !last, next);
+    dialog = NPCDialogUI::Show(run->npcName, run->lines[index], false, !last, {}, next);
   } else {
-    // The talk ends as the box closes, before the answer's action runs.
+    // The answer's action runs first; the talk ends once the box has closed.
     dialog = NPCDialogUI::Show(run->npcName, run->lines[index], "", "", false, true, run->confirmAction,
-                               run->cancelAction, next);
+                               run->cancelAction, {}, next);
   }
   if (!dialog) {
     Engine::Debug::LogError("[DialogNPCTalkPlayer] no dialog box to show " + run->npcName + "'s talk");

@@ -278,7 +278,6 @@ class EndpointTableTest : public MiboNetworkManagerTest {
   // All rows at once, each reply held back past the client's 600 s of frame time.
   void RunTimedOut(const std::vector<EndpointRow>& rows) {
     for (const EndpointRow& row : rows) backend.Script(row.path, Reply::Envelope(200, "late").WithDelay(60s));
-    engine.clock().SetFrameStep(1.0 / 3);
     Engine::LogCapture log;
     std::vector<ErrorCalls> errors(rows.size());
     std::vector<Engine::Task<Engine::JsonValue>> tasks;
@@ -292,6 +291,10 @@ class EndpointTableTest : public MiboNetworkManagerTest {
       }
       return true;
     }));
+    // Long frames bring the time-outs near, once every request is out: a key fetched first must not
+    // time out on a loaded machine. The requests that follow get the usual frames back.
+    const double frameStep = engine.clock().FrameStep();
+    engine.clock().SetFrameStep(1.0 / 3);
     engine.Frames(3 * 601);
     for (std::size_t i = 0; i < rows.size(); ++i) {
       SCOPED_TRACE(rows[i].name);
@@ -300,6 +303,7 @@ class EndpointTableTest : public MiboNetworkManagerTest {
       EXPECT_EQ(errors[i].count, 1);
     }
     EXPECT_TRUE(log.Contains(Engine::LogType::Error, "Network is Timeout."));
+    engine.clock().SetFrameStep(frameStep);
   }
 };
 

@@ -12,6 +12,7 @@
 #include "engine/core/TestEngine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "plimora/world/IInteraction.h"
@@ -49,9 +50,10 @@ struct TownScene {
     GameObject* player = GameObject::Create("Player");
     player->transform()->SetPosition({0, 1, 0});
     picker = player->AddComponent<InteractionModule>();
-    // 20 around the player, 1.2 to 4.6 away, every 18 degrees.
-    for (int i = 0; i < 20; ++i) {
-      const float angle = static_cast<float>(i) * 18 * 0.017453292f, distance = 1.2f + 0.18f * static_cast<float>(i);
+    // 17 around the player, 1.2 to 4.1 away, and three more ahead: 20 in the sphere.
+    for (int i = 0; i < 17; ++i) {
+      const float angle = static_cast<float>(i) * (360.0f / 17) * 0.017453292f;
+      const float distance = 1.2f + 0.18f * static_cast<float>(i);
       Add({std::sin(angle) * distance, 1, std::cos(angle) * distance});
     }
     Add({0.3f, 1, 2.5f});  // in view, but behind the wall
@@ -77,12 +79,16 @@ void Report(benchmark::State& state, long long allocated) {
 void BM_InteractionPick(benchmark::State& state) {
   TownScene scene;
   scene.picker->UpdateInteraction();  // the first pick grows the lists
-  if (!scene.picker->CurrentInteraction()) state.SkipWithError("nothing was picked");
+  auto* winner = dynamic_cast<Spot*>(scene.picker->CurrentInteraction());
+  if (!winner || winner->gameObject()->layer() != InteractionModule::kWallExemptLayer)
+    state.SkipWithError("the pick did not pass the hidden spots over");
   const long long before = Bench::allocations.load();
   for (auto _ : state) scene.picker->UpdateInteraction();
   Report(state, Bench::allocations.load() - before);
-  state.counters["in_sphere"] = static_cast<double>(
-      Physics::OverlapSphere(scene.picker->transform()->position(), scene.picker->_viewDistance).size());
+  int interactive = 0;
+  for (Collider* c : Physics::OverlapSphere(scene.picker->transform()->position(), scene.picker->_viewDistance))
+    interactive += c->GetComponent<Spot>() ? 1 : 0;
+  state.counters["interactive_in_sphere"] = interactive;
 }
 BENCHMARK(BM_InteractionPick)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UITestScene.h"
 #include "plimora/ui/ScreenUITesting.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/CreatorMarketInteraction.h"
 #include "plimora/world/FormalInteraction.h"
 #include "plimora/world/MultipleChildInteractions.h"
 #include "plimora/world/ShopInteractionBase.h"
@@ -196,6 +197,40 @@ TEST_F(InteractionChainTest, TheRowLeavesRoomForTheJumpButtonOfTheStoredLayout) 
     engine.Frames(1);  // it starts
     EXPECT_EQ(row->_interactionBtnRoot->padding().right, padding);
     Engine::DestroyImmediate(row->gameObject());
+  }
+}
+
+TEST_F(InteractionChainTest, ACreatorMarketShowsItsButtonOnlyWhileItsMarketIsOpen) {
+  using Types = CreatorMarketNPC::CreatorMarketTypes;
+  const struct {
+    Types type;
+    ServerStatusCodes item, furniture;
+    bool shown;
+    const char* panel;
+  } cases[] = {{Types::Item, ServerStatusCodes::Normal, ServerStatusCodes::Stop, true, "CreatorItemMarketShopUI"},
+               {Types::Item, ServerStatusCodes::Inspect, ServerStatusCodes::Normal, false, "CreatorItemMarketShopUI"},
+               {Types::Furniture, ServerStatusCodes::Stop, ServerStatusCodes::Normal, true,
+                "CreatorFurnitureMarketShopUI"},
+               {Types::Furniture, ServerStatusCodes::Normal, ServerStatusCodes::None, false,
+                "CreatorFurnitureMarketShopUI"},
+               {static_cast<Types>(7), ServerStatusCodes::Normal, ServerStatusCodes::Normal, false, ""}};
+  TownInteractionBtnGroup* row = MakeRow();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << MemberName(c.item) << " "
+                                    << MemberName(c.furniture));
+    Engine::GameObject* npcObject = Engine::GameObject::Create("CreatorNPC");
+    auto* npc = npcObject->AddComponent<CreatorMarketNPC>();
+    npc->creatorMarketType = c.type;
+    npc->itemMarketState = c.item;
+    npc->furnitureMarketState = c.furniture;
+    Engine::GameObject* spot = Engine::GameObject::Create("Counter", npcObject->transform());
+    auto* market = spot->AddComponent<CreatorMarketInteraction>();
+    market->OnStartInteraction();
+    EXPECT_EQ(Shown(row->InteractionButton()), c.shown);
+    EXPECT_EQ(market->ShopPanelName(), c.panel);
+    market->OnFinshInteraction();
+    EXPECT_FALSE(Shown(row->InteractionButton()));
+    Engine::DestroyImmediate(npcObject);
   }
 }
 

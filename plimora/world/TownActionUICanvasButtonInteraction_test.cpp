@@ -14,6 +14,9 @@
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/CreatorMarketInteraction.h"
 #include "plimora/world/FormalInteraction.h"
+#include "plimora/world/HomeInteraction.h"
+#include "plimora/world/LeaderboardInteraction.h"
+#include "plimora/world/WAirInteraction.h"
 #include "plimora/world/MultipleChildInteractions.h"
 #include "plimora/world/ShopInteractionBase.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
@@ -104,6 +107,65 @@ TEST_F(InteractionChainTest, TheLastStartedInteractionOwnsTheMainButtonAlone) {
   ASSERT_TRUE(Click(row->InteractionButton()));
   EXPECT_EQ(first->clicks, 0);
   EXPECT_EQ(second->clicks, 1);
+}
+
+TEST_F(InteractionChainTest, SwitchingOffAnInteractionThatIsNotStartedLeavesTheCurrentOnesButton) {
+  TownInteractionBtnGroup* row = MakeRow();
+  auto* idle = Place<Counter>("Idle");
+  auto* current = Place<Counter>("Current");
+  engine.Frames(1);
+  current->OnStartInteraction();
+  idle->gameObject()->SetActive(false);
+  EXPECT_TRUE(Shown(row->InteractionButton()));
+  current->gameObject()->SetActive(false);
+  EXPECT_FALSE(Shown(row->InteractionButton())) << "switched off while started, it hides its button";
+}
+
+TEST_F(InteractionChainTest, TheRankingSpotOpensTheRankingOnItsTab) {
+  MakeRow();
+  auto* spot = Place<LeaderboardInteraction>("Ranking");
+  spot->leaderboardType = 2;
+  engine.Frames(1);
+  spot->OnStartInteraction();
+  EXPECT_EQ(spot->ActionUIButton()->Sprite(), UI::ActionUIButtonsData::GetButtonIcon("Watch"));
+  engine.Frames(1);
+  ASSERT_TRUE(Click(spot->ActionUIButton()));
+  auto* ranking = ui().PeekUI<LeaderboardUI>();
+  ASSERT_NE(ranking, nullptr);
+  EXPECT_TRUE(ranking->gameObject()->activeSelf());
+  EXPECT_EQ(ranking->SelectedTab(), 2);
+}
+
+TEST_F(InteractionChainTest, TheHomeTwinGuideIsMadeOnceShownOnceADayAndHiddenWhenThePlayerLeaves) {
+  auto* home = Place<HomeInteraction>("HomeEntrance");
+  engine.Frames(1);
+  home->OnStartInteraction();
+  UI::ActionUIButton* button = Strip()->Item("Dwellprint");
+  ASSERT_TRUE(Shown(button)) << "no row: on the strip";
+  UI::ActionUIButtonGuideHandler* guide = button->GuideHandler();
+  ASSERT_NE(guide, nullptr);
+  ASSERT_TRUE(engine.FramesUntil([&] { return guide->guideCanvas->alpha() > 0.5f; }, 200));
+  EXPECT_EQ(guide->_guideText->text(), "우리집과 똑같은 웬들 홈을\n만들 수 있어요");
+  home->OnFinshInteraction();
+  EXPECT_EQ(guide->guideCanvas->alpha(), 0) << "leaving hides it";
+  EXPECT_FALSE(Shown(button));
+  home->OnStartInteraction();
+  engine.Frames(100);
+  EXPECT_EQ(guide->guideCanvas->alpha(), 0) << "not a second time today";
+}
+
+TEST_F(InteractionChainTest, TheShuttleBubbleShowsEveryTimeThePlayerArrives) {
+  auto* shuttle = Place<WAirInteraction>("Shuttle");
+  engine.Frames(1);
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    shuttle->OnStartInteraction();
+    UI::ActionUIButtonGuideHandler* guide = Strip()->Item("MoveTown")->GuideHandler();
+    ASSERT_TRUE(engine.FramesUntil([&] { return guide->guideCanvas->alpha() > 0.5f; }, 200));
+    EXPECT_EQ(guide->_guideText->text(), WAirInteraction::kGuideText);
+    shuttle->OnFinshInteraction();
+    guide->HideGuide();
+  }
 }
 
 TEST_F(InteractionChainTest, WorldCanvasesShowWhileCurrentAndAFinishedOneTakesItsClickOffEveryButton) {

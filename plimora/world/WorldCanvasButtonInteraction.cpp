@@ -25,6 +25,7 @@ void WorldCanvasButtonInteraction::RemoveClickListeners() {
 }
 
 void WorldCanvasButtonInteraction::StartWorldCanvases() {
+  _isStarted = true;
   ShowCanvases(true);
   RemoveClickListeners();
   for (const Engine::Ref<Engine::Button>& button : buttons) {
@@ -39,6 +40,7 @@ void WorldCanvasButtonInteraction::StartWorldCanvases() {
 }
 
 void WorldCanvasButtonInteraction::FinishWorldCanvases() {
+  _isStarted = false;
   ShowCanvases(false);
   RemoveClickListeners();
 }

@@ -1,6 +1,7 @@
 // WorldCanvasButtonInteraction: an interaction that shows world-space canvases with buttons while
-// the player stands at it; every button under them calls OnButtonClicked. Switched off, it hides what
-// it showed. Owned by its GameObject; main thread only.
+// the player stands at it; every button under them calls OnButtonClicked. Switched off while started,
+// it hides what it showed; one that was not started leaves alone the shared buttons another
+// interaction now holds. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <vector>
@@ -26,7 +27,9 @@ class WorldCanvasButtonInteraction : public InteractionBase {
       : InteractionBase(other), canvases(other.canvases) {}
 
   void Awake() override { Init(); }
-  void OnDisable() override { OnFinshInteraction(); }
+  void OnDisable() override {
+    if (_isStarted) OnFinshInteraction();
+  }
   virtual void Init();
   void OnStartInteraction() override { StartWorldCanvases(); }
   void OnFinshInteraction() override { FinishWorldCanvases(); }
@@ -35,12 +38,15 @@ class WorldCanvasButtonInteraction : public InteractionBase {
  protected:
   void StartWorldCanvases();
   void FinishWorldCanvases();
+  // For subclasses that show no world canvases of their own.
+  void MarkStarted(bool started) { _isStarted = started; }
 
  private:
   void ShowCanvases(bool show);
   void RemoveClickListeners();
 
   std::vector<Engine::EventHandle> _clickHandles;
+  bool _isStarted = false;
 };
 
 }  // namespace Plimora

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Objects.h"
 #include "plimora/editing/EditableObject.h"
+#include "plimora/editing/MiboGround.h"
 
 namespace Plimora {
 
@@ -31,6 +34,15 @@ class MiboTownEditor : public Engine::Behaviour {
   bool IsInEditCol(const Engine::Collider* collider) const {
     return collider && std::any_of(_editableObjects.begin(), _editableObjects.end(),
                                    [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
+  }
+
+  // Whether an active family plot other than the one with that placed id is in the town (-1 leaves
+  // none out).
+  static bool IsExistFamilyGround(std::int32_t ignorePlacedId) {
+    const auto grounds = Engine::FindObjectsOfType<MiboGround>();
+    return std::any_of(grounds.begin(), grounds.end(), [ignorePlacedId](const MiboGround* ground) {
+      return ground->IsFamilyGround() && (ignorePlacedId == -1 || ground->BuildedIdx() != ignorePlacedId);
+    });
   }
 
   void Awake() override { _instance = this; }

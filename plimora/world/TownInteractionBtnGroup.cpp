@@ -1,11 +1,19 @@
 #include "plimora/world/TownInteractionBtnGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
+#include "plimora/editing/MiboTownEditor.h"
+#include "plimora/floorplan/DwellprintManager.h"
+#include "plimora/social/MemberManager.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
 #include "plimora/session/SessionManager.h"
 
 namespace Plimora {
@@ -58,10 +66,13 @@ void TownInteractionBtnGroup::HideTownEditBtn() {
   if (_townEditBtn) _townEditBtn->gameObject()->SetActive(false);
 }
 
-void TownInteractionBtnGroup::ShowTownEditBtn() {
+bool TownInteractionBtnGroup::IsAlone() {
   const SessionManager* sessions = SessionManager::GetInstance();
-  const bool alone = !sessions || sessions->Mode() == SessionManager::SessionMode::Single;
-  if (!_townEditBtn || !alone || Shown(_townEditBtn) || PlayerInStore()) return;
+  return !sessions || sessions->Mode() == SessionManager::SessionMode::Single;
+}
+
+void TownInteractionBtnGroup::ShowTownEditBtn() {
+  if (!_townEditBtn || !IsAlone() || Shown(_townEditBtn) || PlayerInStore()) return;
   _townEditBtn->Show(nullptr);  // its click is wired on the template
 }
 
@@ -75,6 +86,67 @@ void TownInteractionBtnGroup::HideInterestBtn() {
 
 void TownInteractionBtnGroup::HideAllButtons() {
   if (_townEditBtn) _townEditBtn->Hide();
+  if (_groundTwinBtn) _groundTwinBtn->SetActive(false);
+}
+
+void TownInteractionBtnGroup::ShowGroundTwinBtn(MiboGround* ground, SpawnSetting* returnSpawn) {
+  if (!IsAlone()) {
+    if (_groundTwinBtn) _groundTwinBtn->SetActive(false);
+    return;
+  }
+  _targetGround = ground;
+  const MemberManager* members = MemberManager::Instance();
+  // Other family members get no button at the family's plot.
+  if (members->HasFamily() && ground && ground->IsFamilyGround() && !members->IsAdmin()) return;
+  _returnSpawn = returnSpawn;
+  if (_groundTwinBtn) _groundTwinBtn->SetActive(true);
+  if (!_groundTwinGuide) return;
+  if (!members->HasFamily() || MiboTownEditor::IsExistFamilyGround(-1))
+    _groundTwinGuide->ShowNormalGuide();
+  else
+    _groundTwinGuide->ShowDetailGuide();  // the hint to make the family home
+}
+
+void TownInteractionBtnGroup::HideGroundTwinBtn() {
+  if (_groundTwinBtn) _groundTwinBtn->SetActive(false);
+  _targetGround = nullptr;
+  _returnSpawn = nullptr;
+  ShowTownEditBtn();
+}
+
+void TownInteractionBtnGroup::OnClickGroundTwinInteractionBtn() {
+  if (Client* client = Client::GetInstance()) client->DeactiveMainUIs();
+  if (!_targetGround) return;
+  if (!_targetGround->GroundName().empty()) {
+    ShowGroundTwinUI();
+    return;
+  }
+  _targetGround->ShowGroundSettingUI([self = Engine::Ref<TownInteractionBtnGroup>(this)] {
+    if (self) self->OnFinishGroundSetting();
+  });
+}
+
+void TownInteractionBtnGroup::ShowGroundTwinUI() {
+  if (!_targetGround) return;
+  HomeKind kind = HomeKind::DreamHome;
+  if (_targetGround->IsFamilyGround()) {
+    if (!MemberManager::Instance()->IsAdmin()) {
+      UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(kFamilyMemberCannotBuild);
+      return;
+    }
+    kind = HomeKind::FamilyHome;
+  }
+  Engine::GameObject* canvas = ResourceManager::Load<Engine::GameObject>(DwellprintManager::kCanvas, ".blueprint");
+  DwellprintManager* flow = canvas ? Engine::Instantiate(canvas)->GetComponentInChildren<DwellprintManager>(true) : nullptr;
+  if (flow) flow->StartDwellprintUI(kind, false, _targetGround->BuildedIdx(), _targetGround.get(), _returnSpawn.get());
+}
+
+void TownInteractionBtnGroup::OnFinishGroundSetting() {
+  if (!_targetGround) return;
+  const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
+  const auto& familyGround = network ? network->FamilyGroundData() : std::nullopt;
+  const bool knowsFamilyGround = familyGround && familyGround->groundSeqNo && !familyGround->groundSeqNo->empty();
+  if (!_targetGround->IsFamilyGround() || !knowsFamilyGround) ShowGroundTwinUI();
 }
 
 }  // namespace Plimora

@@ -13,7 +13,12 @@
 #include "plimora/ui/ScreenUITesting.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/CreatorMarketInteraction.h"
+#include "plimora/world/CaldaneShopInteraction.h"
 #include "plimora/world/FormalInteraction.h"
+#include "plimora/world/GoodsInteraction.h"
+#include "plimora/world/MiboPhotoShopInteraction.h"
+#include "plimora/world/TivraGoodsShopInteraction.h"
+#include "plimora/world/TrendShopInteraction.h"
 #include "plimora/world/HomeInteraction.h"
 #include "plimora/world/LeaderboardInteraction.h"
 #include "plimora/world/WAirInteraction.h"
@@ -166,6 +171,39 @@ TEST_F(InteractionChainTest, TheShuttleBubbleShowsEveryTimeThePlayerArrives) {
     shuttle->OnFinshInteraction();
     guide->HideGuide();
   }
+}
+
+template <class Shop>
+void ExpectOpens(const char* panel) {
+  SCOPED_TRACE(panel);
+  auto* shop = Engine::GameObject::Create("Counter")->AddComponent<Shop>();
+  Engine::LogCapture log;
+  shop->OnButtonClicked();
+  // These shops' templates come with the shop's own work: the request for the named panel is what shows.
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, std::string("UI(") + panel + ")"));
+  Engine::DestroyImmediate(shop->gameObject());
+}
+
+TEST_F(InteractionChainTest, EachShopCounterAsksForItsOwnPanel) {
+  ExpectOpens<TrendShopInteraction>("TrendShopUI");
+  ExpectOpens<TivraGoodsShopInteraction>("TivraGoodsShop");
+  ExpectOpens<CaldaneShopInteraction>("TivraCaldane");
+  ExpectOpens<MiboPhotoShopInteraction>("MiboPhotoShopUI");
+}
+
+TEST_F(InteractionChainTest, GoodsShowTheirButtonsAndHideTheReplayButtonWhileCurrent) {
+  auto* goods = Place<GoodsInteraction>("Goods");
+  goods->_interactionButton = Place<ObjectButton>("Balloon");
+  goods->_uiInteractionButton = UI::UIBuild::MakeButton("Info", overlay->transform(), "i", {50, 50}, {0, 0});
+  goods->_videoReplayButton = Engine::GameObject::Create("Replay");
+  goods->OnStartInteraction();
+  EXPECT_FALSE(goods->_videoReplayButton->activeSelf());
+  EXPECT_TRUE(goods->_interactionButton->gameObject()->activeSelf());
+  EXPECT_TRUE(goods->_uiInteractionButton->gameObject()->activeSelf());
+  goods->OnFinshInteraction();
+  EXPECT_FALSE(goods->_interactionButton->gameObject()->activeSelf());
+  EXPECT_FALSE(goods->_uiInteractionButton->gameObject()->activeSelf());
+  EXPECT_FALSE(goods->_videoReplayButton->activeSelf()) << "the replay button is not brought back";
 }
 
 TEST_F(InteractionChainTest, WorldCanvasesShowWhileCurrentAndAFinishedOneTakesItsClickOffEveryButton) {

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "plimora/avatar/CameraController.h"
+#include "plimora/avatar/Player.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/editing/Door.h"
@@ -159,6 +160,15 @@ void InteractionModule::SendDoorRpc(const Engine::Ray& ray) const {
   if (!sender || !sessions || sessions->IsShutdown() || !sessions->GuestManager()) return;
   const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
   sender(network ? network->UserSeqNo() : std::string(), ray.origin, ray.direction);
+}
+
+void InteractionModule::ReplayDoorTap(const std::string& senderUserSeqNo, const Engine::Ray& ray) {
+  const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
+  const std::string own = network ? network->UserSeqNo() : std::string();
+  if (senderUserSeqNo == own) return;  // the sender toggled its door already
+  Client* client = Client::GetInstance();
+  Player* player = client ? client->Player() : nullptr;
+  if (InteractionModule* module = player ? player->interactionModule.get() : nullptr) module->InteractDoor(ray, false);
 }
 
 void InteractionModule::InteractDoor(const Engine::Ray& ray, bool canCallRpc) {

@@ -76,6 +76,10 @@ class InteractionModule : public Engine::Behaviour {
 
   // Where the session's door call goes; none sends nothing and the door toggles only here.
   static void SetDoorRpcSender(DoorRpcSender sender) { DoorRpc() = std::move(sender); }
+  // The receiving end of that call: the local player's module replays the tap without sending it
+  // again, except on the device that sent it. senderUserSeqNo is the sender the session verified,
+  // never the number the payload carries.
+  static void ReplayDoorTap(const std::string& senderUserSeqNo, const Engine::Ray& ray);
 
   void Update() override { UpdateInteraction(); }
 

@@ -123,6 +123,22 @@ TEST_F(InteractionModuleTest, ADoorTapIsSentOnlyThroughARunningSessionWithAGuest
   InteractionModule::SetDoorRpcSender({});
 }
 
+TEST_F(InteractionModuleTest, AReplayedDoorTapTogglesOnEveryDeviceButTheSendersAndIsNotSentAgain) {
+  Door* door = nullptr;
+  Load("MiboHome", [&] { door = Box("Door", {0, 1, 4}, {2, 2, 0.2f})->AddComponent<Door>(); });
+  engine.Frames(1);
+  int sent = 0;
+  InteractionModule::SetDoorRpcSender([&](const std::string&, Engine::Vector3, Engine::Vector3) { ++sent; });
+  const Engine::Ray ray({0, 1, 0}, {0, 0, 1});
+  // Signed out here, this device's own number is empty.
+  InteractionModule::ReplayDoorTap("", ray);
+  EXPECT_FALSE(door->IsOpen()) << "the sender's own call coming back";
+  InteractionModule::ReplayDoorTap("77", ray);
+  EXPECT_TRUE(door->IsOpen()) << "another user's tap";
+  EXPECT_EQ(sent, 0);
+  InteractionModule::SetDoorRpcSender({});
+}
+
 using Engine::Vector3;
 using Testing::CountingInteraction;
 using Testing::FixedCountingInteraction;

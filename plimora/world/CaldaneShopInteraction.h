@@ -1,4 +1,5 @@
-// CaldaneShopInteraction: the counter of the studio's jewelry shop; "Buy" opens its panel. Owned by its GameObject; main thread only.
+// CaldaneShopInteraction: the counter of the studio's jewelry shop; "Buy" opens its panel. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include "plimora/world/ShopInteractionBase.h"

@@ -189,7 +189,8 @@ TEST_F(InteractionPickerTest, TheNearestSpotInTheViewConeAndBehindNoWallIsCurren
     IInteraction* picked = Picked();
     auto* winner = dynamic_cast<CountingInteraction*>(picked);
     EXPECT_EQ(winner ? winner->gameObject()->name() : std::string("none"), c.winner ? c.winner : "none");
-    for (CountingInteraction* spot : spots) EXPECT_EQ(spot->starts, spot == winner ? 1 : 0) << spot->gameObject()->name();
+    for (CountingInteraction* spot : spots)
+      EXPECT_EQ(spot->starts, spot == winner ? 1 : 0) << spot->gameObject()->name();
   }
 }
 

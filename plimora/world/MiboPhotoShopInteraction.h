@@ -1,4 +1,5 @@
-// MiboPhotoShopInteraction: the counter of the photo shop; "Buy" opens its panel. Owned by its GameObject; main thread only.
+// MiboPhotoShopInteraction: the counter of the photo shop; "Buy" opens its panel. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include "plimora/world/ShopInteractionBase.h"

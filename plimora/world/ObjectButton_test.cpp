@@ -33,7 +33,8 @@ TEST_F(ObjectButtonTest, APressOnTheColliderRaisesTheEventAndHidesTheObjectOnlyW
     engine.Frames(1);
     const Engine::Vector3 centre = camera->WorldToScreenPoint({0, 0, 0});
     const Engine::Vector2 beside = {centre.x + 400, centre.y};
-    for (const Engine::Vector2 at : {beside, Engine::Vector2(centre.x, centre.y), Engine::Vector2(centre.x, centre.y)}) {
+    const Engine::Vector2 on(centre.x, centre.y);
+    for (const Engine::Vector2 at : {beside, on, on}) {
       Engine::InputDriver::BeginTouch(0, at);
       engine.Frames(1);
       Engine::InputDriver::EndTouch(0);

@@ -90,7 +90,8 @@ TEST_F(PitchZoomTest, OneFingerMovesTheMapAndTwoFingersSpreadingZoomIn) {
   Engine::InputDriver::MoveTouch(1, {750, 500});
   engine.Frames(1);
   zoom->OnDrag(pointer);
-  const float spread = Engine::Vector2::Distance({530, 480}, {750, 500}) - Engine::Vector2::Distance({530, 480}, {700, 500});
+  const float spread =
+      Engine::Vector2::Distance({530, 480}, {750, 500}) - Engine::Vector2::Distance({530, 480}, {700, 500});
   EXPECT_NEAR(Scale(), 1 + spread * 0.01f * 0.2f, 1e-5f);
   Engine::InputDriver::EndTouch(0);
   Engine::InputDriver::EndTouch(1);

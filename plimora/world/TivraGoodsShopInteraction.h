@@ -1,4 +1,5 @@
-// TivraGoodsShopInteraction: the counter of the studio's goods shop; "Buy" opens its panel. Owned by its GameObject; main thread only.
+// TivraGoodsShopInteraction: the counter of the studio's goods shop; "Buy" opens its panel. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include "plimora/world/ShopInteractionBase.h"

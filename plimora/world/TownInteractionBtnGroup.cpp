@@ -5,16 +5,16 @@
 #include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
-#include "plimora/core/Client.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/editing/MiboTownEditor.h"
 #include "plimora/floorplan/DwellprintManager.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
-#include "plimora/session/SessionManager.h"
 
 namespace Plimora {
 
@@ -39,7 +39,8 @@ bool CanStartEditing(Client& client) {
 
 void TownInteractionBtnGroup::Start() {
   Base::Start();
-  _onMoveToTown = SceneChangeManager::Instance()->OnMoveToTownEvent.Add([self = Engine::Ref<TownInteractionBtnGroup>(this)] {
+  const Engine::Ref<TownInteractionBtnGroup> self(this);
+  _onMoveToTown = SceneChangeManager::Instance()->OnMoveToTownEvent.Add([self] {
     if (self) self->ShowTownEditBtn();
   });
   const SessionManager* sessions = SessionManager::GetInstance();
@@ -137,7 +138,8 @@ void TownInteractionBtnGroup::ShowGroundTwinUI() {
     kind = HomeKind::FamilyHome;
   }
   Engine::GameObject* canvas = ResourceManager::Load<Engine::GameObject>(DwellprintManager::kCanvas, ".blueprint");
-  DwellprintManager* flow = canvas ? Engine::Instantiate(canvas)->GetComponentInChildren<DwellprintManager>(true) : nullptr;
+  if (!canvas) return;
+  DwellprintManager* flow = Engine::Instantiate(canvas)->GetComponentInChildren<DwellprintManager>(true);
   if (flow) flow->StartDwellprintUI(kind, false, _targetGround->BuildedIdx(), _targetGround.get(), _returnSpawn.get());
 }
 

@@ -29,7 +29,9 @@ class TownInteractionBtnGroupBase : public Engine::Behaviour {
   TownInteractionBtnGroupBase() = default;
   // A copy starts without extra buttons.
   TownInteractionBtnGroupBase(const TownInteractionBtnGroupBase& other)
-      : Engine::Behaviour(other), _interactionBtn(other._interactionBtn), _interactionBtnRoot(other._interactionBtnRoot) {}
+      : Engine::Behaviour(other),
+        _interactionBtn(other._interactionBtn),
+        _interactionBtnRoot(other._interactionBtnRoot) {}
 
   // The live row of any space, or null.
   static TownInteractionBtnGroupBase* Instance() { return _instance.get(); }

@@ -1,4 +1,5 @@
-// TrendShopInteraction: the counter of the trend shop; "Buy" opens its panel. Owned by its GameObject; main thread only.
+// TrendShopInteraction: the counter of the trend shop; "Buy" opens its panel. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include "plimora/world/ShopInteractionBase.h"

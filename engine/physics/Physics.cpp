@@ -192,6 +192,14 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, in
   return detail::Overlap(sphere, position, Quaternion::identity(), Filter(layerMask, query));
 }
 
+int Physics::OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results, int layerMask,
+                                   QueryTriggerInteraction query) {
+  detail::PhysicsWorld::Get().AutoSync();
+  btSphereShape sphere(std::max(radius, 1e-4f));
+  detail::Overlap(sphere, position, Quaternion::identity(), Filter(layerMask, query), results);
+  return static_cast<int>(results.size());
+}
+
 std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
                                            int layerMask, QueryTriggerInteraction query) {
   detail::PhysicsWorld::Get().AutoSync();

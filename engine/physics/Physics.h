@@ -96,6 +96,11 @@ class Physics {
   // ---- Overlaps (touching counts) ----
   static std::vector<Collider*> OverlapSphere(Vector3 position, float radius, int layerMask = AllLayers,
                                               QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+  // The same into results (cleared first), whose storage is reused: no allocation once it is large enough.
+  // Returns the count.
+  static int OverlapSphereNonAlloc(Vector3 position, float radius, std::vector<Collider*>& results,
+                                   int layerMask = AllLayers,
+                                   QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static std::vector<Collider*> OverlapBox(Vector3 center, Vector3 halfExtents,
                                            Quaternion orientation = Quaternion::identity(), int layerMask = AllLayers,
                                            QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);

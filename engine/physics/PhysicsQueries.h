@@ -43,6 +43,9 @@ std::vector<RaycastHit> RaycastEvery(Vector3 origin, Vector3 direction, float ma
 
 std::vector<Collider*> Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
                                const QueryFilter& filter);
+// The same into found, which keeps its storage.
+void Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation, const QueryFilter& filter,
+             std::vector<Collider*>& found);
 
 // The nearest hit of the shape moved from position along direction. With skipStartOverlaps, colliders
 // that the shape already overlaps at position are passed over.

@@ -10,7 +10,8 @@ namespace {
 
 class OverlapGather : public btCollisionWorld::ContactResultCallback {
  public:
-  OverlapGather(const btCollisionObject* probe, const QueryFilter& filter) : probe_(probe), filter_(filter) {}
+  OverlapGather(const btCollisionObject* probe, const QueryFilter& filter, std::vector<Collider*>& found)
+      : found(found), probe_(probe), filter_(filter) {}
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     return Accepts(*PhysicsWorld::ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject)), filter_);
   }
@@ -20,7 +21,7 @@ class OverlapGather : public btCollisionWorld::ContactResultCallback {
     if (point.getDistance() <= 0) found.push_back(PhysicsWorld::ColliderOf(other));
     return 0;
   }
-  std::vector<Collider*> found;
+  std::vector<Collider*>& found;
 
  private:
   const btCollisionObject* probe_;
@@ -112,17 +113,23 @@ float BoundingRadius(const btCollisionShape& shape) {
 
 }  // namespace
 
-std::vector<Collider*> Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
-                               const QueryFilter& filter) {
+void Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation, const QueryFilter& filter,
+             std::vector<Collider*>& found) {
+  found.clear();
   btCollisionObject probe;
   probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
   probe.setWorldTransform(ToBt(position, rotation));
-  OverlapGather gather(&probe, filter);
+  OverlapGather gather(&probe, filter, found);
   PhysicsWorld::Get().bullet().contactTest(&probe, gather);
-  std::vector<Collider*>& found = gather.found;
   std::sort(found.begin(), found.end(), ById);
   found.erase(std::unique(found.begin(), found.end()), found.end());
-  return std::move(found);
+}
+
+std::vector<Collider*> Overlap(const btCollisionShape& shape, Vector3 position, Quaternion rotation,
+                               const QueryFilter& filter) {
+  std::vector<Collider*> found;
+  Overlap(shape, position, rotation, filter, found);
+  return found;
 }
 
 bool SweepClosest(const btConvexShape& shape, Vector3 position, Quaternion rotation, Vector3 direction,

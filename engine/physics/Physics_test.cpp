@@ -156,6 +156,9 @@ TEST_F(PhysicsTest, LayerMasksAndTriggerChoiceFilterEveryQuery) {
               c.count);
     EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, {6, 3, 6}, Quaternion::identity(), c.mask, c.query).size(), c.count);
     EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 3, c.mask, c.query).size(), c.count);
+    std::vector<Collider*> reused(7, nullptr);  // what a caller kept from the frame before is dropped
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({0, 0, 0}, 3, reused, c.mask, c.query), int(c.count));
+    EXPECT_EQ(reused, Physics::OverlapSphere({0, 0, 0}, 3, c.mask, c.query));
     EXPECT_EQ(Physics::CheckSphere({0, 0, 0}, 3, c.mask, c.query), c.count > 0);
   }
 }

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 15> kSources = {{
+constexpr std::array<Source, 16> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -38,10 +38,11 @@ constexpr std::array<Source, 15> kSources = {{
     {"realtimeAddress", "PLIMORA_REALTIME_ADDRESS"},
     {"identityPageUrl", "PLIMORA_IDENTITY_PAGE_URL"},
     {"floorplanServerAddr", "PLIMORA_FLOORPLAN_SERVER_ADDR"},
+    {"shopPageUrl", "PLIMORA_SHOP_PAGE_URL"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
-  kInviteHost, kRealtime, kIdentityPage, kFloorplan
+  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -119,7 +120,7 @@ Engine::Status CheckBase(std::string& url, std::string_view key) {
 
 // Page addresses, not bases: no slash is added.
 Engine::Status CheckPages(const Texts& texts) {
-  for (Index i : {kVideoChannel, kStorePage, kDeepLink, kWebHome, kIdentityPage}) {
+  for (Index i : {kVideoChannel, kStorePage, kDeepLink, kWebHome, kIdentityPage, kShopPage}) {
     const std::string& page = texts[i];
     if (!page.empty() && page.rfind("http://", 0) != 0 && page.rfind("https://", 0) != 0)
       return Engine::Status(Engine::StatusCode::InvalidArgument,
@@ -154,7 +155,7 @@ std::optional<Engine::RealtimeEndpoint> ParseEndpoint(const std::string& text) {
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
-        i != kFloorplan)
+        i != kFloorplan && i != kShopPage)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -186,6 +187,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.realtimeAddress = texts[kRealtime];
   out.identityPageUrl = texts[kIdentityPage];
   out.floorplanServerAddr = texts[kFloorplan];
+  out.shopPageUrl = texts[kShopPage];
   return out;
 }
 

@@ -66,6 +66,9 @@ class AppSettings {
   // "floorplanServerAddr", PLIMORA_FLOORPLAN_SERVER_ADDR: the floor-plan server's base address, kept
   // without a trailing "/"; may be absent (empty).
   std::string floorplanServerAddr;
+  // "shopPageUrl", PLIMORA_SHOP_PAGE_URL: the maker's online shop page that the town's airship opens
+  // in the browser, kept as written; may be absent (empty).
+  std::string shopPageUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

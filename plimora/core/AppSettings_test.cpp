@@ -61,6 +61,7 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->deepLinkPrefix, "https://go.example.test");
   EXPECT_EQ(read->webHomeUrl, "https://example.test");
   EXPECT_TRUE(read->floorplanServerAddr.empty()) << "optional";
+  EXPECT_TRUE(read->shopPageUrl.empty()) << "optional";
   env["PLIMORA_FLOORPLAN_SERVER_ADDR"] = "https://plan.example.test/";
   EXPECT_EQ(AppSettings::Read(shipped, local, Env())->floorplanServerAddr, "https://plan.example.test")
       << "request paths begin with a slash of their own";
@@ -118,6 +119,8 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
        Engine::StatusCode::InvalidArgument, "realtimeAddress"},
       {"floor-plan server without a scheme", R"({"floorplanServerAddr":"plan.example.test"})", {},
        Engine::StatusCode::InvalidArgument, "floorplanServerAddr"},
+      {"shop page without a scheme", R"({"shopPageUrl":"shop.example.test"})", {},
+       Engine::StatusCode::InvalidArgument, "shopPageUrl"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {

@@ -1,8 +1,14 @@
-// MiboGround: a user's ground plot in the town. So far only what the twin-home flow uses: the spawn
-// for returning from its home and its state sign, which the flow shows once the plot's home file is
-// written; the plot's editing and settings come with the town editor's own work. Owned by its
-// GameObject; main thread only.
+// MiboGround: a user's ground plot in the town. So far only what the twin-home flow and the town's
+// button row use: the spawn for returning from its home, its state sign, its name, whether it is the
+// family's plot and its placed id, and the ground settings' finish callback; the plot's editing and
+// the settings screen itself come with the town editor's own work. Owned by its GameObject; main
+// thread only.
 #pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,17 +22,36 @@ class MiboGround : public Engine::Behaviour {
   // Set on the template; both may be missing.
   Engine::Ref<SpawnSetting> _returnSpawn;
   Engine::Ref<Engine::GameObject> _stateUI;
+  std::string _groundName;
+  bool _isFamilyGround = false;
+  std::int32_t _buildedIdx = -1;  // the placed id of its editable object; -1 without one
 
   MiboGround() = default;
   MiboGround(const MiboGround& other) = default;
 
   SpawnSetting* ReturnSpawn() const { return _returnSpawn.get(); }
+  const std::string& GroundName() const { return _groundName; }
+  bool IsFamilyGround() const { return _isFamilyGround; }
+  std::int32_t BuildedIdx() const { return _buildedIdx; }
+  // Opens the ground settings; onFinish runs when they close (CloseGroundSettingUI).
+  void ShowGroundSettingUI(std::function<void()> onFinish) {
+    _onGroundSettingFinish = std::move(onFinish);
+    _isGroundSettingShown = true;
+  }
+  bool IsGroundSettingShown() const { return _isGroundSettingShown; }
+  void CloseGroundSettingUI() {
+    _isGroundSettingShown = false;
+    if (auto finish = std::exchange(_onGroundSettingFinish, nullptr)) finish();
+  }
   void ShowStateUI() {
     if (_stateUI) _stateUI->SetActive(true);
   }
   void HideStateUI() {
     if (_stateUI) _stateUI->SetActive(false);
   }
+ private:
+  std::function<void()> _onGroundSettingFinish;
+  bool _isGroundSettingShown = false;
 };
 
 }  // namespace Plimora

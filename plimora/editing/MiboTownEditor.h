@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,8 +16,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Objects.h"
 #include "plimora/backend/MiboTownServerData.h"
 #include "plimora/editing/EditableObject.h"
+#include "plimora/editing/MiboGround.h"
 
 namespace Engine {
 class Texture2D;
@@ -53,6 +56,15 @@ class MiboTownEditor : public Engine::Behaviour {
   void ClearObjectsWithoutDefaultObjects() { _loadedTownData.reset(); }
 
   UploadTownSaveDataDelegate _uploadTownSaveDataDelegate;
+
+  // Whether an active family plot other than the one with that placed id is in the town (-1 leaves
+  // none out).
+  static bool IsExistFamilyGround(std::int32_t ignorePlacedId) {
+    const auto grounds = Engine::FindObjectsOfType<MiboGround>();
+    return std::any_of(grounds.begin(), grounds.end(), [ignorePlacedId](const MiboGround* ground) {
+      return ground->IsFamilyGround() && (ignorePlacedId == -1 || ground->BuildedIdx() != ignorePlacedId);
+    });
+  }
 
   void Awake() override { _instance = this; }
   void OnDestroy() override {

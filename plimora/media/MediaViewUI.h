@@ -1,7 +1,10 @@
 // MediaViewUI: the full-screen media viewer that the client root holds for the features. So far
-// only the component; the viewer comes with the media's own work. Owned by its GameObject; main
+// the loading view and the local video file it was asked to play, which the town's video utility
+// hands it; drawing and playing come with the media's own work. Owned by its GameObject; main
 // thread only.
 #pragma once
+
+#include <filesystem>
 
 #include "engine/core/Behaviour.h"
 
@@ -11,6 +14,23 @@ class MediaViewUI : public Engine::Behaviour {
  public:
   MediaViewUI() = default;
   MediaViewUI(const MediaViewUI& other) = default;
+
+  // The video view with its loading overlay, until a file is handed over or the viewer is closed.
+  void ShowVideoLoadingImage() { _isVideoLoading = true; }
+  void ShowMediaView(std::filesystem::path path) {
+    _isVideoLoading = false;
+    _mediaPath = std::move(path);
+  }
+  void OnClickClose() {
+    _isVideoLoading = false;
+    _mediaPath.clear();
+  }
+  bool IsVideoLoading() const { return _isVideoLoading; }
+  const std::filesystem::path& MediaPath() const { return _mediaPath; }
+
+ private:
+  bool _isVideoLoading = false;
+  std::filesystem::path _mediaPath;
 };
 
 }  // namespace Plimora

@@ -26,6 +26,12 @@ void MemberManager::OnGetFamilyData(const Network::FamilyDataResult& familyData)
   UserManager::Instance()->UpdateMembers(familyData.familyUserList);
 }
 
+bool MemberManager::IsAdmin() const {
+  const Network::NetworkManager* client = Network::NetworkManager::GetInstance();
+  return HasFamily() && adminMemberData && adminMemberData->userSeqNo && client && !client->UserSeqNo().empty() &&
+         *adminMemberData->userSeqNo == client->UserSeqNo();
+}
+
 void MemberManager::OnFailedGetFamilyData() {
   _isInitializedMemberList = true;
   if (HasFamily()) ClearFamily();
@@ -39,6 +45,7 @@ void MemberManager::ShowInvitedFamilyGroundPopUp() {
 // The local family-home files stay until the home editor's file service exists to delete them.
 void MemberManager::ClearFamily() {
   _memberList.clear();
+  adminMemberData.reset();
   _myMemberData.reset();
   familySeqNo = kNoFamily;
   UserManager::Instance()->ClearMembers();

@@ -40,6 +40,10 @@ class MemberManager : public ISingleton<MemberManager> {
   Engine::Event<> OnFamilyLeaved;
 
   bool HasFamily() const { return familySeqNo != kNoFamily; }
+  // The family's host; none until the family data says so.
+  std::optional<MemberData> adminMemberData;
+  // The signed-in user is the family's host.
+  bool IsAdmin() const;
   // Marks the member list as loaded (a user without a family has nothing more to load).
   void OnInitializedMemberList() { _isInitializedMemberList = true; }
   bool IsInitializedMemberList() const { return _isInitializedMemberList; }

@@ -1,38 +1,71 @@
-// TownInteractionBtnGroup: the town overlay's row of interaction buttons. So far the live instance,
-// whose object the town intro hides while it plays, and the row's padding for the controller layout;
-// the buttons come with the towns' own work. Owned by its GameObject in the town scene; main thread only.
+// TownInteractionBtnGroup: the town's row of interaction buttons: the shared main button of the base
+// row beside the town's own buttons: the town edit (only alone in the own town and outside a store,
+// pressable only in the quarter view on foot), the interest button, and the ground-twin button at a
+// plot, which starts the twin-home flow for it (a family plot only for the family's host). Its
+// object is hidden while the town intro plays. Owned by its GameObject in the town scene; main
+// thread only.
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "plimora/ui/ButtonRowPadding.h"
+#include "plimora/editing/MiboGround.h"
+#include "plimora/lobby/NewGuideUI.h"
+#include "plimora/world/InteractionBtn.h"
+#include "plimora/world/TownInteractionBtnGroupBase.h"
 
 namespace Plimora {
 
-class TownInteractionBtnGroup : public Engine::Behaviour {
+class TownInteractionBtnGroup : public TownInteractionBtnGroupBase {
  public:
-  // Set on the template.
-  Engine::Ref<Engine::HorizontalLayoutGroup> _interactionBtnRoot;
+  // Set on the template; any may be missing.
+  Engine::Ref<InteractionBtn> _townEditBtn;
+  Engine::Ref<InteractionBtn> _interestBtn;
+  Engine::Ref<NewGuideUI> _familyHomeBtnGuide;
+  Engine::Ref<Engine::GameObject> _groundTwinBtn;
+  Engine::Ref<NewGuideUI> _groundTwinGuide;
 
   TownInteractionBtnGroup() = default;
-  TownInteractionBtnGroup(const TownInteractionBtnGroup& other) = default;
+  TownInteractionBtnGroup(const TownInteractionBtnGroup& other)
+      : TownInteractionBtnGroupBase(other),
+        _townEditBtn(other._townEditBtn),
+        _interestBtn(other._interestBtn),
+        _familyHomeBtnGuide(other._familyHomeBtnGuide),
+        _groundTwinBtn(other._groundTwinBtn),
+        _groundTwinGuide(other._groundTwinGuide) {}
 
-  // The row of the loaded town, or null.
-  static TownInteractionBtnGroup* Instance() { return _instance.get(); }
+  // The live row when it is the town's, or null.
+  static TownInteractionBtnGroup* Instance() { return dynamic_cast<TownInteractionBtnGroup*>(Base::Instance()); }
+  InteractionBtn* TownEditBtn() const { return _townEditBtn.get(); }
 
-  // Makes room for the jump button where the stored controller layout puts it.
-  void RefreshButtonPosition() {
-    if (_interactionBtnRoot) UI::ButtonRowPadding::Apply(*_interactionBtnRoot);
+  void HideTownEditBtn();
+  void ShowTownEditBtn();
+  void ShowInterestBtn();
+  void HideInterestBtn();
+  void HideAllButtons();
+  void ShowGroundTwinBtn(MiboGround* tagetGround, SpawnSetting* returnSetting);
+  void HideGroundTwinBtn();
+  void OnClickGroundTwinInteractionBtn();
+  void ShowGroundTwinUI();
+  void OnFinishGroundSetting();
+  void ShowFamilyGroundGuide() {
+    if (_familyHomeBtnGuide) _familyHomeBtnGuide->ShowNormalGuide();
   }
+  MiboGround* TargetGround() const { return _targetGround.get(); }
 
-  void Awake() override { _instance = this; }
-  void OnDestroy() override {
-    if (_instance.get() == this) _instance = nullptr;
-  }
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
 
  private:
-  static inline Engine::Ref<TownInteractionBtnGroup> _instance;
+  using Base = TownInteractionBtnGroupBase;
+  static constexpr const char* kFamilyMemberCannotBuild = "가족 구성원은\n가족 홈을 만들 수 없습니다.";
+
+  static bool IsAlone();
+
+  Engine::EventHandle _onMoveToTown = 0;
+  Engine::Ref<MiboGround> _targetGround;
+  Engine::Ref<SpawnSetting> _returnSpawn;
 };
 
 }  // namespace Plimora

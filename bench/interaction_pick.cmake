@@ -1,0 +1,1 @@
+plimora_benchmark(interaction_pick_benchmark ${CMAKE_CURRENT_LIST_DIR}/interaction_pick.cpp DEPS plimora_world)

@@ -1,0 +1,47 @@
+#include "plimora/world/ActionUICanvasButtonInteraction.h"
+
+#include "plimora/ui/ActionUIButtonsData.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/ScreenUIManager.h"
+
+namespace Plimora {
+
+std::shared_ptr<Engine::Sprite> ActionUICanvasButtonInteraction::ButtonIcon() const {
+  const std::string name = actionButtonName();
+  return name.empty() ? nullptr : UI::ActionUIButtonsData::GetButtonIcon(name);
+}
+
+UI::ActionUIButton* ActionUICanvasButtonInteraction::ActionUIButton() const {
+  return _actionUI ? _actionUI->Item(actionButtonName()) : nullptr;
+}
+
+UI::ActionUIButtonGuideHandler* ActionUICanvasButtonInteraction::GuideHandler() const {
+  UI::ActionUIButton* button = ActionUIButton();
+  return button ? button->GuideHandler() : nullptr;
+}
+
+void ActionUICanvasButtonInteraction::Init() {
+  WorldCanvasButtonInteraction::Init();
+  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+    _actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
+  FinishWorldCanvases();
+}
+
+const UI::UIAction& ActionUICanvasButtonInteraction::ClickAction() {
+  if (!_clickAction) {
+    _clickAction = [self = Engine::Ref<ActionUICanvasButtonInteraction>(this)] {
+      if (self) self->OnButtonClicked();
+    };
+  }
+  return _clickAction;
+}
+
+void ActionUICanvasButtonInteraction::ActiveButton() {
+  if (_actionUI) _actionUI->ActiveButton(actionButtonName(), ClickAction());
+}
+
+void ActionUICanvasButtonInteraction::DeactiveButton() {
+  if (_actionUI) _actionUI->DeactiveButton(actionButtonName(), ClickAction());
+}
+
+}  // namespace Plimora

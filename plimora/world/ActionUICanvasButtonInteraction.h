@@ -1,0 +1,44 @@
+// ActionUICanvasButtonInteraction: an interaction whose button is a named button of the overlay's
+// action strip ("Buy", "Watch", "Dwellprint"...); the name picks the icon and template from the
+// action-button data. Subclasses decide where the button shows. Owned by its GameObject; main thread.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
+#include "plimora/ui/ActionUI.h"
+#include "plimora/ui/UIAction.h"
+#include "plimora/world/WorldCanvasButtonInteraction.h"
+
+namespace Plimora {
+
+class ActionUICanvasButtonInteraction : public WorldCanvasButtonInteraction {
+ public:
+  ActionUICanvasButtonInteraction() = default;
+  ActionUICanvasButtonInteraction(const ActionUICanvasButtonInteraction& other)
+      : WorldCanvasButtonInteraction(other) {}
+
+  virtual std::string actionButtonName() const = 0;
+  // None for an empty name or one without an icon.
+  std::shared_ptr<Engine::Sprite> ButtonIcon() const;
+  virtual UI::ActionUIButton* ActionUIButton() const;
+  UI::ActionUIButtonGuideHandler* GuideHandler() const;
+  UI::ActionUI* ActionUI() const { return _actionUI.get(); }
+
+  // Overrides call this first, so that the strip is found.
+  void Init() override;
+  void ActiveButton();
+  void DeactiveButton();
+
+ protected:
+  // The click as one listener identity, so that hiding takes off what showing added.
+  const UI::UIAction& ClickAction();
+
+ private:
+  Engine::Ref<UI::ActionUI> _actionUI;
+  UI::UIAction _clickAction;
+};
+
+}  // namespace Plimora

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 15> kSources = {{
+constexpr std::array<Source, 16> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -38,10 +38,11 @@ constexpr std::array<Source, 15> kSources = {{
     {"realtimeAddress", "PLIMORA_REALTIME_ADDRESS"},
     {"identityPageUrl", "PLIMORA_IDENTITY_PAGE_URL"},
     {"floorplanServerAddr", "PLIMORA_FLOORPLAN_SERVER_ADDR"},
+    {"chatAppId", "PLIMORA_CHAT_APP_ID"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
-  kInviteHost, kRealtime, kIdentityPage, kFloorplan
+  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kChatAppId
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -154,7 +155,7 @@ std::optional<Engine::RealtimeEndpoint> ParseEndpoint(const std::string& text) {
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
-        i != kFloorplan)
+        i != kFloorplan && i != kChatAppId)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -186,6 +187,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.realtimeAddress = texts[kRealtime];
   out.identityPageUrl = texts[kIdentityPage];
   out.floorplanServerAddr = texts[kFloorplan];
+  out.chatAppId = texts[kChatAppId];
   return out;
 }
 

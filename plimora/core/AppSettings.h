@@ -66,6 +66,9 @@ class AppSettings {
   // "floorplanServerAddr", PLIMORA_FLOORPLAN_SERVER_ADDR: the floor-plan server's base address, kept
   // without a trailing "/"; may be absent (empty).
   std::string floorplanServerAddr;
+  // "chatAppId", PLIMORA_CHAT_APP_ID: the text-chat application id of the deployment, which the chat
+  // client presents at every connect; may be absent (empty), and chat then stays off.
+  std::string chatAppId;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

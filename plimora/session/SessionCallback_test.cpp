@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkRunner.h"
@@ -55,6 +56,11 @@ class SessionCallbackTest : public Testing::SessionTest {
     Engine::Application::Focus(true);
   }
 
+  void FramesFor(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    TickUntil([&] { return std::chrono::steady_clock::now() > end; });
+  }
+
   int initialized = 0;
 };
 
@@ -68,6 +74,15 @@ TEST_F(SessionCallbackTest, TheMasterSpawnsTheGuestManagerAndEveryClientOneSpawn
   ASSERT_TRUE(TickUntil([&] { return Count<SessionGuestManager>(peer) == 1; }));
   engine.Frames(10);
   EXPECT_EQ(Count<SessionGuestManager>(Runner()), 1) << "a joiner that is not the master spawns none";
+  // The master's object carries the calls; a joiner's call from its copy is dropped.
+  for (Engine::NetworkObject* o : peer->Objects()) {
+    if (auto* guests = o->GetComponent<SessionGuestManager>()) {
+      Engine::LogCapture log;
+      guests->MoveToTeacherRpc();
+      FramesFor(150);
+      EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not an allowed sender"));
+    }
+  }
   EXPECT_EQ(Count<SessionAvatarSpawnerController>(Runner()), 1);
 
   Sessions().MoveScene(Scene("DownTown"));

@@ -96,6 +96,8 @@ TEST_F(SessionCallbackTest, AServiceTimeOutReconnectsToTheSameSession) {
   Join();
   server->TEST_SilencePlayer("DOWNTOWN", LocalPlayerId());
   ASSERT_TRUE(Reconnected(2));
+  FramesFor(300);
+  EXPECT_EQ(initialized, 2) << "one drop, one reconnect";
   EXPECT_EQ(Sessions().LastConnectedRoomName(), "DOWNTOWN");
   EXPECT_FALSE(Sessions().IsReconnecting());
   EXPECT_TRUE(OpenPopups().empty());

@@ -35,8 +35,9 @@ void ShowPopup(std::string_view text, std::function<void()> onConfirm) {
 
 }  // namespace
 
+// The time-out's shutdown and the connection watch both see one drop: it is recovered once.
 void SessionManager::StartReconnectRoutine(bool useLoading) {
-  if (_currentAutoReconnect) StartCoroutine(Reconnect(useLoading));
+  if (_currentAutoReconnect && !_isReconnecting) StartCoroutine(Reconnect(useLoading));
 }
 
 Engine::Routine SessionManager::Reconnect(bool useLoading) {

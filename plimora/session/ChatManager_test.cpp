@@ -116,18 +116,11 @@ TEST_F(ChatManagerTest, CachesThePeoplePresentByTheirVerifiedNumbers) {
 
 // A refused connect is tried again after 1, 2, 4 s of game time, never at once; a connect resets that.
 TEST_F(ChatManagerTest, RefusedConnectsBackOffAndTheCurrentTokenIsUsed) {
-  struct Case {
-    const char* name;
-    std::string token;
-  } cases[] = {
-      {"missing", ""},
-      {"expired", backend.TEST_IssueToken(kMe, std::chrono::seconds(0))},
-      {"unknown", "never-issued-token"},
-      {"another user's", backend.TEST_IssueToken(1002)},  // claims 1001 with 1002's token
-  };
   ASSERT_TRUE(Until([&] { return Chat().IsConnected(); }));
   SettleRequests();  // the sign-in's own connect is over
-  for (const Case& c : cases) {
+  std::vector<RefusedToken> cases = RefusedTokens();
+  cases.push_back({"another user's", backend.TEST_IssueToken(1002)});  // claims 1001 with 1002's token
+  for (const RefusedToken& c : cases) {
     SCOPED_TRACE(c.name);
     Chat().Disconnect();
     engine.Frames(2);

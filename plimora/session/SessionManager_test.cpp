@@ -96,15 +96,7 @@ TEST_F(SessionManagerTest, ASwitchFadesInAndWaitsForTheOldRunnerToGo) {
 // The token is checked by the backend through the realtime server; a refusal ends as an unexpected end:
 // from the transit scene, where no popup can show, straight to the lobby.
 TEST_F(SessionManagerTest, ARefusedJoinRaisesNothingAndEndsInTheLobby) {
-  struct Case {
-    const char* name;
-    std::string token;
-  } cases[] = {
-      {"missing", ""},
-      {"expired", backend.TEST_IssueToken(kMe, std::chrono::seconds(0))},
-      {"unknown", "never-issued-token"},
-  };
-  for (const Case& c : cases) {
+  for (const RefusedToken& c : RefusedTokens()) {
     SCOPED_TRACE(c.name);
     Engine::LogCapture log;
     UseToken(c.token);

@@ -107,7 +107,16 @@ class SessionTest : public Network::NetworkManagerTest {
     record.authInfo.accessToken = token;
     user.SetSignInV2Info(record);
   }
-  std::string MyToken() { return Network::MiboNetworkManager::Instance().GetUserData().accessToken().value_or(""); }
+  // Tokens the backend does not vouch for.
+  struct RefusedToken {
+    const char* name;
+    std::string token;
+  };
+  std::vector<RefusedToken> RefusedTokens() {
+    return {{"missing", ""},
+            {"expired", backend.TEST_IssueToken(kMe, std::chrono::seconds(0))},
+            {"unknown", "never-issued-token"}};
+  }
 
   std::unique_ptr<Engine::RealtimeServer> server;
   std::vector<Engine::Ref<Engine::GameObject>> peers;

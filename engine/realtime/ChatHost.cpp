@@ -118,7 +118,8 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
 bool ChatHost::MayJoin(const std::string& user, const std::string& channel) {
   constexpr std::string_view kPrivate = "private_channel";
   if (channel.compare(0, kPrivate.size(), kPrivate) != 0 || channel.substr(kPrivate.size()) == user) return true;
-  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel + "\" refused: the private channel of another user");
+  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel +
+                    "\" refused: the private channel of another user");
   return false;
 }
 

@@ -194,7 +194,8 @@ void ChatManager::OnUserSubscribed(const std::string& /*channel*/, const std::st
 void ChatManager::OnUserUnsubscribed(const std::string& /*channel*/, const std::string& user) {
   const std::optional<std::int32_t> number = ParseUser(user);
   if (!number) return;
-  auto it = std::find_if(chatUserDic.begin(), chatUserDic.end(), [&](const auto& entry) { return entry.first == *number; });
+  auto it = std::find_if(chatUserDic.begin(), chatUserDic.end(),
+                         [&](const auto& entry) { return entry.first == *number; });
   if (it == chatUserDic.end()) return;
   chatUserDic.erase(it);
   RaiseUserChanged();

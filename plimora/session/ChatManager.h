@@ -62,7 +62,9 @@ class ChatManager : public ISingleton<ChatManager>, public Engine::IChatClientLi
   int GetChannelUserCount(const std::string& channelName) const;
   int GetChatChannelUserCount() const { return GetChannelUserCount(ChatChannelName()); }
   std::optional<std::vector<UserInfo>> GetUserInfosInChannel(const std::string& channelName) const;
-  std::optional<std::vector<UserInfo>> GetUserInfosInChatChannel() const { return GetUserInfosInChannel(ChatChannelName()); }
+  std::optional<std::vector<UserInfo>> GetUserInfosInChatChannel() const {
+    return GetUserInfosInChannel(ChatChannelName());
+  }
   const UserInfo* GetChatUserInfo(std::int32_t userSeqNo) const;
   // Keeps the backend's answer for a subscriber the service verified; nothing when already cached.
   void AddToCache(std::int32_t userSeqNo, UserInfo user);

@@ -45,7 +45,8 @@ class ChatManagerTest : public Testing::SessionTest {
     });
   }
   ChatPeer& Peer(std::int32_t user) {
-    chatPeers.push_back(std::make_unique<ChatPeer>(server->Port(), std::to_string(user), backend.TEST_IssueToken(user)));
+    chatPeers.push_back(
+        std::make_unique<ChatPeer>(server->Port(), std::to_string(user), backend.TEST_IssueToken(user)));
     EXPECT_TRUE(Until([&] { return chatPeers.back()->connected; }));
     return *chatPeers.back();
   }
@@ -85,7 +86,8 @@ TEST_F(ChatManagerTest, KeepsItsOwnChannelsAndFollowsTheSession) {
 
 TEST_F(ChatManagerTest, LinesWithoutASessionGoToThePrivateChannel) {
   std::vector<std::string> heard;
-  Chat().OnGetMessage.Add([&](const std::string& sender, const std::string& line) { heard.push_back(sender + ":" + line); });
+  Chat().OnGetMessage.Add(
+      [&](const std::string& sender, const std::string& line) { heard.push_back(sender + ":" + line); });
   ASSERT_TRUE(Until([&] { return Subscribed("private_channel1001"); }));
   Chat().SendChatMessage("메모");
   ASSERT_TRUE(Until([&] { return !heard.empty(); }));
@@ -101,7 +103,9 @@ TEST_F(ChatManagerTest, CachesThePeoplePresentByTheirVerifiedNumbers) {
   guest.client.Subscribe("chat_chanel_DOWNTOWN", -1, 0, {.PublishSubscribers = true});
   ASSERT_TRUE(Until([&] { return Chat().GetChatUserInfo(1002) != nullptr; }));
   EXPECT_EQ(Chat().GetChatUserInfo(1002)->Nickname, "user1002");
-  ASSERT_TRUE(Until([&] { return Chat().GetUserInfosInChatChannel() && Chat().GetUserInfosInChatChannel()->size() == 2; }));
+  ASSERT_TRUE(Until([&] {
+    return Chat().GetUserInfosInChatChannel() && Chat().GetUserInfosInChatChannel()->size() == 2;
+  }));
   const std::size_t lookups = backend.Requests("Account/GetUserInformation").size();
   guest.client.Subscribe("DOWNTOWN", -1, 0, {.PublishSubscribers = true});
   ASSERT_TRUE(Until([&] { return Chat().GetChannelUserCount("DOWNTOWN") == 2; }));

@@ -8,7 +8,8 @@
 // clean-up scene change forces it); Empty makes it exist. One per process (ISingleton); main thread only.
 //
 //   SessionManager::Instance()->ConnectToSession(Utility::GetSceneBuildIdByName("MiboTown"),
-//       SessionManager::SessionMode::Host, SessionManager::GetUserSessionName(me, UserSessionTypes::Town, ""),
+//       SessionManager::SessionMode::Host,
+//       SessionManager::GetUserSessionName(me, SessionManager::UserSessionTypes::Town, ""),
 //       true, HomeKind::Cnt, true, SessionManager::GetUserLobbyName(me));
 #pragma once
 

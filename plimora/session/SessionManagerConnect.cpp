@@ -49,7 +49,8 @@ void SessionManager::ConnectToSession(int sceneIdx, SessionMode mode, const std:
         OrganizationManager::Instance()->IsSecret() || roomName.find("SECRET_PARK") != std::string::npos;
     if (Utility::IsZurIduzScene(sceneIdx) && !IsSecretSession() && !_connentTimeOrgSecret && intoSecret)
       AssignSecretModeInfo();
-    StartCoroutine(ShutDownAndConnect({connectScene, mode, roomName, useFadeIn, kind, shouldActivateHandle, lobbyName}));
+    StartCoroutine(
+        ShutDownAndConnect({connectScene, mode, roomName, useFadeIn, kind, shouldActivateHandle, lobbyName}));
   }
   if (sceneIdx == Utility::GetSceneBuildIdByName("MiboTown") && ZurIduz_tp::Instance())
     ZurIduzCanvas::DestroyZurIduzCanvas();
@@ -97,7 +98,7 @@ Engine::Routine SessionManager::InitSessionNetwork(int sceneIdx, std::string roo
                                                    bool shouldActivateHandle, std::string lobbyName) {
   _isShutdown = false;
   ShowMovementHandle(false);
-  if (useFadeIn && !LoadingUI::Instance()->IsFaded()) {
+  if (LoadingUI* loading = LoadingUI::Instance(); useFadeIn && loading && !loading->IsFaded()) {
     FadeInFor(sceneIdx);
     co_await Engine::WaitUntil([] { return !LoadingUI::Instance() || LoadingUI::Instance()->IsFaded(); });
   }
@@ -116,7 +117,8 @@ Engine::Routine SessionManager::InitSessionNetwork(int sceneIdx, std::string roo
   args.AccessToken = Network::MiboNetworkManager::Instance().GetUserData().accessToken().value_or("");
   Engine::Task<Engine::StartGameResult> started = runner->Runner()->StartGame(std::move(args));
   co_await Engine::WaitUntil([&started] { return started.IsCompleted(); });
-  const Engine::StartGameResult result = started.Result();
+  Engine::StartGameResult result{false, Engine::ShutdownReason::Error, "the start faulted"};
+  if (!started.IsFaulted()) result = started.Result();
   FinishStart(result, sceneIdx, roomName, lobbyName, !runner);
   if (shouldActivateHandle) ShowMovementHandle(true);
 }

@@ -65,7 +65,8 @@ TEST_F(SessionManagerNamesTest, EveryNameOverEnvironmentsAndBuildKinds) {
     EXPECT_EQ(SessionManager::GetFamilyRoomName(56, Types::Home), named("Family_56_Home"));
     EXPECT_EQ(SessionManager::GetFamilyRoomName(56, Types::TV), named("Family_56_TV"));
     EXPECT_EQ(SessionManager::GetDowntownSessionName(), named("DOWNTOWN"));
-    EXPECT_EQ(SessionManager::GetSessionNameFromSceneName("HarlinPromotionTown"), "HarlinPromotionTown" + std::string(c.suffix));
+    EXPECT_EQ(SessionManager::GetSessionNameFromSceneName("HarlinPromotionTown"),
+              "HarlinPromotionTown" + std::string(c.suffix));
     // Minigame lobbies never meet only test builds.
     EXPECT_EQ(sessions->BumpyraceLobbyName("MiboTown"), c.prefix + std::string("Bumpyrace_MiboTown"));
     EXPECT_EQ(sessions->TugOfWarLobbyName("DownTown"), c.prefix + std::string("TugOfWar_DownTown"));

@@ -132,7 +132,12 @@ bool SessionRunner::IsExistUserInfo(const std::string& userSeqNo) const {
                      [&](const UserInfo& user) { return user.UserSeqNo == userSeqNo; });
 }
 
-void SessionRunner::RemoveUserJoinHandler(ISessionUserJoinHandler* handler) { RemoveFirst(sessionJoinHandlers, handler); }
-void SessionRunner::RemoveUserLeftHandler(ISessionUserLeftHandler* handler) { RemoveFirst(sessionLeftHandlers, handler); }
+void SessionRunner::RemoveUserJoinHandler(ISessionUserJoinHandler* handler) {
+  RemoveFirst(sessionJoinHandlers, handler);
+}
+
+void SessionRunner::RemoveUserLeftHandler(ISessionUserLeftHandler* handler) {
+  RemoveFirst(sessionLeftHandlers, handler);
+}
 
 }  // namespace Plimora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/realtime/NetworkRunner.h"
+#include "plimora/core/StringDefine.h"
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionTesting.h"
@@ -145,6 +146,24 @@ TEST_F(SessionManagerTest, ShutDownRunsTheActionAndTellsTheShutDown) {
   EXPECT_TRUE(Sessions().SRunner()) << "a plain shutdown keeps the runner object";
   engine.Frames(10);
   EXPECT_TRUE(OpenPopups().empty());
+}
+
+TEST_F(SessionManagerTest, TheSecretLobbyGivesTheAvatarADrawnIdentity) {
+  Connect("DOWNTOWN");
+  ASSERT_TRUE(Connected("DOWNTOWN"));
+  EXPECT_EQ(Sessions().NickName(), "개발자");
+  Sessions().TEST_SetSecretMaskIdx(-1);
+  Connect("SECRET_PARK", "NQ_R&D_Secret_Lobby", Mode::Single);
+  ASSERT_TRUE(Connected("SECRET_PARK"));
+  EXPECT_TRUE(Sessions().IsSecretSession());
+  EXPECT_NE(Sessions().SecretMaskIdx(), -1) << "a switch into the secret lobby draws an identity";
+  const auto& names = StringDefine::RANDOM_NICKNAMES;
+  EXPECT_NE(std::find(names.begin(), names.end(), Sessions().NickName()), names.end());
+
+  Connect("PARK_3F", "NQ_R&D_3F", Mode::Single);
+  ASSERT_TRUE(Connected("PARK_3F"));
+  EXPECT_FALSE(Sessions().IsSecretSession());
+  EXPECT_EQ(Sessions().NickName(), "개발자") << "an open profile on a floor shows the own name";
 }
 
 TEST_F(SessionManagerTest, ModesAndTheHostsFields) {

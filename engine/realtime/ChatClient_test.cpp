@@ -97,6 +97,36 @@ TEST_F(ChatClientTest, ChannelsPublishTheirSubscribersAndTheirComings) {
   EXPECT_TRUE(a.client.TryGetChannel("private_channel1001")->Subscribers().empty());
 }
 
+// A private channel is its user's alone: nobody else reads the lines sent there, a prefix is no match.
+TEST_F(ChatClientTest, OnlyTheVerifiedUserMaySubscribeTheirPrivateChannel) {
+  ChatUser& owner = Connected("1001");
+  ChatUser& other = Connected("1002");
+  struct Case {
+    const char* name;
+    ChatUser* user;
+    std::string channel;
+    bool admitted;
+  } cases[] = {
+      {"own", &owner, "private_channel1001", true},
+      {"another's", &other, "private_channel1001", false},
+      {"a longer number", &owner, "private_channel10011", false},
+      {"a shorter number", &owner, "private_channel100", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LogCapture log;
+    const std::size_t before = c.user->subscribed.size();
+    ASSERT_TRUE(c.user->client.Subscribe(std::vector<std::string>{c.channel}));
+    ASSERT_TRUE(Until([&] { return c.user->subscribed.size() > before || log.Contains(LogType::Warning, "refused"); }));
+    EXPECT_EQ(c.user->subscribed.size() > before, c.admitted);
+    EXPECT_EQ(c.user->client.TryGetChannel(c.channel) != nullptr, c.admitted);
+  }
+  ASSERT_TRUE(owner.client.PublishMessage("private_channel1001", "for me alone"));
+  ASSERT_TRUE(Until([&] { return !owner.lines.empty(); }));
+  PumpFor([this] { Pump(); }, 100ms);
+  EXPECT_TRUE(other.lines.empty());
+}
+
 // Only the token names a chat user; and one user on two connections leaves with the last of them.
 TEST_F(ChatClientTest, AnImpostorLeavingNeverTellsTheChannelThatTheRealUserLeft) {
   const std::string channel = "User_1001_SessionLobby";

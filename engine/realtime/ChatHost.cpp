@@ -114,6 +114,15 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
   return window;
 }
 
+// "private_channel{n}" is user n's own: nobody else may read what is sent there.
+bool ChatHost::MayJoin(const std::string& user, const std::string& channel) {
+  constexpr std::string_view kPrivate = "private_channel";
+  if (channel.compare(0, kPrivate.size(), kPrivate) != 0 || channel.substr(kPrivate.size()) == user) return true;
+  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel +
+                    "\" refused: the private channel of another user");
+  return false;
+}
+
 // Replies go out in frames of at most replyBytes, each counted against the subscriber's budget before
 // it is built: a peer that asks for more history than it reads is cut instead of held in memory.
 void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
@@ -123,7 +132,9 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
   for (const std::string& name : msg.channels) {
     ChatSubscribedChannel result;
     result.channel = name;
-    Channel* found = user == userOfPeer_.end() ? nullptr : ChannelToJoin(name, msg.publishSubscribers);
+    Channel* found = user == userOfPeer_.end() || !MayJoin(user->second, name)
+                         ? nullptr
+                         : ChannelToJoin(name, msg.publishSubscribers);
     if (!found) {
       replySize += name.size() + kChannelOverhead;
       reply.channels.push_back(std::move(result));

@@ -60,6 +60,7 @@ class ChatHost {
   // Whether another member of the channel is the same user as peer.
   bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
+  static bool MayJoin(const std::string& user, const std::string& channel);
   // The channel, made when new; null when it may not be made.
   Channel* ChannelToJoin(const std::string& name, bool publishSubscribers);
   HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;

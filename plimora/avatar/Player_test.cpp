@@ -205,7 +205,7 @@ TEST_F(PlayerTest, ARebuiltBodyInASecretCampusSessionWearsTheDrawnMask) {
   OrganizationManager::Instance()->SetMyOrgInfo(answer, Client().UserSeqNo());
   Engine::SceneManager::LoadScene("NQ_R&D_1F");
   engine.Frames(1);
-  SessionManager::Instance()->TEST_SetShutdown(false);
+  SessionManager::Instance()->SetIsShutDown(false);
 
   struct Case {
     int maskIndex;
@@ -307,14 +307,14 @@ class PlayerSessionPetTest : public PlayerPetTest {
   }
   Engine::NetworkRunner* Join() {
     Engine::GameObject* object = SessionManager::Instance()->SRunner()->gameObject();
-    callback = object->AddComponent<SessionCallback>();
-    Engine::NetworkRunner* runner = object->AddComponent<Engine::NetworkRunner>();
+    callback = object->GetComponent<SessionCallback>();
+    Engine::NetworkRunner* runner = object->GetComponent<Engine::NetworkRunner>();
     Engine::StartGameArgs args;
     args.SessionName = "PetTown";
     args.AccessToken = Engine::Realtime::TestToken(1001);
     Engine::Task<Engine::StartGameResult> start = runner->StartGame(args);
     EXPECT_TRUE(Await(start).Ok);
-    SessionManager::Instance()->TEST_SetShutdown(false);
+    SessionManager::Instance()->SetIsShutDown(false);
     return runner;
   }
   template <class T>

@@ -69,6 +69,9 @@ class AppSettings {
   // "shopPageUrl", PLIMORA_SHOP_PAGE_URL: the maker's online shop page that the town's airship opens
   // in the browser, kept as written; may be absent (empty).
   std::string shopPageUrl;
+  // "chatAppId", PLIMORA_CHAT_APP_ID: the text-chat application id of the deployment, which the chat
+  // client presents at every connect; may be absent (empty), and chat then stays off.
+  std::string chatAppId;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -62,6 +62,9 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_EQ(read->webHomeUrl, "https://example.test");
   EXPECT_TRUE(read->floorplanServerAddr.empty()) << "optional";
   EXPECT_TRUE(read->shopPageUrl.empty()) << "optional";
+  EXPECT_TRUE(read->chatAppId.empty()) << "optional";
+  env["PLIMORA_CHAT_APP_ID"] = "chat-of-this-deployment";
+  EXPECT_EQ(AppSettings::Read(shipped, local, Env())->chatAppId, "chat-of-this-deployment");
   env["PLIMORA_FLOORPLAN_SERVER_ADDR"] = "https://plan.example.test/";
   EXPECT_EQ(AppSettings::Read(shipped, local, Env())->floorplanServerAddr, "https://plan.example.test")
       << "request paths begin with a slash of their own";

@@ -197,7 +197,7 @@ TEST_F(IntroTest, OnlyAFirstVisitAloneStartsTheTutorial) {
     }
     TutorialManager::CleanUpInstance();
     SceneChangeManager::Instance()->ResetStartPlimora();
-    SessionManager::Instance()->TEST_SetMode(c.mode);
+    SessionManager::Instance()->SetMode(c.mode);
     TutorialManager::Instance()->SetSkipTutorial(c.skipped);
     ASSERT_NE(EnterTown(), nullptr);
     engine.Frames(2);

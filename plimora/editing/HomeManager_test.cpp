@@ -102,7 +102,7 @@ TEST_F(HomeManagerTest, SavingWritesTheKindsFileAndUploadsItOnlyInSingleMode) {
 
   // A guest or host in someone's home changes no file.
   for (Mode mode : {Mode::Guest, Mode::Host}) {
-    SessionManager::Instance()->TEST_SetMode(mode);
+    SessionManager::Instance()->SetMode(mode);
     std::filesystem::remove(HomeJsonManager::HomeJsonFilePath());
     backend.ClearRecorded();
     home->Save();
@@ -110,7 +110,7 @@ TEST_F(HomeManagerTest, SavingWritesTheKindsFileAndUploadsItOnlyInSingleMode) {
     EXPECT_FALSE(std::filesystem::exists(HomeJsonManager::HomeJsonFilePath()));
     EXPECT_TRUE(backend.Requests("Space/SetGround").empty());
   }
-  SessionManager::Instance()->TEST_SetMode(Mode::Single);
+  SessionManager::Instance()->SetMode(Mode::Single);
 
   const std::string slot = home->SaveAndGetHomeJson(2);
   EXPECT_FALSE(slot.empty());

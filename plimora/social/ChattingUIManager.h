@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 
 namespace Plimora {
@@ -22,6 +23,12 @@ class ChattingUIManager : public Engine::Behaviour {
   // Hides the chat log.
   void OnClickCloseBtn() {
     if (_chatLog) _chatLog->SetActive(false);
+  }
+
+  // Closes and destroys the overlay; nothing when there is none.
+  static void DestroyChattingUI() {
+    if (ChattingUIManager* live = instance_.get()) Engine::Destroy(live->gameObject());
+    instance_ = nullptr;
   }
 
   void Awake() override { instance_ = this; }

@@ -147,9 +147,9 @@ TEST_F(HomeInteractionBtnGroupTest, SharedSessionsHideHomeEditingAndGuestsSeeNoC
   Home();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    SessionManager::Instance()->TEST_SetMode(Mode::Single);
+    SessionManager::Instance()->SetMode(Mode::Single);
     group->ShowHomeEditBtn();
-    SessionManager::Instance()->TEST_SetMode(c.mode);
+    SessionManager::Instance()->SetMode(c.mode);
     engine.Frames(1);
     EXPECT_EQ(ContextShown(), c.homeEdit) << "a shared session hides home editing every frame";
     group->ShowCalendarBtn();

@@ -109,7 +109,7 @@ TEST_F(InteractionModuleTest, ADoorTapIsSentOnlyThroughARunningSessionWithAGuest
   player->interactionModule->InteractDoor(ray, true);  // no session runs
   EXPECT_EQ(sent, 0);
   EXPECT_TRUE(door->IsOpen());
-  sessions->TEST_SetShutdown(false);
+  sessions->SetIsShutDown(false);
   player->interactionModule->InteractDoor(ray, true);  // running, but no guest manager
   EXPECT_EQ(sent, 0);
   ASSERT_TRUE(sessions->SetGuestManager(guests));
@@ -119,7 +119,7 @@ TEST_F(InteractionModuleTest, ADoorTapIsSentOnlyThroughARunningSessionWithAGuest
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(sentDir, ray.direction);
   EXPECT_FALSE(door->IsOpen()) << "opened, closed, opened, closed";
-  sessions->TEST_SetShutdown(true);
+  sessions->SetIsShutDown(true);
   InteractionModule::SetDoorRpcSender({});
 }
 

@@ -28,8 +28,8 @@ class MiboTownBarrierGateTest : public Testing::MiboTownTest {
     backend.ClearRecorded();
   }
   void TearDown() override {
-    SessionManager::Instance()->TEST_SetMode(Mode::Single);
-    SessionManager::Instance()->TEST_SetShutdown(true);
+    SessionManager::Instance()->SetMode(Mode::Single);
+    SessionManager::Instance()->SetIsShutDown(true);
     SessionManager::Instance()->SetHostUserSeqNo(-1);
     MiboTownTest::TearDown();
   }
@@ -133,7 +133,7 @@ TEST_F(MiboTownBarrierGateTest, InASessionTheGateOffersNothingAndGuestsAndHostsP
   } cases[] = {{Mode::Guest, false}, {Mode::Host, false}, {Mode::MultiSession, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode));
-    SessionManager::Instance()->TEST_SetMode(c.mode);
+    SessionManager::Instance()->SetMode(c.mode);
     Gate(0)->ActivateMyCollider();
     if (c.mode != Mode::Guest) Gate(0)->Lock();
     Gate(0)->AreaEnter();
@@ -144,7 +144,7 @@ TEST_F(MiboTownBarrierGateTest, InASessionTheGateOffersNothingAndGuestsAndHostsP
 }
 
 TEST_F(MiboTownBarrierGateTest, TheSessionsUnlockIsTakenOnlyFromTheTownsOwner) {
-  SessionManager::Instance()->TEST_SetMode(Mode::Guest);
+  SessionManager::Instance()->SetMode(Mode::Guest);
   SessionManager::Instance()->SetHostUserSeqNo(57);
   Engine::LogCapture log;
   const struct Case {

@@ -22,12 +22,12 @@ class MiboTownLoadTest : public Testing::MiboTownTest {
     ASSERT_NO_FATAL_FAILURE(SignIn());
   }
   void TearDown() override {
-    SessionManager::Instance()->TEST_SetMode(Mode::Single);
+    SessionManager::Instance()->SetMode(Mode::Single);
     SessionManager::Instance()->SetHostUserSeqNo(-1);
     MiboTownTest::TearDown();
   }
   void EnterAs(Mode mode, int host) {
-    SessionManager::Instance()->TEST_SetMode(mode);
+    SessionManager::Instance()->SetMode(mode);
     SessionManager::Instance()->SetHostUserSeqNo(host);
   }
   // Loads the town and waits until the editor has its town file.

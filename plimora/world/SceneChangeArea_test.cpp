@@ -42,8 +42,8 @@ class SceneChangeTest : public UI::Testing::UISceneTest {
     area = MakeArea();
   }
   void TearDown() override {
-    SessionManager::Instance()->TEST_SetMode(Mode::Single);
-    SessionManager::Instance()->TEST_SetShutdown(true);
+    SessionManager::Instance()->SetMode(Mode::Single);
+    SessionManager::Instance()->SetIsShutDown(true);
     SessionManager::Instance()->SetHostUserSeqNo(-1);
     SceneChangeManager::Instance()->SetHomeKind(HomeKind::Cnt);
     SceneChangeManager::Instance()->SetEnterGround(-1);
@@ -68,9 +68,9 @@ class SceneChangeTest : public UI::Testing::UISceneTest {
     return SpawnSetting::CreateSpawnSetting(at, Engine::Quaternion::identity());
   }
   void EnterAs(Mode mode, int host, bool sessionRuns) {
-    SessionManager::Instance()->TEST_SetMode(mode);
+    SessionManager::Instance()->SetMode(mode);
     SessionManager::Instance()->SetHostUserSeqNo(host);
-    SessionManager::Instance()->TEST_SetShutdown(!sessionRuns);
+    SessionManager::Instance()->SetIsShutDown(!sessionRuns);
   }
   static std::string Active() { return Engine::SceneManager::GetActiveScene().name(); }
   bool ArrivedIn(const std::string& scene) {

@@ -18,7 +18,7 @@ namespace {
 class TownInteractionBtnGroupTest : public Testing::PlayerRigTest {
  protected:
   void TearDown() override {
-    SessionManager::Instance()->TEST_SetMode(SessionManager::SessionMode::Single);
+    SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);
     MemberManager::Instance()->familySeqNo = MemberManager::kNoFamily;
     PlayerRigTest::TearDown();
   }
@@ -66,10 +66,10 @@ TEST_F(TownInteractionBtnGroupTest, TheTownEditButtonShowsOnlyAloneInTheOwnTownA
   TownInteractionBtnGroup* row = MakeRow();
   EXPECT_TRUE(Shown(row->TownEditBtn())) << "no session runs";
   row->HideTownEditBtn();
-  SessionManager::Instance()->TEST_SetMode(SessionManager::SessionMode::Guest);
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
   SceneChangeManager::Instance()->OnMoveToTownEvent.Invoke();
   EXPECT_FALSE(Shown(row->TownEditBtn())) << "visiting another user's town";
-  SessionManager::Instance()->TEST_SetMode(SessionManager::SessionMode::Single);
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);
   player->OnEnterStore();
   SceneChangeManager::Instance()->OnMoveToTownEvent.Invoke();
   EXPECT_FALSE(Shown(row->TownEditBtn())) << "inside a store";
@@ -117,7 +117,7 @@ TEST_F(TownInteractionBtnGroupTest, TheGroundTwinButtonShowsAtAPlotAloneAndAtThe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     TownInteractionBtnGroup* row = MakeRow();
-    SessionManager::Instance()->TEST_SetMode(c.mode);
+    SessionManager::Instance()->SetMode(c.mode);
     MemberManager::Instance()->familySeqNo = c.hasFamily ? "12" : MemberManager::kNoFamily;
     MiboGround* plot = Plot("Plot", c.familyPlot);
     auto* spot = plot->gameObject()->AddComponent<GroundInteraction>();

@@ -1,0 +1,31 @@
+// PlimoraDecorateEditUI: the managed root panel of an edit scene, carrying its decorate panel and
+// its props controller; both start hidden. One per edit scene, opened through the UI manager.
+// Owned by its GameObject; main thread only.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "plimora/ui/PlimoraUIPanelBase.h"
+
+namespace Plimora {
+
+class DecorateEditPanelUI;
+class EditPropsController;
+
+class PlimoraDecorateEditUI : public UI::PlimoraUIPanelBase {
+ public:
+  // Set on the template.
+  Engine::Ref<DecorateEditPanelUI> _decorateUI;
+  Engine::Ref<EditPropsController> _propsControllerUI;
+
+  PlimoraDecorateEditUI() = default;
+  PlimoraDecorateEditUI(const PlimoraDecorateEditUI& other) = default;
+
+  DecorateEditPanelUI* DecorateUI() const { return _decorateUI.get(); }
+  EditPropsController* PropsControllerUI() const { return _propsControllerUI.get(); }
+
+  void Awake() override;
+  void ActiveDecorateUI();
+  void DeactiveDecorateUI();
+};
+
+}  // namespace Plimora

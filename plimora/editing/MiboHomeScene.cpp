@@ -5,6 +5,8 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/editing/DecorateBlueprints.h"
+#include "plimora/editing/DecoratedHomeBlueprints.h"
+#include "plimora/editing/ThumbnailCapture.h"
 #include "plimora/editing/HomeBlueprints.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeManager.h"
@@ -34,6 +36,13 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   auto* root = Engine::Instantiate(Engine::Blueprints::Get(DecorateBlueprints::kHomeDecorateEditUI),
                                    canvas->transform(), false);
   auto* panel = dynamic_cast<HomeDecorateEditUI*>(root->GetComponent<PlimoraDecorateEditUI>()->DecorateUI());
+  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(*Engine::GameObject::Create("DecoratedHomeSelectUI", canvas->transform()));
+  Engine::GameObject* capture = Engine::GameObject::Create("ThumbnailCapture");
+  Engine::GameObject* thumbnailCamera = Engine::GameObject::Create("ThumbnailCamera", capture->transform());
+  thumbnailCamera->transform()->SetLocalPosition({0, 12, -12});
+  thumbnailCamera->transform()->SetLocalRotation(Engine::Quaternion::Euler(45, 0, 0));
+  capture->AddComponent<ThumbnailCapture>()->_thumbnailCam = thumbnailCamera->AddComponent<Engine::Camera>();
+  thumbnailCamera->SetActive(false);
 
   Engine::GameObject* editorObject = Engine::GameObject::Create("FurnitureEditor");
   editorObject->SetActive(false);

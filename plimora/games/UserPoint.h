@@ -1,6 +1,7 @@
-// UserPoint: the coin counter of the in-space overlay. So far only its lookup and the opening of the
-// coin history with the balance it holds; loading, granting and spending coins come with the games'
-// own work. Lives on the client root's coin overlay, owned by its GameObject; main thread only.
+// UserPoint: the coin counter of the in-space overlay: its lookup, the balance it holds (reloaded
+// from the backend on request) and the opening of the coin history; granting and spending coins
+// come with the games' own work. Lives on the client root's coin overlay, owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
+#include "engine/async/Task.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -29,6 +32,9 @@ class UserPoint : public Engine::Behaviour {
   }
 
   std::int32_t CurrentPoint() const { return _currentPoint; }
+  bool CanUsePoint(std::int32_t amount) const { return _currentPoint >= amount; }
+  // Started and not awaited; a failed fetch keeps the balance held.
+  void LoadUserPointData() { FetchPoint(Engine::Ref<UserPoint>(this)).Forget(); }
 
   void OnClickUserPointUI() {
     Network::NetworkManager::Instance()->CreateUserMenuUsage(kMCoinMenuCode);
@@ -37,6 +43,12 @@ class UserPoint : public Engine::Behaviour {
   }
 
  private:
+  static Engine::Task<> FetchPoint(Engine::Ref<UserPoint> self) {
+    auto fetch = Network::MiboNetworkManager::Instance().GetMCoin();
+    std::optional<Network::MCoin> coins = co_await std::move(fetch);
+    if (self && coins) self->_currentPoint = coins->userMCoin;
+  }
+
   static inline Engine::Ref<UserPoint> _instance;
   std::int32_t _currentPoint = 0;
 };

@@ -28,9 +28,10 @@ void HomeJsonManager::SaveDecoratedHome(int slot, const std::string& name, const
   info.ThumbnailPath = picture.filename().string();
   const std::string text = Engine::Json::ToJson(info);
   if (!DownLoadDecorateHomeFile(slot, text).ok()) return;
-  Engine::Result<std::string> bytes = Engine::DataFolder(picture.parent_path()).ReadFile(info.ThumbnailPath);
   std::optional<Engine::Bytes> thumbnail;
-  if (bytes) thumbnail = Engine::Bytes(bytes->begin(), bytes->end());
+  if (picture.has_parent_path() && picture.has_filename())
+    if (Engine::Result<std::string> bytes = Engine::DataFolder(picture.parent_path()).ReadFile(info.ThumbnailPath))
+      thumbnail = Engine::Bytes(bytes->begin(), bytes->end());
   const int storage = slot + 1;
   Network::NetworkManager::Instance()->SetSpaceStorage(storage, text, std::move(thumbnail), nullptr, [storage] {
     Engine::Debug::LogWarning("[HomeJsonManager] the decorated home of storage " + std::to_string(storage) +

@@ -7,6 +7,9 @@
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/editing/HomeDecorateTesting.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/space/DoorwayStructure.h"
+#include "plimora/space/SpaceLayerStructure.h"
+#include "plimora/space/State.h"
 #include "plimora/ui/PageController.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 
@@ -246,6 +249,42 @@ TEST_F(HomeDecorateEditUITest, TheSlotButtonOpensTheSlotScreenForSavingOutsideTh
   StartSession();
   EXPECT_FALSE(panel->_saveMyHomeButton->gameObject()->activeSelf());
   TutorialManager::Instance()->SetTutorialStarted(false);
+}
+
+TEST_F(HomeDecorateEditUITest, PickingADoorItemPutsItsThemeOnTheSelectedDoorAndPlacesNothing) {
+  Serve("2710", {Asset(11, "door", HomeBlueprints::kDoorTheme)});
+  StartSession();
+  SettleLoads();
+  // A single door of a door layer, straight up from the camera, away from the home's own walls.
+  CameraController* rig = Client::Instance()->CameraController();
+  rig->StartEditingMode(nullptr);
+  rig->transform()->SetRotation(Engine::Quaternion::Euler(-80, 0, 0));
+  engine.Frames(30);
+  Engine::Transform* eye = rig->camera()->transform();
+  const Engine::Vector3 ahead = eye->position() + eye->forward() * 5;
+  Engine::GameObject* layerObject = Engine::GameObject::Create("DoorLayer");
+  auto* layer = layerObject->AddComponent<ZARARezaz::SpaceLayerStructure>();
+  Engine::GameObject* doorway = Engine::GameObject::Create("Doorway", layerObject->transform());
+  auto record = std::make_shared<ZARARezaz::Doorway>("Door");
+  record->type = ZARARezaz::DoorwayType::SingleDoor;
+  doorway->AddComponent<ZARARezaz::DoorwayStructure>()->data = record;
+  Engine::GameObject* collider = Engine::GameObject::Create("Collider", doorway->transform());
+  collider->transform()->SetPosition(ahead);
+  collider->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
+  layer->States = {doorway};
+  TouchAt(ahead);
+  ASSERT_TRUE(Editor()->IsSelectDoor());
+  engine.Frames(1);
+  EXPECT_TRUE(Tab(Codes::Door)->interactable()) << "a selected door opens the door tab";
+
+  Panel()->ChangeCategory(Codes::Door);
+  SettleLoads();
+  const std::size_t pieces = Editor()->EditableObjects()->size();
+  ASSERT_TRUE(Engine::UIDriver::Click(CellNamed("door")->gameObject()));
+  ASSERT_EQ(layer->States.size(), 1u);
+  EXPECT_NE(layer->States[0].get(), doorway) << "the door was replaced by the theme's";
+  EXPECT_EQ(Editor()->EditableObjects()->size(), pieces);
+  EXPECT_EQ(Editor()->TargetObject(), nullptr);
 }
 
 }  // namespace

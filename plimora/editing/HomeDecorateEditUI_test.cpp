@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/Time.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
@@ -49,10 +51,9 @@ TEST_F(HomeDecorateEditUITest, TheListEndsWithTheLastTabWhateverOrderTheRepliesA
     Panel()->SetCategoty(1);
     SettleLoads();
     EXPECT_EQ(CellNames(), (std::vector<std::string>{"tv", "tv2"}));
+    // Both loads went out; which reached the server first is up to the transfer threads.
     const std::vector<std::string> asked = RequestedTypes();
-    ASSERT_GE(asked.size(), 2u);
-    EXPECT_EQ(asked.front(), "2701");
-    EXPECT_EQ(asked.back(), "2702");
+    EXPECT_EQ(std::set<std::string>(asked.begin(), asked.end()), (std::set<std::string>{"2701", "2702"}));
     Panel()->OnCloseButtonClicked();
     SettleRequests();
     backend.ClearRecorded();

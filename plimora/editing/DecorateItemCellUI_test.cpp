@@ -43,8 +43,8 @@ TEST_F(DecorateItemCellUITest, TheBadgesShowTheNewFlagAndATagThatHasAnIcon) {
     bool newShown;
     bool tagShown;
   };
-  for (const Case& c : {Case{true, "9901", true, true}, Case{false, "9901", false, true}, Case{true, "9999", true, false},
-                        Case{false, "", false, false}}) {
+  for (const Case& c : {Case{true, "9901", true, true}, Case{false, "9901", false, true},
+                        Case{true, "9999", true, false}, Case{false, "", false, false}}) {
     SCOPED_TRACE(std::string(c.tag) + (c.isNew ? " new" : ""));
     auto model = std::make_shared<DecorateItemData>(1, "item");
     model->assetNewItemYn = c.isNew;

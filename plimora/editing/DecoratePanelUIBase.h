@@ -51,7 +51,10 @@ class DecoratePanelUIBase : public UI::CategoryItemMovablePanelUI<TUIItem, TMode
  protected:
   DecoratePanelUIBase() = default;
   DecoratePanelUIBase(const DecoratePanelUIBase& other)
-      : Base(other), _undoButton(other._undoButton), _undoAllButton(other._undoAllButton), _saveButton(other._saveButton) {}
+      : Base(other),
+        _undoButton(other._undoButton),
+        _undoAllButton(other._undoAllButton),
+        _saveButton(other._saveButton) {}
 
   virtual void OnUndo() {}
   virtual void OnUndoAll() {}

@@ -35,7 +35,8 @@ DecoratedHomeSelectCell* BuildCell(Engine::Transform* parent) {
   Engine::GameObject* toggle = B::Child("Toggle", root->transform(), {200, 300})->gameObject();
   B::Fill(*toggle, Engine::Color(1, 1, 1, 0.01f));
   cell->_toggle = toggle->AddComponent<Engine::Toggle>();
-  cell->_thumbnail = B::Child("Thumbnail", root->transform(), {200, 200}, {0, 40})->gameObject()->AddComponent<Engine::RawImage>();
+  cell->_thumbnail =
+      B::Child("Thumbnail", root->transform(), {200, 200}, {0, 40})->gameObject()->AddComponent<Engine::RawImage>();
   cell->_thumbnail->SetRaycastTarget(false);
   cell->_border = View("Border", root->transform(), Engine::Color(0, 0.6f, 1, 0.3f));
   cell->_border->SetActive(false);

@@ -109,7 +109,8 @@ void DecoratedHomeSelectUI::FitRow() {
   Engine::RectTransform* row = _cellParent ? Engine::RectTransform::Of(_cellParent.get()) : nullptr;
   if (!row || !_gLG) return;
   const float count = static_cast<float>(Cells().size());
-  const float width = (_gLG->cellSize().x + _gLG->spacing().x) * count + static_cast<float>(_gLG->padding().horizontal());
+  const float width =
+      (_gLG->cellSize().x + _gLG->spacing().x) * count + static_cast<float>(_gLG->padding().horizontal());
   row->SetSizeDelta({width, row->sizeDelta().y});
 }
 
@@ -142,7 +143,8 @@ void DecoratedHomeSelectUI::Update() {
 void DecoratedHomeSelectUI::OnEnable() { Network::NetworkManager::Instance()->CreateUserMenuUsage(kMenuCode); }
 
 void DecoratedHomeSelectUI::OnDisable() {
-  if (Network::NetworkManager* client = Network::NetworkManager::GetInstance()) client->CreateUserMenuOut(std::string(kMenuCode));
+  if (Network::NetworkManager* client = Network::NetworkManager::GetInstance())
+    client->CreateUserMenuOut(std::string(kMenuCode));
 }
 
 void DecoratedHomeSelectUI::OnClickClose() {

@@ -42,7 +42,8 @@ void DecoratedHomeSelectUI::OnClickNameSetCancelBtn() {
 void DecoratedHomeSelectUI::OnClickNameSetBtn() {
   const int slot = _selectedSlot;
   if (slot < 0 || !_nameSetField || _nameSetField->text().empty()) return;
-  const std::string path = (HomeJsonManager::DecoratedFolderPath() / HomeJsonManager::DecoratedPictureName(slot)).string();
+  const std::string path =
+      (HomeJsonManager::DecoratedFolderPath() / HomeJsonManager::DecoratedPictureName(slot)).string();
   ThumbnailCapture* capture = Engine::FindObjectOfType<ThumbnailCapture>(true);
   if (!capture) return;
   capture->transform()->SetPosition(CapturePlace());

@@ -207,7 +207,8 @@ TEST_F(DecoratedHomeSelectUITest, SavingNamesTheSlotCapturesItsThumbnailAndUploa
 
 TEST_F(DecoratedHomeSelectUITest, ARefusedUploadKeepsTheSlotAndTellsTheUser) {
   Storages({true, true, false, false, false}, 0);
-  backend.Handle("Space/SetSpaceStorage", [](const Dev::RecordedRequest&) { return Dev::Reply::HttpError(500, 500, "down"); });
+  backend.Handle("Space/SetSpaceStorage",
+                 [](const Dev::RecordedRequest&) { return Dev::Reply::HttpError(500, 500, "down"); });
   StartSession();
   SettleLoads();
   HomeJsonManager::Instance()->SaveDecoratedHome(0, "home", "");

@@ -39,7 +39,8 @@ void EditPropsController::UpdatePosition() {
 Engine::Vector3 EditPropsController::MoveButtonScreenPosition() const {
   if (!_rectTransform || !_canvasRectTransform) return {};
   const Engine::Vector2 own = _rectTransform->anchoredPosition();
-  const Engine::Vector2 handle = _moveButtonRectTransform ? _moveButtonRectTransform->anchoredPosition() : Engine::Vector2{};
+  const Engine::Vector2 handle =
+      _moveButtonRectTransform ? _moveButtonRectTransform->anchoredPosition() : Engine::Vector2{};
   const Engine::Rect canvas = _canvasRectTransform->rect();
   // The handle sits at its offset from the controller, so the offset adds to the controller's place.
   return {own.x + canvas.width / 2 + handle.x, own.y + canvas.height / 2 + handle.y, 0};

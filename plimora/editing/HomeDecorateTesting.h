@@ -22,8 +22,10 @@ class HomeDecorateTest : public HomeTest {
  protected:
   void SetUp() override {
     HomeTest::SetUp();
-    backend.Handle("Space/SetTownEditStatus", [](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok"); });
-    backend.Handle("Usage/CreateUserMenuUsage", [](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok"); });
+    backend.Handle("Space/SetTownEditStatus",
+                   [](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok"); });
+    backend.Handle("Usage/CreateUserMenuUsage",
+                   [](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok"); });
     backend.Handle("ItemStore/GetMyContentAssetListByPageV2", [this](const Dev::RecordedRequest& request) {
       return ItemPage(request.Field("assetTypeCode").value_or(""));
     });
@@ -82,7 +84,8 @@ class HomeDecorateTest : public HomeTest {
   Dev::Reply ItemPage(const std::string& typeCode) {
     std::lock_guard lock(mutex_);
     auto found = pages_.find(typeCode);
-    if (found == pages_.end()) return Dev::Reply::Envelope(200, "ok", {{"totalItemCount", 0}, {"purchaseAssetsList", {}}});
+    if (found == pages_.end())
+      return Dev::Reply::Envelope(200, "ok", {{"totalItemCount", 0}, {"purchaseAssetsList", {}}});
     return Dev::Reply::Envelope(200, "ok", found->second.result).WithDelay(found->second.delay);
   }
 

@@ -100,7 +100,8 @@ TEST_F(HomeEditPropsControllerTest, ItsButtonsTurnDeleteAndConfirmTheSelectedPie
   EXPECT_TRUE(controls->ConfirmButton()->interactable());
   const Engine::Quaternion before = piece->transform()->rotation();
   ASSERT_TRUE(Engine::UIDriver::Click(controls->RotateButton()->gameObject()));
-  EXPECT_NEAR(Engine::Quaternion::Angle(before, piece->transform()->rotation()), FurnitureEditor::UNIT_ROTATE_ANGLE, 0.5f);
+  EXPECT_NEAR(Engine::Quaternion::Angle(before, piece->transform()->rotation()), FurnitureEditor::UNIT_ROTATE_ANGLE,
+              0.5f);
 
   ASSERT_TRUE(Engine::UIDriver::Click(controls->ConfirmButton()->gameObject()));
   EXPECT_EQ(Editor()->TargetObject(), nullptr);

@@ -36,7 +36,8 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   auto* root = Engine::Instantiate(Engine::Blueprints::Get(DecorateBlueprints::kHomeDecorateEditUI),
                                    canvas->transform(), false);
   auto* panel = dynamic_cast<HomeDecorateEditUI*>(root->GetComponent<PlimoraDecorateEditUI>()->DecorateUI());
-  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(*Engine::GameObject::Create("DecoratedHomeSelectUI", canvas->transform()));
+  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(
+      *Engine::GameObject::Create("DecoratedHomeSelectUI", canvas->transform()));
   Engine::GameObject* capture = Engine::GameObject::Create("ThumbnailCapture");
   Engine::GameObject* thumbnailCamera = Engine::GameObject::Create("ThumbnailCamera", capture->transform());
   thumbnailCamera->transform()->SetLocalPosition({0, 12, -12});

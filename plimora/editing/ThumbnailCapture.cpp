@@ -33,7 +33,8 @@ Engine::Routine ThumbnailCapture::CaptureRoutine(std::string path, OnCaptured ca
   const Engine::DataFolder folder(file.parent_path());
   Engine::Status written = folder.MakeDirs();
   if (written.ok())
-    written = folder.WriteFile(file.filename().string(), std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    written = folder.WriteFile(file.filename().string(),
+                               std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
   if (!written.ok()) Engine::Debug::LogError("[ThumbnailCapture] " + path + ": " + written.ToString());
   OnPostCaptureListener.Invoke();
   if (_thumbnailCam) _thumbnailCam->gameObject()->SetActive(false);
@@ -46,7 +47,8 @@ std::shared_ptr<Engine::Texture2D> ThumbnailCapture::CropCentre(const Engine::Te
   auto cropped = std::make_shared<Engine::Texture2D>(w, h, Engine::TextureFormat::RGB24, false);
   const int x0 = (image.width() - w) / 2;
   const int y0 = (image.height() - h) / 2;
-  std::vector<Engine::Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), Engine::Color(0, 0, 0, 0));
+  std::vector<Engine::Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h),
+                                    Engine::Color(0, 0, 0, 0));
   for (int i = 0; i < h; ++i)
     for (int j = 0; j < w; ++j) {
       const int x = x0 + j, y = y0 + i;

@@ -11,6 +11,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
+#include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/SessionManager.h"
@@ -62,14 +63,13 @@ void FurnitureEditor::Awake() {
 
 void FurnitureEditor::Start() {
   if (HomeDecorateEditUI* panel = _editUI.get()) {
-    panel->OnChangeFurnitureCategory.Add([this](std::int32_t type) {
-      TryShowMirrorGuide(type);
-      TryShowMemoCreatorGuide(type);
+    panel->OnChangeFurnitureType.Add([this](TrendItemCategoryCodes type) {
+      TryShowMirrorGuide(static_cast<std::int32_t>(type));
+      TryShowMemoCreatorGuide(static_cast<std::int32_t>(type));
     });
-    if (HomeEditPropsController* controls = panel->PropsController()) {
-      controls->Init(this);
-      controls->OnConfirm.Add([this] { CheckGuideIfTutorial(); });
-    }
+    HomeEditPropsController* controls = panel->ControllerUI();
+    if (Engine::Button* confirm = controls ? controls->ConfirmButton() : nullptr)
+      confirm->onClick.AddListener([this] { CheckGuideIfTutorial(); });
   }
   RegisterDisappearObjects();
 }
@@ -129,7 +129,7 @@ Engine::Routine FurnitureEditor::StartEditRoutine() {
     for (const Engine::Ref<EditableObject>& object : EditableObjectList(*_editObjectListPointer))
       if (object && !object->IsOverlapCreateObj()) object->UpdatePutup(nullptr);
   if (HomeDecorateEditUI* panel = _editUI.get()) {
-    panel->gameObject()->SetActive(true);
+    panel->Activate();
     panel->SetCategoty(0);
   }
   HideSessionObjects();
@@ -197,7 +197,7 @@ void FurnitureEditor::EndFurnitureEdit() {
   _isMoving = _isOverLap = false;
   SelectFurniture(nullptr);
   _nextPropRotation = Engine::Quaternion::identity();
-  if (HomeDecorateEditUI* panel = _editUI.get()) panel->gameObject()->SetActive(false);
+  if (HomeDecorateEditUI* panel = _editUI.get()) panel->Deactivate();
   SavePlaceableObjects();
   if (_editObjectListPointer)
     for (const Engine::Ref<EditableObject>& object : *_editObjectListPointer)

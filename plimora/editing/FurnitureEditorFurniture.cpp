@@ -17,6 +17,7 @@
 #include "plimora/editing/FurnitureCommands.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
+#include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/TransformCommand.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/lobby/TutorialManager.h"
@@ -133,7 +134,7 @@ void FurnitureEditor::OnMoveButtonDown() {
 
 void FurnitureEditor::OnMoveButtonPress() {
   HomeDecorateEditUI* panel = _editUI.get();
-  HomeEditPropsController* controls = panel ? panel->PropsController() : nullptr;
+  HomeEditPropsController* controls = panel ? panel->ControllerUI() : nullptr;
   if (!controls) return;
   if ((controls->MoveButtonScreenPosition() - Engine::Input::mousePosition()).magnitude() > MOVE_THRESHOLD)
     UpdateMove();

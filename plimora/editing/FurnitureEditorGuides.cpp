@@ -26,7 +26,7 @@ void FurnitureEditor::BeginGuide(const GuideKind& kind) {
   this->*kind.running = true;
   HomeDecorateEditUI* panel = _editUI.get();
   if (!panel) return;
-  const Codes shown = panel->CurrentCategory() == Codes::None ? Codes::Chair : panel->CurrentCategory();
+  const Codes shown = panel->CurrentCategoryType().value_or(Codes::Chair);
   ShowGuide(kind, Code(shown));
   (panel->*kind.select)();
 }
@@ -39,7 +39,7 @@ void FurnitureEditor::ShowGuide(const GuideKind& kind, std::int32_t furnitureTyp
 void FurnitureEditor::EndGuide(const GuideKind& kind) {
   if (HomeDecorateEditUI* panel = _editUI.get()) {
     (panel->*kind.show)(false);
-    panel->EndGuide();
+    panel->FinishGuide();
   }
   this->*kind.running = false;
 }

@@ -12,6 +12,7 @@
 #include "plimora/editing/EditableDoor.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
+#include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/social/CalendarIcon.h"
 #include "plimora/space/CellSpaceStructure.h"
@@ -124,7 +125,7 @@ void FurnitureEditor::SelectFurniture(EditableObject* targetFurniture) {
     targetFurniture->ChangeToMoveableMaterial();
   }
   HomeDecorateEditUI* panel = _editUI.get();
-  if (HomeEditPropsController* controls = panel ? panel->PropsController() : nullptr) controls->UpdatePosition();
+  if (HomeEditPropsController* controls = panel ? panel->ControllerUI() : nullptr) controls->UpdatePosition();
 }
 
 void FurnitureEditor::UpdateSelectFurniture(EditableObject* touchedObj) {

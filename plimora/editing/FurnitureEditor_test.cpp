@@ -288,11 +288,16 @@ TEST_F(FurnitureEditorTest, TheTutorialGuidesAHomeWithoutAMirrorToTheMirrorPage)
   TutorialManager::Instance()->StartTutorial();
   FurnitureEditor* editor = StartSession();
   HomeDecorateEditUI* panel = editor->EditUI();
-  EXPECT_EQ(panel->CurrentCategory(), TrendItemCategoryCodes::Mirror) << "the panel opens the mirror page";
+  EXPECT_EQ(panel->CurrentCategoryType(), TrendItemCategoryCodes::Chair);
+  EXPECT_TRUE(panel->MirrorGuideShown()) << "another page shows the way to the mirror";
+  const std::vector<Engine::Toggle*> tabs = panel->CategoryToggles();
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    EXPECT_EQ(tabs[i]->interactable(), HomeDecorateEditUI::categoryOrders[i] == TrendItemCategoryCodes::Mirror) << i;
+  panel->ChangeCategory(TrendItemCategoryCodes::Mirror);
   EXPECT_FALSE(panel->MirrorGuideShown()) << "on its page the guide steps aside";
   panel->SetCategoty(0);
-  EXPECT_TRUE(panel->MirrorGuideShown()) << "another page shows the way back";
-  panel->ShowCategory(TrendItemCategoryCodes::Mirror);
+  EXPECT_TRUE(panel->MirrorGuideShown());
+  panel->ChangeCategory(TrendItemCategoryCodes::Mirror);
   EXPECT_FALSE(panel->MirrorGuideShown());
   EXPECT_FALSE(panel->MemoCreatorGuideShown());
   editor->EndFurnitureEdit();

@@ -1,29 +1,61 @@
 #include "plimora/editing/HomeEditPropsController.h"
 
-#include "engine/render/Camera.h"
 #include "plimora/editing/FurnitureEditor.h"
 
 namespace Plimora {
+namespace {
 
-void HomeEditPropsController::UpdatePosition() {
-  FurnitureEditor* editor = _editor.get();
-  EditableObject* target = editor ? editor->TargetObject() : nullptr;
-  gameObject()->SetActive(target != nullptr);
-  Engine::Camera* camera = Engine::Camera::main();
-  if (target && camera) _moveButtonScreenPosition = camera->WorldToScreenPoint(target->transform()->position());
+void SetShown(Engine::Component* part, bool shown) {
+  if (part) part->gameObject()->SetActive(shown);
+}
+
+}  // namespace
+
+FurnitureEditor* HomeEditPropsController::TargetEditor() const {
+  return dynamic_cast<FurnitureEditor*>(_targetEditor.get());
 }
 
 bool HomeEditPropsController::CanConfirm() const {
-  FurnitureEditor* editor = _editor.get();
-  return editor && editor->TargetObject() && !editor->IsOverLap() && editor->IsRaycastFloor();
+  FurnitureEditor* editor = TargetEditor();
+  EditableObject* target = editor ? editor->TargetObject() : nullptr;
+  return target && !editor->IsOverLap() && editor->IsRaycastFloor() && target->CanPlace();
 }
 
-void HomeEditPropsController::OnConfirmButtonClicked() {
-  if (!CanConfirm()) return;
-  FurnitureEditor* editor = _editor.get();
-  if (EditableObject* target = editor->TargetObject()) target->CompleteFirstMove();
-  editor->SelectFurniture(nullptr);
-  OnConfirm.Invoke();
+void HomeEditPropsController::Update() {
+  if (_confirmButton) _confirmButton->SetInteractable(CanConfirm());
+}
+
+void HomeEditPropsController::OnConfirm() {
+  if (FurnitureEditor* editor = TargetEditor()) editor->ResetEditor();
+  Deactivate();
+}
+
+void HomeEditPropsController::OnRotate() {
+  if (FurnitureEditor* editor = TargetEditor()) editor->RotateFurniture();
+}
+
+void HomeEditPropsController::OnDelete() {
+  if (FurnitureEditor* editor = TargetEditor()) editor->PrpareDeleteSelectFurniture();
+}
+
+void HomeEditPropsController::Activate() {
+  ShowLook(false);
+  EditPropsController::Activate();
+}
+
+void HomeEditPropsController::ActivateCalendarEdit() {
+  if (gameObject()->activeSelf()) return;
+  ShowLook(true);
+  UpdatePosition();
+  gameObject()->SetActive(true);
+}
+
+void HomeEditPropsController::ShowLook(bool calendar) {
+  SetShown(_normalBG.get(), !calendar);
+  SetShown(_rotateButton.get(), !calendar);
+  SetShown(_deleteButton.get(), !calendar);
+  SetShown(_calendarBG.get(), calendar);
+  SetShown(_calendarRotationBtn.get(), calendar);
 }
 
 }  // namespace Plimora

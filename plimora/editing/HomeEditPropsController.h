@@ -1,37 +1,43 @@
-// HomeEditPropsController: the home editor's on-screen edit controls as the editor uses them: the
-// move button whose screen position starts a drag, the confirm event, and following the selection.
-// Confirm clears the selection only when the piece may stay. The buttons' look and the rotate and
-// delete wiring come with the prop controllers' own work. Owned by its GameObject; main thread only.
+// HomeEditPropsController: the home editor's floating controls. Confirm ends the selection and is
+// usable only while the piece may stay where it is; rotate and delete turn and remove the selected
+// furniture. The home's calendar icon gets a look of its own, with only its rotate control. Owned
+// by its GameObject under the root decorate panel; main thread only.
 #pragma once
 
-#include "engine/core/Behaviour.h"
-#include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Vector3.h"
+#include "engine/ui/Image.h"
+#include "plimora/editing/EditPropsController.h"
 
 namespace Plimora {
 
 class FurnitureEditor;
 
-class HomeEditPropsController : public Engine::Behaviour {
+class HomeEditPropsController : public EditPropsController {
  public:
-  Engine::Event<> OnConfirm;
+  // Set on the template; each may be absent.
+  Engine::Ref<Engine::Image> _normalBG;
+  Engine::Ref<Engine::Image> _calendarBG;
+  Engine::Ref<Engine::Button> _calendarRotationBtn;
 
   HomeEditPropsController() = default;
-  HomeEditPropsController(const HomeEditPropsController& other) = default;
+  HomeEditPropsController(const HomeEditPropsController& other)
+      : EditPropsController(other),
+        _normalBG(other._normalBG),
+        _calendarBG(other._calendarBG),
+        _calendarRotationBtn(other._calendarRotationBtn) {}
 
-  void Init(FurnitureEditor* editor) { _editor = editor; }
-  // Where the move button is on screen, in pixels.
-  Engine::Vector3 MoveButtonScreenPosition() const { return _moveButtonScreenPosition; }
-  void SetMoveButtonScreenPosition(Engine::Vector3 position) { _moveButtonScreenPosition = position; }
-  // Follows the editor's selection: shown beside it, hidden without one.
-  void UpdatePosition();
+  FurnitureEditor* TargetEditor() const;
   bool CanConfirm() const;
-  void OnConfirmButtonClicked();
+
+  void OnConfirm() override;
+  void OnRotate() override;
+  void OnDelete() override;
+  void Activate() override;
+  // The calendar look, placed once; a controller already shown keeps the look it has.
+  void ActivateCalendarEdit();
+  void Update() override;
 
  private:
-  Engine::Ref<FurnitureEditor> _editor;
-  Engine::Vector3 _moveButtonScreenPosition;
+  void ShowLook(bool calendar);
 };
 
 }  // namespace Plimora

@@ -21,6 +21,7 @@
 
 #include "engine/base/Result.h"
 #include "plimora/core/ISingleton.h"
+#include "engine/core/LocalDateTime.h"
 #include "plimora/editing/DecoratedHomeInfo.h"
 
 namespace Plimora::Network {
@@ -42,6 +43,7 @@ class HomeJsonManager : public ISingleton<HomeJsonManager> {
   static constexpr std::string_view kJsonExtension = ".json";
   static constexpr int DECORATED_SLOT_MAX_CNT = 5;
   static constexpr int kDecoratedSlots = DECORATED_SLOT_MAX_CNT;
+  static constexpr const char* kSlotUploadFailedText = "저장공간에 홈을 올리지 못하였습니다.\n다시 저장해 주세요.";
 
   HomeJsonManager() = default;
   HomeJsonManager(const HomeJsonManager& other) = default;
@@ -129,6 +131,10 @@ class HomeJsonManager : public ISingleton<HomeJsonManager> {
     Remove(DecoratedFolderPath() / DecoratedPictureName(slot));
   }
   static Engine::Status DownLoadDecorateHomeFile(int slot, std::string_view json);
+  // The home as it stands, named and dated, into the slot's file, then uploaded as backend storage
+  // slot + 1; a refused upload is told to the user, as the next sign-in's sync follows the backend.
+  void SaveDecoratedHome(int slot, const std::string& name, const std::string& thumbnailPath);
+  static std::string SavedDateText(const Engine::LocalDateTime& date);
   // The records of the slots whose JSON file exists and reads; the others are empty.
   void LoadDecoratedInfo();
   std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots>& DecoratedInfos() { return _decoratedHomeInfos; }

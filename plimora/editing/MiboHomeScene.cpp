@@ -1,10 +1,17 @@
 #include "plimora/editing/MiboHomeScene.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/assets/Blueprints.h"
+#include "engine/core/Objects.h"
 #include "engine/ui/Canvas.h"
+#include "plimora/editing/HomeDecorateBlueprints.h"
+#include "plimora/editing/DecoratedHomeBlueprints.h"
+#include "plimora/editing/ThumbnailCapture.h"
 #include "plimora/editing/HomeBlueprints.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeManager.h"
+#include "plimora/editing/HomeEditPropsController.h"
+#include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/floorplan/TileAssembly.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 
@@ -12,6 +19,7 @@ namespace Plimora {
 
 void MiboHomeScene::Register() {
   HomeBlueprints::Register();
+  HomeDecorateBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 
@@ -25,12 +33,17 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   canvas->AddComponent<Engine::Canvas>();
   auto* group = UI::HomeInteractionBtnGroup::BuildTemplate(
       *Engine::GameObject::Create("HomeBtnGroup", canvas->transform()), false);
-  Engine::GameObject* panelObject = Engine::GameObject::Create("HomeDecorateEditUI", canvas->transform());
-  panelObject->SetActive(false);
-  auto* panel = panelObject->AddComponent<HomeDecorateEditUI>();
-  Engine::GameObject* controls = Engine::GameObject::Create("HomeEditPropsController", canvas->transform());
-  controls->SetActive(false);
-  panel->_propsController = controls->AddComponent<HomeEditPropsController>();
+  auto* root = Engine::Instantiate(Engine::Blueprints::Get(HomeDecorateBlueprints::kHomeDecorateEditUI),
+                                   canvas->transform(), false);
+  auto* panel = dynamic_cast<HomeDecorateEditUI*>(root->GetComponent<PlimoraDecorateEditUI>()->DecorateUI());
+  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(
+      *Engine::GameObject::Create("DecoratedHomeSelectUI", canvas->transform()));
+  Engine::GameObject* capture = Engine::GameObject::Create("ThumbnailCapture");
+  Engine::GameObject* thumbnailCamera = Engine::GameObject::Create("ThumbnailCamera", capture->transform());
+  thumbnailCamera->transform()->SetLocalPosition({0, 12, -12});
+  thumbnailCamera->transform()->SetLocalRotation(Engine::Quaternion::Euler(45, 0, 0));
+  capture->AddComponent<ThumbnailCapture>()->_thumbnailCam = thumbnailCamera->AddComponent<Engine::Camera>();
+  thumbnailCamera->SetActive(false);
 
   Engine::GameObject* editorObject = Engine::GameObject::Create("FurnitureEditor");
   editorObject->SetActive(false);

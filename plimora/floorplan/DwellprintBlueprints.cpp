@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "plimora/editing/DecoratedHomeBlueprints.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/floorplan/FloorplanUIBuild.h"
@@ -93,9 +94,9 @@ void BuildCanvas(Engine::GameObject& root) {
   Bind(Build::MakeButton("CloseButton", root.transform(), "X", {100, 100}, {850, 450}), flow,
        [](DwellprintManager& f) { f.CloseDwellprintUI(); });
   flow->_templateSelectUI = AddTemplateScreen(root.transform(), flow);
-  Engine::GameObject* slots = Build::StretchChild("DecoratedHomeSelectUI", root.transform())->gameObject();
-  flow->_decoatedHomeSelectUI = slots->AddComponent<DecoratedHomeSelectUI>();
-  slots->SetActive(false);
+  Engine::GameObject* slots = Engine::GameObject::Create("DecoratedHomeSelectUI", root.transform());
+  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(*slots);
+  flow->_decoatedHomeSelectUI = slots->GetComponent<DecoratedHomeSelectUI>();
   flow->_homeInteriorSelectUIPanel = AddInteriorPanel(root.transform());
 }
 

@@ -1,7 +1,8 @@
-// ShopCategoryData: a shop category as the app's content defines it; so far its item group code,
-// which the decorating screens ask the item store for. A data asset; main thread only.
+// ShopCategoryData: a shop category as the app's content defines it: its store number, name and
+// item group code, which the decorating screens ask the item store for. A data asset; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/assets/DataAsset.h"
@@ -9,6 +10,8 @@
 namespace Plimora {
 
 struct ShopCategoryData : Engine::DataAsset {
+  std::int32_t storeSeqNo = 0;
+  std::string name;
   std::string code;
 };
 

@@ -1,7 +1,7 @@
-// UserPoint: the coin counter of the in-space overlay. So far only its lookup, reloading the balance
-// and the opening of the coin history with the balance it holds; granting and spending coins come
-// with the games' own work. Lives on the client root's coin overlay, owned by its GameObject; main
-// thread only.
+// UserPoint: the coin counter of the in-space overlay: its lookup, the balance it holds (reloaded
+// from the backend on request) and the opening of the coin history; granting and spending coins
+// come with the games' own work. Lives on the client root's coin overlay, owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
 #include "plimora/backend/CoinRecords.h"
+#include "engine/async/Task.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/games/MCoinHistoryUI.h"
@@ -34,8 +35,9 @@ class UserPoint : public Engine::Behaviour {
   }
 
   std::int32_t CurrentPoint() const { return _currentPoint; }
-  // Reloads the balance from the backend; callers do not wait for it.
-  void LoadUserPointData() { Reload(this).Forget(); }
+  bool CanUsePoint(std::int32_t amount) const { return _currentPoint >= amount; }
+  // Started and not awaited; a failed fetch keeps the balance held.
+  void LoadUserPointData() { FetchPoint(Engine::Ref<UserPoint>(this)).Forget(); }
 
   void OnClickUserPointUI() {
     Network::NetworkManager::Instance()->CreateUserMenuUsage(kMCoinMenuCode);
@@ -44,9 +46,10 @@ class UserPoint : public Engine::Behaviour {
   }
 
  private:
-  static Engine::Task<> Reload(Engine::Ref<UserPoint> self) {
-    std::optional<Network::MCoin> coin = co_await Network::MiboNetworkManager::Instance().GetMCoin();
-    if (self && coin) self->_currentPoint = coin->userMCoin;
+  static Engine::Task<> FetchPoint(Engine::Ref<UserPoint> self) {
+    auto fetch = Network::MiboNetworkManager::Instance().GetMCoin();
+    std::optional<Network::MCoin> coins = co_await std::move(fetch);
+    if (self && coins) self->_currentPoint = coins->userMCoin;
   }
 
   static inline Engine::Ref<UserPoint> _instance;

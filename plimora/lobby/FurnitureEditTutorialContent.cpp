@@ -13,9 +13,11 @@ namespace Plimora {
 
 namespace {
 
-HomeEditPropsController* PropsOf(FurnitureEditor* editor) {
+// The controls' own confirm runs first (they bind at creation), so the check sees the placed piece.
+Engine::Button* ConfirmOf(FurnitureEditor* editor) {
   HomeDecorateEditUI* panel = editor ? editor->EditUI() : nullptr;
-  return panel ? panel->PropsController() : nullptr;
+  HomeEditPropsController* props = panel ? panel->ControllerUI() : nullptr;
+  return props ? props->ConfirmButton() : nullptr;
 }
 
 }  // namespace
@@ -54,8 +56,8 @@ void FurnitureEditTutorialContent::StartFurnitureEdit() {
   _editStartHandle = editor->OnEditStartEvent.Add([self] {
     if (self) self->StartSelectFurniture();
   });
-  if (HomeEditPropsController* props = PropsOf(editor))
-    _confirmHandle = props->OnConfirm.Add([self] {
+  if (Engine::Button* confirm = ConfirmOf(editor))
+    _confirmHandle = confirm->onClick.AddListener([self] {
       if (self) self->CheckFurnitureTutorial();
     });
   _saveHandle = editor->OnSaveEvent.Add([self] {
@@ -69,7 +71,7 @@ void FurnitureEditTutorialContent::StartSelectFurniture() {
   if (editor) editor->OnEditStartEvent.Remove(_editStartHandle);
   _editStartHandle = 0;
   if (HomeDecorateEditUI* panel = editor ? editor->EditUI() : nullptr)
-    panel->ShowCategory(TrendItemCategoryCodes::Mirror);
+    panel->ChangeCategory(TrendItemCategoryCodes::Mirror);
   CheckFurnitureTutorial();
 }
 
@@ -82,7 +84,7 @@ void FurnitureEditTutorialContent::CheckFurnitureTutorial() {
   }
   FurnitureEditor* editor = _furnitureEditor.get();
   if (editor) editor->FinishGuideToPlaceMirror();
-  if (HomeEditPropsController* props = PropsOf(editor)) props->OnConfirm.Remove(_confirmHandle);
+  if (Engine::Button* confirm = ConfirmOf(editor)) confirm->onClick.RemoveListener(_confirmHandle);
   _confirmHandle = 0;
   StartSaveEdit();
 }
@@ -120,7 +122,7 @@ void FurnitureEditTutorialContent::StopListening() {
   if (!editor) return;
   editor->OnEditStartEvent.Remove(_editStartHandle);
   editor->OnSaveEvent.Remove(_saveHandle);
-  if (HomeEditPropsController* props = PropsOf(editor)) props->OnConfirm.Remove(_confirmHandle);
+  if (Engine::Button* confirm = ConfirmOf(editor)) confirm->onClick.RemoveListener(_confirmHandle);
   _editStartHandle = _confirmHandle = _saveHandle = 0;
 }
 

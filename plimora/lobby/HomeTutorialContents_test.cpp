@@ -82,7 +82,7 @@ TEST_F(HomeTutorialContentsTest, TheFurnitureContentLeadsThroughTheMirrorToTheSa
 
   FurnitureEditor* editor = StartSession();
   EXPECT_FALSE(Shown(content->_startEditHome));
-  EXPECT_EQ(editor->EditUI()->CurrentCategory(), TrendItemCategoryCodes::Mirror);
+  EXPECT_EQ(editor->EditUI()->CurrentCategoryType(), TrendItemCategoryCodes::Mirror);
   ASSERT_TRUE(Shown(content->_mirrorEdit));
   EXPECT_EQ(content->_mirrorEdit->text(), "거울을 배치해주세요! 거울을 배치하면 내 아바타 꾸미기를 할 수 있어요!");
   editor->CreateFurnitureAndMove(Item("TVStand"), nullptr);
@@ -90,12 +90,14 @@ TEST_F(HomeTutorialContentsTest, TheFurnitureContentLeadsThroughTheMirrorToTheSa
   engine.Frames(1);
   EXPECT_EQ(content->_mirrorEdit->text(), "체크 버튼을 선택해서 거울을 배치해주세요!");
 
-  HomeEditPropsController* props = editor->EditUI()->PropsController();
-  props->OnConfirm.Invoke();  // confirmed without a mirror: the hint again
+  Engine::Button* confirm = editor->EditUI()->ControllerUI()->ConfirmButton();
+  const Engine::Ref<Engine::GameObject> stand(editor->TargetObject()->gameObject());
+  confirm->onClick.Invoke();  // confirmed without a mirror: the hint again
   EXPECT_TRUE(Shown(content->_mirrorEdit));
   EXPECT_FALSE(Shown(content->_saveDwellprint));
-  PlaceMirror(home, editor->TargetObject()->gameObject());
-  props->OnConfirm.Invoke();
+  ASSERT_TRUE(stand);
+  PlaceMirror(home, stand.get());
+  confirm->onClick.Invoke();
   EXPECT_FALSE(Shown(content->_mirrorEdit));
   EXPECT_TRUE(Shown(content->_saveDwellprint));
 

@@ -33,6 +33,14 @@ class CategoryItemMovablePanelUI : public ToggleItemPanelUI<TUIItem, TModel> {
   Plimora::UI::PageControllerData& PageControllerData() { return _pageControllerData; }
   int SelectedCategoryIndex() const { return _selectedCategoryIndex; }
   bool IsPanelOpened() const { return _isPanelOpened; }
+  // The category tabs in index order, once Init has collected them.
+  std::vector<Engine::Toggle*> CategoryToggles() const {
+    std::vector<Engine::Toggle*> out;
+    if (_categorytoggles)
+      for (const Engine::Ref<Engine::Toggle>& toggle : *_categorytoggles)
+        if (toggle) out.push_back(toggle.get());
+    return out;
+  }
 
   void SetAllCategorysInteractable(bool on) {
     for (Engine::Toggle* toggle : CategoryToggles()) toggle->SetInteractable(on);
@@ -104,14 +112,6 @@ class CategoryItemMovablePanelUI : public ToggleItemPanelUI<TUIItem, TModel> {
   }
 
  private:
-  std::vector<Engine::Toggle*> CategoryToggles() const {
-    std::vector<Engine::Toggle*> out;
-    if (_categorytoggles)
-      for (const Engine::Ref<Engine::Toggle>& toggle : *_categorytoggles)
-        if (toggle) out.push_back(toggle.get());
-    return out;
-  }
-
   void OnCategoryToggleValueChanged(bool on) {
     const std::vector<Engine::Toggle*> toggles = CategoryToggles();
     auto first = std::find_if(toggles.begin(), toggles.end(), [](Engine::Toggle* t) { return t->isOn(); });

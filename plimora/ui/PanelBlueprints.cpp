@@ -7,6 +7,7 @@
 #include "engine/assets/DataAssetBuilders.h"
 #include "engine/ui/RawImage.h"
 #include "plimora/avatar/DecorateBlueprints.h"
+#include "plimora/editing/DecoratedHomeBlueprints.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
@@ -100,11 +101,11 @@ void BuildShippedScreenUIManager(Engine::GameObject& root) {
   handler->alertImage = badge->gameObject();
 }
 
+// The slot screen with a close button of its own, which the delete mode (no cancel button) needs.
 void BuildDecoratedHomeSelectUI(Engine::GameObject& root) {
-  UIBuild::Place(root, {1200, 600});
-  UIBuild::Fill(root, Engine::Color::white());
-  auto* slots = root.AddComponent<DecoratedHomeSelectUI>();
-  Engine::Button* close = UIBuild::MakeButton("CloseButton", root.transform(), "닫기", {200, 100}, {450, 220});
+  DecoratedHomeBlueprints::BuildDecoratedHomeSelectUI(root);
+  auto* slots = root.GetComponent<DecoratedHomeSelectUI>();
+  Engine::Button* close = UIBuild::MakeButton("CloseButton", root.transform(), "X", {90, 90}, {590, 290});
   close->onClick.AddPersistentListener([self = Engine::Ref<DecoratedHomeSelectUI>(slots)] {
     if (self) self->OnClickClose();
   });

@@ -1,0 +1,23 @@
+#include "plimora/editing/PlimoraDecorateEditUI.h"
+
+#include "plimora/editing/DecorateEditPanelUI.h"
+#include "plimora/editing/EditPropsController.h"
+
+namespace Plimora {
+
+void PlimoraDecorateEditUI::Awake() {
+  DeactiveDecorateUI();
+  if (EditPropsController* controls = _propsControllerUI.get()) controls->gameObject()->SetActive(false);
+}
+
+void PlimoraDecorateEditUI::ActiveDecorateUI() {
+  if (DecorateEditPanelUI* panel = _decorateUI.get(); panel && !panel->gameObject()->activeSelf())
+    panel->gameObject()->SetActive(true);
+}
+
+void PlimoraDecorateEditUI::DeactiveDecorateUI() {
+  if (DecorateEditPanelUI* panel = _decorateUI.get(); panel && panel->gameObject()->activeSelf())
+    panel->gameObject()->SetActive(false);
+}
+
+}  // namespace Plimora

@@ -6,6 +6,7 @@
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/floorplan/TileAssembly.h"
+#include "plimora/social/MemoBlueprints.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 
 namespace Plimora {
@@ -48,6 +49,7 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   manager->_homeRoot = homeRoot;
   manager->_furnitureEditor = editor;
   manager->_homeBuilder = builder;
+  manager->_memoListUI = MemoBlueprints::BuildSpaceMemoList(canvas->transform());
   managerObject->SetActive(true);
 }
 

@@ -2,13 +2,13 @@
 #include <algorithm>
 
 #include "engine/core/Objects.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/social/CalendarIcon.h"
 #include "plimora/social/DefaultSpaceMemoSpawn.h"
-#include "plimora/backend/NetworkManager.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/social/SpaceMemoBtn.h"
@@ -29,7 +29,7 @@ T* FirstActiveBelow(const ZARARezaz::XRSpaceStructure* space) {
 }  // namespace
 
 SpaceMemoBtn* HomeManager::CreateSpaceMemo(Engine::Vector3 pos, Engine::Vector3 euler,
-                                          std::function<void()> OnClickAction) {
+                                           std::function<void()> OnClickAction) {
   Engine::AssetPtr<Engine::GameObject> model =
       ResourceManager::Load<Engine::GameObject>(kSpaceMemoBlueprint, ".blueprint");
   if (!model || !model->GetComponent<SpaceMemoBtn>()) return nullptr;
@@ -89,7 +89,8 @@ void HomeManager::RemoveSpaceMemo(SpaceMemoBtn* spaceMemoBtn) {
 
 MemoUI* HomeManager::spaceMemoUI() {
   if (MemoUI* panel = _spaceMemoUI.get()) return panel;
-  Engine::AssetPtr<Engine::GameObject> model = ResourceManager::Load<Engine::GameObject>(MemoUI::kTemplate, ".blueprint");
+  Engine::AssetPtr<Engine::GameObject> model =
+      ResourceManager::Load<Engine::GameObject>(MemoUI::kTemplate, ".blueprint");
   if (!model) return nullptr;
   Engine::GameObject* root = Engine::Instantiate(model, Engine::Vector3::zero(), Engine::Quaternion::identity());
   root->transform()->SetLocalScale(Engine::Vector3::one());

@@ -77,9 +77,8 @@ void BuildMemoUI(Engine::GameObject& root) {
   ui->_memoInputUI = input;
   ui->_memoSendBtn = Build::MakeButton("SendButton", panel, "보내기", {300, 100}, {480, -320});
   ui->_memoSendBtn->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickSendTextMemoBtn(); });
-  Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] {
-    ui->OnClickCloseBtn();
-  });
+  Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})
+      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickCloseBtn(); });
   ui->_memoConfirmUI = BuildReader(panel, ui);
 }
 
@@ -144,24 +143,19 @@ SpaceMemoListUI* MemoBlueprints::BuildSpaceMemoList(Engine::Transform* parent) {
 
   Engine::RectTransform* normal = Build::Child("NormalMode", root->transform(), {1300, 120}, {0, -420});
   list->_normalMode = normal->gameObject();
-  Build::MakeButton("WriteButton", normal, "쓰기", {260, 100}, {-300, 0})->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] {
-    list->OnClickWriteMemoBtn();
-  });
-  Build::MakeButton("DeleteViewButton", normal, "편집", {260, 100}, {0, 0})->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] {
-    list->ShowDeleteView();
-  });
-  Build::MakeButton("CloseButton", normal, "닫기", {260, 100}, {300, 0})->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] {
-    list->OnClickCloseBtn();
-  });
+  Build::MakeButton("WriteButton", normal, "쓰기", {260, 100}, {-300, 0})
+      ->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] { list->OnClickWriteMemoBtn(); });
+  Build::MakeButton("DeleteViewButton", normal, "편집", {260, 100}, {0, 0})
+      ->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] { list->ShowDeleteView(); });
+  Build::MakeButton("CloseButton", normal, "닫기", {260, 100}, {300, 0})
+      ->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] { list->OnClickCloseBtn(); });
   Engine::RectTransform* deleting = Build::Child("DeleteMode", root->transform(), {1300, 120}, {0, -420});
   list->_deleteMode = deleting->gameObject();
   list->_selectAllToggle = MakeToggle("SelectAllToggle", deleting, {80, 80}, {-500, 0});
-  Build::MakeButton("DeleteButton", deleting, "삭제", {260, 100}, {0, 0})->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] {
-    list->OnClickDeleteBtn();
-  });
-  Build::MakeButton("NormalViewButton", deleting, "취소", {260, 100}, {300, 0})->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] {
-    list->ShowNormalView();
-  });
+  Build::MakeButton("DeleteButton", deleting, "삭제", {260, 100}, {0, 0})
+      ->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] { list->OnClickDeleteBtn(); });
+  Build::MakeButton("NormalViewButton", deleting, "취소", {260, 100}, {300, 0})
+      ->onClick.AddPersistentListener([list = Engine::Ref<SpaceMemoListUI>(list)] { list->ShowNormalView(); });
   list->_deleteMode->SetActive(false);
   return list;
 }

@@ -61,7 +61,9 @@ class SpaceMemoListUI : public Engine::Behaviour {
   void InitAndShow(SpaceMemoBtn* memoBtn);
   void Init(SpaceMemoBtn* memoBtn);
   void Hide();
-  void SetDisAppearObj(const std::vector<Engine::GameObject*>& disappearObj) { _disappearObject.AddObjects(disappearObj); }
+  void SetDisAppearObj(const std::vector<Engine::GameObject*>& disappearObj) {
+    _disappearObject.AddObjects(disappearObj);
+  }
 
   void ShowReadMemos(bool notShow) { ShowTab(true, notShow); }
   void ShowUnReadMemos(bool notShow) { ShowTab(false, notShow); }
@@ -95,7 +97,7 @@ class SpaceMemoListUI : public Engine::Behaviour {
   void CreateMemoCell(const Network::MemoInfo& info);
   SpaceMemoListCell* TakeCell();
   bool OnSelectCheck(bool isOn) const;
-  Engine::Routine WaitFor(std::int32_t SpaceMemoListUI::* count, std::function<void()> then);
+  Engine::Routine WaitFor(std::int32_t SpaceMemoListUI::*count, std::function<void()> then);
   void SetPanelShown(bool shown);
 
   std::vector<Engine::Ref<SpaceMemoListCell>> _spaceMemoCells;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/editing/HomeTesting.h"
 #include "plimora/lobby/TutorialManager.h"
@@ -209,6 +210,21 @@ TEST_F(HomeManagerTest, ACalendarIconOutsideAFamilyHomeIsRemovedWithoutTouchingA
   EXPECT_TRUE(backend.Requests("Space/SetTownEditStatus").empty());
   EXPECT_TRUE(Client::Instance()->Player()->interactionModule->isPaused());
   TutorialManager::Instance()->SetTutorialStarted(false);
+}
+
+TEST_F(HomeManagerTest, TheBuiltFloorAndWallsAnswerTheRaysOfTheirLayers) {
+  ASSERT_NE(EnterFreshSingleHome(), nullptr);
+  // Between the boundary walls' corners lies the floor.
+  const Vector3 inside =
+      (GameObject::Find("limit1")->transform()->position() + GameObject::Find("limit4")->transform()->position()) / 2;
+  Engine::RaycastHit hit;
+  ASSERT_TRUE(Engine::Physics::Raycast(inside + Vector3(0, 5, 0), Vector3::down(), hit, 20,
+                                       Engine::LayerMask::GetMask({EditableObject::kFloorLayer})));
+  EXPECT_EQ(hit.collider()->transform()->parent()->gameObject()->name(), "floor");
+  int walls = 0;
+  for (Engine::BoxCollider* box : Engine::FindObjectsOfType<Engine::BoxCollider>())
+    walls += box->gameObject()->layer() == Engine::LayerMask::NameToLayer(EditableObject::kWallLayer) ? 1 : 0;
+  EXPECT_GT(walls, 0);
 }
 
 TEST_F(HomeManagerTest, APlayerFallingOutIsPutBackAtTheSpawnTenUnitsUp) {

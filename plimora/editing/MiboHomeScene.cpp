@@ -1,6 +1,7 @@
 #include "plimora/editing/MiboHomeScene.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/editing/HomeBlueprints.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
@@ -12,6 +13,9 @@
 namespace Plimora {
 
 void MiboHomeScene::Register() {
+  // The editor picks walls and floors by these layer names.
+  Engine::LayerMask::SetLayerName(TileAssembly::kFloorLayer, EditableObject::kFloorLayer);
+  Engine::LayerMask::SetLayerName(TileAssembly::kWallLayer, EditableObject::kWallLayer);
   HomeBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }

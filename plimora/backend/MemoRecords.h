@@ -71,6 +71,11 @@ struct GetReceiveMemoListResult {
 };
 PLIMORA_JSON_RECORD(GetReceiveMemoListResult, receiveMemo)
 
+struct GetSendMemoListResult {
+  std::vector<MemoListinfo> sendMemo;
+};
+PLIMORA_JSON_RECORD(GetSendMemoListResult, sendMemo)
+
 struct WorkMemoInfo {
   std::string workMemoSeqNo;
   std::string workMemoReadYn;

@@ -108,6 +108,10 @@ class MiboNetworkManager final : public NetworkBase {
   Engine::Task<bool> SetInterestButtonClick(std::int32_t townOwnerUserSeqNo, std::string clickCount,
                                             OnErrorAction onError = {}) override;
   Engine::Task<bool> SetTownEditStatus(bool isUserTownEdit, OnErrorAction onError = {}) override;
+
+  // Memos (MiboNetworkManagerMemo.cpp). userSeqNo: the receivers as a JSON array of texts; one post-it
+  // reaches them all.
+  Engine::Task<bool> CreateMemoV2(std::string userSeqNo, std::string memoTextContent, OnErrorAction onError = {});
   Awaitable<ResGetTown> GetTown(OptionalText userSeqNo, OnErrorWithException onError = {}) override;
   Engine::Task<bool> SetTownOpenClose(bool isUserTownOpen, OnErrorAction onError = {}) override;
   Awaitable<ResTownVisitLog> SetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) override;

@@ -366,6 +366,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void GetInviteFriendIntoSpace();
   // The received post-its and work memos, replacing their stores' lists (NetworkManagerMemoList.cpp).
   void GetReceiveMemoList(Action onSuccess);
+  void GetSendMemoList();
   void GetReceiveWorkMemoList(Action OnSuccess);
   // Organisation, seats and team calendar.
   void GetUserOrgInformationBySeqNo(const std::string& userSeqNo, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,

@@ -1,4 +1,4 @@
-// The received-list requests of post-its and work memos, whose replies go to their stores.
+// The list requests of post-its (received and sent) and work memos, whose replies go to their stores.
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/campus/WorkMemoManager.h"
@@ -13,6 +13,12 @@ void NetworkManager::GetReceiveMemoList(Action onSuccess) {
         SpaceMemoManager::Instance()->OnGetReceivedMemos(result, onSuccess);
       },
       {});
+}
+
+void NetworkManager::GetSendMemoList() {
+  NetworkManagerAdapters::PostTyped<GetSendMemoListResult>(
+      *this, "Communication/GetSendMemoList", GetQuery({"userSeqNo", _userSeqNo}),
+      [](const GetSendMemoListResult& result) { SpaceMemoManager::Instance()->OnGetSendMemoList(result); }, {});
 }
 
 void NetworkManager::GetReceiveWorkMemoList(Action OnSuccess) {

@@ -1,6 +1,6 @@
 // The reactions of the feature services to their push types: the family and town invitations, the
-// work memos and the accepted seat change. The services of the other types are not built yet; their
-// messages are only logged by the dispatcher.
+// home post-its, the work memos and the accepted seat change. The services of the other types are not
+// built yet; their messages are only logged by the dispatcher.
 #include <string>
 
 #include "plimora/backend/NetworkManager.h"
@@ -9,6 +9,7 @@
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/FCMCode.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/social/SpaceMemoManager.h"
 
 namespace Plimora {
 namespace {
@@ -41,6 +42,10 @@ void CloudServicesManager::RegisterPushActions() {
     MemberManager::Instance()->ShowSpaceInviteN(Field(data, "nickname"));
   });
   // The dispatcher has already dropped a memo the user sent.
+  SetPushAction(std::string(FCMCode::ReceiveSpaceMemo), [](const MessageData& data, Clock::time_point) {
+    SpaceMemoManager::Instance()->UpdateMemoList();
+    SpaceMemoManager::Instance()->ShowNewMemoPopup(Field(data, "nickname"));
+  });
   SetPushAction(std::string(FCMCode::ReceiveWorkMemo), [](const MessageData& data, Clock::time_point) {
     WorkMemoManager::Instance()->UpdateReceiveMemoList({});
     WorkMemoManager::ShowNewMemoPopup(Field(data, "nickname"));

@@ -69,6 +69,8 @@ TEST_F(CloudServicesPushActionsTest, EachRegisteredTypeShowsItsPopupAndSendsItsA
        {{"userSeqNo", "31"}, {"acceptYn", "N"}}},
       {"town visit declined", {"", {{"pushTypeCode", "0909"}, {"nickname", "하늘"}}}, "하늘 님이 \n방문을 거절했어요.",
        Click::Close, nullptr, {}},
+      {"post-it", {"", {{"pushTypeCode", "0910"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}},
+       "하늘님으로부터\n포스트잇이 도착했어요.", Click::Close, "Communication/GetSendMemoList", {}},
       {"work memo", {"", {{"pushTypeCode", "0912"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}},
        "하늘님으로부터\n업무 포스트잇이 도착했어요.", Click::Close, "Communication/GetReceiveWorkMemoList", {}},
   };

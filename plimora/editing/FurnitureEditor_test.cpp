@@ -35,7 +35,7 @@ class FurnitureEditorTest : public Testing::HomeTest {
     ASSERT_NE(EnterFreshSingleHome(), nullptr);
     SettleRequests();
     backend.ClearRecorded();
-    // The built floor tiles answer no "Floor" query: a slab on that layer stands under the home.
+    // A slab on the floor layer reaches past the built tiles: drags far out still meet a floor.
     Engine::BoxCollider* slab = GameObject::Create("FloorSlab")->AddComponent<Engine::BoxCollider>();
     slab->gameObject()->SetLayer(kFloor);
     slab->SetSize({60, 0.2f, 60});

@@ -11,6 +11,7 @@
 #include "engine/render/Primitives.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/social/CalendarIcon.h"
+#include "plimora/social/MemoBlueprints.h"
 #include "plimora/social/SpaceMemoBtn.h"
 #include "plimora/space/Constants.h"
 #include "plimora/space/DoorwayStructure.h"
@@ -112,6 +113,7 @@ void HomeBlueprints::Register() {
   });
   Engine::Blueprints::Register(Furniture(kDoorTheme), &BuildDoorTheme);
   Engine::Blueprints::Register(HomeManager::kSpaceMemoBlueprint, &BuildSpaceMemo);
+  MemoBlueprints::Register();
   Engine::DataAssetBuilders::Register(HomeManager::kCatalogue, [] { return MakeBaseFurnitureGroup(); });
 }
 

@@ -59,6 +59,7 @@ void HomeManager::Awake() {
   _fm = std::make_shared<FurnitureManager>();
   _homeKind = SceneChangeManager::Instance()->HomeKind();
   _sm.SetStyleType(kStyleType);
+  if (SpaceMemoListUI* list = _memoListUI.get()) list->memoPanel = [this] { return spaceMemoUI(); };
 }
 
 void HomeManager::Start() {
@@ -178,6 +179,7 @@ Engine::Routine HomeManager::InitRoutine(std::function<void()> finishAction) {
   OnFinishBuild();
   MaybeCreateCalendarIcon();
   AssignEditObj();
+  co_await Engine::WaitUntil([] { return IsLocalPlayerSpawned(); });
   CheckFirstHomeIn();
   if (!_isinitialize) FirstSpawn();
   _isinitialize = true;
@@ -200,6 +202,7 @@ void HomeManager::FirstSpawn() {
   }
   _homeSpawn->SetCameraRotation(2, 135, 0);
   if (Client* client = Client::GetInstance()) client->ApplySpawnSetting(_homeSpawn.get());
+  RefreshHighlightCamera();
   OpenAllDoor();
 }
 

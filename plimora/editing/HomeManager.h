@@ -29,6 +29,7 @@
 #include "plimora/social/CalendarIcon.h"
 #include "plimora/social/DefaultSpaceMemoSpawn.h"
 #include "plimora/social/SpaceMemoBtn.h"
+#include "plimora/social/SpaceMemoListUI.h"
 #include "plimora/space/StyleManager.h"
 #include "plimora/space/XRSpaceStructure.h"
 #include "plimora/world/SpawnSetting.h"
@@ -40,6 +41,7 @@ class LoadContext;
 namespace Plimora {
 
 class HomeExit;
+class MemoUI;
 
 class HomeManager : public Engine::Behaviour {
  public:
@@ -56,7 +58,7 @@ class HomeManager : public Engine::Behaviour {
   Engine::Ref<FurnitureEditor> _furnitureEditor;
   Engine::Ref<TileAssembly> _homeBuilder;
   Engine::Ref<SpawnSetting> _townSpawn;
-  Engine::Ref<Engine::GameObject> _memoListUI;
+  Engine::Ref<SpaceMemoListUI> _memoListUI;
 
   HomeManager() = default;
   HomeManager(const HomeManager& other);
@@ -110,6 +112,13 @@ class HomeManager : public Engine::Behaviour {
   void TryAssginDefaultMemoSpawn();
   void OnFinishHomeEdit();
   void MaybeCreateCalendarIcon();
+  // The memo writer and reader, made from its template on first use and again once it destroyed
+  // its template; bound to the family and the post-it store.
+  MemoUI* spaceMemoUI();
+  // The reader made ready and every other memo object hidden.
+  void PrepareReadMemo(SpaceMemoBtn* btn);
+  // Every memo object shown again and both post-it lists asked again.
+  void FinishReadMemo();
 
   // ---- state ----
   HomeKind CurrentHomeKind() const { return _homeKind; }
@@ -118,7 +127,7 @@ class HomeManager : public Engine::Behaviour {
   FurnitureEditor* HomeEditor() const { return _furnitureEditor.get(); }
   SpawnSetting* TownSpawn() const { return _townSpawn.get(); }
   SpawnSetting* HomeSpawn() const { return _homeSpawn.get(); }
-  Engine::GameObject* MemoListUI() const { return _memoListUI.get(); }
+  SpaceMemoListUI* MemoListUI() const { return _memoListUI.get(); }
   std::vector<HomeExit*> Exits() const;
   ZARARezaz::XRSpaceStructure* XRSpaceStructure() const { return _xrSpaceStructure.get(); }
   const EditableObjectList& EditObjects() const { return _editObjects; }
@@ -131,6 +140,11 @@ class HomeManager : public Engine::Behaviour {
  private:
   Engine::Routine InitRoutine(std::function<void()> finishAction);
   void FirstSpawn();
+  // The highlight camera takes the main camera's projection now that the player stands at the spawn.
+  static void RefreshHighlightCamera();
+  // In a running session: until the session has spawned this client's own networked spawner.
+  static bool IsLocalPlayerSpawned();
+  void OnMemoClosed(SpaceMemoBtn* memo);
   Engine::GameObject* SpaceRoot() const;
   // Back to the town: a home that cannot be built has nowhere to stand.
   void LeaveUnbuiltHome(const std::string& why);
@@ -153,6 +167,7 @@ class HomeManager : public Engine::Behaviour {
   Engine::Ref<SpaceMemoBtn> _defaultBtn;
   EditableObjectList _editObjects;
   std::vector<Engine::Ref<SpaceMemoBtn>> _spaceMemoList;
+  Engine::Ref<MemoUI> _spaceMemoUI;
   std::optional<Engine::Coroutine> _initRoutine;
 };
 

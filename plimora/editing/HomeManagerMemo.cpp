@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/Objects.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/lobby/TutorialManager.h"
@@ -9,6 +10,7 @@
 #include "plimora/social/CalendarIcon.h"
 #include "plimora/social/DefaultSpaceMemoSpawn.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/social/MemoUI.h"
 #include "plimora/social/SpaceMemoBtn.h"
 #include "plimora/social/SpaceMemoManager.h"
 #include "plimora/space/SpaceLayerStructure.h"
@@ -27,13 +29,14 @@ T* FirstActiveBelow(const ZARARezaz::XRSpaceStructure* space) {
 }  // namespace
 
 SpaceMemoBtn* HomeManager::CreateSpaceMemo(Engine::Vector3 pos, Engine::Vector3 euler,
-                                          std::function<void()> OnClickAction) {
+                                           std::function<void()> OnClickAction) {
   Engine::AssetPtr<Engine::GameObject> model =
       ResourceManager::Load<Engine::GameObject>(kSpaceMemoBlueprint, ".blueprint");
   if (!model || !model->GetComponent<SpaceMemoBtn>()) return nullptr;
   Engine::GameObject* object = Engine::Instantiate(model, pos, Engine::Quaternion::Euler(euler));
   auto* memo = object->GetComponent<SpaceMemoBtn>();
   memo->btnClickAction = std::move(OnClickAction);
+  memo->onClosed = [this, memo = Engine::Ref<SpaceMemoBtn>(memo)] { OnMemoClosed(memo.get()); };
   _spaceMemoList.emplace_back(memo);
   return memo;
 }
@@ -82,6 +85,44 @@ void HomeManager::RemoveSpaceMemo(SpaceMemoBtn* spaceMemoBtn) {
   if (!spaceMemoBtn) return;
   std::erase(_spaceMemoList, Engine::Ref<SpaceMemoBtn>(spaceMemoBtn));
   Engine::Destroy(spaceMemoBtn->gameObject());
+}
+
+MemoUI* HomeManager::spaceMemoUI() {
+  if (MemoUI* panel = _spaceMemoUI.get()) return panel;
+  Engine::AssetPtr<Engine::GameObject> model =
+      ResourceManager::Load<Engine::GameObject>(MemoUI::kTemplate, ".blueprint");
+  if (!model) return nullptr;
+  Engine::GameObject* root = Engine::Instantiate(model, Engine::Vector3::zero(), Engine::Quaternion::identity());
+  root->transform()->SetLocalScale(Engine::Vector3::one());
+  Engine::Transform* window = root->transform()->childCount() > 1 ? root->transform()->GetChild(1) : nullptr;
+  Engine::Transform* holder = window && window->childCount() > 1 ? window->GetChild(1) : nullptr;
+  MemoUI* panel = holder ? holder->GetComponent<MemoUI>() : nullptr;
+  if (!panel) {
+    Engine::Debug::LogError("[HomeManager] the memo template holds no memo panel where it should");
+    Engine::Destroy(root);
+    return nullptr;
+  }
+  _spaceMemoUI = panel;
+  panel->placeReplyMemo = [this](Engine::Vector3 pos) { return CreateDefaultSpaceMemo(pos); };
+  panel->Init(MemberManager::Instance()->MemberList(), SpaceMemoManager::Instance(), nullptr);
+  return panel;
+}
+
+void HomeManager::PrepareReadMemo(SpaceMemoBtn* btn) {
+  if (MemoUI* panel = spaceMemoUI()) panel->PrepareReadMemo();
+  for (const Engine::Ref<SpaceMemoBtn>& memo : _spaceMemoList)
+    if (memo && memo.get() != btn) memo->gameObject()->SetActive(false);
+}
+
+void HomeManager::FinishReadMemo() {
+  SetActiveAllMemo(true);
+  SpaceMemoManager::Instance()->UpdateMemoList();
+}
+
+void HomeManager::OnMemoClosed(SpaceMemoBtn* memo) {
+  Network::NetworkManager::Instance()->CreateUserMenuOut(std::string(MemoUI::kMenuCode));
+  FinishReadMemo();
+  if (memo) memo->SetActiveReadMeUI(SpaceMemoManager::Instance()->HasUnReadMemo());
 }
 
 void HomeManager::SetActiveAllMemo(bool value) {

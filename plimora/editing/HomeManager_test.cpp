@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/editing/HomeTesting.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/space/DoorwayStructure.h"
 #include "plimora/space/UtilIO.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/world/InteractionModule.h"
@@ -209,6 +211,54 @@ TEST_F(HomeManagerTest, ACalendarIconOutsideAFamilyHomeIsRemovedWithoutTouchingA
   EXPECT_TRUE(backend.Requests("Space/SetTownEditStatus").empty());
   EXPECT_TRUE(Client::Instance()->Player()->interactionModule->isPaused());
   TutorialManager::Instance()->SetTutorialStarted(false);
+}
+
+TEST_F(HomeManagerTest, TheBuiltFloorAndWallsAnswerTheRaysOfTheirLayers) {
+  ASSERT_NE(EnterFreshSingleHome(), nullptr);
+  // Between the boundary walls' corners lies the floor.
+  const Vector3 inside =
+      (GameObject::Find("limit1")->transform()->position() + GameObject::Find("limit4")->transform()->position()) / 2;
+  Engine::RaycastHit hit;
+  ASSERT_TRUE(Engine::Physics::Raycast(inside + Vector3(0, 5, 0), Vector3::down(), hit, 20,
+                                       Engine::LayerMask::GetMask({EditableObject::kFloorLayer})));
+  EXPECT_EQ(hit.collider()->transform()->parent()->gameObject()->name(), "floor");
+  int walls = 0;
+  for (Engine::BoxCollider* box : Engine::FindObjectsOfType<Engine::BoxCollider>())
+    walls += box->gameObject()->layer() == Engine::LayerMask::NameToLayer(EditableObject::kWallLayer) ? 1 : 0;
+  EXPECT_GT(walls, 0);
+}
+
+// Every entry under "doorways" anywhere in a saved space.
+void CollectDoorways(const nlohmann::json& node, std::vector<nlohmann::json>& out) {
+  if (node.is_object()) {
+    for (const auto& [key, value] : node.items()) {
+      if (key == "doorways" && value.is_array()) {
+        for (const auto& doorway : value) out.push_back(doorway);
+      } else {
+        CollectDoorways(value, out);
+      }
+    }
+  } else if (node.is_array()) {
+    for (const auto& item : node) CollectDoorways(item, out);
+  }
+}
+
+TEST_F(HomeManagerTest, TheShellsDoorsAreSavedAsDoorwaysAndStandAgainOnTheNextVisit) {
+  SignInAndSettle();
+  ASSERT_NE(EnterFreshSingleHome(), nullptr);
+  ASSERT_TRUE(TickUntil([&] { return Me().twinHomePath.has_value(); }));
+  const std::size_t built = Engine::FindObjectsOfType<ZARARezaz::DoorwayStructure>().size();
+  ASSERT_EQ(built, 1u) << "the plan's entrance";
+  std::vector<nlohmann::json> saved;
+  CollectDoorways(nlohmann::json::parse(Text(HomeJsonManager::TwinHomeJsonFilePath())), saved);
+  ASSERT_EQ(saved.size(), built);
+  for (const nlohmann::json& doorway : saved) EXPECT_FALSE(doorway.value("name", "").empty()) << doorway.dump();
+
+  SettleRequests();
+  Engine::SceneManager::LoadScene("MiboTown");
+  engine.Frames(2);
+  ASSERT_NE(EnterHome(HomeKind::SingleHome), nullptr);
+  EXPECT_EQ(Engine::FindObjectsOfType<ZARARezaz::DoorwayStructure>().size(), built);
 }
 
 TEST_F(HomeManagerTest, APlayerFallingOutIsPutBackAtTheSpawnTenUnitsUp) {

@@ -30,7 +30,7 @@ namespace Plimora::Testing {
 
 class HomeTest : public Network::NetworkManagerTest {
  protected:
-  static constexpr int kFloor = 8;
+  static constexpr int kFloor = TileAssembly::kFloorLayer;
 
   void SetUp() override {
     NetworkManagerTest::SetUp();

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/editing/HomeDecorateBlueprints.h"
 #include "plimora/editing/DecoratedHomeBlueprints.h"
@@ -13,11 +14,15 @@
 #include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/floorplan/TileAssembly.h"
+#include "plimora/social/MemoBlueprints.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 
 namespace Plimora {
 
 void MiboHomeScene::Register() {
+  // The editor picks walls and floors by these layer names.
+  Engine::LayerMask::SetLayerName(TileAssembly::kFloorLayer, EditableObject::kFloorLayer);
+  Engine::LayerMask::SetLayerName(TileAssembly::kWallLayer, EditableObject::kWallLayer);
   HomeBlueprints::Register();
   HomeDecorateBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
@@ -61,6 +66,7 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   manager->_homeRoot = homeRoot;
   manager->_furnitureEditor = editor;
   manager->_homeBuilder = builder;
+  manager->_memoListUI = MemoBlueprints::BuildSpaceMemoList(canvas->transform());
   managerObject->SetActive(true);
 }
 

@@ -34,7 +34,9 @@ class HomeExit;
 
 class TileAssembly : public Engine::Behaviour {
  public:
+  // The project's numbers of the layers "Wall" and "Floor" (the floor tiles' colliders).
   static constexpr int kWallLayer = 15;
+  static constexpr int kFloorLayer = 8;
 
   // Set in the scene: the parent of the shell's root.
   Engine::Ref<Engine::GameObject> LoadParent;

@@ -8,6 +8,7 @@
 #include "plimora/floorplan/ShellParts.h"
 #include "plimora/floorplan/TileAssembly.h"
 #include "plimora/space/DoorwayStructure.h"
+#include "plimora/space/StateStructure.h"
 #include "plimora/space/MultiLayeredSpaceStructure.h"
 #include "plimora/space/SpaceLayerStructure.h"
 #include "plimora/space/State.h"
@@ -31,7 +32,11 @@ void Pose(Engine::GameObject* object, const DoorInfo& o, float scaleFactor) {
   object->transform()->SetPositionAndRotation(o.startPosV3 / scaleFactor, ShellParts::Yaw(o.orientationV3));
 }
 
+// A layer saves only the states it finds marked: a door laid here is a doorway state.
 void AddState(Engine::GameObject* group, Engine::GameObject* state) {
+  auto* marker = state->GetComponent<ZARARezaz::StateStructure>();
+  if (marker == nullptr) marker = state->AddComponent<ZARARezaz::StateStructure>();
+  marker->type = ZARARezaz::StateType::Doorway;
   group->GetComponent<ZARARezaz::SpaceLayerStructure>()->AddState(state);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Primitives.h"
 #include "plimora/floorplan/DwellprintBlueprints.h"
 #include "plimora/floorplan/FurnitureBlueprints.h"
+#include "plimora/floorplan/TileAssembly.h"
 #include "plimora/space/BlueprintModelStructure.h"
 #include "plimora/space/Constants.h"
 #include "plimora/space/DoorwayStructure.h"
@@ -31,9 +32,11 @@ void AddShape(Engine::GameObject& object, Engine::PrimitiveType type) {
 
 std::string Tile(std::string_view name) { return std::string(Constants::RESOURCES_TILESET) + std::string(name); }
 
-// A tile runs one metre along its x axis from its origin, 2.5 m high.
+// A tile runs one metre along its x axis from its origin, 2.5 m high. The tiles carry their layers,
+// so that a home read back from its saved file is picked like a freshly built one.
 void AddWallTile(std::string_view name) {
   Engine::Blueprints::Register(Tile(name), [](Engine::GameObject& root) {
+    root.SetLayer(TileAssembly::kWallLayer);
     root.AddComponent<ZARARezaz::BlueprintModelStructure>();
     AddShape(root, Engine::PrimitiveType::Quad);
     auto* box = root.AddComponent<Engine::BoxCollider>();
@@ -48,6 +51,7 @@ void AddFloorTile() {
     root.AddComponent<ZARARezaz::BlueprintModelStructure>();
     AddShape(root, Engine::PrimitiveType::Quad);
     auto* box = Engine::GameObject::Create("Collider", root.transform())->AddComponent<Engine::BoxCollider>();
+    box->gameObject()->SetLayer(TileAssembly::kFloorLayer);
     box->SetCenter({-0.5f, -0.05f, -0.5f});
     box->SetSize({1, 0.1f, 1});
   });

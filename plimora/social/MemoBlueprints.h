@@ -1,0 +1,20 @@
+// MemoBlueprints: the templates of the home post-its' screens: the memo panel "Blueprints/UI/MemoUI"
+// (the panel on the second child of its root's second child), its receiver cell, the post-it list's
+// cell "SpaceMemoCell", and the post-it list panel that a home scene places on its canvas. Main
+// thread only.
+#pragma once
+
+#include "engine/core/GameObject.h"
+
+namespace Plimora {
+
+class SpaceMemoListUI;
+
+class MemoBlueprints {
+ public:
+  static void Register();
+  // The list panel under parent, hidden.
+  static SpaceMemoListUI* BuildSpaceMemoList(Engine::Transform* parent);
+};
+
+}  // namespace Plimora

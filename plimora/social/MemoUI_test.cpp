@@ -1,0 +1,140 @@
+#include "plimora/social/MemoUI.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIDriver.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerController.h"
+#include "plimora/social/MemoTesting.h"
+
+namespace Plimora {
+namespace {
+
+class MemoUITest : public Testing::MemoTest {
+ protected:
+  static void Type(MemoUI* panel, const std::string& text) { panel->_memoInputUI->_contentInput->SetText(text); }
+  static SpaceMemoBtn* PostIt(Engine::Vector3 at) {
+    Engine::GameObject* object = Engine::GameObject::Create("PostIt");
+    object->transform()->SetPosition(at);
+    auto* memo = object->AddComponent<SpaceMemoBtn>();
+    memo->_readMeUI = Engine::GameObject::Create("ReadMe", object->transform());
+    return memo;
+  }
+  Network::GetMemoInfomationResult Details(const std::string& seqNo) {
+    Network::GetMemoInfomationResult details;
+    Client().GetMemoInfomation(seqNo, [&](const auto& result) { details = result; }, {});
+    EXPECT_TRUE(Quiet());
+    return details;
+  }
+  PlayerController* Movement() { return Plimora::Client::Instance()->Player()->playerController.get(); }
+};
+
+TEST_F(MemoUITest, TheWriterSendsOnlyATypedTextToChosenReceiversAndIsGoneAfterTheSend) {
+  MemoUI* panel = MakePanel(Family());
+  panel->ViewSpaceMemoUI(nullptr);
+  engine.Frames(1);
+  std::vector<std::string> offered;
+  for (const MemberData& member : panel->_selectMemoReceiverUI->Offered()) offered.push_back(*member.nickname);
+  EXPECT_EQ(offered, (std::vector<std::string>{"엄마", "아빠", "동생"})) << "never the user";
+  EXPECT_FALSE(panel->CanSend());
+  Type(panel, "저녁 뭐 먹어요?");
+  EXPECT_FALSE(panel->CanSend()) << "no receiver yet";
+  panel->_selectMemoReceiverUI->ShownCells().front()->_selectToggle->SetIsOn(true);
+  EXPECT_TRUE(panel->CanSend());
+  Type(panel, "");
+  EXPECT_FALSE(panel->CanSend()) << "no text";
+  Type(panel, "저녁 뭐 먹어요?");
+
+  ASSERT_TRUE(Engine::UIDriver::Click(panel->_memoSendBtn->gameObject()));
+  ASSERT_TRUE(Quiet());
+  ASSERT_EQ(server->Memos().size(), 1u);
+  EXPECT_EQ(server->Memos()[0].text, "저녁 뭐 먹어요?");
+  EXPECT_EQ(server->Memos()[0].receiver, "23") << "the first cell in nickname order: 동생";
+  EXPECT_EQ(Popups(), std::vector<std::string>{MemoUI::kSentText});
+  EXPECT_EQ(SpaceMemoManager::Instance()->SentMemoList().size(), 1u) << "the lists are asked again";
+  engine.Frames(1);
+  EXPECT_FALSE(panelRoot) << "the template is destroyed; the next use makes a new one";
+}
+
+TEST_F(MemoUITest, ARefusedSendIsToldAndClosesThePanelAsASuccessDoes) {
+  backend.Script("Communication/CreateMemoV2", Dev::Reply::HttpError(500, 10100, "down"));
+  Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+  MemoUI* panel = MakePanel(Family(), hud);
+  panel->ViewSpaceMemoUI(nullptr);
+  EXPECT_FALSE(hud->activeSelf());
+  EXPECT_FALSE(Movement()->enabled());
+  Type(panel, "안녕");
+  panel->_selectMemoReceiverUI->SelectReceiver("아빠");
+  panel->OnClickSendTextMemoBtn();
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(Popups(), std::vector<std::string>{MemoUI::kSendFailedText});
+  EXPECT_TRUE(hud->activeSelf());
+  EXPECT_TRUE(Movement()->enabled());
+  engine.Frames(1);
+  EXPECT_FALSE(panelRoot);
+}
+
+TEST_F(MemoUITest, AReadPostItIsReportedOnceAndItsConfirmationClosesTheObjectAndThePanel) {
+  const std::string seqNo = server->Receive("21", "엄마", "숙제 했니?");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  ASSERT_TRUE(Quiet());
+  Engine::GameObject* hud = Engine::GameObject::Create("Hud");
+  MemoUI* panel = MakePanel(Family(), hud);
+  SpaceMemoBtn* memo = PostIt({1, 1.5f, 2});
+  memo->SetMemo(seqNo, "엄마");
+  memo->SetActiveReadMeUI(true);
+  int closed = 0, confirmedClose = 0, shown = 0;
+  memo->onClosed = [&] { ++closed; };
+  panel->OnClickConfirmClose = [&] { ++confirmedClose; };
+
+  panel->ShowMemo(Details(seqNo), memo, [&] { ++shown; });
+  EXPECT_EQ(shown, 1);
+  EXPECT_FALSE(memo->IsReadMeShown());
+  EXPECT_EQ(panel->_memoConfirmUI->_sendUserNickName->text(), "From. 엄마");
+  EXPECT_EQ(panel->_memoConfirmUI->_content->text(), "숙제 했니?");
+  EXPECT_TRUE(panel->_memoConfirmUI->_replyBtn->activeSelf());
+  EXPECT_FALSE(hud->activeSelf());
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(server->Memos()[0].readYN, "Y");
+  EXPECT_EQ(backend.Requests("Communication/UpdateMemoReadYN").size(), 1u);
+
+  panel->OnClickMemoConfirmBtn();
+  EXPECT_EQ(confirmedClose, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(memo->IsWritedMemo()) << "the object is cleared after its close";
+  EXPECT_TRUE(hud->activeSelf());
+  engine.Frames(1);
+  EXPECT_FALSE(panelRoot);
+}
+
+TEST_F(MemoUITest, AReplyPlacesANewPostItAtTheAnsweredOneAndOpensTheWriterToItsSender) {
+  const std::string seqNo = server->Receive("22", "아빠", "주말에 등산?");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  ASSERT_TRUE(Quiet());
+  MemoUI* panel = MakePanel(Family());
+  SpaceMemoBtn* memo = PostIt({3, 1.5f, -1});
+  memo->SetMemo(seqNo, "아빠");
+  Engine::Vector3 placedAt;
+  SpaceMemoBtn* reply = nullptr;
+  panel->placeReplyMemo = [&](Engine::Vector3 at) {
+    placedAt = at;
+    return reply = PostIt(at);
+  };
+  int replyClose = 0;
+  panel->OnClickReplyClose = [&] { ++replyClose; };
+  panel->ShowMemo(Details(seqNo), memo, {});
+  panel->OnClickReplyTextMemoBtn();
+
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(placedAt, memo->transform()->position());
+  EXPECT_EQ(panel->SelectedBtn(), reply);
+  EXPECT_EQ(replyClose, 1);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->_memoConfirmUI->gameObject()->activeSelf());
+  const std::vector<MemberData> chosen = panel->_selectMemoReceiverUI->SelectedUserData();
+  ASSERT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(chosen[0].nickname, "아빠");
+}
+
+}  // namespace
+}  // namespace Plimora

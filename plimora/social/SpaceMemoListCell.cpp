@@ -1,0 +1,39 @@
+#include "plimora/social/SpaceMemoListCell.h"
+
+#include "plimora/core/TextFormat.h"
+#include "plimora/social/SpaceMemoListUI.h"
+
+namespace Plimora {
+
+SpaceMemoListCell::SpaceMemoListCell(const SpaceMemoListCell& other)
+    : Engine::Behaviour(other),
+      _memoText(other._memoText),
+      _sender(other._sender),
+      _toggleParent(other._toggleParent),
+      _selectToggle(other._selectToggle) {}
+
+void SpaceMemoListCell::Start() {
+  if (_selectToggle) {
+    _selectToggle->onValueChanged.AddListener([this](bool) {
+      if (_owner) _owner->UpdateAllSelectToggle();
+    });
+  }
+}
+
+void SpaceMemoListCell::Init(SpaceMemoListUI* owner, const Network::MemoInfo& info,
+                             std::function<void()> onClickCellAction) {
+  _owner = owner;
+  _info = info;
+  if (_sender) _sender->SetText(TextFormat::Format(kSenderText, {info.memoSendUserNickName}));
+  if (_memoText) _memoText->SetText(info.memoTextContent);
+  _onClickAction = std::move(onClickCellAction);
+  DeSelect();
+}
+
+void SpaceMemoListCell::Clear() {
+  if (_sender) _sender->SetText("");
+  if (_memoText) _memoText->SetText("");
+  DeSelect();
+}
+
+}  // namespace Plimora

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/async/Task.h"
 #include "engine/core/Ref.h"
@@ -33,6 +34,14 @@ class SessionManager : public ISingleton<SessionManager> {
   bool IsShutdown() const { return _isShutdown; }
   // Sessions start with their own work; until then tests say that one runs.
   void TEST_SetShutdown(bool isShutdown) { _isShutdown = isShutdown; }
+  void SetIsShutDown(bool isShutdown) { _isShutdown = isShutdown; }
+  // The name other users see; the signed-in user's nickname until secret rooms draw one.
+  std::string NickName() const;
+  // The visited host's nickname; the signed-in user's own when none is known.
+  std::string HostUserNickName() const;
+  void UpdateHostNickName(const std::string& nickname) { _hostUserNickName = nickname; }
+  // Ends a visit: Single mode, no host, and the full clean-up change to the lobby scene.
+  void LeaveUserSession();
   // The mask of the anonymous look, 0..10; -1 while none was drawn.
   std::int32_t SecretMaskIdx() const { return _secretMaskIdx; }
   void TEST_SetSecretMaskIdx(std::int32_t index) { _secretMaskIdx = index; }
@@ -72,6 +81,7 @@ class SessionManager : public ISingleton<SessionManager> {
  private:
   Engine::Ref<SessionGuestManager> _guestManager;
   std::int32_t _hostUserSeqNo = -1;
+  std::string _hostUserNickName;
   std::int32_t _hostFamilySeqNo = -1;
   std::int32_t _secretMaskIdx = -1;
   SessionMode _mode = SessionMode::Single;

@@ -18,6 +18,13 @@ class MiboTownBarrierGateManager : public Engine::Behaviour {
 
   MiboTownBarrierGateManager() = default;
   MiboTownBarrierGateManager(const MiboTownBarrierGateManager& other) = default;
+
+  // The gate of that index; null for a negative index or one past the list.
+  MiboTownBarrierGate* Item(int index) const {
+    return index >= 0 && index < static_cast<int>(MiboTownBarrierGates.size())
+               ? MiboTownBarrierGates[static_cast<std::size_t>(index)].get()
+               : nullptr;
+  }
 };
 
 }  // namespace Plimora

@@ -31,15 +31,18 @@ class TreeAnimatorHandler : public Engine::Behaviour {
   void SetAnimation(std::int32_t parameter, std::int32_t treeId);
   void SetAnimationLocally(std::int32_t parameter) {
     _lastParameter = parameter;
+    ++_parametersSet;
     if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(parameter);
   }
 
   std::int32_t LastIdleLevel() const { return _lastIdleLevel; }
   std::int32_t LastParameter() const { return _lastParameter; }
+  int ParametersSet() const { return _parametersSet; }
 
  private:
   std::int32_t _lastIdleLevel = -1;
   std::int32_t _lastParameter = -1;
+  int _parametersSet = 0;
 };
 
 inline void TreeAnimatorHandler::PlayIdleAnimation(std::int32_t level, std::int32_t treeId) {

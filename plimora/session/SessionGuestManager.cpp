@@ -42,7 +42,7 @@ void SessionGuestManager::Spawned() {
   if (IsAppSessionRunner(Runner())) {
     SessionManager* sessions = SessionManager::Instance();
     sessions->SetGuestManager(this);
-    if (sessions->IsShutdown()) sessions->SetIsShutDown(false);
+      if (sessions->IsShutdown()) sessions->SetIsShutDown(false);
   }
   OnJoinedUserRpc(std::to_string(OwnUserSeqNo()));
 }
@@ -76,7 +76,7 @@ void SessionGuestManager::OnInteractDoor(std::string userSeqNo, Engine::Vector3 
                                          Engine::RpcInfo info) {
   // The sender worked the door itself; the number in the call decides nothing.
   if (info.IsInvokeLocal || info.Source == Runner()->LocalPlayer()) return;
-  if (TooLong(userSeqNo, kMaxUserSeqNoBytes, "InteractDoorRpc")) return;
+  if (TooLong(userSeqNo, kMaxUserSeqNoBytes, "InteractDoorRpc") || !IsAppSessionRunner(Runner())) return;
   Client* client = Client::GetInstance();
   Player* player = client ? client->Player() : nullptr;
   if (InteractionModule* doors = player ? player->interactionModule.get() : nullptr)
@@ -86,7 +86,7 @@ void SessionGuestManager::OnInteractDoor(std::string userSeqNo, Engine::Vector3 
 void SessionGuestManager::OnKickOut(std::string userSeqNo, Engine::RpcInfo info) {
   if (TooLong(userSeqNo, kMaxUserSeqNoBytes, "KickOutRpc")) return;
   if (ParseUserSeqNo(userSeqNo) != OwnUserSeqNo() || !IsFromHost(info)) return;
-  KickedOut();
+  if (IsAppSessionRunner(Runner())) KickedOut();
 }
 
 void SessionGuestManager::KickedOut() {
@@ -95,7 +95,7 @@ void SessionGuestManager::KickedOut() {
   if (sessions) {
     sessions->SRunner()->DontCheckDestroy();
     sessions->ShutDown(nullptr, false);
-  }
+    }
   Client* client = Client::GetInstance();
   Player* player = client ? client->Player() : nullptr;
   if (PlayerController* controller = player ? player->playerController.get() : nullptr) controller->SetEnabled(false);
@@ -112,7 +112,7 @@ void SessionGuestManager::OnJoinedUser(std::string userSeqNo, Engine::RpcInfo in
   const std::int32_t announced = ParseUserSeqNo(userSeqNo);
   // A client announces only itself.
   if (announced < 0 || announced != SenderUserSeqNo(info) || announced != OwnUserSeqNo()) return;
-  SignedInElsewhere();
+  if (IsAppSessionRunner(Runner())) SignedInElsewhere();
 }
 
 void SessionGuestManager::SignedInElsewhere() {

@@ -52,12 +52,20 @@ void SessionAvatarSpawnerController::Spawned() {
   } else {
     Engine::DontDestroyOnLoad(gameObject());
   }
+  ListUser();
+}
+
+void SessionAvatarSpawnerController::ListUser() {
   _localUserSeqNo = VerifiedUserSeqNo().value_or(-1);
+  SessionRunner* lists = RunnerLists(Runner());
   if (lists && _localUserSeqNo >= 0) lists->GetConnectUserinfo(_localUserSeqNo);
 }
 
 void SessionAvatarSpawnerController::FixedUpdateNetwork() {
   SessionController::FixedUpdateNetwork();
+  // The owner publishes its user in its spawned step, which may reach the others a tick after the
+  // object itself.
+  if (_localUserSeqNo < 0) ListUser();
   if (!HasInputAuthority() || !_player) return;
   // -1 while the player rebuilds its body.
   const int id = _player->CurrentAvatarIndex();
@@ -79,7 +87,14 @@ void SessionAvatarSpawnerController::OnAvatarChanged() {
 void SessionAvatarSpawnerController::UpdateUserInfo() {
   if (!IsSpawned() || !HasStateAuthority()) return;
   Nickname.Set(SessionManager::Instance()->NickName());
-  UpdateUserInfoRpc(UserSeqNo.Get());
+  StartCoroutine(SendUserInfo());
+}
+
+Engine::Routine SessionAvatarSpawnerController::SendUserInfo() {
+  // The call is reliable and goes at once; the new nickname travels with a tick, and must be there
+  // when the others fetch the user again.
+  co_await AfterNextTick();
+  if (IsSpawned()) UpdateUserInfoRpc(UserSeqNo.Get());
 }
 
 void SessionAvatarSpawnerController::OnUpdateUserInfo(std::int32_t userSeqNo) {

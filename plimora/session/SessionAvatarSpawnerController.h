@@ -13,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/realtime/NetworkString.h"
 #include "engine/realtime/NetworkedProperty.h"
 #include "engine/realtime/RpcMethod.h"
@@ -61,6 +62,8 @@ class SessionAvatarSpawnerController : public SessionController {
 
  private:
   void OnAvatarChanged();
+  void ListUser();
+  Engine::Routine SendUserInfo();
   void OnUpdateUserInfo(std::int32_t userSeqNo);
   void Forget();
   void StopListening();

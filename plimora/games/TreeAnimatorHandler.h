@@ -49,7 +49,8 @@ inline void TreeAnimatorHandler::PlayIdleAnimation(std::int32_t level, std::int3
   PlayIdleAnimationLocally(level);
   SessionManager* sessions = SessionManager::GetInstance();
   if (!sessions || sessions->Mode() != SessionManager::SessionMode::Host) return;
-  if (SessionGuestManager* guests = sessions->GuestManager()) guests->OnPlayDefaultTreeAnimationGuestFarmRpc(treeId, level);
+  if (SessionGuestManager* guests = sessions->GuestManager())
+    guests->OnPlayDefaultTreeAnimationGuestFarmRpc(treeId, level);
 }
 
 inline void TreeAnimatorHandler::SetAnimation(std::int32_t parameter, std::int32_t treeId) {

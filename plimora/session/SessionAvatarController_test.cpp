@@ -52,7 +52,8 @@ TEST_F(SessionAvatarControllerTest, TheOwnerSharesTheOutfitAndEveryProxyWearsItA
   Begin(Outfit(2, {{"2601", 3}, {"2602", 2}}));
   EXPECT_EQ(player->CurrentAvatar(), owner->Avatar()) << "the player adopts its networked body";
   EXPECT_EQ(owner->UserSeqNo.Get().Value(), std::to_string(OwnUser()));
-  ASSERT_TRUE(TickUntil([&] { return Items(remote->Avatar()->_topRoot.get()) == std::vector<std::string>{"Top2(Clone)"}; }));
+  const std::vector<std::string> top2{"Top2(Clone)"};
+  ASSERT_TRUE(TickUntil([&] { return Items(remote->Avatar()->_topRoot.get()) == top2; }));
   EXPECT_EQ(Items(remote->Avatar()->_capRoot.get()), std::vector<std::string>{"2601_3(Clone)"});
   EXPECT_EQ(Items(remote->Avatar()->_glassesRoot.get()), std::vector<std::string>{"2602_2(Clone)"});
   EXPECT_EQ(remote->UserSeqNoValue(), OwnUser());
@@ -129,11 +130,12 @@ TEST_F(SessionAvatarControllerTest, TheVisitedHostsAvatarIsFoundByItsUserNumber)
 
 TEST_F(SessionAvatarControllerTest, WhenTheSessionEndsTheUserGetsAPlainAvatarBack) {
   Begin(Outfit(2, {}));
-  ASSERT_TRUE(TickUntil([&] { return Items(owner->Avatar()->_topRoot.get()) == std::vector<std::string>{"Top2(Clone)"}; }));
+  const std::vector<std::string> top2{"Top2(Clone)"};
+  ASSERT_TRUE(TickUntil([&] { return Items(owner->Avatar()->_topRoot.get()) == top2; }));
   app->Shutdown(false);
-  ASSERT_TRUE(TickUntil([&] { return player->CurrentAvatar() != nullptr && player->CurrentAvatar() != owner->Avatar(); }));
+  // A body without a networked part: the plain one (it may take the networked body's memory).
+  ASSERT_TRUE(TickUntil([&] { return player->CurrentAvatar() && !player->CurrentAvatar()->SessionController(); }));
   Avatar* plain = player->CurrentAvatar();
-  EXPECT_EQ(plain->SessionController(), nullptr);
   EXPECT_EQ(Items(plain->_topRoot.get()), std::vector<std::string>{"Top2(Clone)"});
 }
 

@@ -11,11 +11,16 @@ namespace {
 
 constexpr std::int32_t kPeer = 7001;
 
+AvatarSave Body(std::int32_t avatarId) {
+  return AvatarSave{.avatarId = avatarId, .hair = 1, .top = 1, .bottom = 1, .shoes = 1, .accessory = 0,
+                    .accessories = {}};
+}
+
 // The app's client and another phone, each with its spawner, as a session's clients have them.
 class SessionAvatarSpawnerControllerTest : public Testing::SessionTest {
  protected:
   void Begin(std::int32_t avatarId) {
-    player = SignInWith(AvatarSave{.avatarId = avatarId, .hair = 1, .top = 1, .bottom = 1, .shoes = 1, .accessory = 0, .accessories = {}});
+    player = SignInWith(Body(avatarId));
     app = JoinApp();
     peer = JoinPeer(kPeer);
     own = Spawn<SessionAvatarSpawnerController>(app, SessionNetworkPrefabs::kSpawner);
@@ -86,9 +91,11 @@ TEST_F(SessionAvatarSpawnerControllerTest, BodyZeroGetsOneAvatarAtOnceAndANewBod
   EXPECT_EQ(AvatarsOf(app, OwnUser()), 1) << "none more while the body stays 0";
   EXPECT_EQ(player->CurrentAvatar(), own->SpawnedAvatar());
 
-  Avatar* first = own->SpawnedAvatar();
-  player->ApplyChanges(AvatarInfo(AvatarSave{.avatarId = 1, .hair = 1, .top = 1, .bottom = 1, .shoes = 1, .accessory = 0, .accessories = {}}));
-  ASSERT_TRUE(TickUntil([&] { return own->SpawnedAvatar() != first && own->AvatarIndex.Get() == 1; }));
+  // By id: the new body may take the old one's memory.
+  auto idOf = [](const Avatar* body) { return body->GetComponent<Engine::NetworkObject>()->Id().Raw; };
+  const std::uint32_t first = idOf(own->SpawnedAvatar());
+  player->ApplyChanges(AvatarInfo(Body(1)));
+  ASSERT_TRUE(TickUntil([&] { return own->AvatarIndex.Get() == 1 && idOf(own->SpawnedAvatar()) != first; }));
   for (Engine::NetworkRunner* runner : {app, peer}) {
     SCOPED_TRACE(runner == app ? "app" : "peer");
     EXPECT_TRUE(TickUntil([&] { return AvatarsOf(runner, OwnUser()) == 1; }));

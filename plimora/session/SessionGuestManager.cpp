@@ -117,8 +117,9 @@ void SessionGuestManager::OnJoinedUser(std::string userSeqNo, Engine::RpcInfo in
 
 void SessionGuestManager::SignedInElsewhere() {
   ChangeSceneHelper::CleanupSessionAndChangeScene("");
-  auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(std::string(kSignedInElsewhereMessage)) |
-                UI::addConfirmButtonClicked([] { Network::NetworkManager::Instance()->StartAscyLogOut(nullptr); });
+  auto logOut = [] { Network::NetworkManager::Instance()->StartAscyLogOut(nullptr); };
+  auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
+                UI::setContent(std::string(kSignedInElsewhereMessage)) | UI::addConfirmButtonClicked(logOut);
   if (popup) popup->Show();
 }
 

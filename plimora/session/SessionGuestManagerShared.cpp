@@ -41,7 +41,8 @@ void SessionGuestManager::OnUpdateMediaRoomTextBox(std::string content, Engine::
 void SessionGuestManager::OnPlayDefaultTreeAnimation(std::int32_t treeId, std::int32_t level, Engine::RpcInfo info) {
   if (!IsFromHost(info)) return;
   MiboFarmTree* tree = TreeIn(treeId);
-  if (tree && tree->animatorHandler && tree->currentLevel != level) tree->animatorHandler->PlayIdleAnimationLocally(level);
+  if (tree && tree->animatorHandler && tree->currentLevel != level)
+    tree->animatorHandler->PlayIdleAnimationLocally(level);
 }
 
 void SessionGuestManager::OnUpdateFarmAnimation(std::int32_t treeId, std::int32_t parameter, Engine::RpcInfo info) {

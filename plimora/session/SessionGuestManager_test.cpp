@@ -107,8 +107,10 @@ TEST_F(SessionGuestManagerTest, ADoorIsReplayedOnTheOthersAndSkippedByItsRealSen
 TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFromTheHost) {
   std::vector<std::string> heard;
   MediaAssetManager* media = MediaAssetManager::Instance();
-  media->videoPlayToggleEvent.Add([&](int a, bool play, int v) { heard.push_back("video " + std::to_string(a + v) + (play ? "+" : "-")); });
-  media->pdfPageUpdateEvent.Add([&](int a, int page, int v) { heard.push_back("pdf " + std::to_string(a + page + v)); });
+  media->videoPlayToggleEvent.Add(
+      [&](int a, bool play, int v) { heard.push_back("video " + std::to_string(a + v) + (play ? "+" : "-")); });
+  media->pdfPageUpdateEvent.Add(
+      [&](int a, int page, int v) { heard.push_back("pdf " + std::to_string(a + page + v)); });
   onOther->VideoTogglePlayRpc(10, true, 1);
   onOther->PDFPageUpdateRpc(20, 3, 1);
   ASSERT_TRUE(TickUntil([&] { return heard.size() == 6; })) << "three clients, two calls";
@@ -132,7 +134,8 @@ TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFr
 TEST_F(SessionGuestManagerTest, TheHostsFarmReachesTheGuestsOnceAndNoOtherClientsDoes) {
   Engine::GameObject* farmObject = Engine::GameObject::Create(MiboFarmTreeManager::kObjectName);
   auto* farm = farmObject->AddComponent<MiboFarmTreeManager>();
-  for (int i = 0; i < 2; ++i) farm->soils.emplace_back(Engine::GameObject::Create("Soil", farmObject->transform())->AddComponent<Soil>());
+  for (int i = 0; i < 2; ++i)
+    farm->soils.emplace_back(Engine::GameObject::Create("Soil", farmObject->transform())->AddComponent<Soil>());
   onOther->OnPlantTreeguestFarmRpc(1, MiboFarmTreeType::Coffee);
   TickFor(std::chrono::milliseconds(150));
   EXPECT_EQ(farm->soils[1]->tree, nullptr);

@@ -13,9 +13,9 @@ std::optional<std::int32_t> SessionVerifiedUserSeqNo(const Engine::NetworkRunner
 }
 
 std::int32_t SessionLocalUserSeqNo(const Engine::NetworkRunner* runner) {
-  if (runner) {
-    if (std::optional<std::int32_t> verified = SessionVerifiedUserSeqNo(runner, runner->LocalPlayer())) return *verified;
-  }
+  if (std::optional<std::int32_t> verified = runner ? SessionVerifiedUserSeqNo(runner, runner->LocalPlayer())
+                                                     : std::nullopt)
+    return *verified;
   return Network::NetworkManager::Instance()->UserSeqNoToInt();
 }
 

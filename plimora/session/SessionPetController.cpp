@@ -10,7 +10,8 @@ void SessionPetController::Spawned() {
   SessionController::Spawned();
   _pet = GetComponent<Plimora::Pet>();
   if (HasStateAuthority() && _pet) {
-    _stateListener = _pet->OnFinishSetAnimatorStateEvent.Add([this](const std::string& name) { FetchAnimationHash(name); });
+    _stateListener =
+        _pet->OnFinishSetAnimatorStateEvent.Add([this](const std::string& name) { FetchAnimationHash(name); });
     _hugListener = _pet->OnStartHugEvent.Add([this] { OnHugedRpc(); });
     _hideListener = _pet->OnFinishHideEvent.Add([this] { OnFinishHideRpc(); });
   }

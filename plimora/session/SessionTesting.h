@@ -48,8 +48,8 @@ class SessionTest : public Network::NetworkManagerTest {
     AvatarSet set;
     set.current = current;
     Engine::TestTempFolder::Write(served.path() / "avatar.json", Engine::Json::ToJson(set));
-    backend.Script("Avatar/GetAvatar", Network::Reply::Envelope(
-                                           200, "ok", {{"userAvatarFilePath", backend.BaseUrl() + "files/avatar.json"}}));
+    const std::string file = backend.BaseUrl() + "files/avatar.json";
+    backend.Script("Avatar/GetAvatar", Network::Reply::Envelope(200, "ok", {{"userAvatarFilePath", file}}));
     SignInAndSettle();
     Player* player = Client::Instance()->Player();
     EXPECT_TRUE(TickUntil([&] { return player->CurrentAvatar() != nullptr; }));

@@ -31,7 +31,7 @@ class SessionRunnerTest : public Testing::SessionTest {
     runner = Sessions().SRunner();
     guest = Peer(1002, "DOWNTOWN");
     ASSERT_NE(guest, nullptr);
-    const Engine::GameObject* prefab = Engine::NetworkPrefabTable::Find(SessionNetworkPrefabs::kAvatarSpawner);
+    const Engine::GameObject* prefab = Engine::NetworkPrefabTable::Find(SessionNetworkPrefabs::kSpawner);
     Engine::NetworkObject* spawned = guest->Spawn(prefab, std::nullopt, std::nullopt, guest->LocalPlayer());
     ASSERT_NE(spawned, nullptr);
     ASSERT_TRUE(TickUntil([&] { return runner->Runner()->FindObject(spawned->Id()) != nullptr; }));

@@ -1,0 +1,125 @@
+// SessionObjectsTesting: what the networked objects' tests share: the signed-in user with a stored
+// outfit and the client root, the session's templates, and clients of one session on an in-process
+// realtime server whose tokens are checked. The app's own client runs on the session manager's
+// runner object; the others stand for other phones, each with the runner's lists of its own.
+// Tests only; main thread.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/json/Json.h"
+#include "engine/realtime/NetworkObject.h"
+#include "engine/realtime/NetworkPrefabTable.h"
+#include "engine/realtime/NetworkRunner.h"
+#include "engine/realtime/RealtimeServer.h"
+#include "engine/realtime/RealtimeTesting.h"
+#include "engine/store/TestTempFolder.h"
+#include "plimora/avatar/Avatar.h"
+#include "plimora/avatar/AvatarTesting.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/backend/NetworkManagerTesting.h"
+#include "plimora/core/Client.h"
+#include "plimora/session/SessionManager.h"
+#include "plimora/session/SessionNetworkPrefabs.h"
+#include "plimora/session/SessionRunner.h"
+
+namespace Plimora::Testing {
+
+class SessionObjectsTest : public Network::NetworkManagerTest {
+ protected:
+  void SetUp() override {
+    NetworkManagerTest::SetUp();
+    backend.ServeFiles("files/", served.path());
+    RegisterCatalogue();
+    Avatar::RegisterBlueprint();
+    SessionNetworkPrefabs::Register();
+    for (const char* scene : {"MiboLobby"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
+    LoadSceneWithPopups();
+    ASSERT_TRUE(server.Start());
+    Engine::NetworkRunner::SetDefaultEndpoint({"127.0.0.1", server.Port()});
+  }
+
+  // Signed in with the outfit stored, and the client root's player dressed in it.
+  Player* SignInWith(const AvatarSave& current) {
+    AvatarSet set;
+    set.current = current;
+    Engine::TestTempFolder::Write(served.path() / "avatar.json", Engine::Json::ToJson(set));
+    const std::string file = backend.BaseUrl() + "files/avatar.json";
+    backend.Script("Avatar/GetAvatar", Network::Reply::Envelope(200, "ok", {{"userAvatarFilePath", file}}));
+    SignInAndSettle();
+    Player* player = Client::Instance()->Player();
+    EXPECT_TRUE(TickUntil([&] { return player->CurrentAvatar() != nullptr; }));
+    return player;
+  }
+  std::int32_t OwnUser() { return Client().UserSeqNoToInt(); }
+
+  // The app's client: the session manager's runner, joined with the signed-in user's token.
+  Engine::NetworkRunner* JoinApp(const std::string& session = "Town") {
+    Engine::GameObject* object = SessionManager::Instance()->SRunner()->gameObject();
+    auto* runner = object->AddComponent<Engine::NetworkRunner>();
+    Start(runner, session, OwnUser());
+    SessionManager::Instance()->SetIsShutDown(false);
+    return runner;
+  }
+  // Another phone's client, with the runner's lists of its own.
+  Engine::NetworkRunner* JoinPeer(std::int32_t user, const std::string& session = "Town") {
+    Engine::GameObject* object = Engine::GameObject::Create("PeerRunner");
+    Engine::DontDestroyOnLoad(object);
+    object->AddComponent<SessionRunner>();
+    auto* runner = object->AddComponent<Engine::NetworkRunner>();
+    Start(runner, session, user);
+    return runner;
+  }
+  void Start(Engine::NetworkRunner* runner, const std::string& session, std::int32_t user) {
+    Engine::StartGameArgs args;
+    args.SessionName = session;
+    args.AccessToken = Engine::Realtime::TestToken(user);
+    EXPECT_TRUE(Await(runner->StartGame(args)).Ok);
+  }
+
+  template <class T>
+  T* Spawn(Engine::NetworkRunner* runner, const std::string& path) {
+    Engine::NetworkObject* spawned = runner->Spawn(Engine::NetworkPrefabTable::Find(path), std::nullopt,
+                                                   std::nullopt, runner->LocalPlayer());
+    return spawned ? spawned->GetComponent<T>() : nullptr;
+  }
+  // The copy of the object that another client holds, once it has it.
+  template <class T>
+  T* CopyOn(Engine::NetworkRunner* runner, const T* original) {
+    const Engine::NetworkId id = original->Object()->Id();
+    EXPECT_TRUE(TickUntil([&] { return runner->FindObject(id) != nullptr; }));
+    Engine::NetworkObject* copy = runner->FindObject(id);
+    return copy ? copy->GetComponent<T>() : nullptr;
+  }
+  // Every networked T that the runner holds.
+  template <class T>
+  static int CountOn(Engine::NetworkRunner* runner) {
+    int count = 0;
+    for (Engine::NetworkObject* object : runner->Objects()) count += object->GetComponent<T>() ? 1 : 0;
+    return count;
+  }
+  // Frames at the pace of a phone's (60 a second of real time), for what depends on the server
+  // sending at its own pace: a reset-then-set pulse is only seen when the server passes both values.
+  template <class Pred>
+  bool PacedUntil(Pred&& condition, int maxFrames = 180) {
+    for (int frame = 0; frame < maxFrames; ++frame) {
+      if (condition()) return true;
+      engine.Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    return condition();
+  }
+  // Keeps ticking for a while, for checks that something does not arrive.
+  void TickFor(std::chrono::milliseconds duration) {
+    TickUntil([] { return false; }, duration);
+  }
+
+  Engine::TestTempFolder served;
+  Engine::RealtimeServer server{Engine::Realtime::TestServerSettings()};
+};
+
+}  // namespace Plimora::Testing

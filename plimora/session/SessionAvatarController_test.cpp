@@ -35,7 +35,7 @@ class SessionAvatarControllerTest : public Testing::SessionObjectsTest {
     player = SignInWith(outfit);
     app = JoinApp();
     peer = JoinPeer(7001);
-    owner = Spawn<SessionAvatarController>(app, Avatar::kBlueprint);
+    owner = OnlyOn<SessionAvatarController>(app);  // spawned by the app's own spawner
     ASSERT_NE(owner, nullptr);
     remote = CopyOn(peer, owner);
     ASSERT_NE(remote, nullptr);

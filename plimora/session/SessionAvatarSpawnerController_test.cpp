@@ -23,7 +23,7 @@ class SessionAvatarSpawnerControllerTest : public Testing::SessionObjectsTest {
     player = SignInWith(Body(avatarId));
     app = JoinApp();
     peer = JoinPeer(kPeer);
-    own = Spawn<SessionAvatarSpawnerController>(app, SessionNetworkPrefabs::kSpawner);
+    own = OwnSpawner();
     theirs = Spawn<SessionAvatarSpawnerController>(peer, SessionNetworkPrefabs::kSpawner);
     ASSERT_TRUE(own && theirs);
   }

@@ -33,7 +33,7 @@ class SessionGuestManagerTest : public Testing::SessionObjectsTest {
     SessionObjectsTest::SetUp();
     player = SignInWith(AvatarSave{});
     app = JoinApp();
-    own = Spawn<SessionGuestManager>(app, SessionNetworkPrefabs::kGuestManager);
+    own = OnlyOn<SessionGuestManager>(app);  // the master's, spawned by the session callback
     ASSERT_NE(own, nullptr);
     host = JoinPeer(kHost);
     other = JoinPeer(kOther);

@@ -23,6 +23,8 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/core/Client.h"
+#include "plimora/session/SessionAvatarSpawnerController.h"
+#include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
 #include "plimora/session/SessionRunner.h"
@@ -41,6 +43,12 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     LoadSceneWithPopups();
     ASSERT_TRUE(server.Start());
     Engine::NetworkRunner::SetDefaultEndpoint({"127.0.0.1", server.Port()});
+    // The runner lists a user once the backend has answered for them.
+    backend.Handle("Account/GetUserInformation", [](const Dev::RecordedRequest& r) {
+      const int user = std::stoi(r.Field("userSeqNo").value_or("0"));
+      return Dev::Reply::Envelope(200, "ok", {{"userSeqNo", user}, {"nickname", "user" + std::to_string(user)},
+                                              {"phoneNo", ""}, {"profileImageFilePath", "p/" + std::to_string(user)}});
+    });
   }
 
   // Signed in with the outfit stored, and the client root's player dressed in it.
@@ -57,20 +65,29 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
   }
   std::int32_t OwnUser() { return Client().UserSeqNoToInt(); }
 
-  // The app's client: the session manager's runner, joined with the signed-in user's token.
+  // The app's client: the session manager's runner, joined with the signed-in user's token. Its
+  // session callback spawns the client's avatar spawner and, on the master, the guest manager.
   Engine::NetworkRunner* JoinApp(const std::string& session = "Town") {
-    Engine::GameObject* object = SessionManager::Instance()->SRunner()->gameObject();
-    auto* runner = object->AddComponent<Engine::NetworkRunner>();
-    Start(runner, session, OwnUser());
+    Engine::NetworkRunner* runner = SessionManager::Instance()->SRunner()->Runner();
     SessionManager::Instance()->SetIsShutDown(false);
+    Start(runner, session, OwnUser());
+    EXPECT_NE(OwnSpawner(), nullptr);
     return runner;
+  }
+  // The app's own avatar spawner, once the session callback has spawned it.
+  SessionAvatarSpawnerController* OwnSpawner() {
+    SessionCallback* callback = SessionManager::Instance()->SRunner()->Callback();
+    EXPECT_TRUE(TickUntil([&] { return callback->Spawner() != nullptr; }));
+    return callback->Spawner();
   }
   // Another phone's client, with the runner's lists of its own.
   Engine::NetworkRunner* JoinPeer(std::int32_t user, const std::string& session = "Town") {
     Engine::GameObject* object = Engine::GameObject::Create("PeerRunner");
     Engine::DontDestroyOnLoad(object);
-    object->AddComponent<SessionRunner>();
     auto* runner = object->AddComponent<Engine::NetworkRunner>();
+    // After the service's runner, which the lists find when they wake; this phone's end is no
+    // concern of the app's session manager.
+    object->AddComponent<SessionRunner>()->DontCheckDestroy();
     Start(runner, session, user);
     return runner;
   }
@@ -101,6 +118,15 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     int count = 0;
     for (Engine::NetworkObject* object : runner->Objects()) count += object->GetComponent<T>() ? 1 : 0;
     return count;
+  }
+  // The one networked T that the runner holds, once it holds it; null when there are more.
+  template <class T>
+  T* OnlyOn(Engine::NetworkRunner* runner) {
+    EXPECT_TRUE(TickUntil([&] { return CountOn<T>(runner) > 0; }));
+    if (CountOn<T>(runner) != 1) return nullptr;
+    for (Engine::NetworkObject* object : runner->Objects())
+      if (T* found = object->GetComponent<T>()) return found;
+    return nullptr;
   }
   // Frames at the pace of a phone's (60 a second of real time), for what depends on the server
   // sending at its own pace: a reset-then-set pulse is only seen when the server passes both values.

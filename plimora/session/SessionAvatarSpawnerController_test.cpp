@@ -61,7 +61,9 @@ TEST_F(SessionAvatarSpawnerControllerTest, EveryClientListsEveryUserWithThePubli
 
   // The peer leaves: its spawner goes, and its user with it.
   peer->Shutdown();
-  ASSERT_TRUE(TickUntil([&] { return Lists(app)->ConnectUserCnt() == 1; }));
+  // Same-process phones share the rename event, so the peer's entry may be refetched meanwhile.
+  ASSERT_TRUE(
+      TickUntil([&] { return Lists(app)->AvatarSpawners().size() == 1 && Lists(app)->ConnectUserCnt() == 1; }));
   EXPECT_EQ(Lists(app)->GetUserNickName(std::to_string(kPeer)), "");
   EXPECT_EQ(Lists(app)->AvatarSpawners().size(), 1u);
 }

@@ -51,6 +51,17 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     });
   }
 
+  void TearDown() override {
+    // As the full clean-up does: the runner's end is expected, so no return to the lobby follows
+    // into the next test.
+    if (SessionManager* sessions = SessionManager::GetInstance()) {
+      if (SessionRunner* runner = sessions->SRunner()) runner->DontCheckDestroy();
+      sessions->ShutDown({}, false);
+      SessionManager::CleanUpInstance();
+    }
+    NetworkManagerTest::TearDown();
+  }
+
   // Signed in with the outfit stored, and the client root's player dressed in it.
   Player* SignInWith(const AvatarSave& current) {
     AvatarSet set;

@@ -42,14 +42,23 @@ void SessionGuestManager::Spawned() {
   if (IsAppSessionRunner(Runner())) {
     SessionManager* sessions = SessionManager::Instance();
     sessions->SetGuestManager(this);
-      if (sessions->IsShutdown()) sessions->SetIsShutDown(false);
+    if (sessions->IsShutdown()) sessions->SetIsShutDown(false);
+    InteractionModule::SetDoorRpcSender(&SendDoor);
   }
   OnJoinedUserRpc(std::to_string(OwnUserSeqNo()));
 }
 
 void SessionGuestManager::Despawned(Engine::NetworkRunner* /*runner*/, bool /*hasState*/) {
-  if (SessionManager* sessions = SessionManager::GetInstance(); sessions && sessions->GuestManager() == this)
+  if (SessionManager* sessions = SessionManager::GetInstance(); sessions && sessions->GuestManager() == this) {
     sessions->SetGuestManager(nullptr);
+    InteractionModule::SetDoorRpcSender({});
+  }
+}
+
+void SessionGuestManager::SendDoor(const std::string& userSeqNo, Engine::Vector3 origin, Engine::Vector3 direction) {
+  SessionManager* sessions = SessionManager::GetInstance();
+  if (SessionGuestManager* guests = sessions ? sessions->GuestManager() : nullptr)
+    guests->InteractDoorRpc(userSeqNo, origin, direction);
 }
 
 std::int32_t SessionGuestManager::OwnUserSeqNo() const { return SessionLocalUserSeqNo(Runner()); }
@@ -77,10 +86,8 @@ void SessionGuestManager::OnInteractDoor(std::string userSeqNo, Engine::Vector3 
   // The sender worked the door itself; the number in the call decides nothing.
   if (info.IsInvokeLocal || info.Source == Runner()->LocalPlayer()) return;
   if (TooLong(userSeqNo, kMaxUserSeqNoBytes, "InteractDoorRpc") || !IsAppSessionRunner(Runner())) return;
-  Client* client = Client::GetInstance();
-  Player* player = client ? client->Player() : nullptr;
-  if (InteractionModule* doors = player ? player->interactionModule.get() : nullptr)
-    doors->InteractDoor(Engine::Ray(origin, direction), false);
+  const std::int32_t sender = SenderUserSeqNo(info);
+  if (sender >= 0) InteractionModule::ReplayDoorTap(std::to_string(sender), Engine::Ray(origin, direction));
 }
 
 void SessionGuestManager::OnKickOut(std::string userSeqNo, Engine::RpcInfo info) {

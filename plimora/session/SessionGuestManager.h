@@ -57,7 +57,7 @@ class SessionGuestManager : public Engine::NetworkBehaviour {
   // 9: soil index, tree type.
   Engine::RpcMethod<Self, std::int32_t, MiboFarmTreeType> OnPlantTreeguestFarmRpc{this, kAll, kEveryone,
                                                                                   &Self::OnPlantTree};
-  // 10: gate index.
+  // 10: gate index; obeyed only from the town's owner.
   Engine::RpcMethod<Self, std::int32_t> OnMiboTownBarrierGateUnlockRpc{this, kAll, kEveryone, &Self::OnGateUnlock};
   // 11: the announcing user's number; not run on the sender.
   Engine::RpcMethod<Self, std::string> OnJoinedUserRpc{this, kAll, kEveryone, &Self::OnJoinedUser,
@@ -78,6 +78,8 @@ class SessionGuestManager : public Engine::NetworkBehaviour {
   bool IsFromHost(const Engine::RpcInfo& info) const;
   std::int32_t OwnUserSeqNo() const;
   static bool TooLong(const std::string& text, std::size_t limit, const char* call);
+  // Where the interaction module's door taps go while this client holds the session's object.
+  static void SendDoor(const std::string& userSeqNo, Engine::Vector3 origin, Engine::Vector3 direction);
 
   void OnInteractDoor(std::string userSeqNo, Engine::Vector3 origin, Engine::Vector3 direction, Engine::RpcInfo info);
   void OnKickOut(std::string userSeqNo, Engine::RpcInfo info);
@@ -88,7 +90,7 @@ class SessionGuestManager : public Engine::NetworkBehaviour {
   void OnPlayDefaultTreeAnimation(std::int32_t treeId, std::int32_t level, Engine::RpcInfo info);
   void OnUpdateFarmAnimation(std::int32_t treeId, std::int32_t parameter, Engine::RpcInfo info);
   void OnPlantTree(std::int32_t soilIndex, MiboFarmTreeType type, Engine::RpcInfo info);
-  void OnGateUnlock(std::int32_t gateIndex);
+  void OnGateUnlock(std::int32_t gateIndex, Engine::RpcInfo info);
   void OnJoinedUser(std::string userSeqNo, Engine::RpcInfo info);
   void OnMoveToTeacher(Engine::RpcInfo info);
   void KickedOut();

@@ -4,6 +4,7 @@
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/media/PlimoraSceneManager.h"
 #include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionLocalUser.h"
 #include "plimora/world/MiboTown.h"
 
 namespace Plimora {
@@ -57,10 +58,11 @@ void SessionGuestManager::OnPlantTree(std::int32_t soilIndex, MiboFarmTreeType t
   if (Soil* soil = farm ? farm->SoilAt(soilIndex) : nullptr) soil->PlantTreeForGuest(soilIndex, type);
 }
 
-void SessionGuestManager::OnGateUnlock(std::int32_t gateIndex) {
+void SessionGuestManager::OnGateUnlock(std::int32_t gateIndex, Engine::RpcInfo info) {
+  if (!IsAppSessionRunner(Runner())) return;
   MiboTown* town = MiboTown::Instance();
-  MiboTownBarrierGateManager* gates = town ? town->barrierGateManager.get() : nullptr;
-  if (MiboTownBarrierGate* gate = gates ? gates->Item(gateIndex) : nullptr) gate->Unlock(true);
+  if (MiboTownBarrierGateManager* gates = town ? town->barrierGateManager.get() : nullptr)
+    gates->UnlockFromSession(gateIndex, SenderUserSeqNo(info));
 }
 
 }  // namespace Plimora

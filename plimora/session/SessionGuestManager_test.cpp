@@ -11,6 +11,7 @@
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/media/PlimoraSceneManager.h"
 #include "plimora/session/SessionObjectsTesting.h"
+#include "plimora/world/InteractionModule.h"
 #include "plimora/world/MiboTown.h"
 
 namespace Plimora {
@@ -102,6 +103,12 @@ TEST_F(SessionGuestManagerTest, ADoorIsReplayedOnTheOthersAndSkippedByItsRealSen
   own->InteractDoorRpc(std::to_string(OwnUser()), origin, forward);
   TickFor(std::chrono::milliseconds(150));
   EXPECT_TRUE(door->IsOpen()) << "the app sent this one and worked the door itself";
+
+  // The app's own tap goes out through the session's object and comes back to nobody here.
+  player->interactionModule->InteractDoor(Engine::Ray(origin, forward), true);
+  EXPECT_FALSE(door->IsOpen());
+  TickFor(std::chrono::milliseconds(150));
+  EXPECT_FALSE(door->IsOpen());
 }
 
 TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFromTheHost) {
@@ -171,9 +178,12 @@ TEST_F(SessionGuestManagerTest, AGateUnlocksByItsIndexAndAnIndexOffTheListUnlock
   for (int i = 0; i < 2; ++i)
     gates->MiboTownBarrierGates.emplace_back(Engine::GameObject::Create("Gate")->AddComponent<MiboTownBarrierGate>());
   townObject->AddComponent<MiboTown>()->barrierGateManager = gates;
-  for (int index : {-1, 2, 1}) onOther->OnMiboTownBarrierGateUnlockRpc(index);
+  Engine::LogCapture log;
+  onOther->OnMiboTownBarrierGateUnlockRpc(0);  // not the town's owner
+  for (int index : {-1, 2, 1}) onHost->OnMiboTownBarrierGateUnlockRpc(index);
   ASSERT_TRUE(TickUntil([&] { return gates->MiboTownBarrierGates[1]->IsUnlocked(); }));
   EXPECT_FALSE(gates->MiboTownBarrierGates[0]->IsUnlocked());
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "from user " + std::to_string(kOther) + " refused"));
 }
 
 TEST_F(SessionGuestManagerTest, AnyClientMayCallTheClassButOnlyTheHostsCallIsObeyed) {

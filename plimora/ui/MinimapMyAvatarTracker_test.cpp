@@ -63,6 +63,12 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     ASSERT_TRUE(controller->Show());
   }
 
+  void TearDown() override {
+    // The app's session ends as expected, so no return to the lobby runs into the next test.
+    if (SessionManager* sessions = SessionManager::GetInstance()) sessions->SRunner()->DontCheckDestroy();
+    MinimapTest::TearDown();
+  }
+
   // Joins with the access token of the user signed in at the time: two users of one process, one after
   // the other; the sign-in of the test's own is back in place afterwards.
   // The app's own client runs on the session manager's runner object.
@@ -72,10 +78,14 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     Network::ResSignIn record;
     record.authInfo.accessToken = Engine::Realtime::TestToken(user);
     signedIn.SetSignInV2Info(record);
-    Engine::GameObject* go =
-        isApp ? SessionManager::Instance()->SRunner()->gameObject() : Engine::GameObject::Create("Runner");
-    Engine::DontDestroyOnLoad(go);
-    auto* runner = go->AddComponent<Engine::NetworkRunner>();
+    Engine::NetworkRunner* runner = nullptr;
+    if (isApp) {
+      runner = SessionManager::Instance()->SRunner()->Runner();
+    } else {
+      Engine::GameObject* go = Engine::GameObject::Create("Runner");
+      Engine::DontDestroyOnLoad(go);
+      runner = go->AddComponent<Engine::NetworkRunner>();
+    }
     Engine::StartGameArgs args;
     args.SessionName = "class";
     args.AccessToken = signedIn.accessToken().value_or("");

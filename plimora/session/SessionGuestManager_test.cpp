@@ -186,6 +186,35 @@ TEST_F(SessionGuestManagerTest, AGateUnlocksByItsIndexAndAnIndexOffTheListUnlock
   EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "from user " + std::to_string(kOther) + " refused"));
 }
 
+TEST_F(SessionGuestManagerTest, AZoneBoughtInASessionOpensThroughTheCallOnlyForTheTownsOwner) {
+  Engine::GameObject* townObject = Engine::GameObject::Create("MiboTown");
+  auto* gates = townObject->AddComponent<MiboTownBarrierGateManager>();
+  for (int i = 0; i < 2; ++i) {
+    Engine::GameObject* gate = Engine::GameObject::Create("Gate", townObject->transform());
+    gate->AddComponent<Engine::BoxCollider>();
+    gates->MiboTownBarrierGates.emplace_back(gate->AddComponent<MiboTownBarrierGate>());
+  }
+  townObject->AddComponent<MiboTown>()->barrierGateManager = gates;
+  gates->InitAllElements();
+  backend.Script("Space/SetTownArea", Network::Reply::Envelope(200, "ok"));
+  const struct Case {
+    int gate;
+    std::int32_t host;  // -1: the app's own town
+    bool opens;
+  } cases[] = {{0, kHost, false}, {1, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gate);
+    SessionManager::Instance()->SetHostUserSeqNo(c.host);
+    Engine::LogCapture log;
+    MiboTownBarrierGate* gate = gates->MiboTownBarrierGates[c.gate].get();
+    gate->TryUnlockZone();
+    ASSERT_TRUE(TickUntil([] { return !MiboTownBarrierGate::IsPurchasing(); }));
+    TickFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(!gate->GetComponent<Engine::BoxCollider>()->enabled(), c.opens);
+    EXPECT_EQ(log.Contains(Engine::LogType::Warning, "refused"), !c.opens) << "the own call is checked too";
+  }
+}
+
 TEST_F(SessionGuestManagerTest, AnyClientMayCallTheClassButOnlyTheHostsCallIsObeyed) {
   Engine::GameObject::Create("RoadEducationTown")->AddComponent<RoadEducationTown>();
   Engine::LogCapture log;

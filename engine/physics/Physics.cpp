@@ -94,7 +94,8 @@ void Physics::SyncTransforms() { detail::PhysicsWorld::Get().SyncTransforms(); }
 
 // ---- Ray casts ----
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction query) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction query) {
   RaycastHit hit;
   return Raycast(origin, direction, hit, maxDistance, layerMask, query);
 }
@@ -140,7 +141,8 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
   return SphereSweep(origin, radius, direction, hitInfo, maxDistance, layerMask, query);
 }
 
-bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask, QueryTriggerInteraction query) {
+bool Physics::SphereCast(const Ray& ray, float radius, float maxDistance, int layerMask,
+                         QueryTriggerInteraction query) {
   RaycastHit hit;
   return SphereSweep(ray.origin, radius, ray.direction, hit, maxDistance, layerMask, query);
 }
@@ -172,7 +174,8 @@ bool Physics::BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, Ra
                       Quaternion orientation, float maxDistance, int layerMask, QueryTriggerInteraction query) {
   if (!Prepare(direction)) return false;
   btBoxShape box = MakeBox(halfExtents);
-  return detail::SweepClosest(box, center, orientation, direction, maxDistance, Filter(layerMask, query), true, hitInfo);
+  return detail::SweepClosest(box, center, orientation, direction, maxDistance, Filter(layerMask, query), true,
+                              hitInfo);
 }
 
 std::vector<RaycastHit> Physics::BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,

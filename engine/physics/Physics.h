@@ -49,13 +49,16 @@ class Physics {
 
   // ---- Ray casts: the nearest hit, every hit (one per collider), or every hit into a buffer ----
   static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(Vector3 origin, Vector3 direction, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Ray& ray, float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                       QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                             int layerMask = DefaultRaycastLayers,
                                             QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
@@ -73,21 +76,26 @@ class Physics {
                          float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
                          QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool SphereCast(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
-                         int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                         int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool SphereCast(const Ray& ray, float radius, RaycastHit& hitInfo, float maxDistance = Mathf::Infinity,
-                         int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                         int layerMask = DefaultRaycastLayers,
+                         QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> SphereCastAll(Vector3 origin, float radius, Vector3 direction,
-                                               float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,
+                                               float maxDistance = Mathf::Infinity,
+                                               int layerMask = DefaultRaycastLayers,
                                                QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> SphereCastAll(const Ray& ray, float radius, float maxDistance = Mathf::Infinity,
                                                int layerMask = DefaultRaycastLayers,
                                                QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction,
                       Quaternion orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static bool BoxCast(Vector3 center, Vector3 halfExtents, Vector3 direction, RaycastHit& hitInfo,
                       Quaternion orientation = Quaternion::identity(), float maxDistance = Mathf::Infinity,
-                      int layerMask = DefaultRaycastLayers, QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
+                      int layerMask = DefaultRaycastLayers,
+                      QueryTriggerInteraction query = QueryTriggerInteraction::UseGlobal);
   static std::vector<RaycastHit> BoxCastAll(Vector3 center, Vector3 halfExtents, Vector3 direction,
                                             Quaternion orientation = Quaternion::identity(),
                                             float maxDistance = Mathf::Infinity, int layerMask = DefaultRaycastLayers,

@@ -17,7 +17,8 @@ class OverlapGather : public btCollisionWorld::ContactResultCallback {
   }
   btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
-    const btCollisionObject* other = a->getCollisionObject() == probe_ ? b->getCollisionObject() : a->getCollisionObject();
+    const btCollisionObject* other =
+        a->getCollisionObject() == probe_ ? b->getCollisionObject() : a->getCollisionObject();
     if (point.getDistance() <= 0) found.push_back(PhysicsWorld::ColliderOf(other));
     return 0;
   }

@@ -35,8 +35,12 @@ struct ChatUser : IChatClientListener {
       stillKnown = client.TryGetChannel(c) != nullptr;
     }
   }
-  void OnUserSubscribed(const std::string& c, const std::string& u) override { userEvents.push_back("+" + c + ":" + u); }
-  void OnUserUnsubscribed(const std::string& c, const std::string& u) override { userEvents.push_back("-" + c + ":" + u); }
+  void OnUserSubscribed(const std::string& c, const std::string& u) override {
+    userEvents.push_back("+" + c + ":" + u);
+  }
+  void OnUserUnsubscribed(const std::string& c, const std::string& u) override {
+    userEvents.push_back("-" + c + ":" + u);
+  }
 
   bool Connect() { return client.Connect("plimora-chat", "1.0", {userId, Realtime::TestToken(std::stoi(userId))}); }
 

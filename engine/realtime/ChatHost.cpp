@@ -29,7 +29,8 @@ WireStatus ChatHost::Handle(PeerId peer, const FrameView& f) {
     case MessageType::ChatSubscribe: {
       ChatSubscribeMsg msg;
       if (status = Decode(f.payload, f.size, msg); !status.ok()) return status;
-      if (msg.channels.size() > kMaxChannelsPerCall) return WireStatus::Fail(WireCode::TooLarge, "too many channels", 0);
+      if (msg.channels.size() > kMaxChannelsPerCall)
+        return WireStatus::Fail(WireCode::TooLarge, "too many channels", 0);
       Subscribe(peer, msg);
       return status;
     }

@@ -1,6 +1,6 @@
 // The records of the letter, post-it and work-memo requests: one letter (a message on the wire), one
-// post-it memo, one office work memo, and the results that carry them. Every field is text; read states are "Y" or "N". Plain
-// records read by the JSON reader; any thread.
+// post-it memo, one office work memo, and the results that carry them. Every field is text; read states are "Y" or "N".
+// Plain records read by the JSON reader; any thread.
 #pragma once
 
 #include <string>

@@ -330,7 +330,8 @@ class MiboNetworkManager final : public NetworkBase {
   // A JSON document read into T (defined in MiboNetworkManagerTyped.h).
   template <class T>
   Engine::Task<std::optional<T>> RequestObject(std::string url, OnErrorAction onError = {});
-  Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url, OnErrorAction onError = {}) override;
+  Engine::Task<std::shared_ptr<Engine::AudioClip>> RequestAudioClip(std::string url,
+                                                                    OnErrorAction onError = {}) override;
   Engine::Task<std::shared_ptr<Engine::Texture2D>> RequestTexture(std::string url, OnErrorAction onError = {}) override;
   // Replaces an existing file; the caller builds savePath from trusted parts (SafePath).
   Engine::Task<bool> RequestFile(std::string url, std::filesystem::path savePath, OnErrorAction onError = {}) override;

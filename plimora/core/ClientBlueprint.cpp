@@ -92,7 +92,8 @@ void Client::BuildTemplate(Engine::GameObject& root) {
 
   Engine::RectTransform* controls = UIBuild::StretchChild("PlayerControlUI", top);
   auto* control = controls->gameObject()->AddComponent<Plimora::PlayerControlUI>();
-  Engine::RectTransform* joystick = UIBuild::Child("Joystick", controls, {250, 250}, {283, 170}, bottomLeft, bottomLeft);
+  Engine::RectTransform* joystick =
+      UIBuild::Child("Joystick", controls, {250, 250}, {283, 170}, bottomLeft, bottomLeft);
   UIBuild::Fill(*joystick->gameObject(), Engine::Color(1, 1, 1, 0.3f));
   control->_joystickHandle = Part("Handle", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
   auto* stick = joystick->gameObject()->AddComponent<JoystickController>();

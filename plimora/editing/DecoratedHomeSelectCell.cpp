@@ -138,8 +138,8 @@ void DecoratedHomeSelectCell::ShowTexts(bool shown) {
 
 void DecoratedHomeSelectCell::OnClickBuyBtn() {
   Engine::Ref<DecoratedHomeSelectCell> self(this);
-  (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(WithNumber(kBuyQuestion, Price(_slotNum))) |
-   UI::addConfirmButtonClicked([self] {
+  (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
+   UI::setContent(WithNumber(kBuyQuestion, Price(_slotNum))) | UI::addConfirmButtonClicked([self] {
      if (self) self->Buy();
    }) |
    UI::showCancelButton())

@@ -148,7 +148,8 @@ TEST_F(DecoratedHomeSelectUITest, EachModeShowsItsOwnButtons) {
     screen->OnClickClose();
   }
   ASSERT_TRUE(TickUntil([&] { return backend.Requests("Usage/CreateUserMenuUsage").size() >= 6; }));
-  for (const auto& request : backend.Requests("Usage/CreateUserMenuUsage")) EXPECT_EQ(request.Field("menuCode"), "2227");
+  for (const auto& request : backend.Requests("Usage/CreateUserMenuUsage"))
+    EXPECT_EQ(request.Field("menuCode"), "2227");
 }
 
 TEST_F(DecoratedHomeSelectUITest, SavingNamesTheSlotCapturesItsThumbnailAndUploadsBothFiles) {

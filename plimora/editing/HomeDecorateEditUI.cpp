@@ -104,7 +104,8 @@ void HomeDecorateEditUI::OnSave() {
 
 void HomeDecorateEditUI::OnClickSlotSaveBtn() {
   if (!_slotSaveUI) _slotSaveUI = Engine::FindObjectOfType<DecoratedHomeSelectUI>(true);
-  if (DecoratedHomeSelectUI* slots = _slotSaveUI.get()) slots->Show(DecoratedHomeSelectUI::UIType::Save, false, nullptr);
+  if (DecoratedHomeSelectUI* slots = _slotSaveUI.get())
+    slots->Show(DecoratedHomeSelectUI::UIType::Save, false, nullptr);
 }
 
 void HomeDecorateEditUI::OnClickThumbnailCaptureConfirm() {

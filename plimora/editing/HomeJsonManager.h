@@ -66,7 +66,9 @@ class HomeJsonManager : public ISingleton<HomeJsonManager> {
   // Another family's file, loaded for a visited host, lies in that host's folder.
   static std::filesystem::path FamilyHomeJsonFilePath(std::int32_t familySeqNo);
   static bool IsExistFamilyHomeJson();
-  static bool IsExistUserFamilyHomeJson(std::int32_t familySeqNo) { return IsFile(FamilyHomeJsonFilePath(familySeqNo)); }
+  static bool IsExistUserFamilyHomeJson(std::int32_t familySeqNo) {
+    return IsFile(FamilyHomeJsonFilePath(familySeqNo));
+  }
   static std::string GetGroundJsonFileName(std::int32_t userSeqNo, std::int32_t groundIdx);
   // The name before its first ".".
   static std::string GetGroundJsonFileNameNotExt(std::int32_t userSeqNo, std::int32_t groundIdx);
@@ -96,7 +98,8 @@ class HomeJsonManager : public ISingleton<HomeJsonManager> {
   // Empty SaveData clears the single home instead.
   static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data);
   // The same for a visited host's folder.
-  static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data, const std::filesystem::path& folder);
+  static Engine::Status DownLoadTwinFile(const Network::DwellprintServerData& data,
+                                         const std::filesystem::path& folder);
   static Engine::Status DownLoadFamilyFile(const Network::DwellprintServerData& data);
   static Engine::Status DownLoadFile(const Network::DwellprintServerData& data, std::string_view fileName);
   // A ground of the user's own folder must carry a ground file name, so no ground replaces the
@@ -145,7 +148,8 @@ class HomeJsonManager : public ISingleton<HomeJsonManager> {
   static std::filesystem::path FolderOfFamily(std::int32_t familySeqNo);
   static bool IsFile(const std::filesystem::path& path);
   static void Remove(const std::filesystem::path& file);
-  static Engine::Status WriteHomeFile(const std::filesystem::path& folder, std::string_view name, std::string_view text);
+  static Engine::Status WriteHomeFile(const std::filesystem::path& folder, std::string_view name,
+                                      std::string_view text);
 
   std::array<std::optional<DecoratedHomeInfo>, kDecoratedSlots> _decoratedHomeInfos;
 };

@@ -46,8 +46,9 @@ class MiboTownEditor : public Engine::Behaviour {
   std::vector<Engine::Ref<EditableObject>>& EditableObjects() { return _editableObjects; }
   // The collider is the edit collider of one of them.
   bool IsInEditCol(const Engine::Collider* collider) const {
-    return collider && std::any_of(_editableObjects.begin(), _editableObjects.end(),
-                                   [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
+    return collider &&
+           std::any_of(_editableObjects.begin(), _editableObjects.end(),
+                       [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
   }
 
   // The town file last handed over by the town scene, none after a clear.

@@ -1,6 +1,6 @@
 // PlimoraDecorateEditUI: the managed root panel of an edit scene, carrying its decorate panel and
-// its props controller (both start hidden) and, in the town, the town decorate panel. One per edit scene, opened through the UI manager.
-// Owned by its GameObject; main thread only.
+// its props controller (both start hidden) and, in the town, the town decorate panel. One per edit scene, opened
+// through the UI manager. Owned by its GameObject; main thread only.
 #pragma once
 
 #include "engine/core/Ref.h"

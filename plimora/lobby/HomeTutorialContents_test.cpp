@@ -39,6 +39,10 @@ class HomeTutorialContentsTest : public Testing::HomeTest {
     manager = TutorialManager::Instance();
     engine.Frames(1);
   }
+  void TearDown() override {
+    Testing::EndOpenTalks(engine);
+    HomeTest::TearDown();
+  }
   // The fresh home entered while the tutorial runs at that home progress.
   HomeManager* EnterAt(int homeProgress) {
     manager->SetTutorialStarted(true);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/Player.h"
@@ -57,6 +58,13 @@ class TalkDriver {
   Engine::TestEngine& engine_;
 };
 
+// A talk whose box is still there when a test ends would leave its waiters for ever unresumed once
+// the engine resets: its boxes go while frames still run, and the cancelled waits end.
+inline void EndOpenTalks(Engine::TestEngine& engine) {
+  for (NPCDialogUI* dialog : Engine::FindObjectsOfType<NPCDialogUI>()) Engine::DestroyImmediate(dialog->gameObject());
+  engine.Frames(3);
+}
+
 class TutorialTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
@@ -71,6 +79,10 @@ class TutorialTest : public Network::NetworkManagerTest {
     client = Plimora::Client::Instance();
     manager = TutorialManager::Instance();
     engine.Frames(1);
+  }
+  void TearDown() override {
+    EndOpenTalks(engine);
+    NetworkManagerTest::TearDown();
   }
 
   // The live content as its type, or null.

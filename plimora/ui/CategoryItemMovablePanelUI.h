@@ -77,7 +77,8 @@ class CategoryItemMovablePanelUI : public ToggleItemPanelUI<TUIItem, TModel> {
   void Init() override {
     if (!_categorytoggles && _categoryToggleGroup) {
       _categorytoggles.emplace();
-      for (Engine::Toggle* toggle : _categoryToggleGroup->gameObject()->template GetComponentsInChildren<Engine::Toggle>(true)) {
+      for (Engine::Toggle* toggle :
+           _categoryToggleGroup->gameObject()->template GetComponentsInChildren<Engine::Toggle>(true)) {
         toggle->SetGroup(_categoryToggleGroup.get());
         _categoryToggleGroup->RegisterToggle(toggle);
         _categorytoggles->emplace_back(toggle);
@@ -88,7 +89,8 @@ class CategoryItemMovablePanelUI : public ToggleItemPanelUI<TUIItem, TModel> {
   void BindEvent() override {
     ToggleItemPanelUI<TUIItem, TModel>::BindEvent();
     for (Engine::Toggle* toggle : CategoryToggles())
-      categoryListeners_.emplace_back(toggle, toggle->onValueChanged.AddListener([this](bool on) { OnCategoryToggleValueChanged(on); }));
+      categoryListeners_.emplace_back(
+          toggle, toggle->onValueChanged.AddListener([this](bool on) { OnCategoryToggleValueChanged(on); }));
     if (_panelOpenButton) openListener_ = _panelOpenButton->onClick.AddListener([this] { OnOpenPanel(); });
     if (_panelCloseButton) closeSideListener_ = _panelCloseButton->onClick.AddListener([this] { OnClosePanel(); });
     if (PageController* pages = _pageControllerData.Controller()) {

@@ -66,6 +66,9 @@ Engine::Task<> DialogNPCTalkPlayer::PlayEventTalk(std::string npcName, std::stri
     run->cancelAction = std::move(cancelAction);
     ShowLine(run, 0);
     Engine::Task<> ended = run->done.GetTask();
+    // Only the open box keeps the talk: a box that goes with its scene cancels the wait instead of
+    // leaving this frame waiting for ever.
+    run.reset();
     co_await ended;
   }
   if (onTalkEnd) onTalkEnd();

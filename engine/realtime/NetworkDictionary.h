@@ -35,6 +35,8 @@ class NetworkDictionary {
   static constexpr int WordCount = 3 + Slots * SlotWords;
 
   explicit NetworkDictionary(int32_t* words) : words_(words) {}
+  // The table as it sits in the block, for comparing whole tables without decoding them.
+  const int32_t* Words() const { return words_; }
 
   int Count() const { return words_[0] < 0 ? 0 : words_[0] > Capacity ? Capacity : words_[0]; }
   std::optional<V> Get(const K& key) const {

@@ -1,9 +1,14 @@
 // Pet: the user's pet in the world. So far its owner and record, its start place beside the owner,
-// where the client root puts it after a spawn, and whether it follows; moving, care, decorations and
-// chat come with the pets' own work. Owned by its GameObject; main thread only.
+// where the client root puts it after a spawn, whether it follows, the item numbers of its four
+// decorations, its animator states and the hug and hide moments a session shares; moving, care,
+// the decoration items themselves and chat come with the pets' own work. Owned by its GameObject;
+// main thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
@@ -30,9 +35,33 @@ class Pet : public Engine::Behaviour {
   void SetShouldFollowPlayer(bool follow) { _isFollowing = follow; }
   const PetData& Info() const { return _info; }
 
+  // Each replaces one decoration by the item of that number.
+  void SetNecklase(std::int32_t seqNo) { _decoration.necklase = seqNo; }
+  void SetCap(std::int32_t seqNo) { _decoration.cap = seqNo; }
+  void SetCloth(std::int32_t seqNo) { _decoration.cloth = seqNo; }
+  void SetShoes(std::int32_t seqNo) { _decoration.shoes = seqNo; }
+  const PetDecorationInfo& Decoration() const { return _decoration; }
+
+  // Clears the animator's triggers, sets the named one and raises OnFinishSetAnimatorStateEvent.
+  void OnSetAnimatorState(const std::string& name);
+  void HugToClient();
+  void PlayIdleAni();
+  // The animator state set last and the animations played, as the pet's own record of them.
+  const std::string& LastAnimatorState() const { return _lastAnimatorState; }
+  int HugsPlayed() const { return _hugsPlayed; }
+  int IdlesPlayed() const { return _idlesPlayed; }
+
+  Engine::Event<const std::string&> OnFinishSetAnimatorStateEvent;
+  Engine::Event<> OnStartHugEvent;
+  Engine::Event<> OnFinishHideEvent;
+
  private:
   bool _isFollowing = true;
   PetData _info;
+  PetDecorationInfo _decoration;
+  std::string _lastAnimatorState;
+  int _hugsPlayed = 0;
+  int _idlesPlayed = 0;
 };
 
 }  // namespace Plimora

@@ -51,7 +51,7 @@ void SessionCallback::OnSceneLoadStart(Engine::NetworkRunner* /*runner*/) {
 
 void SessionCallback::OnSceneLoadDone(Engine::NetworkRunner* runner) {
   if (!_spawnedObj) {
-    if (Engine::NetworkObject* spawned = SpawnByPath(runner, SessionNetworkPrefabs::kAvatarSpawner)) {
+    if (Engine::NetworkObject* spawned = SpawnByPath(runner, SessionNetworkPrefabs::kSpawner)) {
       _spawnedObj = spawned->GetComponent<SessionAvatarSpawnerController>();
       Engine::DontDestroyOnLoad(spawned->gameObject());
     }

@@ -7,6 +7,7 @@
 #include "engine/core/WallClock.h"
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkRunner.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionTesting.h"
@@ -74,13 +75,14 @@ TEST_F(SessionCallbackTest, TheMasterSpawnsTheGuestManagerAndEveryClientOneSpawn
   ASSERT_TRUE(TickUntil([&] { return Count<SessionGuestManager>(peer) == 1; }));
   engine.Frames(10);
   EXPECT_EQ(Count<SessionGuestManager>(Runner()), 1) << "a joiner that is not the master spawns none";
-  // The master's object carries the calls; a joiner's call from its copy is dropped.
+  // The master's object carries the calls; a joiner that is not the host is not obeyed.
+  Engine::GameObject::Create("RoadEducationTown")->AddComponent<RoadEducationTown>();
   for (Engine::NetworkObject* o : peer->Objects()) {
     if (auto* guests = o->GetComponent<SessionGuestManager>()) {
       Engine::LogCapture log;
       guests->MoveToTeacherRpc();
       FramesFor(150);
-      EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not an allowed sender"));
+      EXPECT_FALSE(log.Contains(Engine::LogType::Log, "[RoadEducationTown] MoveToTeacher"));
     }
   }
   EXPECT_EQ(Count<SessionAvatarSpawnerController>(Runner()), 1);

@@ -187,6 +187,8 @@ class SessionManager : public ISingleton<SessionManager> {
   void GotoUserGround();
   void GotoUserFamilyHome();
   void GoToMediaRoom();
+  // Ends a visit: Single mode without a host, and the full clean-up change to the lobby scene.
+  void LeaveUserSession();
 
   bool CleanUp(bool force) override;
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "plimora/core/ChangeSceneHelper.h"
 #include "plimora/session/SessionManager.h"
 
 namespace Plimora {
@@ -19,5 +20,10 @@ void SessionManager::GotoUserFamilyHome() {
 }
 
 void SessionManager::GoToMediaRoom() { Engine::Debug::Log("[SessionManager] GoToMediaRoom"); }
+
+void SessionManager::LeaveUserSession() {
+  SetMode(SessionMode::Single);
+  ChangeSceneHelper::CleanupObjectsAndChangeScene("MiboLobby");
+}
 
 }  // namespace Plimora

@@ -1,28 +1,75 @@
 #include "plimora/session/SessionNetworkPrefabs.h"
 
-#include "engine/core/GameObject.h"
+#include <string>
+
+#include "engine/assets/Blueprints.h"
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkPrefabTable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "plimora/avatar/Avatar.h"
+#include "plimora/avatar/AvatarNameTag.h"
+#include "plimora/companions/Pet.h"
+#include "plimora/companions/PetTypes.h"
+#include "plimora/session/SessionAvatarController.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionPetController.h"
 
 namespace Plimora {
 namespace {
 
-template <class T>
-void RegisterOne(const char* path, bool masterClientObject) {
+// A template registered as a blueprint first, so that loads by path and spawns share one object.
+void RegisterNetworked(const std::string& path, Engine::BlueprintBuilder builder) {
   if (Engine::NetworkPrefabTable::Find(path)) return;
-  Engine::GameObject* prefab = Engine::GameObject::Create(path);
-  prefab->AddComponent<Engine::NetworkObject>()->SetIsMasterClientObject(masterClientObject);
-  prefab->AddComponent<T>();
-  Engine::NetworkPrefabTable::Register(path, prefab);
+  if (!Engine::Blueprints::IsRegistered(path)) Engine::Blueprints::Register(path, std::move(builder));
+  Engine::NetworkPrefabTable::Register(path, Engine::Blueprints::Get(path));
+}
+
+// The networked avatar has a template of its own: the player's plain bodies load the avatar
+// blueprint of the same path, which carries no networked parts.
+void RegisterAvatar() {
+  if (Engine::NetworkPrefabTable::Find(Avatar::kBlueprint)) return;
+  Engine::GameObject* root = Engine::GameObject::Create("MiboAvatarV2", Engine::Blueprints::holder());
+  Avatar::BuildTemplate(*root);
+  root->AddComponent<Engine::NetworkObject>();
+  root->AddComponent<SessionAvatarController>();
+  Engine::NetworkPrefabTable::Register(Avatar::kBlueprint, root);
+}
+
+void BuildNameTag(Engine::GameObject& root) {
+  auto* rect = root.AddComponent<Engine::RectTransform>();
+  rect->SetSizeDelta({150, 60});
+  root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  auto* tag = root.AddComponent<AvatarNameTag>();
+  tag->_rect = rect;
+  Engine::GameObject* label = Engine::GameObject::Create("Label", root.transform());
+  label->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 60});
+  tag->_avatarNickName = label->AddComponent<Engine::Text>();
 }
 
 }  // namespace
 
 void SessionNetworkPrefabs::Register() {
-  RegisterOne<SessionGuestManager>(kGuestManager, true);
-  RegisterOne<SessionAvatarSpawnerController>(kAvatarSpawner, false);
+  RegisterAvatar();
+  RegisterNetworked(kSpawner, [](Engine::GameObject& root) {
+    root.AddComponent<Engine::NetworkObject>();
+    root.AddComponent<SessionAvatarSpawnerController>();
+  });
+  RegisterNetworked(kGuestManager, [](Engine::GameObject& root) {
+    root.AddComponent<Engine::NetworkObject>()->SetIsMasterClientObject(true);
+    root.AddComponent<SessionGuestManager>();
+  });
+  for (std::int32_t type = PetTypes::First; !PetTypes::Name(type).empty(); ++type) {
+    RegisterNetworked(kPetPrefix + std::string(PetTypes::Name(type)), [](Engine::GameObject& root) {
+      root.AddComponent<Engine::NetworkObject>();
+      root.AddComponent<Pet>();
+      root.AddComponent<SessionPetController>();
+    });
+  }
+  if (!Engine::Blueprints::IsRegistered(SessionAvatarController::kNameTagBlueprint))
+    Engine::Blueprints::Register(SessionAvatarController::kNameTagBlueprint, &BuildNameTag);
 }
 
 }  // namespace Plimora

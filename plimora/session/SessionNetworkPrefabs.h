@@ -1,16 +1,20 @@
-// SessionNetworkPrefabs: the network prefab paths of the session's networked templates, and their
-// registration with the realtime layer, so that every client spawns and finds them under the same
-// path. Register is idempotent; main thread only.
+// SessionNetworkPrefabs: registers the session's networked templates under their paths: the avatar,
+// the avatar spawner, the guest manager, a pet of every type, and the avatars' name tag. Every client
+// registers the same paths, so all agree on the templates' ids. Register may be called again; what
+// is registered stays. Process-wide; main thread only.
+//
+//   SessionNetworkPrefabs::Register();
+//   runner->Spawn(Engine::NetworkPrefabTable::Find(SessionNetworkPrefabs::kSpawner), ...);
 #pragma once
 
 namespace Plimora {
 
 class SessionNetworkPrefabs {
  public:
-  static constexpr const char* kGuestManager = "Session/SessionGuestManager";
-  static constexpr const char* kAvatarSpawner = "Session/SessionAvatarSpawnerController";
+  static constexpr const char* kSpawner = "_Local/Blueprints/Session/SessionAvatarSpawner";
+  static constexpr const char* kGuestManager = "_Local/Blueprints/Session/SessionGuestManager";
+  static constexpr const char* kPetPrefix = "Essentials/Blueprints/Pets/";
 
-  // Registers the templates not registered yet.
   static void Register();
 };
 

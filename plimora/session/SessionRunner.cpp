@@ -82,12 +82,13 @@ std::optional<std::int32_t> SessionRunner::UserOf(const SessionAvatarSpawnerCont
 // client writes about itself.
 void SessionRunner::AddUserInfo(std::int32_t userSeqNo, const Network::ResGetUserInformation& information) {
   if (!SessionRuns()) return;
-  const bool present = std::any_of(_avatarSpawners.begin(), _avatarSpawners.end(), [&](const auto& spawner) {
-    return spawner && UserOf(*spawner) == userSeqNo;
+  auto spawner = std::find_if(_avatarSpawners.begin(), _avatarSpawners.end(), [&](const auto& candidate) {
+    return candidate && UserOf(*candidate) == userSeqNo;
   });
-  if (!present) return;
+  if (spawner == _avatarSpawners.end()) return;
   UserInfo user(std::to_string(userSeqNo));
-  user.Nickname = information.nickname;
+  // The name the user's own client publishes: a rename reaches the others with the refetch it sends.
+  user.Nickname = (*spawner)->PublishedNickname();
   user.PhoneNo = information.phoneNo;
   user.ProfileImageFilePath = information.profileImageFilePath;
   // A second answer for the same user replaces the first, so the count stays one per user.

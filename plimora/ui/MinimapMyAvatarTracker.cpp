@@ -22,9 +22,8 @@ bool MinimapMyAvatarTracker::CanCallStudents() {
   SessionManager* sessions = SessionManager::GetInstance();
   if (!sessions || sessions->HostUserSeqNo() != Network::MiboNetworkManager::Instance().GetUserData().userSeqNo())
     return false;
-  // The service takes the call only from the holder of the session object's state authority.
-  SessionGuestManager* guests = sessions->GuestManager();
-  return guests && guests->HasStateAuthority();
+  // Any client may send the call; the others obey it only from the host's verified number.
+  return sessions->GuestManager() != nullptr;
 }
 
 void MinimapMyAvatarTracker::Start() {

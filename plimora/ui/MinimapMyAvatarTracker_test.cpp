@@ -48,7 +48,11 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     ASSERT_TRUE(Engine::NetworkPrefabTable::Register(kGuestsPath, guests));
     guests->SetActive(false);
 
-    teacher = Join(1);
+    // The teacher's phone: its signed-in user (1) hosts the class.
+    Network::ResSignIn teacherSignIn;
+    teacherSignIn.userInfo.userSeqNo = 1;
+    Network::MiboNetworkManager::Instance().GetUserData().SetSignInV2Info(teacherSignIn);
+    teacher = Join(1, true);
     student = Join(2);
     Engine::NetworkObject* spawned = teacher->Spawn(guests);
     ASSERT_NE(spawned, nullptr);
@@ -59,17 +63,29 @@ class MinimapMyAvatarTrackerTest : public Testing::MinimapTest {
     ASSERT_TRUE(controller->Show());
   }
 
+  void TearDown() override {
+    // The app's session ends as expected, so no return to the lobby runs into the next test.
+    if (SessionManager* sessions = SessionManager::GetInstance()) sessions->SRunner()->DontCheckDestroy();
+    MinimapTest::TearDown();
+  }
+
   // Joins with the access token of the user signed in at the time: two users of one process, one after
   // the other; the sign-in of the test's own is back in place afterwards.
-  Engine::NetworkRunner* Join(int32_t user) {
+  // The app's own client runs on the session manager's runner object.
+  Engine::NetworkRunner* Join(int32_t user, bool isApp = false) {
     Network::UserData& signedIn = Network::MiboNetworkManager::Instance().GetUserData();
     std::optional<Network::ResSignIn> before = signedIn.signInInfo();
     Network::ResSignIn record;
     record.authInfo.accessToken = Engine::Realtime::TestToken(user);
     signedIn.SetSignInV2Info(record);
-    Engine::GameObject* go = Engine::GameObject::Create("Runner");
-    Engine::DontDestroyOnLoad(go);
-    auto* runner = go->AddComponent<Engine::NetworkRunner>();
+    Engine::NetworkRunner* runner = nullptr;
+    if (isApp) {
+      runner = SessionManager::Instance()->SRunner()->Runner();
+    } else {
+      Engine::GameObject* go = Engine::GameObject::Create("Runner");
+      Engine::DontDestroyOnLoad(go);
+      runner = go->AddComponent<Engine::NetworkRunner>();
+    }
     Engine::StartGameArgs args;
     args.SessionName = "class";
     args.AccessToken = signedIn.accessToken().value_or("");
@@ -128,20 +144,11 @@ TEST_F(MinimapMyAvatarTrackerTest, TheTeachersConfirmedTapCallsEveryOtherClient)
   EXPECT_EQ(Calls(log), 1) << "run by the student's client only";
 }
 
-TEST_F(MinimapMyAvatarTrackerTest, WithoutTheSessionObjectsAuthorityNothingIsSent) {
-  SessionManager* sessions = SessionManager::Instance();
-  sessions->SetGuestManager(nullptr);
-  ASSERT_TRUE(sessions->SetGuestManager(studentGuests));  // the host's client, but not the master
-  EXPECT_FALSE(MinimapMyAvatarTracker::CanCallStudents());
-  MinimapMyAvatarTracker* marker = Marker();
-  EXPECT_FALSE(marker->myIconButton->enabled());
+TEST_F(MinimapMyAvatarTrackerTest, AStudentsCallIsNotObeyed) {
   Engine::LogCapture log;
-  marker->OnClickMyIcon();
-  EXPECT_TRUE(PlimoraUIManager::Instance().ActivePopups().empty());
-  studentGuests->MoveToTeacherRpc();  // the service refuses a sender without authority as well
+  studentGuests->MoveToTeacherRpc();  // the service sends it; the teacher's client ignores a non-host
   Pump([] { return false; }, 150ms);
   EXPECT_EQ(Calls(log), 0);
-  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "not an allowed sender"));
 }
 
 TEST_F(MinimapMyAvatarTrackerTest, OnlyTheHostOfAClassMayCall) {

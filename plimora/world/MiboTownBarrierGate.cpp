@@ -12,6 +12,7 @@
 #include "plimora/core/Client.h"
 #include "plimora/core/TextFormat.h"
 #include "plimora/games/UserPoint.h"
+#include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/world/MiboTown.h"
 #include "plimora/world/MiboTownBarrierGateManager.h"
@@ -190,12 +191,12 @@ Engine::Task<> MiboTownBarrierGate::Purchase(Engine::Ref<MiboTownBarrierGate> se
   if (!self) co_return;
   if (saved) {
     if (UserPoint* points = UserPoint::Instance()) points->LoadUserPointData();
-    // In a session the unlock call is to open the gate on every client, this one included; until
-    // the guest manager carries it, the buyer opens its own gate.
-    if (!SessionManager::Instance()->IsShutdown())
-      Engine::Debug::LogWarning("[MiboTownBarrierGate] no session unlock call; opening gate " +
-                                std::to_string(self->_index) + " here only");
-    self->Unlock(true);
+    // In a session the call opens the gate on every client, this one included.
+    SessionManager* sessions = SessionManager::Instance();
+    if (SessionGuestManager* guests = sessions->IsShutdown() ? nullptr : sessions->GuestManager())
+      guests->OnMiboTownBarrierGateUnlockRpc(self->_index);
+    else
+      self->Unlock(true);
     co_return;
   }
   self->_isUnlocked = false;

@@ -1,0 +1,68 @@
+// The guest manager's calls for shared objects of the space: media screens, the media room's text
+// box, the farm's trees and the town's gates.
+#include "plimora/games/MiboFarmTreeManager.h"
+#include "plimora/media/MediaAssetManager.h"
+#include "plimora/media/PlimoraSceneManager.h"
+#include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionLocalUser.h"
+#include "plimora/world/MiboTown.h"
+
+namespace Plimora {
+namespace {
+
+// The farm's tree in that soil, or null outside the farm.
+MiboFarmTree* TreeIn(std::int32_t treeId) {
+  MiboFarmTreeManager* farm = MiboFarmTreeManager::Find();
+  Soil* soil = farm ? farm->SoilAt(treeId) : nullptr;
+  return soil ? soil->tree.get() : nullptr;
+}
+
+}  // namespace
+
+void SessionGuestManager::OnUpdateScreen(std::int32_t mediaSeqNo, std::int32_t spaceState, bool publicScreen,
+                                         Engine::RpcInfo info) {
+  if (!IsFromHost(info)) return;
+  // Not awaited: the call returns before the media list has been reloaded.
+  MediaAssetManager::Instance()->GetRecentMediaData(mediaSeqNo, spaceState, publicScreen).Forget();
+}
+
+void SessionGuestManager::OnVideoTogglePlay(std::int32_t assetSeqNo, bool play, std::int32_t assetVersion) {
+  MediaAssetManager::Instance()->videoPlayToggleEvent.Invoke(assetSeqNo, play, assetVersion);
+}
+
+void SessionGuestManager::OnPDFPageUpdate(std::int32_t assetSeqNo, std::int32_t page, std::int32_t assetVersion) {
+  MediaAssetManager::Instance()->pdfPageUpdateEvent.Invoke(assetSeqNo, page, assetVersion);
+}
+
+void SessionGuestManager::OnUpdateMediaRoomTextBox(std::string content, Engine::RpcInfo info) {
+  if (TooLong(content, kMaxContentBytes, "OnUpdateGuestMediaRoomTextBoxRpc") || !IsFromHost(info)) return;
+  PlimoraSceneManager::UpdateMediaRoomTextBox(content);
+}
+
+void SessionGuestManager::OnPlayDefaultTreeAnimation(std::int32_t treeId, std::int32_t level, Engine::RpcInfo info) {
+  if (!IsFromHost(info)) return;
+  MiboFarmTree* tree = TreeIn(treeId);
+  if (tree && tree->animatorHandler && tree->currentLevel != level)
+    tree->animatorHandler->PlayIdleAnimationLocally(level);
+}
+
+void SessionGuestManager::OnUpdateFarmAnimation(std::int32_t treeId, std::int32_t parameter, Engine::RpcInfo info) {
+  if (!IsFromHost(info)) return;
+  MiboFarmTree* tree = TreeIn(treeId);
+  if (tree && tree->animatorHandler) tree->animatorHandler->SetAnimationLocally(parameter);
+}
+
+void SessionGuestManager::OnPlantTree(std::int32_t soilIndex, MiboFarmTreeType type, Engine::RpcInfo info) {
+  if (!IsFromHost(info)) return;
+  MiboFarmTreeManager* farm = MiboFarmTreeManager::Find();
+  if (Soil* soil = farm ? farm->SoilAt(soilIndex) : nullptr) soil->PlantTreeForGuest(soilIndex, type);
+}
+
+void SessionGuestManager::OnGateUnlock(std::int32_t gateIndex, Engine::RpcInfo info) {
+  if (!IsAppSessionRunner(Runner())) return;
+  MiboTown* town = MiboTown::Instance();
+  if (MiboTownBarrierGateManager* gates = town ? town->barrierGateManager.get() : nullptr)
+    gates->UnlockFromSession(gateIndex, SenderUserSeqNo(info));
+}
+
+}  // namespace Plimora

@@ -1,0 +1,79 @@
+#include "plimora/session/SessionPetController.h"
+
+#include <gtest/gtest.h>
+
+#include "plimora/companions/Pet.h"
+#include "plimora/session/SessionObjectsTesting.h"
+
+namespace Plimora {
+namespace {
+
+constexpr const char* kTerrier = "Essentials/Blueprints/Pets/MiboPet_01_JRTerrier";
+
+Network::ResSignIn::PetInfo Terrier(std::optional<std::int32_t> cap) {
+  Network::ResSignIn::PetInfo info;
+  info.petName = "Bori";
+  info.petTypeCode = "7301";
+  info.petActiveYn = "Y";
+  info.petCapAssetSeqNo = cap;
+  return info;
+}
+
+bool Decorated(const Pet* pet, PetDecorationInfo d) {
+  const PetDecorationInfo& on = pet->Decoration();
+  return on.necklase == d.necklase && on.cap == d.cap && on.cloth == d.cloth && on.shoes == d.shoes;
+}
+
+// The user's pet spawned by the app's client, seen by another phone.
+class SessionPetControllerTest : public Testing::SessionObjectsTest {
+ protected:
+  void Begin() {
+    SignInWith(AvatarSave{});
+    Await(PetManager::Instance()->SetPetData(Terrier(4)));
+    app = JoinApp();
+    peer = JoinPeer(7001);
+    owner = Spawn<SessionPetController>(app, kTerrier);
+    ASSERT_NE(owner, nullptr);
+    remote = CopyOn(peer, owner);
+    ASSERT_NE(remote, nullptr);
+  }
+
+  Engine::NetworkRunner* app = nullptr;
+  Engine::NetworkRunner* peer = nullptr;
+  SessionPetController* owner = nullptr;
+  SessionPetController* remote = nullptr;
+};
+
+TEST_F(SessionPetControllerTest, TheOwnersDecorationsReachTheOthersLateJoinersAndLaterChangesToo) {
+  Begin();
+  EXPECT_TRUE(TickUntil([&] { return Decorated(remote->Pet(), {0, 4, 0, 0}); }));
+  Await(PetManager::Instance()->SetPetData(Terrier(6)));
+  EXPECT_TRUE(TickUntil([&] { return Decorated(remote->Pet(), {0, 6, 0, 0}); })) << "applied again, not only at spawn";
+  SessionPetController* late = CopyOn(JoinPeer(7002), owner);
+  ASSERT_NE(late, nullptr);
+  EXPECT_TRUE(Decorated(late->Pet(), {0, 6, 0, 0}));
+}
+
+TEST_F(SessionPetControllerTest, TheSameAnimatorStateTwiceIsSetTwiceOnTheOthers) {
+  Begin();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    remote->Pet()->OnSetAnimatorState("");  // as if something else had run meanwhile
+    owner->Pet()->OnSetAnimatorState("Sit");
+    EXPECT_TRUE(PacedUntil([&] { return remote->Pet()->LastAnimatorState() == "Sit"; }));
+  }
+}
+
+TEST_F(SessionPetControllerTest, AHugAndTheEndOfHidingPlayOnTheOthersOnly) {
+  Begin();
+  owner->Pet()->OnStartHugEvent.Invoke();
+  owner->Pet()->OnFinishHideEvent.Invoke();
+  ASSERT_TRUE(TickUntil([&] { return remote->Pet()->HugsPlayed() == 1 && remote->Pet()->IdlesPlayed() == 1; }));
+  TickFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(remote->Pet()->HugsPlayed(), 1);
+  EXPECT_EQ(owner->Pet()->HugsPlayed(), 0) << "the owner's pet hugs by itself";
+  EXPECT_EQ(owner->Pet()->IdlesPlayed(), 0);
+}
+
+}  // namespace
+}  // namespace Plimora

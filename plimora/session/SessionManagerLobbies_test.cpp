@@ -2,32 +2,19 @@
 
 #include <algorithm>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
 #include "engine/realtime/NetworkRunner.h"
 #include "engine/realtime/SessionInfo.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/session/SessionManager.h"
-#include "plimora/session/SessionTesting.h"
+#include "plimora/session/LobbyTesting.h"
 
 namespace Plimora {
 namespace {
 
 using Lists = std::vector<std::optional<std::vector<Engine::SessionInfo>>>;
 
-// Another client that only watches a custom lobby; it lives on that client's runner object.
-struct LobbyWatcher : Engine::Behaviour, Engine::INetworkRunnerCallbacks {
-  void OnSessionListUpdated(Engine::NetworkRunner*, const std::vector<Engine::SessionInfo>& sessions) override {
-    latest = sessions;
-  }
-  const Engine::SessionInfo* Find(const std::string& name) const {
-    auto it = std::find_if(latest.begin(), latest.end(), [&](const auto& s) { return s.Name() == name; });
-    return it == latest.end() ? nullptr : &*it;
-  }
-  std::vector<Engine::SessionInfo> latest;
-};
-
-class SessionManagerLobbiesTest : public Testing::SessionTest {
+class SessionManagerLobbiesTest : public Testing::LobbyTest {
  protected:
   SessionManager::SessionListReceiver Receiver() {
     return [this](const std::vector<Engine::SessionInfo>* sessions) {
@@ -45,41 +32,6 @@ class SessionManagerLobbiesTest : public Testing::SessionTest {
       return std::any_of(lists.back()->begin(), lists.back()->end(), [&](const auto& s) { return s.Name() == room; });
     });
   }
-  // Another user's room in the lobby, opened as the room screens open one.
-  Engine::NetworkRunner* PeerRoom(std::int32_t user, const std::string& room, const std::string& lobby,
-                                  std::int32_t roomIndex, std::int32_t limit) {
-    Engine::GameObject* object = Engine::GameObject::Create("Peer" + std::to_string(user));
-    Engine::DontDestroyOnLoad(object);
-    peers.emplace_back(object);
-    auto* runner = object->AddComponent<Engine::NetworkRunner>();
-    Engine::StartGameArgs args;
-    args.SessionName = room;
-    args.CustomLobbyName = lobby;
-    args.PlayerCount = limit;
-    args.SessionProperties = {{"roomIndex", roomIndex}, {"TeamRed", 0}, {"TeamBlue", 0}};
-    args.AccessToken = backend.TEST_IssueToken(user);
-    Engine::Task<Engine::StartGameResult> started = runner->StartGame(args);
-    EXPECT_TRUE(TickUntil([&] { return started.IsCompleted(); }));
-    return started.IsCompleted() && started.Result().Ok ? runner : nullptr;
-  }
-  LobbyWatcher& Watch(const std::string& lobby) {
-    Engine::GameObject* object = Engine::GameObject::Create("Watcher");
-    Engine::DontDestroyOnLoad(object);
-    peers.emplace_back(object);
-    auto* runner = object->AddComponent<Engine::NetworkRunner>();
-    auto* watcher = object->AddComponent<LobbyWatcher>();
-    runner->AddCallbacks(watcher);
-    Engine::Task<Engine::StartGameResult> joined = runner->JoinSessionLobby(lobby);
-    EXPECT_TRUE(TickUntil([&] { return joined.IsCompleted() && joined.Result().Ok; }));
-    return *watcher;
-  }
-  bool InRoom(const std::string& room) {
-    return TickUntil([&] {
-      return Sessions().IsNetworkRunning() && Sessions().SRunner()->CurrentSessionName() == room &&
-             Sessions().LastConnectedRoomName() == room;
-    });
-  }
-
   Lists lists;
 };
 
@@ -88,14 +40,13 @@ TEST_F(SessionManagerLobbiesTest, EveryListOfTheLobbyReachesTheReceiver) {
   ASSERT_TRUE(TickUntil([&] { return !lists.empty(); })) << "the list as the lobby is joined";
   ASSERT_TRUE(lists.front().has_value());
   EXPECT_TRUE(lists.front()->empty());
-  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_0", "Bumpyrace_MiboTown", 0, 10));
+  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_0", "Bumpyrace_MiboTown", 0));
   ASSERT_TRUE(Listed("Bumpyrace_MiboTown_0"));
-  ASSERT_TRUE(PeerRoom(1003, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1, 10));
+  ASSERT_TRUE(PeerRoom(1003, "TugOfWar_MiboTown_0", "TugOfWar_MiboTown", 0));
+  ASSERT_TRUE(PeerRoom(1004, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1));
   ASSERT_TRUE(Listed("Bumpyrace_MiboTown_1"));
-  EXPECT_EQ(lists.back()->size(), 2u);
+  EXPECT_EQ(lists.back()->size(), 2u) << "another lobby's room stays out";
   EXPECT_TRUE(std::all_of(lists.begin(), lists.end(), [](const auto& l) { return l.has_value(); }));
-  EXPECT_FALSE(PeerRoom(1004, "Elsewhere_0", "TugOfWar_MiboTown", 0, 10) && Listed("Elsewhere_0"))
-      << "another lobby's rooms stay out";
 }
 
 TEST_F(SessionManagerLobbiesTest, AJoinChangesOnlyTheLobbyOfTheLastConnectionAndARefusedOneCallsOnceWithout) {
@@ -136,7 +87,7 @@ TEST_F(SessionManagerLobbiesTest, ANewRoomIsNamedAfterItsLobbyWithTheLimitAndBot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LobbyWatcher& watcher = Watch(c.lobby);
+    Testing::LobbyWatcher& watcher = Watch(c.lobby);
     const std::int32_t roomIndex = c.room[std::string(c.room).size() - 1] - '0';
     (Sessions().*c.join)(roomIndex, "MiboTown");
     ASSERT_TRUE(InRoom(c.room));
@@ -156,7 +107,7 @@ TEST_F(SessionManagerLobbiesTest, ANewRoomIsNamedAfterItsLobbyWithTheLimitAndBot
 }
 
 TEST_F(SessionManagerLobbiesTest, AListedRoomIsJoinedByItsOwnName) {
-  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_odd", "Bumpyrace_MiboTown", 4, 10));
+  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_odd", "Bumpyrace_MiboTown", 4));
   ASSERT_TRUE(Enter("Bumpyrace_MiboTown"));
   ASSERT_TRUE(Listed("Bumpyrace_MiboTown_odd"));
   const Engine::SessionInfo listed = lists.back()->front();

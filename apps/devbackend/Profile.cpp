@@ -91,7 +91,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });
   Route(backend, "Account/SetNickname", [self](const RecordedRequest& r) { return self->accounts_->SetNickname(r); });
-  Route(backend, "MultiPlay/GetMultiPlayRoomList", [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
+  Route(backend, "MultiPlay/GetMultiPlayRoomList",
+        [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

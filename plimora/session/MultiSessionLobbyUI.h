@@ -107,7 +107,7 @@ class MultiSessionLobbyUI : public UI::ItemPanelUIBase<TCell, TModel> {
     this->RefreshItems(roomModels);
   }
 
-  // Leaves the screen for the place it was opened in.
+  // Closes the screen; it does not yet take the user back to the session they came from.
   void OnCloseButtonClicked() override { CloseLobby(); }
 
   // The template's parts; a concrete lobby sets its space's data on the panel it builds.

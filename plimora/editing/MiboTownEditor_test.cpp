@@ -29,6 +29,7 @@ using Engine::GameObject;
 using Engine::Vector3;
 using State = CameraController::CameraState;
 using Codes = TownItemCategoryCodes;
+using Testing::Json;
 using Testing::Reply;
 
 class MiboTownEditorTest : public Testing::MiboTownTest {
@@ -39,8 +40,12 @@ class MiboTownEditorTest : public Testing::MiboTownTest {
     MiboTownTest::SetUp();
     ASSERT_TRUE(Engine::LayerMask::SetLayerName(kFloor, EditableObject::kFloorLayer));
     backend.Handle("Space/SetTownEditStatus", [](const Dev::RecordedRequest&) { return Reply::Envelope(200, "ok"); });
+    // The user's own family, so its refresh keeps the family.
+    const Json family = {{"familySeqNo", "77"},
+                         {"familyUserCount", "1"},
+                         {"familyUserList", Json::array({{{"userSeqNo", std::to_string(kUser)}}})}};
     backend.Handle("Member/GetFamilyUserInformation",
-                   [](const Dev::RecordedRequest&) { return Reply::Envelope(200, "ok"); });
+                   [family](const Dev::RecordedRequest&) { return Reply::Envelope(200, "ok", family); });
     ASSERT_NO_FATAL_FAILURE(SignIn());
     ServeTown({"Y", "Y", "Y", "Y"});
     SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);

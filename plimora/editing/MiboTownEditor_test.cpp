@@ -12,9 +12,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/RectTransform.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/ColorDefine.h"
+#include "plimora/editing/EditPropsController.h"
 #include "plimora/media/ScreenRecorder.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -51,8 +53,13 @@ class MiboTownEditorTest : public Testing::MiboTownTest {
     SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);
     Load("MiboTown", [this] {
       BuildTown();
-      for (PlimoraDecorateEditUI* root : LiveObjectsOfType<PlimoraDecorateEditUI>())
+      for (PlimoraDecorateEditUI* root : LiveObjectsOfType<PlimoraDecorateEditUI>()) {
         editor->_editUI = root->TownDecorateUI();
+        GameObject* controls = GameObject::Create("PropsController", root->transform());
+        controls->AddComponent<Engine::RectTransform>();
+        root->_propsControllerUI = controls->AddComponent<EditPropsController>();
+      }
+      editor->townEditButton = GameObject::Create("TownEditButton");
     });
     ASSERT_NE(editor->EditUI(), nullptr);
     editor->EditUI()->gameObject()->SetActive(false);  // hidden until a session, as its template has it
@@ -143,6 +150,7 @@ TEST_F(MiboTownEditorTest, ASessionStartsOnlyInTheQuarterViewOneFrameLaterAndOnc
     EXPECT_EQ(started, c.starts ? 1 : 0);
     EXPECT_EQ(Engine::FindObjectsOfType<Engine::AudioListener>().size(), listeners + (c.starts ? 1 : 0));
     EXPECT_EQ(Me()->gameObject()->activeSelf(), !c.starts);
+    EXPECT_EQ(editor->TownEditButton()->activeSelf(), !c.starts);
     EXPECT_EQ(editor->EditUI()->gameObject()->activeSelf(), c.starts);
     EXPECT_EQ(Me()->interactionModule->isPaused(), c.starts);
     if (RecordButton()) {
@@ -187,6 +195,7 @@ TEST_F(MiboTownEditorTest, ASessionEndedUnsavedRollsBackAndRemovesWhatWasDeleted
   EXPECT_TRUE(editor->EditingObjects().empty());
   EXPECT_FALSE(bench->editCol()->gameObject()->activeSelf()) << "play colliders back";
   EXPECT_TRUE(Me()->gameObject()->activeSelf());
+  EXPECT_TRUE(editor->TownEditButton()->activeSelf());
   EXPECT_FALSE(Me()->interactionModule->isPaused());
   if (RecordButton()) {
     EXPECT_TRUE(RecordButton()->activeSelf());
@@ -388,6 +397,74 @@ TEST_F(MiboTownEditorTest, AnOverlappingReleaseWithoutADragUndoesNothingElse) {
   editor->OnMoveButtonUp();  // the finger never left the handle
   EXPECT_LT(Engine::Quaternion::Angle(turned->transform()->rotation(), turnedTo), 0.01f);
   EXPECT_EQ(editor->EditorUndo().undoCnt(), 1);
+}
+
+TEST_F(MiboTownEditorTest, TheMoveHandleDragsOnlyPastTenPixels) {
+  Floor();
+  ASSERT_NO_FATAL_FAILURE(StartSession());
+  EditPropsController* controls = editor->EditUI()->ParentUI()->PropsControllerUI();
+  const struct Case {
+    float pixels;
+    bool drags;
+  } cases[] = {{0, false}, {9, false}, {11, true}, {60, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pixels);
+    EditableObject* prop = Prop("Prop", {1, 0, 1});
+    prop->StartEdit();
+    prop->CompleteFirstMove();
+    editor->SetTargetProp(prop);
+    Engine::RectTransform::Of(controls->transform())->SetAnchoredPosition({0, 0});
+    const Vector3 handle = controls->MoveButtonScreenPosition();
+    Engine::InputDriver::MoveMouse({handle.x, handle.y});
+    engine.Frames(1);
+    editor->OnMoveButtonDown();
+    Engine::InputDriver::MoveMouse({handle.x + c.pixels, handle.y});
+    engine.Frames(1);
+    const int before = editor->EditorUndo().undoCnt();
+    editor->OnMoveButtonPress();
+    EXPECT_EQ(editor->IsMoving(), c.drags);
+    EXPECT_EQ(editor->EditorUndo().undoCnt() - before, c.drags ? 1 : 0);
+    editor->OnMoveButtonPress();  // still the same drag
+    EXPECT_EQ(editor->EditorUndo().undoCnt() - before, c.drags ? 1 : 0);
+    editor->OnMoveButtonUp();
+    editor->ClearTargetProp();
+    Engine::DestroyImmediate(prop->gameObject());
+    editor->EditableObjects().clear();
+  }
+}
+
+TEST_F(MiboTownEditorTest, UndoPicksUpTheRoadPieceTheTargetGrewFrom) {
+  ASSERT_NO_FATAL_FAILURE(StartSession());
+  EditableObject* earlier = Prop("Earlier", {-4, 0, 0});
+  EditableObject* previous = Prop("PreviousPiece", {-2, 0, 0}, Codes::Road);
+  const struct Case {
+    const char* name;
+    bool road;
+    bool grewFromAnother;
+    EditableObject* prevAfter;  // null: the target itself
+    Direction dirAfter;
+  } cases[] = {
+      {"not a road", false, false, earlier, Direction::None},
+      {"a road grown from another piece", true, true, previous, Direction::Left},
+      {"a first road piece", true, false, nullptr, Direction::None},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EditableObject* target = Prop("Target", {0, 0, 0}, c.road ? Codes::Road : Codes::Prop);
+    editor->UpdateTargetProp(earlier);
+    editor->SetTargetProp(target);
+    target->roadEditData.reset();
+    if (c.road) {
+      target->roadEditData.emplace();
+      target->roadEditData->nextDir = Direction::Left;
+      if (c.grewFromAnother) target->roadEditData->prevTarget = previous;
+    }
+    editor->Undo();
+    EXPECT_EQ(editor->PrevTarget(), c.prevAfter ? c.prevAfter : target);
+    EXPECT_EQ(editor->PrevDir(), c.dirAfter);
+    editor->ClearTargetProp();
+    Engine::DestroyImmediate(target->gameObject());
+  }
 }
 
 TEST_F(MiboTownEditorTest, ThePlayerIsPushedOutOfABuildingToItsSpawn) {

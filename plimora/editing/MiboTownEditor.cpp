@@ -139,7 +139,8 @@ Engine::Routine MiboTownEditor::StartEditorRoutine(bool isInterestEdit) {
   _startRoutine.reset();
   OnStartEditorEvent.Invoke();
   if (MemberManager::Instance()->HasFamily()) {
-    Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action(), Network::NetworkManager::Action());
+    using Action = Network::NetworkManager::Action;
+    Network::NetworkManager::Instance()->GetFamilyUserinfo(Action(), Action());
     if (!IsExistFamilyGround(-1) && !isInterestEdit && panel) panel->ShowFamilyGroundGuideUI();
   }
 }

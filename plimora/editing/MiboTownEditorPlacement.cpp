@@ -164,8 +164,9 @@ void MiboTownEditor::CheckRaycastFloor() {
 }
 
 bool MiboTownEditor::IsInEditCol(const Engine::Collider* collider) const {
-  return collider && std::any_of(_editableObjects.begin(), _editableObjects.end(),
-                                 [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
+  return collider &&
+         std::any_of(_editableObjects.begin(), _editableObjects.end(),
+                     [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
 }
 
 void MiboTownEditor::OnMoveButtonDown() {

@@ -192,7 +192,10 @@ void MiboTownEditor::OnFinishEditor() {
 }
 
 void MiboTownEditor::EndSessionState() {
-  if (EditableObject* target = _targetProp.get()) target->SetHighlight(false);
+  if (EditableObject* target = _targetProp.get()) {
+    target->SetHighlight(false);
+    target->UnSelected();
+  }
   _isMoving = _isOverlapped = false;
   _targetProp = nullptr;
   _prevTarget = nullptr;
@@ -219,6 +222,7 @@ void MiboTownEditor::ShowSessionObjects() {
   if (isSkate && controller) controller->OnSkateBoard(true, false);
   if (isCar && controller) controller->OnCar(true);
   isSkate = isCar = false;
+
 }
 
 bool MiboTownEditor::IsDefault(const EditableObject* object) const {

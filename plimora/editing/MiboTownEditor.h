@@ -132,7 +132,6 @@ class MiboTownEditor : public PlimoraEditorBase {
   bool IsRaycastFloor() const { return _isRaycastFloor; }
   EditableObject* PrevTarget() const { return _prevTarget.get(); }
   Direction PrevDir() const { return prevDir; }
-  Engine::Quaternion NextPropRotation() const { return _nextPropRotation; }
   TownDecorateEditUI* EditUI() const { return _editUI.get(); }
 
   // The town file last handed over by the town scene, none after a clear.
@@ -160,7 +159,6 @@ class MiboTownEditor : public PlimoraEditorBase {
   bool IsDefault(const EditableObject* object) const;
   Engine::Camera* EditCamera() const;
   bool PointerOverUI() const;
-  void HandleTouch();
   void FollowTarget() const;
 
   static inline Engine::Ref<MiboTownEditor> _instance;

@@ -89,6 +89,16 @@ TEST_F(MiboTownEditorTest, ASessionEndedUnsavedRollsBackAndRemovesWhatWasDeleted
   ASSERT_TRUE(FramesUntilReply([&] { return StatusReports("N") > 0; }));
 }
 
+// The town scene ends a session on every load, and the intro hides the edit button meanwhile.
+TEST_F(MiboTownEditorTest, AnEndWithoutASessionShowsNothingThatOthersHid) {
+  editor->TownEditButton()->SetActive(false);
+  Me()->interactionModule->Pause();
+  editor->OnFinishEditor();
+  EXPECT_FALSE(editor->TownEditButton()->activeSelf());
+  EXPECT_TRUE(Me()->interactionModule->isPaused());
+  EXPECT_FALSE(editor->IsEditing());
+}
+
 // The car follows the road under the player every frame, so only the skateboard is left to the editor.
 TEST_F(MiboTownEditorTest, TheSkateboardIsTakenUpAgainAfterTheSessionButOnlyOnce) {
   PlayerController* controller = Me()->playerController.get();

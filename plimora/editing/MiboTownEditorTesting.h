@@ -68,6 +68,7 @@ class MiboTownEditorTest : public MiboTownTest {
   }
   void TearDown() override {
     MemberManager::Instance()->familySeqNo = MemberManager::kNoFamily;
+    SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);
     MiboTownTest::TearDown();
   }
 

@@ -89,6 +89,15 @@ TEST_F(MiboTownEditorTest, ASessionEndedUnsavedRollsBackAndRemovesWhatWasDeleted
   ASSERT_TRUE(FramesUntilReply([&] { return StatusReports("N") > 0; }));
 }
 
+TEST_F(MiboTownEditorTest, ASharedTownHasNoEditButton) {
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
+  auto* visited = GameObject::Create("VisitedTownEditor")->AddComponent<MiboTownEditor>();
+  visited->townEditButton = GameObject::Create("TownEditButton");
+  engine.Frames(1);
+  EXPECT_EQ(MiboTownEditor::Instance(), visited);
+  EXPECT_EQ(visited->TownEditButton(), nullptr);
+}
+
 // The town scene ends a session on every load, and the intro hides the edit button meanwhile.
 TEST_F(MiboTownEditorTest, AnEndWithoutASessionShowsNothingThatOthersHid) {
   editor->TownEditButton()->SetActive(false);

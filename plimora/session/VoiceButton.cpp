@@ -92,13 +92,17 @@ void VoiceButton::OnClickBtn() {
     return;
   }
   using namespace UI;
-  if (PlimoraUICommonPopup* popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(kNoPermissionMessage))
-    popup->Show();
+  PlimoraUICommonPopup* popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(kNoPermissionMessage);
+  if (popup) popup->Show();
 }
 
 void VoiceButton::ToggleVoiceChat() { _isOn = VoiceManager::Instance()->EnableTransmit(!_isOn); }
 void VoiceButton::ActiveVoiceChat() { _isOn = VoiceManager::Instance()->EnableTransmit(true); }
-void VoiceButton::InActiveVoiceChat() { _isOn = VoiceManager::Instance()->EnableTransmit(false); }
+// Without a voice manager voice is off already; switching off never makes one.
+void VoiceButton::InActiveVoiceChat() {
+  VoiceManager* voice = VoiceManager::GetInstance();
+  _isOn = voice && voice->EnableTransmit(false);
+}
 
 void VoiceButton::OnApplicationPause(bool paused) {
   if (!paused || !_isOn) return;

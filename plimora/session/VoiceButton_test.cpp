@@ -53,6 +53,7 @@ TEST_F(VoiceButtonTest, VoiceOnMutesTheAppAndASessionEndGreysItOutAndSwitchesVoi
   Client::Instance();
   engine.Frames(1);
   EXPECT_TRUE(Greyed()) << "no session runs yet";
+  EXPECT_EQ(VoiceManager::GetInstance(), nullptr) << "greying out starts no voice client";
   InSession();
   EXPECT_FALSE(Greyed());
 

@@ -103,7 +103,8 @@ bool VoiceManager::EnableTransmit(bool isOn) {
     SwitchVoice(isOn);
     return _voiceConnection->PrimaryRecorder().TransmitEnabled();
   }
-  if (_voiceConnection->State() == Engine::VoiceClientState::Disconnected) ConnectUsingSetting();
+  // Only a wish to talk is worth a connection; switching off (as every greyed-out button does) is not.
+  if (isOn && _voiceConnection->State() == Engine::VoiceClientState::Disconnected) ConnectUsingSetting();
   SwitchVoice(false);
   return false;
 }
@@ -142,8 +143,12 @@ void VoiceManager::OnJoinedRoom() {
 void VoiceManager::AskPermissionOnce() {
   if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::kMicrophone) || _permissionAsked) return;
   Engine::Event<bool>& callback = SessionMicrophonePermission::MicrophonePermissionCallback();
+  // The button asks the phone itself when tapped; this listener only takes itself off again.
   auto handle = std::make_shared<Engine::EventHandle>();
-  *handle = callback.Add([handle](bool) { SessionMicrophonePermission::MicrophonePermissionCallback().Remove(*handle); });
+  // The answer matters to the button, not here: the listener only takes itself off again.
+  *handle = callback.Add([handle](bool) {
+    SessionMicrophonePermission::MicrophonePermissionCallback().Remove(*handle);
+  });
   SessionMicrophonePermission::Instance()->RequestPermission();
   _permissionAsked = true;
 }
@@ -151,7 +156,8 @@ void VoiceManager::AskPermissionOnce() {
 void VoiceManager::OnLeftRoom() { SwitchVoice(false); }
 
 void VoiceManager::OnCreateRoomFailed(int32_t errorCode, const std::string& errorMessage) {
-  Engine::Debug::LogError("OnCreateRoomFailed errorCode=" + std::to_string(errorCode) + " errorMessage=" + errorMessage);
+  Engine::Debug::LogError("OnCreateRoomFailed errorCode=" + std::to_string(errorCode) +
+                          " errorMessage=" + errorMessage);
 }
 
 void VoiceManager::OnJoinRoomFailed(int32_t errorCode, const std::string& errorMessage) {

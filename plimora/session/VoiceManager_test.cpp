@@ -125,6 +125,8 @@ TEST_F(VoiceManagerTest, TheMicrophoneReachesTheRoomOnlyWhileSending) {
 
 TEST_F(VoiceManagerTest, SwitchingOnWithoutAConnectionConnectsAndStaysOff) {
   ASSERT_EQ(Voice().VoiceConnection()->State(), State::Disconnected);
+  EXPECT_FALSE(Voice().EnableTransmit(false));
+  EXPECT_EQ(Voice().VoiceConnection()->State(), State::Disconnected) << "switching off needs no connection";
   EXPECT_FALSE(Voice().EnableTransmit(true));
   EXPECT_NE(Voice().VoiceConnection()->State(), State::Disconnected);
   EXPECT_FALSE(Voice().VoiceConnection()->PrimaryRecorder().TransmitEnabled());

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/core/TextFormat.h"
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -26,11 +27,6 @@ void Bind(Engine::Button* button, SessionManagerUI* overlay, void (SessionManage
   button->onClick.AddPersistentListener([self = Engine::Ref<SessionManagerUI>(overlay), click] {
     if (SessionManagerUI* live = self.get()) (live->*click)();
   });
-}
-
-std::string Replace(std::string text, const std::string& value) {
-  if (std::size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
-  return text;
 }
 
 }  // namespace
@@ -105,7 +101,7 @@ void SessionManagerUI::UpdateUI() {
 void SessionManagerUI::ViewGuestUI() {
   if (!_target) return;
   const std::string host = _target->HostUserNickName();
-  if (_guestUIText) _guestUIText->SetText(Replace("{0} 님의 웬들 타운", host));
+  if (_guestUIText) _guestUIText->SetText(TextFormat::Format("{0} 님의 웬들 타운", {host}));
   ShowPanel(_guestUI.get(), true);
   _lastHostName = host;
 }
@@ -141,12 +137,11 @@ void SessionManagerUI::OnClickLeaveSessionBtn() {
   if (!_target || !InTown()) return;
   using namespace UI;
   Engine::Ref<SessionManager> target = _target;
-  PlimoraUICommonPopup* popup =
-      PlimoraUIManager::Instance().RequestGetCommonPopup() |
-      setContent(Replace("{0} 님의 \n웬들 타운에서 나가시겠습니까?", _target->HostUserNickName())) | showCancelButton() |
-      addConfirmButtonClicked([target] {
-        if (target) target->LeaveUserSession();
-      });
+  const std::string ask = TextFormat::Format("{0} 님의 \n웬들 타운에서 나가시겠습니까?", {_target->HostUserNickName()});
+  PlimoraUICommonPopup* popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(ask) |
+                                showCancelButton() | addConfirmButtonClicked([target] {
+                                  if (target) target->LeaveUserSession();
+                                });
   if (popup) popup->Show();
 }
 

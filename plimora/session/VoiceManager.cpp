@@ -143,9 +143,8 @@ void VoiceManager::OnJoinedRoom() {
 void VoiceManager::AskPermissionOnce() {
   if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::kMicrophone) || _permissionAsked) return;
   Engine::Event<bool>& callback = SessionMicrophonePermission::MicrophonePermissionCallback();
-  // The button asks the phone itself when tapped; this listener only takes itself off again.
+  // Nothing here waits for the answer: the listener only takes itself off again.
   auto handle = std::make_shared<Engine::EventHandle>();
-  // The answer matters to the button, not here: the listener only takes itself off again.
   *handle = callback.Add([handle](bool) {
     SessionMicrophonePermission::MicrophonePermissionCallback().Remove(*handle);
   });

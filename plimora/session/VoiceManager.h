@@ -42,6 +42,8 @@ class VoiceManager : public ISingleton<VoiceManager>, public Engine::IVoiceClien
   bool PermissionAsked() const { return _permissionAsked; }
   Engine::VoiceClient* VoiceConnection() const { return _voiceConnection.get(); }
 
+  // Lives to the end of the run (the permission is asked once per run): only a forced clean-up removes it.
+  bool CleanUp(bool force) override { return force && ISingleton::CleanUp(true); }
   void Init() override;
   void Update() override;
   void OnDestroy() override;

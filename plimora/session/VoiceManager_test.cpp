@@ -136,6 +136,19 @@ TEST_F(VoiceManagerTest, SwitchingOnWithoutAConnectionConnectsAndStaysOff) {
   EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
 }
 
+TEST_F(VoiceManagerTest, TheStartScenesCleanUpKeepsItSoTheMicrophoneIsAskedOncePerRun) {
+  Voice().SetSessionName("first");
+  ASSERT_TRUE(InRoom("first"));
+  ASSERT_TRUE(Engine::PermissionDriver::Answer(std::string(kMic), Engine::PermissionResult::Denied));
+  VoiceManager* before = &Voice();
+  for (ISingletonBase* service : Engine::FindObjectsOfType<ISingletonBase>(true)) service->CleanUp(false);
+  engine.Frames(1);
+  EXPECT_EQ(VoiceManager::GetInstance(), before);
+  Voice().SetSessionName("second");
+  ASSERT_TRUE(InRoom("second"));
+  EXPECT_TRUE(Engine::PermissionDriver::OpenDialogs().empty());
+}
+
 struct PermissionCase {
   const char* name;
   std::optional<Engine::PermissionResult> held;    // what the phone holds before anything is asked

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/Microphone.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Permission.h"
 #include "engine/platform/PermissionDriver.h"
@@ -110,6 +114,26 @@ TEST_F(VoiceButtonTest, APauseSwitchesVoiceOffAndComingBackOnlyRestoresWhatWasOn
     EXPECT_EQ(Button().IsOn(), wasOn);
     EXPECT_EQ(Muted(), wasOn);
   }
+}
+
+TEST_F(VoiceButtonTest, TheTalkingAnimationStandsInForTheButtonWhileVoiceIsSent) {
+  std::shared_ptr<Engine::AudioClip> tone = Engine::AudioClip::Create("tone", 48000, 1, 48000);
+  std::vector<float> pcm(48000);
+  for (std::size_t i = 0; i < pcm.size(); ++i) pcm[i] = static_cast<float>(0.3 * std::sin(double(i) * 0.0576));
+  tone->SetData(pcm, 0);
+  Engine::Microphone::TEST_SetInput("", tone, true);
+  InSession();
+  Engine::GameObject* talking = Button()._talkingAnim->gameObject();
+  EXPECT_FALSE(talking->activeSelf());
+  Tap();
+  ASSERT_TRUE(TickUntil([&] { return talking->activeSelf(); }));
+  EXPECT_TRUE(Button()._talkingAnim->enabled());
+  EXPECT_FALSE(Button()._btnObj->activeSelf());
+  // The animation takes the taps meanwhile: one switches voice off and the button comes back.
+  Engine::UIDriver::Click(talking);
+  ASSERT_TRUE(TickUntil([&] { return Button()._btnObj->activeSelf(); }));
+  EXPECT_FALSE(Button().IsOn());
+  EXPECT_FALSE(talking->activeSelf());
 }
 
 }  // namespace

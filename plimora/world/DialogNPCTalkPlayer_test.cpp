@@ -140,7 +140,7 @@ TEST_F(DialogNPCTalkPlayerTest, PlaysEachLineInItsOwnBoxAndEndsWithTheLastOnesMa
         seen.push_back(Describe(*NPCDialogUI::Current()));
       if (how == Close::Wait) {
         const Engine::Ref<NPCDialogUI> box(NPCDialogUI::Current());
-        engine.Frames(300);  // 10 s, well past the box's own closing time
+        engine.Frames(300);  // 5 s, well past the box's own closing time
         if (box && !box->IsClosed()) continue;
         ASSERT_TRUE(engine.FramesUntil([&] { return !box; }, 300));
         engine.Frames(1);

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/world/TalkTesting.h"
+#include "plimora/world/TownTalkAssets.h"
 
 namespace Plimora {
 namespace {
@@ -127,6 +128,25 @@ TEST_F(DialogNPCTalkInteractionTest, WithoutAnimationNameOrAnimatorNothingIsPlay
     Engine::Destroy(npc->gameObject());
     engine.Frames(1);
   }
+}
+
+TEST_F(DialogNPCTalkInteractionTest, AnNpcWithoutItsOwnTalkButtonGetsTheShippedOneAboveItsHead) {
+  TownTalkAssets::Register();
+  Engine::GameObject* object = Engine::GameObject::Create("Guide");
+  object->SetActive(false);
+  auto* npc = object->AddComponent<DialogNPCTalkInteraction>();
+  npc->_talkContent = std::make_shared<DialogNPCTalkContents>();
+  npc->_talkContent->talkContents.push_back({{"Welcome!"}});
+  object->SetActive(true);
+  ASSERT_NE(npc->_npcTalkSceneObject.get(), nullptr);
+  EXPECT_EQ(npc->_npcTalkSceneObject->transform()->parent(), object->transform());
+  EXPECT_EQ(npc->_npcTalkSceneObject->transform()->localPosition(), Engine::Vector3(0, 2.5f, 0));
+  EXPECT_FALSE(npc->_npcTalkSceneObject->activeSelf());
+  ASSERT_NE(npc->TalkButton(), nullptr);
+  npc->OnStartInteraction();
+  npc->TalkButton()->onClick.Invoke();
+  ASSERT_NE(NPCDialogUI::Current(), nullptr);
+  EXPECT_EQ(NPCDialogUI::Current()->Content(), "Welcome!");
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ void BedInteraction::ActiveBtn(bool value) {
     if (sub && sub->_button) sub->_button->gameObject()->SetActive(value);
   if (_button) _button->gameObject()->SetActive(value);
   if (auto* home = UI::HomeInteractionBtnGroup::Instance()) {
-    if (value) home->ShowBedInteractionBtn(this);
-    else home->HideBedInteractionBtn();
+    if (value)
+      home->ShowBedInteractionBtn(this);
+    else
+      home->HideBedInteractionBtn();
   }
 }
 

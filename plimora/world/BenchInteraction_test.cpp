@@ -33,8 +33,10 @@ class BenchInteractionTest : public Testing::TalkTest {
       seat->_sitButton = button->AddComponent<ObjectButton>();
       seat->_playerPosition = Place(seatObject->transform(), {10.0f + i, 0, 5});
       seat->_isSub = i > 0;
-      if (i == 0) owner = seat;
-      else subs.push_back(seat);
+      if (i == 0)
+        owner = seat;
+      else
+        subs.push_back(seat);
     }
     for (BenchInteraction* sub : subs) owner->_subInteractions.push_back(sub);
     owner->StartInteractionEvent.AddListener([this] { events.push_back("start"); });
@@ -56,9 +58,12 @@ class BenchInteractionTest : public Testing::TalkTest {
   }
   Engine::GameObject* SitButton(Row row) {
     switch (row) {
-      case Row::Town: return townRow->InteractionButton()->gameObject();
-      case Row::Home: return homeRow->_sitInteracctionBtn->gameObject();
-      case Row::Campus: return ZurIduzInteractionBtnGroup::Instance()->_sitBtn->gameObject();
+      case Row::Town:
+        return townRow->InteractionButton()->gameObject();
+      case Row::Home:
+        return homeRow->_sitInteracctionBtn->gameObject();
+      case Row::Campus:
+        return ZurIduzInteractionBtnGroup::Instance()->_sitBtn->gameObject();
       case Row::Strip: {
         UI::ActionUIButton* item = Strip()->Item("Sit");
         return item ? item->gameObject() : nullptr;

@@ -117,8 +117,10 @@ TEST_F(DialogNPCTalkInteractionTest, WithoutAnimationNameOrAnimatorNothingIsPlay
   for (const bool withAnimator : {true, false}) {
     SCOPED_TRACE(withAnimator ? "no name" : "no animator");
     AskingNpc* npc = PlaceNpc();
-    if (withAnimator) npc->_npcAnimationsOnInteraction.clear();
-    else npc->_npcAvatarAnimator = nullptr;
+    if (withAnimator)
+      npc->_npcAnimationsOnInteraction.clear();
+    else
+      npc->_npcAvatarAnimator = nullptr;
     npc->OnStartInteraction();
     engine.Frames(2);
     EXPECT_TRUE(InState(animator, "Wave"));

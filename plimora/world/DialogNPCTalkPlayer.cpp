@@ -33,8 +33,9 @@ struct Line {
 
 // Shows one line; the task completes when its box has closed in any way. Only the box holds the
 // completion, so a box that goes with its scene cancels the wait instead of leaving it open.
-Engine::Task<> ShowLine(const DialogNPCTalkContents& dialog, const Line& line, const DialogNPCTalkPlayer::Action& onStart,
-                        const DialogNPCTalkPlayer::Action& onEnd, const DialogNPCTalkPlayer::Action& confirmAction,
+Engine::Task<> ShowLine(const DialogNPCTalkContents& dialog, const Line& line,
+                        const DialogNPCTalkPlayer::Action& onStart, const DialogNPCTalkPlayer::Action& onEnd,
+                        const DialogNPCTalkPlayer::Action& confirmAction,
                         const DialogNPCTalkPlayer::Action& cancelAction, bool onAnimation) {
   Engine::TaskCompletionSource<> closed;
   Engine::Task<> lineClosed = closed.GetTask();

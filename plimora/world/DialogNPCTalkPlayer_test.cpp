@@ -159,9 +159,10 @@ TEST_F(DialogNPCTalkPlayerTest, TheFormatterFillsEachLineWithTheDrawnVariantAndT
   auto dialog = Dialog({"a {0}", "b {0}"});
   dialog->talkContents.push_back({{"c {0}", "d {0}"}});
   std::vector<std::string> shown;
-  Engine::Task<> play = DialogNPCTalkPlayer::Play(dialog, {}, {}, {}, {}, [](int variant, int line, const std::string& text) {
-    return text.substr(0, 2) + std::to_string(variant) + std::to_string(line);
-  });
+  Engine::Task<> play =
+      DialogNPCTalkPlayer::Play(dialog, {}, {}, {}, {}, [](int variant, int line, const std::string& text) {
+        return text.substr(0, 2) + std::to_string(variant) + std::to_string(line);
+      });
   for (int i = 0; i < 2; ++i) {
     ASSERT_NE(NPCDialogUI::Current(), nullptr);
     shown.push_back(NPCDialogUI::Current()->Content());
@@ -194,8 +195,8 @@ TEST_F(DialogNPCTalkPlayerTest, AMissingTalkOrADialogWithoutVariantsShowsNothing
   for (const Case& c : cases) {
     SCOPED_TRACE(c.talkId);
     calls.clear();
-    Engine::Task<> play = DialogNPCTalkPlayer::PlayEventTalk("Nimbi", c.talkId, [this] { calls.push_back("start"); },
-                                                             [this] { calls.push_back("end"); });
+    Engine::Task<> play = DialogNPCTalkPlayer::PlayEventTalk(
+        "Nimbi", c.talkId, [this] { calls.push_back("start"); }, [this] { calls.push_back("end"); });
     EXPECT_EQ(NPCDialogUI::Current() != nullptr, c.shows);
     EXPECT_EQ(play.IsCompleted(), !c.shows);
     if (c.shows) {

@@ -74,7 +74,8 @@ TEST_F(MiboTownEventsTest, TheGuideInvitesOnlyAFirstTimeVisitorWhileTheSwitchIsO
       EXPECT_EQ(NPCDialogUI::Current()->ConfirmText(), "보러가기");
       Engine::LogCapture log;
       NPCDialogUI::Current()->OnClickConfirmBtn();
-      EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "StudioMiboMIRTGuidePopup")) << "the confirm asks for the guide popup";
+      EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "StudioMiboMIRTGuidePopup"))
+          << "the confirm asks for the guide popup";
     }
   }
 }

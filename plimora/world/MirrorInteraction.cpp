@@ -39,15 +39,19 @@ void MirrorInteraction::Start() {
 void MirrorInteraction::ActiveBtn(bool value) {
   if (_button) _button->gameObject()->SetActive(value);
   if (UI::HomeInteractionBtnGroup* home = HomeRow()) {
-    if (value) home->ShowAvatarBtn();
-    else home->ShowHomeEditBtn();
+    if (value)
+      home->ShowAvatarBtn();
+    else
+      home->ShowHomeEditBtn();
   }
 }
 
 void MirrorInteraction::OnStartInteraction() {
   ActiveBtn(true);
-  if (UI::HomeInteractionBtnGroup* home = HomeRow()) home->ShowAvatarBtn();
-  else if (_actionUI) _actionUI->ActiveButton(kDecorateButtonName, DecorateAction());
+  if (UI::HomeInteractionBtnGroup* home = HomeRow())
+    home->ShowAvatarBtn();
+  else if (_actionUI)
+    _actionUI->ActiveButton(kDecorateButtonName, DecorateAction());
 }
 
 void MirrorInteraction::OnFinshInteraction() {

@@ -24,7 +24,8 @@ class NPCTalkInteraction : public NPCTalkInteractionBase {
   std::vector<NPCTalkContents> _talkContents;
 
   NPCTalkInteraction() = default;
-  NPCTalkInteraction(const NPCTalkInteraction& other) : NPCTalkInteractionBase(other), _talkContents(other._talkContents) {}
+  NPCTalkInteraction(const NPCTalkInteraction& other)
+      : NPCTalkInteractionBase(other), _talkContents(other._talkContents) {}
 
   NPCTalkSimpleUI* talkUI() const { return _talkUI.get(); }
 

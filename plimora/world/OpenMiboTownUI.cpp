@@ -51,8 +51,10 @@ void OpenMiboTownUI::RemoveListeners() {
 }
 
 void OpenMiboTownUI::ToggleIsOn() {
-  if (_isMiboTownOpened) SetTownOpenClose().Forget();
-  else ShowNotiPopup();
+  if (_isMiboTownOpened)
+    SetTownOpenClose().Forget();
+  else
+    ShowNotiPopup();
 }
 
 void OpenMiboTownUI::ShowNotiPopup() {

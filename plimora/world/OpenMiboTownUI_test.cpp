@@ -29,7 +29,8 @@ class OpenMiboTownUITest : public Testing::MiboTownTest {
         ui = root->AddComponent<OpenMiboTownUI>();
         ui->_notiPopup = noti;
         ui->_confirmButton = confirm;
-        for (auto* part : {&ui->_on, &ui->_off, &ui->_guideUI}) *part = Engine::GameObject::Create("Part", root->transform());
+        for (auto* part : {&ui->_on, &ui->_off, &ui->_guideUI})
+          *part = Engine::GameObject::Create("Part", root->transform());
         root->SetActive(true);
       });
     });
@@ -44,7 +45,8 @@ class OpenMiboTownUITest : public Testing::MiboTownTest {
   }
   std::vector<std::string> Sent() const {
     std::vector<std::string> out;
-    for (const auto& r : backend.Requests("Space/SetTownOpenClose")) out.push_back(r.Field("userTownOpenYn").value_or(""));
+    for (const auto& r : backend.Requests("Space/SetTownOpenClose"))
+      out.push_back(r.Field("userTownOpenYn").value_or(""));
     return out;
   }
   // The sign-in's loading cover may still lie over the screen, so the click goes to the button itself.

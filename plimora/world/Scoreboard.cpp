@@ -24,10 +24,17 @@ Engine::Task<> Scoreboard::ShowRanking() {
   const auto ranking = co_await RankDataManager::GetAllRankData(false);
   if (!ranking || !self) co_return;
   switch (self->type) {
-    case LeaderboardTypes::MiboRanking: self->_rankList = ranking->plimoraRank; break;
-    case LeaderboardTypes::JumpUp: self->_rankList = ranking->jumpupRank; break;
-    case LeaderboardTypes::LetsRun: self->_rankList = ranking->letsrunRank; break;
-    default: co_return;
+    case LeaderboardTypes::MiboRanking:
+      self->_rankList = ranking->plimoraRank;
+      break;
+    case LeaderboardTypes::JumpUp:
+      self->_rankList = ranking->jumpupRank;
+      break;
+    case LeaderboardTypes::LetsRun:
+      self->_rankList = ranking->letsrunRank;
+      break;
+    default:
+      co_return;
   }
   self->ShowSlots();
 }

@@ -60,8 +60,10 @@ class ScoreboardTest : public Testing::MiboTownTest {
     for (std::size_t i = 0; i < board->nicknames.size(); ++i) {
       const Engine::TextMesh* name = board->nicknames[i].get();
       const Engine::TextMesh* score = board->scores[i].get();
-      if (!name->gameObject()->activeSelf() && !score->gameObject()->activeSelf()) out.push_back("hidden");
-      else out.push_back(name->text() + " " + score->text());
+      if (!name->gameObject()->activeSelf() && !score->gameObject()->activeSelf())
+        out.push_back("hidden");
+      else
+        out.push_back(name->text() + " " + score->text());
     }
     return out;
   }

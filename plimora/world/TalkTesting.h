@@ -72,9 +72,7 @@ class TalkTest : public UI::Testing::ScreenUITest {
     });
   }
   // Where the local player stands now.
-  static Engine::Vector3 PlayerAt() {
-    return Client::Instance()->Player()->playerController->transform()->position();
-  }
+  static Engine::Vector3 PlayerAt() { return Client::Instance()->Player()->playerController->transform()->position(); }
   // A place to sit or lie, facing +x.
   static Engine::Transform* Place(Engine::Transform* parent, Engine::Vector3 at) {
     Engine::GameObject* place = Engine::GameObject::Create("PlayerPosition", parent);

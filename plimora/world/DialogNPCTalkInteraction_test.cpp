@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
+#include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/world/TalkTesting.h"
 #include "plimora/world/TownTalkAssets.h"
@@ -94,14 +95,20 @@ TEST_F(DialogNPCTalkInteractionTest, TalkGoesToTheTownRowWhenThereIsOneElseToThe
 }
 
 TEST_F(DialogNPCTalkInteractionTest, TheButtonOverTheNpcPlaysTheDialogOnlyWhileTheNpcIsEnabled) {
+  PlayerControlUI* joystick = Client::Instance()->PlayerControlUI();
+  ASSERT_NE(joystick, nullptr);
   AskingNpc* npc = PlaceNpc();
   npc->OnStartInteraction();
   ASSERT_NE(npc->TalkButton(), nullptr);
   npc->TalkButton()->onClick.Invoke();
+  EXPECT_FALSE(joystick->IsHandleActivated()) << "no walking away while the NPC talks";
   TapThroughTo("A photo?");
+  EXPECT_FALSE(joystick->IsHandleActivated()) << "still talking between the lines";
   NPCDialogUI::Current()->OnClickCancelBtn();
   EXPECT_EQ(npc->cancels, 1);
   ASSERT_TRUE(engine.FramesUntil([] { return NPCDialogUI::Current() == nullptr; }, 60));
+  engine.Frames(15);  // the box's close action
+  EXPECT_TRUE(joystick->IsHandleActivated());
 
   npc->SetEnabled(false);
   npc->TalkButton()->onClick.Invoke();

@@ -32,6 +32,7 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/lobby/SignUpPhoneAuthUIController.h"
@@ -145,6 +146,7 @@ int main(int argc, char** argv) {
   Plimora::AppVersionData::Register();
   Plimora::LobbyBlueprints::Register();
   Plimora::TutorialBlueprints::Register();
+  Plimora::TownTalkAssets::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
@@ -17,7 +18,7 @@
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
-#include "plimora/world/EventTalkData.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/NPCTalkSimpleUI.h"
 
 namespace Plimora {
@@ -157,9 +158,11 @@ void TutorialBlueprints::Register() {
   Engine::Resources::RegisterBlueprint(TutorialContent::kArrowBlueprint, &BuildArrow);
   NPCDialogUI::RegisterTemplate();
   for (const auto& [id, lines] : kTalks) {
-    Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("Nimbi", id), [lines = lines] {
-      auto talk = std::make_shared<EventTalkData>();
-      talk->talks.push_back(lines);
+    Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("Nimbi", id), [id = id, lines = lines] {
+      auto talk = std::make_shared<DialogNPCTalkContents>();
+      talk->talkContents.push_back({lines});
+      talk->npcName = "Nimbi";
+      if (std::string_view(id) == "00002") talk->actionButtonText = "확인";
       return talk;
     });
   }

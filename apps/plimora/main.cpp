@@ -45,6 +45,8 @@
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/TownSignBlueprints.h"
+#include "plimora/world/WeatherBlueprints.h"
 
 namespace {
 
@@ -149,6 +151,8 @@ int main(int argc, char** argv) {
   ZARARezaz::SpaceBlueprints::Register();
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();
+  Plimora::WeatherBlueprints::Register();
+  Plimora::TownSignBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

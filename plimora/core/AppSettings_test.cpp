@@ -71,7 +71,8 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   EXPECT_TRUE(read->weatherBaseUrl.empty() && read->weatherCity.empty() && read->weatherApiKey.empty()) << "optional";
   env["PLIMORA_WEATHER_BASE_URL"] = "https://weather.example.test";
   env["PLIMORA_WEATHER_CITY"] = "Busan";
-  Engine::Result<AppSettings> weather = AppSettings::Read(shipped, Write("local.json", R"({"weatherApiKey":"k1"})"), Env());
+  Engine::Result<AppSettings> weather =
+      AppSettings::Read(shipped, Write("local.json", R"({"weatherApiKey":"k1"})"), Env());
   ASSERT_TRUE(weather) << weather.status().ToString();
   EXPECT_EQ(weather->weatherBaseUrl, "https://weather.example.test/") << "a base ends in a slash";
   EXPECT_EQ(weather->weatherCity, "Busan");

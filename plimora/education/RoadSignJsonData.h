@@ -28,7 +28,8 @@ struct RoadSignJsonData {
     return true;
   }
   static std::string ToJson(const RoadSignJsonData& roadSignJsonData) {
-    Engine::Result<std::string> withTexts = JsonUtilities::ToJsonWithAddObjectValue(kTextsKey, roadSignJsonData.texts, "");
+    Engine::Result<std::string> withTexts =
+        JsonUtilities::ToJsonWithAddObjectValue(kTextsKey, roadSignJsonData.texts, "");
     if (!withTexts) return {};
     Engine::Result<std::string> whole = JsonUtilities::WithValue(kClassMissionKey, nullptr, *withTexts);
     return whole ? *whole : std::string();

@@ -10,8 +10,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/render/TextMesh.h"
 #include "engine/input/TextUnits.h"
+#include "engine/render/TextMesh.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/education/RoadSignJsonData.h"
 
@@ -37,7 +37,8 @@ class RoadSignModel : public Engine::Behaviour {
     RoadSignJsonData data;
     if (!_editableObject || !RoadSignJsonData::FromJson(_editableObject->CustomName(), data) || !data.texts) return;
     for (std::size_t i = 0; i < data.texts->size() && i < _texts.size(); ++i)
-      if (_texts[i]) _texts[i]->SetText(Wrapped((*data.texts)[i], i < _singleLineLimit.size() ? _singleLineLimit[i] : 0));
+      if (_texts[i])
+        _texts[i]->SetText(Wrapped((*data.texts)[i], i < _singleLineLimit.size() ? _singleLineLimit[i] : 0));
   }
 
  private:

@@ -57,7 +57,8 @@ void BuildingNameSettingInteraction::OnFinshInteraction() {
 }
 
 void BuildingNameSettingInteraction::ShowName() {
-  if (_nameOfBuildingModel && _buildingNameSetting) _nameOfBuildingModel->SetText(_buildingNameSetting->FullBuildingName());
+  if (_nameOfBuildingModel && _buildingNameSetting)
+    _nameOfBuildingModel->SetText(_buildingNameSetting->FullBuildingName());
 }
 
 void BuildingNameSettingInteraction::OnButtonClicked() {

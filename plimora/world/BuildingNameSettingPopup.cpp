@@ -32,10 +32,10 @@ void BuildingNameSettingPopup::OnValueChanged(const std::string& nameString) {
 void BuildingNameSettingPopup::OnEnable() {
   UI::PlimoraUIConfirmCancelPopup::OnEnable();
   if (!_nameInputField) return;
-  _valueHandle = _nameInputField->onValueChanged.AddListener([self = Engine::Ref<BuildingNameSettingPopup>(this)](
-                                                                 const std::string& text) {
-    if (self) self->OnValueChanged(text);
-  });
+  _valueHandle = _nameInputField->onValueChanged.AddListener(
+      [self = Engine::Ref<BuildingNameSettingPopup>(this)](const std::string& text) {
+        if (self) self->OnValueChanged(text);
+      });
   OnValueChanged(_nameInputField->text());
 }
 

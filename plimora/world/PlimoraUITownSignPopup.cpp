@@ -34,7 +34,8 @@ void PlimoraUITownSignPopup::Init(Modes mode, const std::string& title, const st
 }
 
 void PlimoraUITownSignPopup::UpdateContent(const std::string&) {
-  if (_inputConfirmButton) _inputConfirmButton->SetInteractable(!InputTitleText().empty() && !InputContentText().empty());
+  if (_inputConfirmButton)
+    _inputConfirmButton->SetInteractable(!InputTitleText().empty() && !InputContentText().empty());
 }
 
 void PlimoraUITownSignPopup::OnEnable() {
@@ -70,13 +71,13 @@ void PlimoraUITownSignPopup::RegisterTemplate() {
     popup->_inputContent = TownSignUIBuild::Field("InputContent", input->transform(), "내용", {0, 20}, {800, 220});
     popup->_inputContent->SetLineType(Engine::InputField::LineType::MultiLineNewline);
     popup->_inputConfirmButton = UI::UIBuild::MakeButton("InputConfirmButton", input->transform(),
-                                                          std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -250});
+                                                         std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -250});
     Engine::GameObject* view = UI::UIBuild::Child("View", box, {900, 700})->gameObject();
     popup->_view = view;
     popup->_viewTitle = TownSignUIBuild::PlainLabel("ViewTitle", view->transform(), {0, 200}, {800, 90});
     popup->_viewContent = TownSignUIBuild::PlainLabel("ViewContent", view->transform(), {0, 20}, {800, 220});
     popup->_viewConfirmButton = UI::UIBuild::MakeButton("ViewConfirmButton", view->transform(),
-                                                         std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -250});
+                                                        std::string(StringDefine::BTN_CONFIRM), {300, 100}, {0, -250});
     view->SetActive(false);
   });
 }

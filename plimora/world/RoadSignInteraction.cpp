@@ -37,12 +37,13 @@ void RoadSignInteraction::OnButtonClicked() {
   }
   if (canInput()) {
     popup->Initialize(true, CustomName());
-    popup->OnConfirm.AddListener([self = Engine::Ref<RoadSignInteraction>(this), popup = Engine::Ref<RoadSignUIPopup>(popup)] {
-      if (!self || !popup) return;
-      self->SetCustomName(popup->GetResult());
-      SaveAndUploadTown();
-      if (auto* model = self->gameObject()->GetComponentInParent<RoadSignModel>(true)) model->UpdateData();
-    });
+    popup->OnConfirm.AddListener(
+        [self = Engine::Ref<RoadSignInteraction>(this), popup = Engine::Ref<RoadSignUIPopup>(popup)] {
+          if (!self || !popup) return;
+          self->SetCustomName(popup->GetResult());
+          SaveAndUploadTown();
+          if (auto* model = self->gameObject()->GetComponentInParent<RoadSignModel>(true)) model->UpdateData();
+        });
   } else {
     popup->Initialize(false, CustomName());
   }

@@ -14,10 +14,12 @@ PLIMORA_JSON_RECORD(TownSignInteraction::TownSignContent, title, content)
 
 void TownSignInteraction::Init() {
   RoadSignInteraction::Init();
-  Engine::GameObject* blueprint = ResourceManager::Load<Engine::GameObject>(TownSignBlueTitleUI::kBlueprintPath, ".blueprint");
+  Engine::GameObject* blueprint =
+      ResourceManager::Load<Engine::GameObject>(TownSignBlueTitleUI::kBlueprintPath, ".blueprint");
   if (!blueprint) return;
   _blueTitleUI = Engine::Instantiate(blueprint, transform(), false)->GetComponent<TownSignBlueTitleUI>();
-  if (_blueTitleUI) _blueTitleUI->Init(canInput() ? TownSignBlueTitleUI::Modes::Input : TownSignBlueTitleUI::Modes::View);
+  if (_blueTitleUI)
+    _blueTitleUI->Init(canInput() ? TownSignBlueTitleUI::Modes::Input : TownSignBlueTitleUI::Modes::View);
 }
 
 void TownSignInteraction::OnEnable() {
@@ -55,14 +57,15 @@ void TownSignInteraction::OnFinshInteraction() {
 }
 
 void TownSignInteraction::OnButtonClicked() {
-  auto* popup =
-      dynamic_cast<PlimoraUITownSignPopup*>(UI::PlimoraUIManager::Instance().RequestGetPopup(PlimoraUITownSignPopup::kPopupName));
+  auto* popup = dynamic_cast<PlimoraUITownSignPopup*>(
+      UI::PlimoraUIManager::Instance().RequestGetPopup(PlimoraUITownSignPopup::kPopupName));
   if (!popup) return;
   if (canInput()) {
     popup->Init(PlimoraUITownSignPopup::Modes::Input, _signContent.title, _signContent.content);
-    popup->OnConfirm.AddListener([self = Engine::Ref<TownSignInteraction>(this), popup = Engine::Ref<PlimoraUITownSignPopup>(popup)] {
-      if (self && popup) self->OnConfirmInput(popup->InputTitleText(), popup->InputContentText());
-    });
+    popup->OnConfirm.AddListener(
+        [self = Engine::Ref<TownSignInteraction>(this), popup = Engine::Ref<PlimoraUITownSignPopup>(popup)] {
+          if (self && popup) self->OnConfirmInput(popup->InputTitleText(), popup->InputContentText());
+        });
   } else {
     popup->Init(PlimoraUITownSignPopup::Modes::View, _signContent.title, _signContent.content);
   }

@@ -29,11 +29,13 @@ WeatherNotificationUI* BuildCard(Engine::Transform* parent) {
   canvasObject->AddComponent<Engine::RectTransform>();
   canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(20);
   auto* card = canvasObject->AddComponent<WeatherNotificationUI>();
-  Engine::GameObject* panel = Build::Child("WeatherCard", canvasObject->transform(), {520, 360}, {-600, 300})->gameObject();
+  Engine::GameObject* panel =
+      Build::Child("WeatherCard", canvasObject->transform(), {520, 360}, {-600, 300})->gameObject();
   Build::Fill(*panel, Engine::Color(1, 1, 1, 0.9f));
   card->_notificationManager = panel->AddComponent<UI::NotificationPanel>();
-  card->_weatherImage =
-      Build::Child("WeatherImage", panel->transform(), {120, 120}, {-170, 90})->gameObject()->AddComponent<Engine::Image>();
+  card->_weatherImage = Build::Child("WeatherImage", panel->transform(), {120, 120}, {-170, 90})
+                            ->gameObject()
+                            ->AddComponent<Engine::Image>();
   card->_weatherImages = {Icon("Clear", {1, 0.8f, 0.2f, 1}), Icon("Snow", {0.9f, 0.95f, 1, 1}),
                           Icon("Clouds", {0.6f, 0.6f, 0.65f, 1}), Icon("Rain", {0.3f, 0.45f, 0.8f, 1})};
   const struct {

@@ -126,10 +126,14 @@ void WeatherSystem::SetWeather(const WeatherData& data) {
   std::optional<std::string> chosen = ChooseWeather(data.Weather);
   if (!chosen) return;
   _currentWeather = *chosen;
-  if (_currentWeather == Weather::Snow) SetWeatherSnowy();
-  else if (_currentWeather == Weather::Clouds) SetWeatherCloudy();
-  else if (_currentWeather == Weather::Rain) SetWeatherRainy();
-  else SetWeatherSunny();
+  if (_currentWeather == Weather::Snow)
+    SetWeatherSnowy();
+  else if (_currentWeather == Weather::Clouds)
+    SetWeatherCloudy();
+  else if (_currentWeather == Weather::Rain)
+    SetWeatherRainy();
+  else
+    SetWeatherSunny();
 }
 
 void WeatherSystem::ClearWeatherObject() {

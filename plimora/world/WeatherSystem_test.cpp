@@ -79,10 +79,17 @@ TEST_F(WeatherSystemTest, DescriptionsPickTheEffectByTheFirstWordFoundInOrder) {
     const char* description;
     std::optional<std::string> weather;
   } cases[] = {
-      {"light snow", "snow"},         {"light shower sleet", "snow"}, {"overcast clouds", "clouds"},
-      {"moderate rain", "rain"},      {"mist", "clear"},              {"haze", "clear"},
-      {"clear sky", "clear"},         {"rain and snow", "snow"},      {"clear after rain clouds", "clear"},
-      {"Heavy Rain", "clear"},        {"", std::nullopt},
+      {"light snow", "snow"},
+      {"light shower sleet", "snow"},
+      {"overcast clouds", "clouds"},
+      {"moderate rain", "rain"},
+      {"mist", "clear"},
+      {"haze", "clear"},
+      {"clear sky", "clear"},
+      {"rain and snow", "snow"},
+      {"clear after rain clouds", "clear"},
+      {"Heavy Rain", "clear"},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.description);

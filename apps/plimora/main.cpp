@@ -47,6 +47,8 @@
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/TownSignBlueprints.h"
+#include "plimora/world/WeatherBlueprints.h"
 
 namespace {
 
@@ -153,6 +155,8 @@ int main(int argc, char** argv) {
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();
   Plimora::SessionManagerUI::RegisterTemplate();
+  Plimora::WeatherBlueprints::Register();
+  Plimora::TownSignBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/floorplan/DwellprintBlueprints.h"
 #include "plimora/lobby/AvatarEditTutorialContent.h"
 #include "plimora/lobby/CharacterTutorialContent.h"
 #include "plimora/lobby/DwellprintTutorialContent.h"
@@ -70,17 +71,9 @@ void BuildCharacter(Engine::GameObject& root) {
 void BuildDwellprint(Engine::GameObject& root) {
   auto* content = root.AddComponent<DwellprintTutorialContent>();
   ContentCanvas(root, content);
-  Engine::GameObject* zoneObject = Engine::GameObject::Create("DwellprintZone", root.transform());
-  zoneObject->transform()->SetLocalPosition({-12, 0, 18});
-  auto* zone = zoneObject->AddComponent<DwellprintZone>();
-  auto* trigger = zoneObject->AddComponent<Engine::BoxCollider>();
-  trigger->SetIsTrigger(true);
-  trigger->SetSize({6, 3, 6});
-  trigger->SetEnabled(false);
-  zone->_col = trigger;
-  zone->_mole = Engine::GameObject::Create("Mole", zoneObject->transform());
-  zone->_guide = Engine::GameObject::Create("Guide", zoneObject->transform());
-  zoneObject->SetActive(false);
+  DwellprintZone* zone = DwellprintBlueprints::BuildZone(root.transform());
+  zone->transform()->SetLocalPosition({-12, 0, 18});
+  zone->DeActivateCol();
   Engine::GameObject* area = Engine::GameObject::Create("EnterDwellprintArea", root.transform());
   auto* spawn = area->AddComponent<SpawnSetting>();
   spawn->_playerSettingTransform = Point("PlayerSetting", area->transform(), {-12, 0, 14});

@@ -16,6 +16,7 @@
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionManager.h"
+#include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/VoiceManager.h"
 
 namespace Plimora {
@@ -137,6 +138,7 @@ void SessionManager::FinishMinigameStart(const Engine::StartGameResult& result, 
   }
   OnSessionInitialized.Invoke();
   if (Client* client = Client::GetInstance()) client->OnMultiSceneLoaded();
+  if (SessionManagerUI* overlay = SessionManagerUI::Instance()) overlay->Init(this);
   _isReconnecting = false;
   _previousCustomLobbyName.clear();
   _minigameEnterSceneName = start.enterSceneName;

@@ -16,7 +16,7 @@
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/ui/ScreenUITesting.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
-#include "plimora/world/EventTalkData.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 
 namespace Plimora {
 namespace {
@@ -44,9 +44,10 @@ class DwellprintZoneTest : public UI::Testing::ScreenUITest {
   // The mole's talk with that many lines, as the app's talk data gives it.
   static void GiveTalk(int lines) {
     Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("buildNPC", "00001"), [lines] {
-      auto talk = std::make_shared<EventTalkData>();
-      talk->talks.push_back({});
-      for (int i = 0; i < lines; ++i) talk->talks.back().push_back("line " + std::to_string(i));
+      auto talk = std::make_shared<DialogNPCTalkContents>();
+      talk->npcName = "buildNPC";
+      talk->talkContents.push_back({});
+      for (int i = 0; i < lines; ++i) talk->talkContents.back().contents.push_back("line " + std::to_string(i));
       return lines > 0 ? talk : nullptr;
     });
   }
@@ -76,7 +77,7 @@ TEST_F(DwellprintZoneTest, TheButtonFollowsTheTalkAndLeavingTakesItAndTheMoleAwa
   const struct Case {
     const char* name;
     int lines;
-  } cases[] = {{"no talk data: at once", 0}, {"a two-line talk: after it", 2}};
+  } cases[] = {{"a one-line talk", 1}, {"a two-line talk", 2}};
   EXPECT_FALSE(zone->_mole->gameObject()->activeSelf()) << "hidden until someone comes";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,12 +85,10 @@ TEST_F(DwellprintZoneTest, TheButtonFollowsTheTalkAndLeavingTakesItAndTheMoleAwa
     ASSERT_TRUE(Walk({0, 0, 0}, true));
     EXPECT_TRUE(zone->_mole->gameObject()->activeSelf());
     EXPECT_TRUE(zone->_mole->IsAppear());
-    if (c.lines > 0) {
-      ASSERT_NE(NPCDialogUI::Current(), nullptr);
-      EXPECT_EQ(NPCDialogUI::Current()->NpcName(), "buildNPC");
-      EXPECT_FALSE(ButtonShown()) << "not while the mole talks";
-      EXPECT_EQ(TapThroughTalk(), c.lines);
-    }
+    ASSERT_NE(NPCDialogUI::Current(), nullptr);
+    EXPECT_EQ(NPCDialogUI::Current()->NpcName(), "buildNPC");
+    EXPECT_FALSE(ButtonShown()) << "not while the mole talks";
+    EXPECT_EQ(TapThroughTalk(), c.lines);
     ASSERT_TRUE(engine.FramesUntil([&] { return ButtonShown(); }, 100));
     ASSERT_NE(zone->_guideHandler, nullptr) << "the button's own guide";
     ASSERT_TRUE(Walk(kOutside, false));
@@ -112,11 +111,21 @@ TEST_F(DwellprintZoneTest, ATalkEndingAfterThePlayerLeftShowsNoButtonOutside) {
   EXPECT_TRUE(engine.FramesUntil([&] { return ButtonShown(); }, 100));
 }
 
-TEST_F(DwellprintZoneTest, TheButtonStartsOneTwinHomeFlowPerClickAlsoAfterComingBack) {
+// The talk's end is what offers the button: without its data nothing does.
+TEST_F(DwellprintZoneTest, WithoutTheTalkTheMoleAppearsButOffersNothing) {
   GiveTalk(0);
+  ASSERT_TRUE(Walk({0, 0, 0}, true));
+  EXPECT_TRUE(zone->_mole->IsAppear());
+  engine.Frames(30);
+  EXPECT_FALSE(ButtonShown());
+}
+
+TEST_F(DwellprintZoneTest, TheButtonStartsOneTwinHomeFlowPerClickAlsoAfterComingBack) {
+  GiveTalk(1);
   for (int visit = 0; visit < 2; ++visit) {
     SCOPED_TRACE(visit);
     ASSERT_TRUE(Walk({0, 0, 0}, true));
+    EXPECT_EQ(TapThroughTalk(), 1);
     ASSERT_TRUE(engine.FramesUntil([&] { return ButtonShown(); }, 100));
     ASSERT_TRUE(Engine::UIDriver::Click(Button()->button->gameObject()));
     engine.Frames(1);

@@ -34,6 +34,14 @@ void TownTalkAssets::Register() {
     talk->cancelButtonText = "다음에";
     return talk;
   });
+  // The builder mole's guide at the twin-home zone; the zone offers its button once this talk ends.
+  Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("buildNPC", "00001"), [] {
+    auto talk = std::make_shared<DialogNPCTalkContents>();
+    talk->npcName = "buildNPC";
+    talk->talkContents.push_back({{"여기서 우리집과 똑같은 웬들 홈을 만들 수 있어!", "아래 버튼을 눌러 시작해 봐."}});
+    talk->autoClose = true;
+    return talk;
+  });
 }
 
 }  // namespace Plimora

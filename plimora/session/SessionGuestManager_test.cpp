@@ -181,9 +181,12 @@ TEST_F(SessionGuestManagerTest, AGateUnlocksByItsIndexAndAnIndexOffTheListUnlock
   Engine::LogCapture log;
   onOther->OnMiboTownBarrierGateUnlockRpc(0);  // not the town's owner
   for (int index : {-1, 2, 1}) onHost->OnMiboTownBarrierGateUnlockRpc(index);
-  ASSERT_TRUE(TickUntil([&] { return gates->MiboTownBarrierGates[1]->IsUnlocked(); }));
+  // The two senders' calls may arrive in either order: wait for both.
+  const std::string refused = "from user " + std::to_string(kOther) + " refused";
+  ASSERT_TRUE(TickUntil([&] {
+    return gates->MiboTownBarrierGates[1]->IsUnlocked() && log.Contains(Engine::LogType::Warning, refused);
+  }));
   EXPECT_FALSE(gates->MiboTownBarrierGates[0]->IsUnlocked());
-  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "from user " + std::to_string(kOther) + " refused"));
 }
 
 TEST_F(SessionGuestManagerTest, AZoneBoughtInASessionOpensThroughTheCallOnlyForTheTownsOwner) {

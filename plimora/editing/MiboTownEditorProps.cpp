@@ -1,0 +1,147 @@
+// MiboTownEditor: making props from their templates, placed ids, deleting with what stands on a
+// prop, and removing deleted props for good when a session ends.
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Random.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/editing/DeletePropCommand.h"
+#include "plimora/editing/HomeJsonManager.h"
+#include "plimora/editing/MiboTownEditor.h"
+#include "plimora/world/DialogNPCTalkPlayer.h"
+
+namespace Plimora {
+namespace {
+
+constexpr const char* kPropFolder = "Blueprints/MiboTown/Props/";
+constexpr std::size_t kIdChoices = 1000;
+
+}  // namespace
+
+EditableObject* MiboTownEditor::InstantiatePropObject(const MiboTownPropClientData& data, Engine::Vector3 pos,
+                                                      Engine::Vector3 rot, Engine::Vector3 scale,
+                                                      std::int32_t placedId, const std::string& customName) {
+  const Engine::GameObject* original =
+      ResourceManager::Load<Engine::GameObject>(kPropFolder + data.BlueprintPath, ".blueprint");
+  if (!original || !original->GetComponent<EditableObject>()) return nullptr;
+  Engine::GameObject* made = Engine::Instantiate(original, pos, Engine::Quaternion::identity(), nullptr);
+  made->SetName(data.BlueprintPath);
+  made->transform()->SetLocalRotation(Engine::Quaternion::Euler(rot));
+  made->transform()->SetLocalScale(scale);
+  auto* prop = made->GetComponent<EditableObject>();
+  prop->Init(data);
+  prop->StartEdit();
+  prop->SetPlacedId(placedId);
+  prop->SetCustomName(customName);
+  if (auto* ground = made->GetComponent<MiboGround>()) ground->_buildedIdx = placedId;
+  _editableObjects.emplace_back(prop);
+  OnCreatedEvent.Invoke();
+  return prop;
+}
+
+// Random among the 1,000 smallest free ids, so ids stay small but two devices editing one town
+// rarely pick the same one.
+std::int32_t MiboTownEditor::GeneratePlacedID() const {
+  std::vector<std::int32_t> taken;
+  taken.reserve(_editableObjects.size());
+  for (const Engine::Ref<EditableObject>& o : _editableObjects)
+    if (o && o->PlacedId() >= 0) taken.push_back(o->PlacedId());
+  std::sort(taken.begin(), taken.end());
+  std::vector<std::int32_t> free;
+  free.reserve(kIdChoices);
+  auto next = taken.begin();
+  for (std::int32_t id = 0; free.size() < kIdChoices && id < std::numeric_limits<std::int32_t>::max(); ++id) {
+    while (next != taken.end() && *next < id) ++next;
+    if (next != taken.end() && *next == id) continue;
+    free.push_back(id);
+  }
+  return free[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(free.size())))];
+}
+
+void MiboTownEditor::Delete(bool shouldInsertCommand) {
+  EditableObject* target = _targetProp.get();
+  if (!target) return;
+  if (target->IsFirstMoveDone()) PrepareDeleteChild(target);
+  if (shouldInsertCommand) _editorUndo.Insert(std::make_shared<DeletePropCommand>(this, target));
+  ReadyToDelete(target);
+  SetTargetProp(nullptr);
+}
+
+void MiboTownEditor::PrepareDeleteChild(EditableObject* parent) {
+  std::vector<EditableObject*> stacked;
+  Engine::Transform* t = parent->transform();
+  for (int i = 0; i < t->childCount(); ++i)
+    if (auto* child = t->GetChild(i)->GetComponent<EditableObject>()) stacked.push_back(child);
+  for (EditableObject* child : stacked) {
+    PrepareDeleteChild(child);
+    _editorUndo.Insert(std::make_shared<DeletePropCommand>(this, child));
+    ReadyToDelete(child);
+  }
+}
+
+void MiboTownEditor::ReadyToDelete(EditableObject* targetObject) {
+  targetObject->SetHighlight(false);
+  targetObject->PrepareDelete();
+  auto at = std::find_if(_editingObjects.begin(), _editingObjects.end(),
+                         [targetObject](const Engine::Ref<EditableObject>& o) { return o.get() == targetObject; });
+  if (at != _editingObjects.end()) _editingObjects.erase(at);
+}
+
+void MiboTownEditor::DeletePreparedProps() {
+  std::vector<Engine::Ref<EditableObject>> marked;
+  for (const Engine::Ref<EditableObject>& o : _editableObjects)
+    if (o && o->CanDelete()) marked.push_back(o);
+  std::erase_if(_editableObjects, [](const Engine::Ref<EditableObject>& o) { return o && o->CanDelete(); });
+  for (const Engine::Ref<EditableObject>& o : marked) {
+    if (!o) continue;
+    o->OnDelete();
+    if (IsDefaultObject(o.get())) {
+      o->gameObject()->SetActive(false);
+    } else {
+      DestroyPropObject(o.get());
+    }
+  }
+}
+
+// A removed plot's backend ground and home file outlive the session: the town on the backend still
+// names the plot until an upload without it succeeds, so they go only then.
+void MiboTownEditor::DestroyPropObject(EditableObject* propObject) {
+  if (propObject->PropData().Type == static_cast<std::int32_t>(TownItemCategoryCodes::Ground)) {
+    const MiboGround* ground = propObject->GetComponent<MiboGround>();
+    const std::int32_t user = Network::NetworkManager::Instance()->UserSeqNoToInt();
+    if (ground && !ground->IsFamilyGround() && HomeJsonManager::IsExistGroundJsonFile(user, ground->BuildedIdx()))
+      _pendingGroundDeletes.push_back(ground->BuildedIdx());
+  }
+  Engine::Destroy(propObject->gameObject());
+}
+
+bool MiboTownEditor::IsDefaultObject(const EditableObject* objectToCheck) const {
+  return std::any_of(_defaultObjects.begin(), _defaultObjects.end(),
+                     [objectToCheck](const Engine::Ref<EditableObject>& o) { return o.get() == objectToCheck; });
+}
+
+EditableObject* MiboTownEditor::GetPlacedObject(std::int32_t placedId) const {
+  auto at = std::find_if(_editableObjects.begin(), _editableObjects.end(),
+                         [placedId](const Engine::Ref<EditableObject>& o) { return o && o->PlacedId() == placedId; });
+  return at == _editableObjects.end() ? nullptr : at->get();
+}
+
+void MiboTownEditor::NotificationNewMiboGround() {
+  bool anyNew = false;
+  for (const Engine::Ref<EditableObject>& o : _editableObjects) {
+    MiboGround* ground = o ? o->GetComponent<MiboGround>() : nullptr;
+    if (!ground) continue;
+    anyNew = anyNew || ground->IsNew();
+    ground->SetIsNew(false);
+  }
+  if (anyNew) DialogNPCTalkPlayer::PlayEventTalk("Nimbi", "02007").Forget();
+}
+
+}  // namespace Plimora

@@ -18,31 +18,36 @@
 
 namespace Plimora::Testing {
 
+inline constexpr const char* kLamp = "Test/Lamp";
+inline constexpr const char* kPlot = "Test/Plot";
+
+// The catalogue the backend's town bundle would bring, made in the folder and held as the town bundle.
+inline void ServeTestCatalogue(const std::filesystem::path& folder) {
+  for (const char* path : {kLamp, kPlot})
+    Engine::Blueprints::Register(std::string("Blueprints/MiboTown/Props/") + path, [path](Engine::GameObject& root) {
+      root.AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
+      Engine::GameObject::Create(EditableObject::kEditColliderName, root.transform())
+          ->AddComponent<Engine::BoxCollider>();
+      root.AddComponent<EditableObject>();
+      if (std::string_view(path) == kPlot) root.AddComponent<MiboGround>();
+    });
+  Engine::WriteFile(folder / "town/bundle.json",
+                    R"({"bundle": "resources_town", "prefix": "assets/plimoraresources/town/bundle/",
+                        "assets": [], "blueprints": [{"builder": "Blueprints/MiboTown/Props/Test/Lamp"},
+                                                     {"builder": "Blueprints/MiboTown/Props/Test/Plot"}]})");
+  Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder(folder / "town");
+  ASSERT_TRUE(file) << file.status().ToString();
+  auto bundle = Engine::AssetBundle::LoadFromMemory(*file);
+  ASSERT_TRUE(bundle) << bundle.status().ToString();
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Town, *bundle);
+}
+
 class MiboTownEditorTest : public EditableObjectTest {
  protected:
-  static constexpr const char* kLamp = "Test/Lamp";
-  static constexpr const char* kPlot = "Test/Plot";
 
   void SetUp() override {
     EditableObjectTest::SetUp();
-    for (const char* path : {kLamp, kPlot})
-      Engine::Blueprints::Register(std::string("Blueprints/MiboTown/Props/") + path, [path](Engine::GameObject& root) {
-        root.AddComponent<Engine::Rigidbody>()->SetIsKinematic(true);
-        Engine::GameObject::Create(EditableObject::kEditColliderName, root.transform())
-            ->AddComponent<Engine::BoxCollider>();
-        root.AddComponent<EditableObject>();
-        if (std::string_view(path) == kPlot) root.AddComponent<MiboGround>();
-      });
-    Engine::WriteFile(folder.path() / "town/bundle.json",
-                      R"({"bundle": "resources_town", "prefix": "assets/plimoraresources/town/bundle/",
-                          "assets": [], "blueprints": [{"builder": "Blueprints/MiboTown/Props/Test/Lamp"},
-                                                       {"builder": "Blueprints/MiboTown/Props/Test/Plot"}]})");
-    Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder(folder.path() / "town");
-    ASSERT_TRUE(file) << file.status().ToString();
-    auto bundle = Engine::AssetBundle::LoadFromMemory(*file);
-    ASSERT_TRUE(bundle) << bundle.status().ToString();
-    ResourceManager::TEST_SetAssetBundle(BundleTypes::Town, *bundle);
-
+    ASSERT_NO_FATAL_FAILURE(ServeTestCatalogue(folder.path()));
     editor = Engine::GameObject::Create("MiboTownEditor")->AddComponent<MiboTownEditor>();
     building = Make("Building01", {.position = Engine::Vector3(10, 0, 0), .size = Engine::Vector3(4, 4, 4)});
     building->_data->BlueprintPath = "Basic/2802_Buildings/Building01";

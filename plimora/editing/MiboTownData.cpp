@@ -203,7 +203,8 @@ class Reader {
   const std::string& error() const { return _error; }
 
   bool Fail(const Where& where, std::string_view expected, JsonNode found) {
-    if (ok()) _error = where.Render() + ": expected " + std::string(expected) + ", found " + std::string(found.KindName());
+    if (ok())
+      _error = where.Render() + ": expected " + std::string(expected) + ", found " + std::string(found.KindName());
     return false;
   }
 
@@ -338,7 +339,8 @@ class Reader {
 
 std::string MiboTownData::ToJson() const {
   Writer w;
-  const std::size_t records = (PlacedObjects ? PlacedObjects->size() : 0) + (MovableBuildings ? MovableBuildings->size() : 0);
+  const std::size_t records =
+      (PlacedObjects ? PlacedObjects->size() : 0) + (MovableBuildings ? MovableBuildings->size() : 0);
   w.out.reserve(640 * records + 128);
   w.Open('{');
   WriteList(w, "PlacedObjects", PlacedObjects);

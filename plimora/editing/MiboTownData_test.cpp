@@ -43,7 +43,8 @@ TEST(MiboTownData, AWrittenTownReadsBackFieldForField) {
                         Vector3::one(), 417, "", "Y"),
        PlacedObjectData(Prop(2801, "Grounds/Plot", Asset("2502")), Vector3(0.1f, 0.2f, 0.3f), Vector3(10, 350, 0.5f),
                         Vector3(2, 1, 1), 3, R"({"Ground":{"groundName":"우리 집"}})", "Y")},
-      {3}, {PlacedObjectData(std::nullopt, Vector3(1, 2, 3), Vector3(0, 180, 0), Vector3::one(), -100, "Building01", "N")});
+      {3},
+      {PlacedObjectData(std::nullopt, Vector3(1, 2, 3), Vector3(0, 180, 0), Vector3::one(), -100, "Building01", "N")});
   Engine::Result<MiboTownData> read = MiboTownData::Parse(town.ToJson());
   ASSERT_TRUE(read) << read.status().ToString();
   ASSERT_EQ(read->PlacedObjects->size(), 2u);

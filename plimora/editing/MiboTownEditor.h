@@ -94,7 +94,9 @@ class MiboTownEditor : public Engine::Behaviour {
   std::vector<std::int32_t> GetFamilyGroundPlacedIdx() const;
   void ClearObjectsWithoutDefaultObjects();
   void ActivateAllDefaultObjects();
-  void SetUploadTownSaveDataDelegate(UploadTownSaveDataDelegate upload) { _uploadTownSaveDataDelegate = std::move(upload); }
+  void SetUploadTownSaveDataDelegate(UploadTownSaveDataDelegate upload) {
+    _uploadTownSaveDataDelegate = std::move(upload);
+  }
   // The decorate panel's save: the session's steps kept, the session ended, the upload started.
   void Save();
   // True once the upload operation took this save (or a newer one that replaced it in the queue).
@@ -103,6 +105,9 @@ class MiboTownEditor : public Engine::Behaviour {
   static constexpr const char* kUploadFailedMessage = "마을 저장에 실패했습니다. 잠시 후 다시 시도해 주세요.";
 
   // Create and delete.
+  // A prop of the catalogue entry in front of the camera, selected, its step recorded; propIndex is
+  // the entry's asset number, which the panel matches its cells by.
+  void CreatePropObject(const MiboTownPropData& data, std::int32_t propIndex);
   EditableObject* InstantiatePropObject(const MiboTownPropClientData& data, Engine::Vector3 pos, Engine::Vector3 rot,
                                         Engine::Vector3 scale, std::int32_t placedId, const std::string& customName);
   std::int32_t GeneratePlacedID() const;
@@ -154,6 +159,7 @@ class MiboTownEditor : public Engine::Behaviour {
   void DeleteRemovedGrounds(const std::vector<std::int32_t>& placedIds);
   std::shared_ptr<Engine::Texture2D> CaptureThumbnail() const;
   void ApplyDefaultObjects(const MiboTownData& townData);
+  Engine::Vector3 CreationSpot() const;
 
   // Uploads run one at a time; a save made meanwhile waits, and only the newest waiting one is sent:
   // an older town never lands after a newer one. The saves it replaced get its result.

@@ -1,6 +1,7 @@
 // MiboTownEditor: making props from their templates, placed ids, deleting with what stands on a
 // prop, and removing deleted props for good when a session ends.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,7 +13,15 @@
 #include "engine/math/Random.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Ray.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
+#include "plimora/editing/CreatePropCommand.h"
 #include "plimora/editing/DeletePropCommand.h"
+#include "plimora/editing/MiboTownPropData.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/editing/MiboTownEditor.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
@@ -22,8 +31,50 @@ namespace {
 
 constexpr const char* kPropFolder = "Blueprints/MiboTown/Props/";
 constexpr std::size_t kIdChoices = 1000;
+constexpr float kGrid = 0.25f;
+
+float Snap(float value) { return std::round(value / kGrid) * kGrid; }
 
 }  // namespace
+
+void MiboTownEditor::CreatePropObject(const MiboTownPropData& data, std::int32_t propIndex) {
+  EditableObject* previous = nullptr;
+  if (EditableObject* target = _targetProp.get()) {
+    _nextPropRotation = target->transform()->localRotation();
+    previous = target;
+    if (target->IsFirstMoveDone() && target->CanPlace()) {
+      previous = nullptr;  // it stays where it is
+    } else {
+      Delete(false);
+      IsOverlapped = false;
+    }
+  }
+  if (IsOverlapped) return;
+  const Engine::Vector3 spot = CreationSpot();
+  EditableObject* prop =
+      InstantiatePropObject(MiboTownPropClientData(data), Engine::Vector3(Snap(spot.x), Snap(spot.y), Snap(spot.z)),
+                            _nextPropRotation.eulerAngles(), Engine::Vector3::one(), GeneratePlacedID(), "");
+  if (!prop) return;
+  prop->SetPropIndex(propIndex);
+  SetTargetProp(prop);
+  prop->SetTargetConnectCollider();
+  _editorUndo.Insert(std::make_shared<CreatePropCommand>(this, prop, previous));
+  _editingObjects.emplace_back(prop);
+}
+
+// Where the view's centre meets the floor. Past the floor's edge, where that ray crosses the ground
+// plane; a view that never reaches it falls back to the spot below the camera.
+Engine::Vector3 MiboTownEditor::CreationSpot() const {
+  const Engine::Camera* camera = Engine::Camera::main();
+  if (!camera) return Engine::Vector3::zero();
+  const Engine::Ray ray = camera->ViewportPointToRay(Engine::Vector3(0.5f, 0.5f, 0));
+  Engine::RaycastHit hit;
+  const int floor = Engine::LayerMask::GetMask({EditableObject::kFloorLayer});
+  if (Engine::Physics::Raycast(ray, hit, Engine::Mathf::Infinity, floor, Engine::QueryTriggerInteraction::Ignore))
+    return hit.point;
+  if (ray.direction.y < -1e-4f) return ray.GetPoint(-ray.origin.y / ray.direction.y);
+  return Engine::Vector3(ray.origin.x, 0, ray.origin.z);
+}
 
 EditableObject* MiboTownEditor::InstantiatePropObject(const MiboTownPropClientData& data, Engine::Vector3 pos,
                                                       Engine::Vector3 rot, Engine::Vector3 scale,

@@ -6,6 +6,8 @@
 
 #include "engine/core/Objects.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
+#include "plimora/editing/MiboTownPropData.h"
 #include "plimora/editing/CreatePropCommand.h"
 #include "plimora/editing/MiboTownEditorTesting.h"
 #include "plimora/editing/TransformPropCommand.h"
@@ -160,6 +162,61 @@ TEST_F(MiboTownEditorPropsTest, UndoingAMovePutsTheWorldPoseBackAtTheSceneRoot) 
   Engine::Destroy(vase->gameObject());
   engine.Frames(1);
   step.UnExecute();  // the session removed it since: nothing to do
+}
+
+TEST_F(MiboTownEditorPropsTest, ANewPropLandsOnTheGridWhereTheViewMeetsTheFloorOrTheGround) {
+  Engine::GameObject* eye = Engine::GameObject::Create("Main Camera");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Engine::Camera>();
+  eye->transform()->SetPosition(Vector3(2.1f, 10, -3.2f));
+  eye->transform()->SetRotation(Engine::Quaternion::Euler(90, 0, 0));  // straight down
+  MiboTownPropData lamp(false, static_cast<std::int32_t>(Town::Prop), kLamp);
+  struct Case {
+    const char* name;
+    bool floor;
+    Vector3 expected;
+  } cases[] = {{"on the floor's top", true, Vector3(2, 0.5f, -3.25f)},
+               {"past the floor", false, Vector3(2, 0, -3.25f)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::BoxCollider* floor = c.floor ? Box("Floor", Vector3(0, 0, 0), Vector3(40, 1, 40), kFloor) : nullptr;
+    editor->CreatePropObject(lamp, 2803001);
+    EditableObject* made = editor->TargetObject();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->transform()->position(), c.expected);
+    EXPECT_EQ(made->PropIndex(), 2803001);
+    made->CompleteFirstMove();
+    editor->SetTargetProp(nullptr);
+    if (floor) Engine::Destroy(floor->gameObject());
+    engine.Frames(1);
+  }
+}
+
+TEST_F(MiboTownEditorPropsTest, CreatingOverAnUnplacedPropReplacesItAndUndoBringsItBackSelected) {
+  MiboTownPropData lamp(false, static_cast<std::int32_t>(Town::Prop), kLamp);
+  editor->CreatePropObject(lamp, 11);
+  EditableObject* unplaced = editor->TargetObject();
+  ASSERT_NE(unplaced, nullptr);
+  unplaced->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, 135, 0));
+  unplaced->transform()->SetLocalScale(Vector3(2, 2, 2));
+  editor->CreatePropObject(lamp, 12);
+  EditableObject* second = editor->TargetObject();
+  ASSERT_NE(second, unplaced);
+  EXPECT_FALSE(unplaced->gameObject()->activeSelf()) << "the unplaced one made way";
+  EXPECT_EQ(second->transform()->localRotation(), Engine::Quaternion::Euler(0, 135, 0)) << "it takes the last turn";
+  EXPECT_EQ(second->transform()->localScale(), Vector3::one());
+  EXPECT_GE(second->PlacedId(), 0);
+  EXPECT_EQ(editor->EditorUndo().undoCnt(), 2);
+  editor->EditorUndo().Undo();
+  EXPECT_FALSE(second->gameObject()->activeSelf());
+  EXPECT_TRUE(unplaced->gameObject()->activeSelf());
+  EXPECT_EQ(editor->TargetObject(), unplaced);
+
+  editor->IsOverlapped = true;  // a placed target overlaps another prop but may stay
+  unplaced->CompleteFirstMove();
+  const std::size_t before = editor->EditableObjects().size();
+  editor->CreatePropObject(lamp, 13);
+  EXPECT_EQ(editor->EditableObjects().size(), before) << "nothing is made";
 }
 
 }  // namespace

@@ -106,8 +106,8 @@ bool MiboTownEditor::LoadPlacedObjects(const Network::MiboTownServerData& townDa
       if (!o) continue;
       Settle(*o);
       MiboGround* ground = o->GetComponent<MiboGround>();
-      if (prop.Type != kPropType && ground && std::find(family.begin(), family.end(), ground->BuildedIdx()) != family.end())
-        ground->SetFamilyGround(true);
+      const bool listed = ground && std::find(family.begin(), family.end(), ground->BuildedIdx()) != family.end();
+      if (prop.Type != kPropType && listed) ground->SetFamilyGround(true);
     }
   }
   ActivateAllDefaultObjects();

@@ -210,17 +210,21 @@ Engine::Task<bool> MiboTownEditor::SaveAndUploadAsync() {
 
 Engine::Task<bool> MiboTownEditor::UploadQueued(Engine::Ref<MiboTownEditor> self, QueuedUpload upload) {
   self->_isUploading = true;
-  const UploadTownSaveDataDelegate send = self->_uploadTownSaveDataDelegate;
   std::optional<bool> first;
   while (true) {
+    // Read each time: a town scene that starts meanwhile installs its own.
+    const UploadTownSaveDataDelegate send = self->_uploadTownSaveDataDelegate;
     bool ok = false;
     try {
-      ok = co_await send(upload.record, upload.thumbnail);
+      if (send) ok = co_await send(upload.record, upload.thumbnail);
     } catch (const std::exception& e) {
       Engine::Debug::LogError(std::string("[MiboTownEditor] the town upload failed: ") + e.what());
+    } catch (...) {
+      Engine::Debug::LogError("[MiboTownEditor] the town upload failed");
     }
     upload.thumbnail.reset();
     if (!first) first = ok;
+    for (Engine::TaskCompletionSource<bool>& waiter : upload.waiters) waiter.TrySetResult(ok);
     if (!self) co_return *first;
     if (ok) {
       self->DeleteRemovedGrounds(upload.removedGrounds);
@@ -228,7 +232,6 @@ Engine::Task<bool> MiboTownEditor::UploadQueued(Engine::Ref<MiboTownEditor> self
       Engine::Debug::LogError("[MiboTownEditor] the town was not saved on the backend");
       UI::PlimoraUIManager::Instance().ShowWhiteToast(kUploadFailedMessage, 2, true).Forget();
     }
-    for (Engine::TaskCompletionSource<bool>& waiter : upload.waiters) waiter.TrySetResult(ok);
     if (!self->_queuedUpload) break;
     upload = std::move(*self->_queuedUpload);
     self->_queuedUpload.reset();

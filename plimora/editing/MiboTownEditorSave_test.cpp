@@ -182,5 +182,20 @@ TEST_F(MiboTownEditorSaveTest, TheThumbnailIsTheCamerasTargetInRgbOrNoneWithoutA
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(MiboTownEditorSaveTest, SavingAnnouncesNewPlotsOnceWithTheGuidesEventTalk) {
+  EditableObject* plot = Place(kPlot, Town::Ground, Vector3(20, 0, 0), 7);
+  Place(kPlot, Town::Ground, Vector3(30, 0, 0), 8);
+  plot->GetComponent<MiboGround>()->SetIsNew(true);
+  const std::string talk = "Nimbi_02007";
+  for (int save = 0; save < 2; ++save) {
+    SCOPED_TRACE(save);
+    Engine::LogCapture log;
+    editor->Save();
+    // The talk's lines are not in this build, so the player says which talk it was asked for.
+    EXPECT_EQ(log.Contains(Engine::LogType::Warning, talk), save == 0) << "only a plot not yet announced";
+    EXPECT_FALSE(plot->GetComponent<MiboGround>()->IsNew());
+  }
+}
+
 }  // namespace
 }  // namespace Plimora::Testing

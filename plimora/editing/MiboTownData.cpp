@@ -1,3 +1,7 @@
+// MiboTownData: the town save text.
+//   [writing]  Writer, the records streamed straight into indented text
+//   [reading]  Where and Reader, the records read from a parsed document in place
+//   [entries]  MiboTownData::ToJson and MiboTownData::Parse
 #include "plimora/editing/MiboTownData.h"
 
 #include <algorithm>
@@ -18,7 +22,7 @@ namespace {
 
 using Engine::JsonNode;
 
-// ---- writing ----
+// ---- [writing] ----
 
 // Streams the one shape of document straight into text, indented by two spaces: a town is written
 // on every save, and a tree of it costs more than the text.
@@ -180,7 +184,7 @@ void WriteList(Writer& w, std::string_view key, const std::optional<std::vector<
   w.Close(']');
 }
 
-// ---- reading ----
+// ---- [reading] ----
 
 // Where a value sits, rendered only when it is at fault: a town is read on every visit.
 struct Where {
@@ -336,6 +340,8 @@ class Reader {
 };
 
 }  // namespace
+
+// ---- [entries] ----
 
 std::string MiboTownData::ToJson() const {
   Writer w;

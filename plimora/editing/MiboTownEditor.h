@@ -15,17 +15,17 @@
 #include "engine/async/Task.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Objects.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "plimora/backend/MiboTownServerData.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/MiboGround.h"
 #include "plimora/editing/UndoRedo.h"
-#include "engine/core/Event.h"
-#include "engine/math/Quaternion.h"
-#include "engine/math/Vector3.h"
-#include "engine/render/Camera.h"
 
 namespace Engine {
 class Texture2D;

@@ -7,23 +7,22 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Random.h"
-#include "plimora/backend/NetworkManager.h"
-#include "plimora/core/ResourceManager.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/math/Ray.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "plimora/backend/NetworkManager.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/editing/CreatePropCommand.h"
 #include "plimora/editing/DeletePropCommand.h"
-#include "plimora/editing/MiboTownPropData.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/MiboTownPropData.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
 
 namespace Plimora {
@@ -97,8 +96,7 @@ EditableObject* MiboTownEditor::InstantiatePropObject(const MiboTownPropClientDa
   return prop;
 }
 
-// Random among the 1,000 smallest free ids, so ids stay small but two devices editing one town
-// rarely pick the same one.
+// One of the 1,000 smallest free ids, at random; never negative.
 std::int32_t MiboTownEditor::GeneratePlacedID() const {
   std::vector<std::int32_t> taken;
   taken.reserve(_editableObjects.size());

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -41,12 +42,23 @@ class Writer {
     out += bracket;
     _first = false;
   }
-  // Keys are our own plain names.
+  // Keys are our own short plain names; the separator, line, indent and key go in as one piece.
   void Key(std::string_view key) {
-    Item();
-    out += '"';
-    out += key;
-    out += "\": ";
+    char piece[96];
+    std::size_t n = 0;
+    if (!_first) piece[n++] = ',';
+    piece[n++] = '\n';
+    const std::size_t indent = std::min<std::size_t>(static_cast<std::size_t>(2 * _depth), 48);
+    std::memset(piece + n, ' ', indent);
+    n += indent;
+    piece[n++] = '"';
+    const std::size_t length = std::min<std::size_t>(key.size(), 40);
+    std::memcpy(piece + n, key.data(), length);
+    n += length;
+    std::memcpy(piece + n, "\": ", 3);
+    n += 3;
+    out.append(piece, n);
+    _first = false;
   }
   // Plain printable text goes in as it is; anything else through the full escaping.
   void Text(std::string_view text) {

@@ -104,6 +104,16 @@ TEST(MiboTownData, TheTextKeepsItsKeyOrderAndNamesTheAssetGroup) {
   }
 }
 
+TEST(MiboTownData, TheTextIsIndentedTwoSpacesALevel) {
+  const MiboTownData town({}, {4}, {PlacedObjectData(std::nullopt, {}, {}, Vector3::one(), -100, "Road001", "Y")});
+  const std::string text = town.ToJson();
+  const std::string start =
+      "{\n  \"PlacedObjects\": [],\n  \"FamilyGroundIdxs\": [\n    4\n  ],\n  \"MovableBuildings\": [\n    {\n"
+      "      \"PropData\": null,\n      \"ObjectPosition\": {\n        \"x\": 0.0,";
+  EXPECT_EQ(text.substr(0, start.size()), start);
+  EXPECT_EQ(text.back(), '}');
+}
+
 TEST(MiboTownData, AnEmptyTownStillWritesAllThreeLists) {
   Engine::Result<Engine::JsonValue> json = Engine::Json::Parse(MiboTownData().ToJson());
   ASSERT_TRUE(json);

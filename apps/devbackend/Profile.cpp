@@ -53,6 +53,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
   if (Status s = accounts_->Load(users, (folder / "users.json").string()); !s) return s;
   versions_ = std::make_unique<VersionService>(settings_, backend_);
   if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
+  multiPlay_ = std::make_unique<MultiPlayService>(settings_);
+  if (const auto rooms = folder / "multiplay.json"; std::filesystem::exists(rooms)) {
+    Json document;
+    if (Status s = ReadJsonFile(rooms, document); !s) return s;
+    if (Status s = multiPlay_->Load(document, rooms.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -85,6 +91,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });
   Route(backend, "Account/SetNickname", [self](const RecordedRequest& r) { return self->accounts_->SetNickname(r); });
+  Route(backend, "MultiPlay/GetMultiPlayRoomList",
+        [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

@@ -7,6 +7,7 @@
 //                  with clear "account", "phoneNo", "password" and a "signIn" merged over newUser
 //   version.json   the newest version and the five bundle entries; served files fix size and CRC
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
+//   multiplay.json (optional) the room lists of the multi-room spaces
 #pragma once
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/VersionService.h"
@@ -46,6 +48,7 @@ private:
   std::unique_ptr<TokenBook> tokens_;
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<VersionService> versions_;
+  std::unique_ptr<MultiPlayService> multiPlay_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -41,6 +41,7 @@
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/editing/MiboHomeScene.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
+#include "plimora/session/SessionManagerUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   ZARARezaz::SpaceBlueprints::Register();
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();
+  Plimora::SessionManagerUI::RegisterTemplate();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

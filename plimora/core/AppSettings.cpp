@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 17> kSources = {{
+constexpr std::array<Source, 18> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -40,10 +40,11 @@ constexpr std::array<Source, 17> kSources = {{
     {"floorplanServerAddr", "PLIMORA_FLOORPLAN_SERVER_ADDR"},
     {"shopPageUrl", "PLIMORA_SHOP_PAGE_URL"},
     {"chatAppId", "PLIMORA_CHAT_APP_ID"},
+    {"voiceAppId", "PLIMORA_VOICE_APP_ID"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
-  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId
+  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -157,7 +158,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage &&
-        i != kChatAppId)
+        i != kChatAppId && i != kVoiceAppId)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -191,6 +192,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.floorplanServerAddr = texts[kFloorplan];
   out.shopPageUrl = texts[kShopPage];
   out.chatAppId = texts[kChatAppId];
+  out.voiceAppId = texts[kVoiceAppId];
   return out;
 }
 

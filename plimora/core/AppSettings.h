@@ -72,6 +72,9 @@ class AppSettings {
   // "chatAppId", PLIMORA_CHAT_APP_ID: the text-chat application id of the deployment, which the chat
   // client presents at every connect; may be absent (empty), and chat then stays off.
   std::string chatAppId;
+  // "voiceAppId", PLIMORA_VOICE_APP_ID: the voice-chat application id of the deployment, presented at
+  // every voice connect; may be absent (empty).
+  std::string voiceAppId;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

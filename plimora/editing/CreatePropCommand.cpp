@@ -20,7 +20,10 @@ void CreatePropCommand::UnExecute() {
     if (editor->TargetObject() == _targetObject.get()) editor->SetTargetProp(nullptr);
     _targetObject->PrepareDelete();
   }
-  if (!_previousObject) return;
+  if (!_previousObject) {
+    editor->SetAllItemButtonTogglesOff();
+    return;
+  }
   _previousObject->ResetDelete();
   editor->SetTargetProp(_previousObject.get());
 }

@@ -1,7 +1,6 @@
 // MiboTownEditor: making props from their templates, placed ids, deleting with what stands on a
 // prop, and removing deleted props for good when a session ends.
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
@@ -9,13 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
-#include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
-#include "engine/math/Ray.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/physics/Physics.h"
-#include "engine/physics/RaycastHit.h"
-#include "engine/render/Camera.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/CreatePropCommand.h"
@@ -30,10 +23,6 @@ namespace {
 
 constexpr const char* kPropFolder = "Blueprints/MiboTown/Props/";
 constexpr std::size_t kIdChoices = 1000;
-constexpr float kGrid = 0.25f;
-
-float Snap(float value) { return std::round(value / kGrid) * kGrid; }
-
 }  // namespace
 
 void MiboTownEditor::CreatePropObject(const MiboTownPropData& data, std::int32_t propIndex) {
@@ -45,34 +34,21 @@ void MiboTownEditor::CreatePropObject(const MiboTownPropData& data, std::int32_t
       previous = nullptr;  // it stays where it is
     } else {
       Delete(false);
-      IsOverlapped = false;
+      _isOverlapped = false;
     }
   }
-  if (IsOverlapped) return;
-  const Engine::Vector3 spot = CreationSpot();
-  EditableObject* prop =
-      InstantiatePropObject(MiboTownPropClientData(data), Engine::Vector3(Snap(spot.x), Snap(spot.y), Snap(spot.z)),
-                            _nextPropRotation.eulerAngles(), Engine::Vector3::one(), GeneratePlacedID(), "");
+  if (_isOverlapped) return;
+  EditableObject* prop = InstantiatePropObject(MiboTownPropClientData(data), CreationPosition(),
+                                               _nextPropRotation.eulerAngles(), Engine::Vector3::one(),
+                                               GeneratePlacedID(), "");
   if (!prop) return;
   prop->SetPropIndex(propIndex);
   SetTargetProp(prop);
   prop->SetTargetConnectCollider();
   _editorUndo.Insert(std::make_shared<CreatePropCommand>(this, prop, previous));
   _editingObjects.emplace_back(prop);
-}
-
-// Where the view's centre meets the floor. Past the floor's edge, where that ray crosses the ground
-// plane; a view that never reaches it falls back to the spot below the camera.
-Engine::Vector3 MiboTownEditor::CreationSpot() const {
-  const Engine::Camera* camera = Engine::Camera::main();
-  if (!camera) return Engine::Vector3::zero();
-  const Engine::Ray ray = camera->ViewportPointToRay(Engine::Vector3(0.5f, 0.5f, 0));
-  Engine::RaycastHit hit;
-  const int floor = Engine::LayerMask::GetMask({EditableObject::kFloorLayer});
-  if (Engine::Physics::Raycast(ray, hit, Engine::Mathf::Infinity, floor, Engine::QueryTriggerInteraction::Ignore))
-    return hit.point;
-  if (ray.direction.y < -1e-4f) return ray.GetPoint(-ray.origin.y / ray.direction.y);
-  return Engine::Vector3(ray.origin.x, 0, ray.origin.z);
+  CheckOverlapAndFloor();
+  _prevTarget = nullptr;
 }
 
 EditableObject* MiboTownEditor::InstantiatePropObject(const MiboTownPropClientData& data, Engine::Vector3 pos,
@@ -118,7 +94,10 @@ void MiboTownEditor::Delete(bool shouldInsertCommand) {
   EditableObject* target = _targetProp.get();
   if (!target) return;
   if (target->IsFirstMoveDone()) PrepareDeleteChild(target);
-  if (shouldInsertCommand) _editorUndo.Insert(std::make_shared<DeletePropCommand>(this, target));
+  if (shouldInsertCommand) {
+    _editorUndo.Insert(std::make_shared<DeletePropCommand>(this, target));
+    SetAllItemButtonTogglesOff();
+  }
   ReadyToDelete(target);
   SetTargetProp(nullptr);
 }
@@ -141,22 +120,6 @@ void MiboTownEditor::ReadyToDelete(EditableObject* targetObject) {
   auto at = std::find_if(_editingObjects.begin(), _editingObjects.end(),
                          [targetObject](const Engine::Ref<EditableObject>& o) { return o.get() == targetObject; });
   if (at != _editingObjects.end()) _editingObjects.erase(at);
-}
-
-void MiboTownEditor::DeletePreparedProps() {
-  std::vector<Engine::Ref<EditableObject>> marked;
-  for (const Engine::Ref<EditableObject>& o : _editableObjects)
-    if (o && o->CanDelete()) marked.push_back(o);
-  std::erase_if(_editableObjects, [](const Engine::Ref<EditableObject>& o) { return o && o->CanDelete(); });
-  for (const Engine::Ref<EditableObject>& o : marked) {
-    if (!o) continue;
-    o->OnDelete();
-    if (IsDefaultObject(o.get())) {
-      o->gameObject()->SetActive(false);
-    } else {
-      DestroyPropObject(o.get());
-    }
-  }
 }
 
 // A removed plot's backend ground and home file outlive the session: the town on the backend still

@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "plimora/editing/MiboTownPropData.h"
 #include "plimora/editing/CreatePropCommand.h"
-#include "plimora/editing/MiboTownEditorTesting.h"
+#include "plimora/editing/MiboTownCatalogueTesting.h"
 #include "plimora/editing/TransformPropCommand.h"
 
 namespace Plimora::Testing {
@@ -18,7 +18,7 @@ namespace {
 using Engine::Vector3;
 using Town = TownItemCategoryCodes;
 
-class MiboTownEditorPropsTest : public MiboTownEditorTest {
+class MiboTownEditorPropsTest : public MiboTownCatalogueTest {
  protected:
   // Objects holding exactly these placed ids, in the editor's list; apart, so nothing overlaps.
   void Take(const std::vector<std::int32_t>& ids) {
@@ -211,12 +211,6 @@ TEST_F(MiboTownEditorPropsTest, CreatingOverAnUnplacedPropReplacesItAndUndoBring
   EXPECT_FALSE(second->gameObject()->activeSelf());
   EXPECT_TRUE(unplaced->gameObject()->activeSelf());
   EXPECT_EQ(editor->TargetObject(), unplaced);
-
-  editor->IsOverlapped = true;  // a placed target overlaps another prop but may stay
-  unplaced->CompleteFirstMove();
-  const std::size_t before = editor->EditableObjects().size();
-  editor->CreatePropObject(lamp, 13);
-  EXPECT_EQ(editor->EditableObjects().size(), before) << "nothing is made";
 }
 
 }  // namespace

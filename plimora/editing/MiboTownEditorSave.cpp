@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/backend/NetworkManager.h"
@@ -112,6 +113,7 @@ bool MiboTownEditor::LoadPlacedObjects(const Network::MiboTownServerData& townDa
   }
   ActivateAllDefaultObjects();
   ApplyDefaultObjects(town);
+  CheckOverlapPlayerWithProps();
   return true;
 }
 

@@ -6,10 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/editing/MiboTownData.h"
-#include "plimora/editing/MiboTownEditorTesting.h"
+#include "plimora/editing/MiboTownCatalogueTesting.h"
 #include "plimora/editing/UpdateDefaultRoad.h"
 
 namespace Plimora::Testing {
@@ -18,7 +19,7 @@ namespace {
 using Engine::Vector3;
 using Town = TownItemCategoryCodes;
 
-class MiboTownEditorSaveTest : public MiboTownEditorTest {};
+class MiboTownEditorSaveTest : public MiboTownCatalogueTest {};
 
 bool SameRotation(Engine::Quaternion a, Engine::Quaternion b) {
   return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w) > 0.9999f;

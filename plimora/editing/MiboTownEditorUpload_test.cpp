@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/editing/MiboTownData.h"
-#include "plimora/editing/MiboTownEditorTesting.h"
+#include "plimora/editing/MiboTownCatalogueTesting.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/TopToastMessageUI.h"
 #include "plimora/world/MiboTownTesting.h"

@@ -1,39 +1,32 @@
 #include "plimora/editing/TransformPropCommand.h"
 
-#include "engine/core/Transform.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/MiboTownEditor.h"
 
 namespace Plimora {
-namespace {
-
-// The parent is left empty: undoing puts the prop at the scene root.
-TransformValues PoseOf(const Engine::Transform& t) {
-  TransformValues values;
-  values.position = t.position();
-  values.rotation = t.rotation();
-  values.scale = t.localScale();
-  return values;
-}
-
-}  // namespace
 
 TransformPropCommand::TransformPropCommand(MiboTownEditor* editor, EditableObject* targetObject)
-    : _oldValues(PoseOf(*targetObject->transform())), _targetObject(targetObject), _editor(editor) {}
+    : _oldValues(PoseOf(*targetObject)), _targetObject(targetObject), _editor(editor) {}
+
+TransformValues TransformPropCommand::PoseOf(const EditableObject& object) {
+  const Engine::Transform& node = *object.transform();
+  // The parent stays empty: an undone prop always lands at the scene root.
+  return {node.position(), node.rotation(), node.localScale(), nullptr};
+}
 
 void TransformPropCommand::StoreNewTransformValues() {
-  if (_targetObject) _newValues = PoseOf(*_targetObject->transform());
+  if (EditableObject* object = _targetObject.get()) _newValues = PoseOf(*object);
 }
 
 void TransformPropCommand::Apply(const TransformValues& values) {
-  EditableObject* target = _targetObject.get();
-  if (!target) return;
-  Engine::Transform* t = target->transform();
-  t->SetPosition(values.position);
-  t->SetRotation(values.rotation);
-  t->SetLocalScale(values.scale);
-  t->SetParent(nullptr, true);
-  if (_editor) _editor->SetTargetProp(target);
+  EditableObject* object = _targetObject.get();
+  if (!object) return;
+  Engine::Transform* node = object->transform();
+  node->SetPosition(values.position);
+  node->SetRotation(values.rotation);
+  node->SetLocalScale(values.scale);
+  node->SetParent(nullptr, true);
+  if (MiboTownEditor* editor = _editor.get()) editor->SetTargetProp(object);
 }
 
 }  // namespace Plimora

@@ -1,6 +1,6 @@
-// TransformPropCommand: the undo step of a move or turn of one town prop: the pose before it,
-// captured when the command is made. Undoing puts the prop back at the scene root with that world
-// pose and selects it. Owned by the town editor's undo history; main thread only.
+// TransformPropCommand: the undo step of one drag or turn of a town prop: the prop's world pose and
+// local scale before the change, taken when the command is made. Undoing puts the prop back at the
+// scene root with that pose and selects it. Owned by the town editor's undo history; main thread only.
 #pragma once
 
 #include "engine/core/Ref.h"
@@ -20,7 +20,11 @@ class TransformPropCommand : public ICommand {
   void Execute() override { Apply(_newValues); }
   void UnExecute() override { Apply(_oldValues); }
 
+  const TransformValues& OldValues() const { return _oldValues; }
+
  private:
+  static TransformValues PoseOf(const EditableObject& object);
+  // A prop destroyed since is skipped.
   void Apply(const TransformValues& values);
 
   TransformValues _newValues;

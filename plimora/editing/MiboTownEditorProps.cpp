@@ -134,10 +134,7 @@ void MiboTownEditor::DestroyPropObject(EditableObject* propObject) {
   Engine::Destroy(propObject->gameObject());
 }
 
-bool MiboTownEditor::IsDefaultObject(const EditableObject* objectToCheck) const {
-  return std::any_of(_defaultObjects.begin(), _defaultObjects.end(),
-                     [objectToCheck](const Engine::Ref<EditableObject>& o) { return o.get() == objectToCheck; });
-}
+bool MiboTownEditor::IsDefaultObject(const EditableObject* objectToCheck) const { return IsDefault(objectToCheck); }
 
 EditableObject* MiboTownEditor::GetPlacedObject(std::int32_t placedId) const {
   auto at = std::find_if(_editableObjects.begin(), _editableObjects.end(),

@@ -166,4 +166,6 @@ void WriteValue(const JsonValue& value, int indent, int depth, std::string& out)
 
 void JsonWriter::Write(const JsonValue& value, int indent, std::string& out) { WriteValue(value, indent, 0, out); }
 
+void JsonWriter::WriteString(std::string_view text, std::string& out) { Engine::WriteString(text, out); }
+
 }  // namespace Engine

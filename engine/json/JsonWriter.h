@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/json/JsonValue.h"
 
@@ -13,6 +14,8 @@ class JsonWriter {
  public:
   // indent < 0: compact; otherwise that many spaces per level, one member or item per line.
   static void Write(const JsonValue& value, int indent, std::string& out);
+  // One text as a JSON string, quotes included, for writers that stream a known shape of document.
+  static void WriteString(std::string_view text, std::string& out);
 };
 
 }  // namespace Engine

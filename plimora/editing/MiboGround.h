@@ -25,6 +25,7 @@ class MiboGround : public Engine::Behaviour {
   std::string _groundName;
   bool _isFamilyGround = false;
   std::int32_t _buildedIdx = -1;  // the placed id of its editable object; -1 without one
+  bool _isNew = false;
 
   MiboGround() = default;
   MiboGround(const MiboGround& other) = default;
@@ -33,6 +34,10 @@ class MiboGround : public Engine::Behaviour {
   const std::string& GroundName() const { return _groundName; }
   bool IsFamilyGround() const { return _isFamilyGround; }
   std::int32_t BuildedIdx() const { return _buildedIdx; }
+  void SetFamilyGround(bool isFamilyGround) { _isFamilyGround = isFamilyGround; }
+  // A plot placed and not yet announced.
+  bool IsNew() const { return _isNew; }
+  void SetIsNew(bool isNew) { _isNew = isNew; }
   // Opens the ground settings; onFinish runs when they close (CloseGroundSettingUI).
   void ShowGroundSettingUI(std::function<void()> onFinish) {
     _onGroundSettingFinish = std::move(onFinish);

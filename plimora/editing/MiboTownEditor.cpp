@@ -242,7 +242,7 @@ void MiboTownEditor::DeletePreparedProps() {
     if (IsDefault(editable)) {
       editable->gameObject()->SetActive(false);
     } else {
-      Engine::Destroy(editable->gameObject());
+      DestroyPropObject(editable);
     }
   }
 }

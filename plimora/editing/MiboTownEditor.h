@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
@@ -42,6 +43,7 @@ namespace Plimora {
 
 class CameraController;
 class Player;
+struct MiboTownData;
 
 class MiboTownEditor : public PlimoraEditorBase {
  public:
@@ -136,8 +138,6 @@ class MiboTownEditor : public PlimoraEditorBase {
 
   // The town file last handed over by the town scene, none after a clear.
   const std::optional<Network::MiboTownServerData>& LoadedTownData() const { return _loadedTownData; }
-  void LoadPlacedObjects(const Network::MiboTownServerData& townData) { _loadedTownData = townData; }
-  void ClearObjectsWithoutDefaultObjects() { _loadedTownData.reset(); }
 
   UploadTownSaveDataDelegate _uploadTownSaveDataDelegate;
 
@@ -195,6 +195,63 @@ class MiboTownEditor : public PlimoraEditorBase {
   Direction prevDir = Direction::None;
   std::optional<Engine::Coroutine> _startRoutine;
   std::optional<Network::MiboTownServerData> _loadedTownData;
+
+  // Save, load and upload.
+ public:
+  // The town save text of the town as it stands.
+  Network::MiboTownServerData GetSaveData();
+  // Rebuilds the placed props and the default objects' state; false when the text does not parse,
+  // which is logged and leaves the default objects active where they stand.
+  bool LoadPlacedObjects(const Network::MiboTownServerData& townData);
+  std::vector<std::int32_t> GetFamilyGroundPlacedIdx() const;
+  void ClearObjectsWithoutDefaultObjects();
+  void ActivateAllDefaultObjects();
+  // The decorate panel's save: the session's steps kept, the session ended, the upload started.
+  void Save();
+  // True once the upload operation took this save (or a newer one that replaced it in the queue).
+  Engine::Task<bool> SaveAndUploadAsync();
+  // Shown to the user when an upload failed.
+  static constexpr const char* kUploadFailedMessage = "마을 저장에 실패했습니다. 잠시 후 다시 시도해 주세요.";
+
+  // Create and delete.
+  // A prop of the catalogue entry in front of the camera, selected, its step recorded; propIndex is
+  // the entry's asset number, which the panel matches its cells by.
+  void CreatePropObject(const MiboTownPropData& data, std::int32_t propIndex);
+  EditableObject* InstantiatePropObject(const MiboTownPropClientData& data, Engine::Vector3 pos, Engine::Vector3 rot,
+                                        Engine::Vector3 scale, std::int32_t placedId, const std::string& customName);
+  std::int32_t GeneratePlacedID() const;
+  void Delete(bool shouldInsertCommand);
+  void ReadyToDelete(EditableObject* targetObject);
+  void PrepareDeleteChild(EditableObject* parent);
+  void DestroyPropObject(EditableObject* propObject);
+  bool IsDefaultObject(const EditableObject* objectToCheck) const;
+  EditableObject* GetPlacedObject(std::int32_t placedId) const;
+  void NotificationNewMiboGround();
+  // Every catalogue cell of the decorate panel off.
+  void SetAllItemButtonTogglesOff() {
+    if (TownDecorateEditUI* panel = _editUI.get()) panel->SetAllItemButtonTogglesOff();
+  }
+  // Placed ids of removed plots whose backend ground goes once an upload without them succeeded.
+  const std::vector<std::int32_t>& PendingGroundDeletes() const { return _pendingGroundDeletes; }
+
+ private:
+  struct QueuedUpload;
+  static Engine::Task<bool> UploadQueued(Engine::Ref<MiboTownEditor> self, QueuedUpload upload);
+  void DeleteRemovedGrounds(const std::vector<std::int32_t>& placedIds);
+  std::shared_ptr<Engine::Texture2D> CaptureThumbnail() const;
+  void ApplyDefaultObjects(const MiboTownData& townData);
+
+  // Uploads run one at a time; a save made meanwhile waits, and only the newest waiting one is sent:
+  // an older town never lands after a newer one. The saves it replaced get its result.
+  struct QueuedUpload {
+    Network::MiboTownServerData record;
+    std::shared_ptr<Engine::Texture2D> thumbnail;
+    std::vector<std::int32_t> removedGrounds;
+    std::vector<Engine::TaskCompletionSource<bool>> waiters;
+  };
+  bool _isUploading = false;
+  std::optional<QueuedUpload> _queuedUpload;
+  std::vector<std::int32_t> _pendingGroundDeletes;
 };
 
 }  // namespace Plimora

@@ -141,16 +141,6 @@ class MiboTownEditor : public PlimoraEditorBase {
 
   UploadTownSaveDataDelegate _uploadTownSaveDataDelegate;
 
-  // Uploads the town through the upload delegate; false without one. Until the editor writes its
-  // own save text, the file the town scene handed over goes up as it was.
-  Engine::Task<bool> SaveAndUploadAsync() {
-    if (!_uploadTownSaveDataDelegate) co_return false;
-    // Named first: the compiler mishandles temporaries inside a co_await's operand.
-    Network::MiboTownServerData townData = _loadedTownData.value_or(Network::MiboTownServerData{"{}"});
-    Engine::Task<bool> upload = _uploadTownSaveDataDelegate(std::move(townData), nullptr);
-    co_return co_await upload;
-  }
-
   // Whether an active family plot other than the one with that placed id is in the town (-1 leaves
   // none out).
   static bool IsExistFamilyGround(std::int32_t ignorePlacedId) {

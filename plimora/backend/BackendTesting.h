@@ -35,7 +35,12 @@ class BackendTest : public ::testing::Test {
     ASSERT_TRUE(backend.Start());
     PointAt(backend.BaseUrl(), backend.BaseUrl());
   }
-  void TearDown() override { Engine::PlayerPrefs::Close(); }
+  // Routes may belong to the fixture's own members, which die before the backend does: stop serving
+  // first, so no request still in flight reaches one of them.
+  void TearDown() override {
+    backend.Stop();
+    Engine::PlayerPrefs::Close();
+  }
 
   // The base addresses of both environments, as a device's own settings file would name them.
   void PointAt(const std::string& product, const std::string& develop) {

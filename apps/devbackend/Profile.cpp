@@ -86,10 +86,12 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });
   Route(backend, "Account/SetNickname", [self](const RecordedRequest& r) { return self->accounts_->SetNickname(r); });
-  Route(backend, "Account/GetUserInformation", [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
+  Route(backend, "Account/GetUserInformation",
+        [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
   Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
-  Route(backend, "MultiPlay/SetJoinMultiPlay", [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
+  Route(backend, "MultiPlay/SetJoinMultiPlay",
+        [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

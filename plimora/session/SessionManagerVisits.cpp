@@ -92,6 +92,7 @@ void SessionManager::ConnectToSpace(std::string_view sceneName, SessionMode mode
 // ---- the user's town ----------------------------------------------------------------------------
 
 void SessionManager::GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* spawnSetting) {
+  Engine::Debug::Log("[SessionManager] GoToUserTown : " + std::to_string(userSeqNo));
   // The handle only names the spawn point, which is never changed through it.
   VisitUserTown(this, userSeqNo, const_cast<SpawnSetting*>(spawnSetting)).Forget();
 }
@@ -178,6 +179,7 @@ void SessionManager::StartConnectToUserTown() {
 // ---- homes, grounds and rooms -------------------------------------------------------------------
 
 void SessionManager::GotoUserHome() {
+  Engine::Debug::Log("[SessionManager] GotoUserHome : " + std::to_string(HostUserSeqNo()));
   StopMusicAndCloseMainScreens();
   const std::int32_t host = HostUserSeqNo();
   ConnectToSpace("MiboHome", GetSessionModeFromUserSeqNo(host), GetUserSessionName(host, UserSessionTypes::Home, ""),
@@ -185,6 +187,7 @@ void SessionManager::GotoUserHome() {
 }
 
 void SessionManager::GotoUserGround() {
+  Engine::Debug::Log("[SessionManager] GotoUserGround : " + std::to_string(HostUserSeqNo()));
   StopMusicAndCloseMainScreens();
   const std::int32_t host = HostUserSeqNo();
   const std::string ground = std::to_string(SceneChangeManager::Instance()->EnterGroundIdx());
@@ -194,6 +197,7 @@ void SessionManager::GotoUserGround() {
 }
 
 void SessionManager::GoToMediaRoom() {
+  Engine::Debug::Log("[SessionManager] GoToMediaRoom");
   StopMusicAndCloseMainScreens();
   const HomeKind kind = SceneChangeManager::Instance()->HomeKind();
   if (kind == HomeKind::FamilyHome) {
@@ -207,12 +211,14 @@ void SessionManager::GoToMediaRoom() {
 }
 
 Engine::Task<> SessionManager::GoToFamilyRoomAsync() {
+  Engine::Debug::Log("[SessionManager] GoToFamilyRoomAsync");
   Engine::Ref<SessionManager> self(this);
   bool updated = false;
   MemberManager* members = MemberManager::Instance();
   const Engine::EventHandle handle =
       members->OnFamilyDataUpdate.Add([&updated](const std::vector<MemberData>&) { updated = true; });
-  Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action(), Network::NetworkManager::Action());
+  using Action = Network::NetworkManager::Action;
+  Network::NetworkManager::Instance()->GetFamilyUserinfo(Action(), Action());
   // The family request ends in the update on success and failure alike, within its own time-out.
   co_await Engine::WaitUntil([&updated, self] { return updated || !self || !MemberManager::GetInstance(); });
   if (MemberManager* live = MemberManager::GetInstance()) live->OnFamilyDataUpdate.Remove(handle);
@@ -224,6 +230,7 @@ Engine::Task<> SessionManager::GoToFamilyRoomAsync() {
 }
 
 void SessionManager::GotoUserFamilyHome() {
+  Engine::Debug::Log("[SessionManager] GotoUserFamilyHome : " + std::to_string(HostFamilySeqNo()));
   StopMusicAndCloseMainScreens();
   ConnectToSpace("MiboHome", SessionMode::MultiSession, GetFamilyRoomName(HostFamilySeqNo(), UserSessionTypes::Home),
                  HomeKind::FamilyHome, "");

@@ -246,14 +246,14 @@ TEST_F(SessionManagerVisitsTest, EachSpaceEntryConnectsToItsSceneModeNamesAndHom
       {"family home", [](SessionManager& s) { s.SetHostFamilySeqNo(kOtherFamily); },
        [](SessionManager& s) { s.GotoUserFamilyHome(); }, "MiboHome", Mode::MultiSession, Final("Family_77_Home"), "",
        HomeKind::FamilyHome},
-      {"downtown", visiting, [](SessionManager& s) { s.GoToWTown(); }, "DownTown", Mode::MultiSession, Final("DOWNTOWN"),
-       "", HomeKind::Cnt},
+      {"downtown", visiting, [](SessionManager& s) { s.GoToWTown(); }, "DownTown", Mode::MultiSession,
+       Final("DOWNTOWN"), "", HomeKind::Cnt},
       {"another public town", none, [](SessionManager& s) { s.GoToMultiSessionTown("HarlinPromotionTown"); },
        "HarlinPromotionTown", Mode::MultiSession, Final("HarlinPromotionTown"), "", HomeKind::Cnt},
-      {"a class, as a student", none, [&](SessionManager& s) { s.GoToRoadEducationTown(lesson); }, "RoadEducationTown",
-       Mode::Guest, "Class_9_Session", "", HomeKind::Cnt},
-      {"a class, as its teacher", none, [&](SessionManager& s) { s.GoToRoadEducationTown(taught); }, "RoadEducationTown",
-       Mode::Host, "Class_9_Session", "", HomeKind::Cnt},
+      {"a class, as a student", none, [&](SessionManager& s) { s.GoToRoadEducationTown(lesson); },
+       "RoadEducationTown", Mode::Guest, "Class_9_Session", "", HomeKind::Cnt},
+      {"a class, as its teacher", none, [&](SessionManager& s) { s.GoToRoadEducationTown(taught); },
+       "RoadEducationTown", Mode::Host, "Class_9_Session", "", HomeKind::Cnt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -222,9 +222,10 @@ Engine::Task<> SessionManager::GoToFamilyRoomAsync() {
   // The family request ends in the update on success and failure alike, within its own time-out.
   co_await Engine::WaitUntil([&updated, self] { return updated || !self || !MemberManager::GetInstance(); });
   if (MemberManager* live = MemberManager::GetInstance()) live->OnFamilyDataUpdate.Remove(handle);
+  // The scene-move picture, not the canvas: the network indicator keeps the canvas itself active.
   co_await Engine::WaitUntil([self] {
     LoadingUI* loading = LoadingUI::Instance();
-    return !self || !loading || !loading->gameObject()->activeSelf();
+    return !self || !loading || !loading->NowLoading();
   });
   if (self) self->GotoUserFamilyHome();
 }

@@ -15,6 +15,7 @@
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/session/SessionTesting.h"
+#include "plimora/social/MemberManager.h"
 
 namespace Plimora {
 namespace {
@@ -265,6 +266,23 @@ TEST_F(SessionManagerVisitsTest, EachSpaceEntryConnectsToItsSceneModeNamesAndHom
     EXPECT_EQ(SceneChangeManager::Instance()->HomeKind(), c.kind);
   }
   EXPECT_EQ(Sessions().HostUserSeqNo(), kMe) << "the teacher hosts the class";
+}
+
+TEST_F(SessionManagerVisitsTest, TheFamilyRoomWaitsForTheFamilyToBeRefreshed) {
+  MemberManager::Instance()->familySeqNo = "77";
+  backend.Script("Member/GetFamilyUserInformation",
+                 Reply::Envelope(200, "ok", {{"familySeqNo", "77"}, {"familyUserCount", "1"},
+                                             {"familyUserList", Json::array({{{"userSeqNo", "1001"},
+                                                                              {"nickname", "me"}}})}})
+                     .WithDelay(300ms));
+  Sessions().GoToFamilyRoomAsync().Forget();
+  ASSERT_TRUE(backend.WaitForRequest("Member/GetFamilyUserInformation", 10s).has_value());
+  engine.Frames(2);
+  EXPECT_FALSE(Sessions().PendingConnect().has_value()) << "nothing before the family answers";
+  ASSERT_TRUE(ConnectedAs(Final("Family_77_Home"), Mode::MultiSession, ""));
+  EXPECT_EQ(MemberManager::Instance()->MemberList().size(), 1u) << "the family was taken over first";
+  EXPECT_EQ(Active(), "MiboHome");
+  EXPECT_EQ(SceneChangeManager::Instance()->HomeKind(), HomeKind::FamilyHome);
 }
 
 TEST_F(SessionManagerVisitsTest, AClassMadeTheTeacherTheHost) {

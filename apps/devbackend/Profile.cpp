@@ -54,6 +54,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
   towns_ = std::make_unique<TownService>(*accounts_);
   versions_ = std::make_unique<VersionService>(settings_, backend_);
   if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
+  multiPlay_ = std::make_unique<MultiPlayService>(settings_);
+  if (const auto rooms = folder / "multiplay.json"; std::filesystem::exists(rooms)) {
+    Json document;
+    if (Status s = ReadJsonFile(rooms, document); !s) return s;
+    if (Status s = multiPlay_->Load(document, rooms.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -92,6 +98,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
   Route(backend, "MultiPlay/SetJoinMultiPlay",
         [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
+  Route(backend, "MultiPlay/GetMultiPlayRoomList",
+        [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

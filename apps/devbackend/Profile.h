@@ -8,6 +8,7 @@
 //                  their public information and open towns answer the lookups of a town visit
 //   version.json   the newest version and the five bundle entries; served files fix size and CRC
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
+//   multiplay.json (optional) the room lists of the multi-room spaces
 #pragma once
 
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
@@ -49,6 +51,7 @@ private:
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<VersionService> versions_;
   std::unique_ptr<TownService> towns_;
+  std::unique_ptr<MultiPlayService> multiPlay_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

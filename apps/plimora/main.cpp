@@ -32,6 +32,7 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
 #include "plimora/lobby/SignUpPhoneAuthUIController.h"
@@ -41,10 +42,13 @@
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/editing/MiboHomeScene.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
+#include "plimora/session/SessionManagerUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/TownSignBlueprints.h"
+#include "plimora/world/WeatherBlueprints.h"
 
 namespace {
 
@@ -144,11 +148,15 @@ int main(int argc, char** argv) {
   Plimora::AppVersionData::Register();
   Plimora::LobbyBlueprints::Register();
   Plimora::TutorialBlueprints::Register();
+  Plimora::TownTalkAssets::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();
+  Plimora::SessionManagerUI::RegisterTemplate();
+  Plimora::WeatherBlueprints::Register();
+  Plimora::TownSignBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

@@ -12,7 +12,17 @@ std::shared_ptr<MicrophoneSource> MicrophoneSource::FromClip(std::vector<int16_t
   return std::shared_ptr<MicrophoneSource>(new MicrophoneSource(std::move(samples), loop));
 }
 
+std::shared_ptr<MicrophoneSource> MicrophoneSource::FromReader(Reader reader) {
+  auto source = std::shared_ptr<MicrophoneSource>(new MicrophoneSource({}, false));
+  source->reader_ = std::move(reader);
+  return source;
+}
+
 void MicrophoneSource::Read(int16_t* out, std::size_t count) {
+  if (reader_) {
+    reader_(out, count);
+    return;
+  }
   std::size_t done = 0;
   while (done < count) {
     if (position_ >= clip_.size()) {

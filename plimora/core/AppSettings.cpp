@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 17> kSources = {{
+constexpr std::array<Source, 21> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -40,10 +40,15 @@ constexpr std::array<Source, 17> kSources = {{
     {"floorplanServerAddr", "PLIMORA_FLOORPLAN_SERVER_ADDR"},
     {"shopPageUrl", "PLIMORA_SHOP_PAGE_URL"},
     {"chatAppId", "PLIMORA_CHAT_APP_ID"},
+    {"voiceAppId", "PLIMORA_VOICE_APP_ID"},
+    {"weatherBaseUrl", "PLIMORA_WEATHER_BASE_URL"},
+    {"weatherCity", "PLIMORA_WEATHER_CITY"},
+    {"weatherApiKey", "PLIMORA_WEATHER_API_KEY"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
-  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId
+  kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
+  kWeatherKey
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -156,8 +161,8 @@ std::optional<Engine::RealtimeEndpoint> ParseEndpoint(const std::string& text) {
 Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
-        i != kFloorplan && i != kShopPage &&
-        i != kChatAppId)
+        i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
+        i != kWeatherCity && i != kWeatherKey)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -167,6 +172,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   // Without the document address only the legal documents are missing; the app still runs.
   if (!texts[kDocument].empty())
     if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
+  if (!texts[kWeatherBase].empty())
+    if (Engine::Status s = CheckBase(texts[kWeatherBase], kSources[kWeatherBase].key); !s.ok()) return s;
   if (Engine::Status s = CheckPages(texts); !s.ok()) return s;
   if (Engine::Status s = CheckFloorplanAddr(texts[kFloorplan]); !s.ok()) return s;
   if (!texts[kRealtime].empty() && !ParseEndpoint(texts[kRealtime]))
@@ -191,6 +198,10 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.floorplanServerAddr = texts[kFloorplan];
   out.shopPageUrl = texts[kShopPage];
   out.chatAppId = texts[kChatAppId];
+  out.voiceAppId = texts[kVoiceAppId];
+  out.weatherBaseUrl = texts[kWeatherBase];
+  out.weatherCity = texts[kWeatherCity];
+  out.weatherApiKey = texts[kWeatherKey];
   return out;
 }
 

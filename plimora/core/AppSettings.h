@@ -72,6 +72,16 @@ class AppSettings {
   // "chatAppId", PLIMORA_CHAT_APP_ID: the text-chat application id of the deployment, which the chat
   // client presents at every connect; may be absent (empty), and chat then stays off.
   std::string chatAppId;
+  // "voiceAppId", PLIMORA_VOICE_APP_ID: the voice-chat application id of the deployment, presented at
+  // every voice connect; may be absent (empty).
+  std::string voiceAppId;
+  // "weatherBaseUrl", PLIMORA_WEATHER_BASE_URL: the current-weather service's base address, kept with
+  // a trailing "/"; "weatherCity", PLIMORA_WEATHER_CITY: the city the town shows; "weatherApiKey",
+  // PLIMORA_WEATHER_API_KEY: the service's application key. Each may be absent (empty), and the town
+  // then shows no weather.
+  std::string weatherBaseUrl;
+  std::string weatherCity;
+  std::string weatherApiKey;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -68,6 +68,15 @@ TEST_F(AppSettingsTest, LaterSourcesReplaceOnlyTheValuesTheyName) {
   env["PLIMORA_FLOORPLAN_SERVER_ADDR"] = "https://plan.example.test/";
   EXPECT_EQ(AppSettings::Read(shipped, local, Env())->floorplanServerAddr, "https://plan.example.test")
       << "request paths begin with a slash of their own";
+  EXPECT_TRUE(read->weatherBaseUrl.empty() && read->weatherCity.empty() && read->weatherApiKey.empty()) << "optional";
+  env["PLIMORA_WEATHER_BASE_URL"] = "https://weather.example.test";
+  env["PLIMORA_WEATHER_CITY"] = "Busan";
+  Engine::Result<AppSettings> weather =
+      AppSettings::Read(shipped, Write("local.json", R"({"weatherApiKey":"k1"})"), Env());
+  ASSERT_TRUE(weather) << weather.status().ToString();
+  EXPECT_EQ(weather->weatherBaseUrl, "https://weather.example.test/") << "a base ends in a slash";
+  EXPECT_EQ(weather->weatherCity, "Busan");
+  EXPECT_EQ(weather->weatherApiKey, "k1");
 
   Engine::Result<AppSettings> shippedOnly = AppSettings::Read(shipped, folder.path() / "absent.json", nullptr);
   ASSERT_TRUE(shippedOnly);
@@ -124,6 +133,8 @@ TEST_F(AppSettingsTest, BadSourcesAreRefusedWithThePlace) {
        Engine::StatusCode::InvalidArgument, "floorplanServerAddr"},
       {"shop page without a scheme", R"({"shopPageUrl":"shop.example.test"})", {},
        Engine::StatusCode::InvalidArgument, "shopPageUrl"},
+      {"weather service without a scheme", R"({"weatherBaseUrl":"weather.example.test/"})", {},
+       Engine::StatusCode::InvalidArgument, "weatherBaseUrl"},
   };
   std::filesystem::path shipped = Write("shipped.json", defaults);
   for (const Case& c : cases) {
@@ -151,7 +162,7 @@ TEST_F(AppSettingsTest, EveryReadPointsNewSessionRunnersAtTheRealtimeServer) {
   Engine::NetworkRunner::SetDefaultEndpoint(before);
 }
 
-// The shipped settings serve the dev backend: its key text and salt must be the profile's.
+// The shipped settings serve the dev backend: its key text, salt and weather key must be the profile's.
 TEST_F(AppSettingsTest, TheShippedSettingsMatchTheDevBackendProfile) {
   Engine::Result<AppSettings> shipped = AppSettings::Read(AppSettings::DefaultsFile(), {}, nullptr);
   ASSERT_TRUE(shipped) << shipped.status().ToString();
@@ -161,6 +172,7 @@ TEST_F(AppSettingsTest, TheShippedSettingsMatchTheDevBackendProfile) {
   EXPECT_EQ(shipped->aesKeyText, (*profile)["aesKeyText"].get<std::string>());
   EXPECT_EQ(shipped->keyDerivationSalt, *Engine::Base64::Decode((*profile)["keyDerivationSalt"].get<std::string>()));
   EXPECT_NE(shipped->tokenKeyText, shipped->aesKeyText);
+  EXPECT_EQ(shipped->weatherApiKey, (*profile)["weatherApiKey"].get<std::string>());
 }
 
 }  // namespace

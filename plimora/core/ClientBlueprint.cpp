@@ -21,6 +21,7 @@
 #include "plimora/core/Client.h"
 #include "plimora/media/MediaViewUI.h"
 #include "plimora/media/ScreenRecorder.h"
+#include "plimora/session/VoiceButton.h"
 #include "plimora/ui/EmotionButtonHandler.h"
 #include "plimora/ui/MinimapToggleHandler.h"
 #include "plimora/ui/PressBtn.h"
@@ -129,7 +130,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
 
   client->_userPointUI = Part("UserPointUI", top, {-500, -100}, topRight)->gameObject();
   Engine::RectTransform* voice = Part("VoiceButton", top, {-100, 400}, bottomRight);
-  client->_voiceButton = voice->gameObject()->AddComponent<Engine::Button>();
+  client->_voiceButton = VoiceButton::Build(*voice->gameObject());
   Engine::RectTransform* emotion = Part("EmotionButton", top, {-100, 260}, bottomRight);
   client->_emotionButton = emotion->gameObject()->AddComponent<Engine::Button>();
   Engine::RectTransform* picker =

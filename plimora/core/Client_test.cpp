@@ -129,7 +129,7 @@ TEST_F(ClientTest, MinigameOverlayShiftsEveryEnterAndShowsTheSkateToggleOnExit) 
   client->OnEnterMinigame();
   EXPECT_FLOAT_EQ(X(emotion), start + 300);
   EXPECT_FLOAT_EQ(recorder->offsetMin().x, 150);
-  EXPECT_FALSE(client->VoiceBtn()->gameObject()->activeSelf());
+  EXPECT_FALSE(client->VoiceBtn()->gameObject()->activeInHierarchy());
   EXPECT_FALSE(SkateBtnUI::Instance()->IsOn());
   EXPECT_FALSE(SkateBtnUI::Instance()->gameObject()->activeSelf());
   EXPECT_FALSE(client->PlayerEmotionUI()->gameObject()->activeSelf());
@@ -139,7 +139,7 @@ TEST_F(ClientTest, MinigameOverlayShiftsEveryEnterAndShowsTheSkateToggleOnExit) 
   client->OnExitMinigame();
   EXPECT_FLOAT_EQ(X(emotion), start + 150);
   EXPECT_FLOAT_EQ(recorder->offsetMin().x, 0);
-  EXPECT_TRUE(client->VoiceBtn()->gameObject()->activeSelf());
+  EXPECT_TRUE(client->VoiceBtn()->gameObject()->activeInHierarchy());
   EXPECT_TRUE(SkateBtnUI::Instance()->gameObject()->activeSelf());
   EXPECT_FALSE(SkateBtnUI::Instance()->IsOn());  // shown again, not switched back on
   EXPECT_FALSE(client->IsPlayingMinigame());

@@ -37,6 +37,13 @@ struct MathExtensions {
 };
 
 struct Weather {
+  // The town's weather effects, named as the weather service's descriptions word them.
+  static constexpr const char* Clear = "clear";
+  static constexpr const char* Snow = "snow";
+  static constexpr const char* Clouds = "clouds";
+  static constexpr const char* Rain = "rain";
+  static constexpr const char* Sleet = "sleet";
+
   static float ConvertToCelsius(float temperature) { return temperature - 273.15f; }
   static float ConvertToFahrenheit(float temperature) { return (temperature - 273.15f) * 9.0f / 5.0f + 32.0f; }
 };

@@ -1,8 +1,12 @@
-// MiboTownEditor: the town editor of the town scene. So far the live instance, its edit button
-// (which the town intro hides while it plays), the list of the town's editable objects, which
-// the road sweep asks about, the town file the town scene hands over and the upload the town
-// installs; building the placed objects from that file and the editing come with the editors' own
-// work. Owned by its GameObject in the town scene; main thread only.
+// MiboTownEditor: the town editor, one scene component per town scene (the user's town and the
+// education towns). A session, started only in the quarter view, hides the player, pet and overlay,
+// lets the user tap a prop to select it, drag it on the quarter-unit grid, turn it and take back a
+// drop over another prop; every step goes into the undo history, so ending without saving rolls the
+// session back. Owned by its GameObject in the town scene; main thread only.
+//
+//   editor->OnStartEditor(false);     // the town HUD's edit button; the session runs a frame later
+//   editor->UpdateTargetProp(prop);   // what a tap does
+//   editor->OnFinishEditor();         // the panel's close: unsaved steps undone
 #pragma once
 
 #include <algorithm>
@@ -13,43 +17,122 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
 #include "engine/core/Objects.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "plimora/backend/MiboTownServerData.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/MiboGround.h"
+#include "plimora/editing/PlimoraEditorBase.h"
+#include "plimora/editing/RoadEditData.h"
+#include "plimora/editing/TownDecorateEditUI.h"
+#include "plimora/editing/UndoRedo.h"
+#include "plimora/ui/DisappearObject.h"
 
 namespace Engine {
+class Camera;
 class Texture2D;
 }  // namespace Engine
 
 namespace Plimora {
 
-class MiboTownEditor : public Engine::Behaviour {
+class CameraController;
+class Player;
+
+class MiboTownEditor : public PlimoraEditorBase {
  public:
   // Uploads the town file with its thumbnail; true when the backend took it.
   using UploadTownSaveDataDelegate =
       std::function<Engine::Task<bool>(Network::MiboTownServerData, std::shared_ptr<Engine::Texture2D>)>;
 
-  // Set in the scene; may be absent.
+  static constexpr float UNIT_ROTATE_ANGLE = 45.0f;
+  static constexpr float MOVE_THRESHOLD = 10.0f;
+  static constexpr float kSnap = 0.25f;
+  static constexpr const char* kTownSceneName = "MiboTown";
+  static constexpr const char* kOutdoorSpawnPointName = "OutdoorSpawnPoint";
+  static constexpr float kOutdoorSpawnYaw = 135.0f;
+
+  // ---- set in the scene ----
+  Engine::Ref<TownDecorateEditUI> _editUI;
+  std::vector<Engine::Ref<EditableObject>> _defaultObjects;
+  Engine::Ref<Engine::Camera> thumbnailCamera;
+  // Looked up when the scene starts unless the scene set one; may be absent.
   Engine::Ref<Engine::GameObject> townEditButton;
 
+  Engine::Event<> OnCreatedEvent;
+  Engine::Event<> OnStartEditorEvent;
+  Engine::Event<> OnFinishEditorEvent;
+
   MiboTownEditor() = default;
-  MiboTownEditor(const MiboTownEditor& other) = default;
+  MiboTownEditor(const MiboTownEditor& other);
 
   // The editor of the loaded town, or null.
   static MiboTownEditor* Instance() { return _instance.get(); }
 
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // ---- session (MiboTownEditor.cpp) ----
+  void AddDisappearObject(Engine::GameObject* object) { _disappearObject.AddObject(object); }
+  void SetUploadTownSaveDataDelegate(UploadTownSaveDataDelegate upload) {
+    _uploadTownSaveDataDelegate = std::move(upload);
+  }
+  // In the quarter view only, one frame later; the interest picker's session opens no panel.
+  void OnStartEditor(bool isInterestEdit);
+  void OnFinishEditor();
+  void Undo();
+  void UndoAll();
+  // Marked props leave the list; a default object is only deactivated, the rest destroyed.
+  void DeletePreparedProps();
+
+  // ---- selection and placement (MiboTownEditorPlacement.cpp) ----
+  EditableObject* TargetObject() const override { return _targetProp.get(); }
+  void UpdateTargetProp(EditableObject* selectedObject);
+  void SetTargetProp(EditableObject* targetProp);
+  void ConfirmTargetProp() { SetTargetProp(nullptr); }
+  void ClearTargetProp() { SetTargetProp(nullptr); }
+  // The editable object under the pointer: the nearest hit but the farthest, none through a locked gate.
+  EditableObject* GetSelectedPropObject() const;
+  void OnMoveButtonDown() override;
+  void OnMoveButtonPress() override;
+  void OnMoveButtonUp() override;
+  void UpdateSelectedPropPosition();
+  void Placed();
+  void Cancel();
+  void Rotate();
+  void CheckOverlapAndFloor();
+  void CheckOverlap();
+  void CheckRaycastFloor();
+  bool IsInEditCol(const Engine::Collider* collider) const;
+  static Engine::Vector3 CalculateSnapVector3(Engine::Vector3 targetVector, float pointValue, bool ignoreY);
+  static float CalculateSnapPosition(float targetNum, float pointValue);
+  void CheckOverlapPlayerWithProps();
+  // Where the view centre meets the floor, else where the view ray crosses y = 0, else under the rig;
+  // on the quarter grid.
+  Engine::Vector3 CreationPosition() const;
+
+  // ---- state ----
+  bool IsEditing() const { return _isEditing; }
+  // A start has been asked for and its frame has not come yet.
+  bool IsStarting() const { return _startRoutine.has_value(); }
+  Engine::GameObject* TownEditButton() const { return townEditButton.get(); }
+  UndoRedo& EditorUndo() { return _editorUndo; }
   // Every editable object of the town.
   std::vector<Engine::Ref<EditableObject>>& EditableObjects() { return _editableObjects; }
-  // The collider is the edit collider of one of them.
-  bool IsInEditCol(const Engine::Collider* collider) const {
-    return collider &&
-           std::any_of(_editableObjects.begin(), _editableObjects.end(),
-                       [collider](const Engine::Ref<EditableObject>& o) { return o && o->editCol() == collider; });
-  }
+  const std::vector<Engine::Ref<EditableObject>>& EditingObjects() const { return _editingObjects; }
+  const std::vector<Engine::Ref<EditableObject>>& DefaultObjects() const { return _defaultObjects; }
+  bool IsMoving() const { return _isMoving; }
+  bool IsOverlapped() const { return _isOverlapped; }
+  bool IsRaycastFloor() const { return _isRaycastFloor; }
+  EditableObject* PrevTarget() const { return _prevTarget.get(); }
+  Direction PrevDir() const { return prevDir; }
+  TownDecorateEditUI* EditUI() const { return _editUI.get(); }
 
   // The town file last handed over by the town scene, none after a clear.
   const std::optional<Network::MiboTownServerData>& LoadedTownData() const { return _loadedTownData; }
@@ -57,6 +140,16 @@ class MiboTownEditor : public Engine::Behaviour {
   void ClearObjectsWithoutDefaultObjects() { _loadedTownData.reset(); }
 
   UploadTownSaveDataDelegate _uploadTownSaveDataDelegate;
+
+  // Uploads the town through the upload delegate; false without one. Until the editor writes its
+  // own save text, the file the town scene handed over goes up as it was.
+  Engine::Task<bool> SaveAndUploadAsync() {
+    if (!_uploadTownSaveDataDelegate) co_return false;
+    // Named first: the compiler mishandles temporaries inside a co_await's operand.
+    Network::MiboTownServerData townData = _loadedTownData.value_or(Network::MiboTownServerData{"{}"});
+    Engine::Task<bool> upload = _uploadTownSaveDataDelegate(std::move(townData), nullptr);
+    co_return co_await upload;
+  }
 
   // Whether an active family plot other than the one with that placed id is in the town (-1 leaves
   // none out).
@@ -67,14 +160,40 @@ class MiboTownEditor : public Engine::Behaviour {
     });
   }
 
-  void Awake() override { _instance = this; }
-  void OnDestroy() override {
-    if (_instance.get() == this) _instance = nullptr;
-  }
-
  private:
+  Engine::Routine StartEditorRoutine(bool isInterestEdit);
+  void FindTownEditButton();
+  void HideSessionObjects();
+  void ShowSessionObjects();
+  void EndSessionState();
+  bool IsDefault(const EditableObject* object) const;
+  Engine::Camera* EditCamera() const;
+  bool PointerOverUI() const;
+  void FollowTarget() const;
+
   static inline Engine::Ref<MiboTownEditor> _instance;
+  Engine::Ref<CameraController> _cameraController;
+  Engine::Ref<Player> _player;
+  bool _isEditing = false;
+  Engine::Vector3 _targetPropMoveOffset;
+  Engine::Ref<EditableObject> _selectedObject;
+  Engine::Ref<EditableObject> _targetProp;
+  Engine::Ref<EditableObject> _prevTarget;
   std::vector<Engine::Ref<EditableObject>> _editableObjects;
+  std::vector<Engine::Ref<EditableObject>> _editingObjects;
+  Engine::Ref<Engine::GameObject> _audioListenerObject;
+  UI::DisappearObject _disappearObject;
+  UndoRedo _editorUndo;
+  bool isSkate = false;
+  bool isCar = false;
+  bool _isMoving = false;
+  // The press of the move handle under way has put its drag into the history.
+  bool _moveRecorded = false;
+  bool _isOverlapped = false;
+  bool _isRaycastFloor = false;
+  Engine::Quaternion _nextPropRotation = Engine::Quaternion::identity();
+  Direction prevDir = Direction::None;
+  std::optional<Engine::Coroutine> _startRoutine;
   std::optional<Network::MiboTownServerData> _loadedTownData;
 };
 

@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "engine/assets/Blueprints.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/DataAssetBuilders.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Toggle.h"
@@ -11,6 +14,7 @@
 #include "plimora/editing/DecoratedHomeBlueprints.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/floorplan/DwellprintManager.h"
+#include "plimora/floorplan/DwellprintZone.h"
 #include "plimora/floorplan/FloorplanUIBuild.h"
 #include "plimora/floorplan/HomeInteriorSelectUIPanel.h"
 #include "plimora/floorplan/SelectionScreenBlueprints.h"
@@ -126,6 +130,26 @@ void DwellprintBlueprints::Register() {
   Engine::Blueprints::Register(HomeInteriorSelectUIPanel::kCellBlueprint, &BuildInteriorCell);
   Engine::DataAssetBuilders::Register(TemplateHomeGroup::kPath, &MakeTemplateGroup);
   SelectionScreenBlueprints::Register();
+}
+
+DwellprintZone* DwellprintBlueprints::BuildZone(Engine::Transform* parent) {
+  Engine::GameObject* root = Engine::GameObject::Create("DwellprintZone", parent);
+  root->SetActive(false);
+  auto* trigger = root->AddComponent<Engine::BoxCollider>();
+  trigger->SetIsTrigger(true);
+  trigger->SetSize({6, 3, 6});
+  Engine::GameObject* mole = Engine::GameObject::Create("Mole", root->transform());
+  // The mole's art brings its states; the triggers are what the zone drives.
+  auto moves = std::make_shared<Engine::RuntimeAnimatorController>("Mole");
+  moves->AddParameter("Pop", Engine::AnimatorControllerParameterType::Trigger);
+  moves->AddParameter("Done", Engine::AnimatorControllerParameterType::Trigger);
+  mole->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(moves);
+  mole->AddComponent<Mole>();
+  auto* zone = root->AddComponent<DwellprintZone>();
+  zone->_isDetectingWithTags = true;
+  zone->_tagsToDetect = {TriggerArea::kPlayerColliderTag};
+  zone->_triggerCol = trigger;
+  return zone;
 }
 
 }  // namespace Plimora

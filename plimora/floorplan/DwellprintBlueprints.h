@@ -5,12 +5,20 @@
 // at start-up and after each engine reset in tests. Main thread.
 #pragma once
 
+namespace Engine {
+class Transform;
+}  // namespace Engine
+
 namespace Plimora {
+
+class DwellprintZone;
 
 class DwellprintBlueprints {
  public:
   static constexpr const char* kTemplateHome = "TwinHome/TemplateHome_01";
   static void Register();
+  // The town's twin-home spot with its volume and mole, made inactive: it binds when first shown.
+  static DwellprintZone* BuildZone(Engine::Transform* parent);
 };
 
 }  // namespace Plimora

@@ -113,15 +113,14 @@ TEST_F(TownTutorialContentsTest, TheTwinHomeContentWalksToTheZoneAndEndsWhenTheF
   DwellprintZone* zone = content->_tutorialZone.get();
   ASSERT_NE(zone, nullptr);
   EXPECT_TRUE(zone->gameObject()->activeInHierarchy());
-  EXPECT_TRUE(zone->_col->enabled());
+  EXPECT_TRUE(zone->_triggerCol->enabled());
   EXPECT_FALSE(client->PlayerControlUI()->gameObject()->activeSelf()) << "no joystick meanwhile";
   const Engine::Vector3 walkedTo = content->_enterDwellprintArea->PlayerSettingTransform()->position();
   EXPECT_LT(Engine::Vector3::Distance(client->Player()->transform()->position(), walkedTo), 0.01f);
 
   DwellprintManager::OnMoveToHomeStaticEvent.Invoke();
   EXPECT_EQ(manager->Progress("MiboTown"), 2);
-  EXPECT_FALSE(zone->_mole->activeSelf());
-  EXPECT_FALSE(zone->_guide->activeSelf());
+  EXPECT_FALSE(zone->_mole->IsAppear());
   EXPECT_TRUE(client->PlayerControlUI()->gameObject()->activeSelf()) << "the hide set is back";
   EXPECT_EQ(manager->CurrentTutorialContent(), content) << "the home's load starts the next one";
 

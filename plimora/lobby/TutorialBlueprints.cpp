@@ -2,11 +2,13 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/Resources.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/floorplan/DwellprintBlueprints.h"
 #include "plimora/lobby/AvatarEditTutorialContent.h"
 #include "plimora/lobby/CharacterTutorialContent.h"
 #include "plimora/lobby/DwellprintTutorialContent.h"
@@ -17,7 +19,7 @@
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
-#include "plimora/world/EventTalkData.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/NPCTalkSimpleUI.h"
 
 namespace Plimora {
@@ -69,17 +71,9 @@ void BuildCharacter(Engine::GameObject& root) {
 void BuildDwellprint(Engine::GameObject& root) {
   auto* content = root.AddComponent<DwellprintTutorialContent>();
   ContentCanvas(root, content);
-  Engine::GameObject* zoneObject = Engine::GameObject::Create("DwellprintZone", root.transform());
-  zoneObject->transform()->SetLocalPosition({-12, 0, 18});
-  auto* zone = zoneObject->AddComponent<DwellprintZone>();
-  auto* trigger = zoneObject->AddComponent<Engine::BoxCollider>();
-  trigger->SetIsTrigger(true);
-  trigger->SetSize({6, 3, 6});
-  trigger->SetEnabled(false);
-  zone->_col = trigger;
-  zone->_mole = Engine::GameObject::Create("Mole", zoneObject->transform());
-  zone->_guide = Engine::GameObject::Create("Guide", zoneObject->transform());
-  zoneObject->SetActive(false);
+  DwellprintZone* zone = DwellprintBlueprints::BuildZone(root.transform());
+  zone->transform()->SetLocalPosition({-12, 0, 18});
+  zone->DeActivateCol();
   Engine::GameObject* area = Engine::GameObject::Create("EnterDwellprintArea", root.transform());
   auto* spawn = area->AddComponent<SpawnSetting>();
   spawn->_playerSettingTransform = Point("PlayerSetting", area->transform(), {-12, 0, 14});
@@ -157,9 +151,11 @@ void TutorialBlueprints::Register() {
   Engine::Resources::RegisterBlueprint(TutorialContent::kArrowBlueprint, &BuildArrow);
   NPCDialogUI::RegisterTemplate();
   for (const auto& [id, lines] : kTalks) {
-    Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("Nimbi", id), [lines = lines] {
-      auto talk = std::make_shared<EventTalkData>();
-      talk->talks.push_back(lines);
+    Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("Nimbi", id), [id = id, lines = lines] {
+      auto talk = std::make_shared<DialogNPCTalkContents>();
+      talk->talkContents.push_back({lines});
+      talk->npcName = "Nimbi";
+      if (std::string_view(id) == "00002") talk->actionButtonText = "확인";
       return talk;
     });
   }

@@ -35,6 +35,7 @@
 #include "plimora/world/SpawnSetting.h"
 
 namespace Engine {
+class SessionInfo;
 struct StartGameResult;
 }
 
@@ -255,6 +256,39 @@ class SessionManager : public ISingleton<SessionManager> {
   // Visits.
   std::optional<RoadEducationClassInfo> _educationClassInfo;
   Engine::Ref<SpawnSetting> _currentSpawnSetting;
+
+  // Minigame and lobby sessions.
+ public:
+  // Gets a custom lobby's lists; null when the lobby could not be joined.
+  using SessionListReceiver = std::function<void(const std::vector<Engine::SessionInfo>* sessions)>;
+  static constexpr std::int32_t kMinigamePlayerCount = 10;
+
+  // Joins the custom lobby; every list it publishes reaches the receiver, a refused join one null.
+  Engine::Task<> EnterMultiSessionLobby(SessionListReceiver onSessionListUpdated, std::string lobbyName);
+  void JoinBumpyraceSession(std::int32_t roomIndex, const std::string& enterSceneName);
+  // The listed session's own name and "roomIndex"; a session without one is refused (logged).
+  void JoinBumpyraceSession(const Engine::SessionInfo& session, const std::string& enterSceneName);
+  void JoinTugOfWarSession(std::int32_t roomIndex, const std::string& enterSceneName);
+  void JoinTugOfWarSession(const Engine::SessionInfo& session, const std::string& enterSceneName);
+  // Joins or opens the room; a marker in the room's name fixes its scene.
+  void ConnectToMinigameSession(int sceneIdx, const std::string& roomName, const std::string& customLobbyName,
+                                std::int32_t roomIndex, std::int32_t playerCount, const std::string& enterSceneName);
+  void StartMinigameAsShared(int sceneIdx, const std::string& roomName, const std::string& customLobbyName,
+                             std::int32_t roomIndex, std::int32_t playerCount, const std::string& enterSceneName);
+
+ private:
+  struct MinigameStart {
+    int sceneIdx = -1;
+    std::string roomName;
+    std::string customLobbyName;
+    std::int32_t roomIndex = 0;
+    std::int32_t playerCount = kMinigamePlayerCount;
+    std::string enterSceneName;
+  };
+  void JoinListedRoom(const Engine::SessionInfo& session, std::string_view sceneName, const std::string& lobbyName,
+                      const std::string& enterSceneName);
+  Engine::Routine InitMinigameNetwork(MinigameStart start);
+  void FinishMinigameStart(const Engine::StartGameResult& result, const MinigameStart& start, bool runnerGone);
 };
 
 }  // namespace Plimora

@@ -18,6 +18,7 @@
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionManager.h"
+#include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/VoiceManager.h"
 #include "plimora/social/ChattingUIManager.h"
 
@@ -138,6 +139,7 @@ void SessionManager::FinishStart(const Engine::StartGameResult& result, int scen
   }
   OnSessionInitialized.Invoke();
   if (Client* client = Client::GetInstance()) client->OnMultiSceneLoaded();
+  if (SessionManagerUI* overlay = SessionManagerUI::Instance()) overlay->Init(this);
   _isReconnecting = false;
   Engine::Debug::Trace("Connected to " + roomName);
   _lastConnectedInfo = {sceneIdx, _mode, roomName, lobbyName};

@@ -178,6 +178,7 @@ TEST_F(HomeInteractionBtnGroupTest, BedAndSitButtonsAreBoundToTheLastObjectAndKe
   auto* first = Engine::GameObject::Create("Bed1")->AddComponent<BedInteraction>();
   auto* second = Engine::GameObject::Create("Bed2")->AddComponent<BedInteraction>();
   auto* bench = Engine::GameObject::Create("Bench")->AddComponent<BenchInteraction>();
+  engine.Frames(1);  // the furniture has started, as in a loaded home
   group->ShowBedInteractionBtn(first);
   group->ShowBedInteractionBtn(second);
   group->ShowSitBtn(bench);

@@ -1,46 +1,69 @@
 #include "plimora/world/DialogNPCTalkPlayer.h"
 
-#include <memory>
-#include <vector>
+#include <limits>
+#include <utility>
 
-#include "engine/assets/Resources.h"
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
 #include "engine/math/Random.h"
+#include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/companions/NPCDialogUI.h"
-#include "plimora/world/EventTalkData.h"
+#include "plimora/core/Client.h"
+#include "plimora/core/ResourceManager.h"
 
 namespace Plimora {
 
 namespace {
 
-struct TalkRun {
-  std::string npcName;
-  std::vector<std::string> lines;
-  DialogNPCTalkPlayer::Action confirmAction;
-  DialogNPCTalkPlayer::Action cancelAction;
-  Engine::TaskCompletionSource<> done;
+void StopJoystick() {
+  if (Client* client = Client::GetInstance())
+    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnStopDragging();
+}
+
+void ActivateJoystick() {
+  if (Client* client = Client::GetInstance())
+    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnActivateHandle();
+}
+
+struct Line {
+  std::string text;
+  bool first = false;
+  bool last = false;
 };
 
-void ShowLine(const std::shared_ptr<TalkRun>& run, std::size_t index) {
-  const bool last = index + 1 >= run->lines.size();
-  auto next = [run, index] {
-    if (index + 1 < run->lines.size()) ShowLine(run, index + 1);
-    else run->done.TrySetResult();
+// Shows one line; the task completes when its box has closed in any way. Only the box holds the
+// completion, so a box that goes with its scene cancels the wait instead of leaving it open.
+Engine::Task<> ShowLine(const DialogNPCTalkContents& dialog, const Line& line,
+                        const DialogNPCTalkPlayer::Action& onStart, const DialogNPCTalkPlayer::Action& onEnd,
+                        const DialogNPCTalkPlayer::Action& confirmAction,
+                        const DialogNPCTalkPlayer::Action& cancelAction, bool onAnimation) {
+  Engine::TaskCompletionSource<> closed;
+  Engine::Task<> lineClosed = closed.GetTask();
+  auto show = [first = line.first, onStart] {
+    StopJoystick();
+    if (first && onStart) onStart();
   };
-  const bool asks = last && (run->confirmAction || run->cancelAction);
-  NPCDialogUI* dialog = nullptr;
-  if (!asks) {
-    dialog = NPCDialogUI::Show(run->npcName, run->lines[index], false, !last, {}, next);
+  auto close = [closed, last = line.last, onEnd]() mutable {
+    ActivateJoystick();
+    // Before the signal: whoever awaits the play sees the end action done.
+    if (last && onEnd) onEnd();
+    closed.TrySetResult();
+  };
+  NPCDialogUI* box = nullptr;
+  if (!line.last) {
+    box = NPCDialogUI::Show(dialog.npcName, line.text, false, true, show, close, onAnimation);
+  } else if (dialog.actionButtonText.empty()) {
+    box = NPCDialogUI::Show(dialog.npcName, line.text, dialog.autoClose, false, show, close, onAnimation);
   } else {
-    // The answer's action runs first; the talk ends once the box has closed.
-    dialog = NPCDialogUI::Show(run->npcName, run->lines[index], "", "", false, true, run->confirmAction,
-                               run->cancelAction, {}, next);
+    box = NPCDialogUI::Show(dialog.npcName, line.text, dialog.actionButtonText, dialog.cancelButtonText,
+                            dialog.buttonStyle == NPCDialogButtonStyles::RightButtonStyle, dialog.showCancelButton,
+                            confirmAction, cancelAction, show, close, onAnimation);
   }
-  if (!dialog) {
-    Engine::Debug::LogError("[DialogNPCTalkPlayer] no dialog box to show " + run->npcName + "'s talk");
-    run->done.TrySetResult();
+  if (!box) {
+    Engine::Debug::LogError("[DialogNPCTalkPlayer] no dialog box for " + dialog.npcName + "'s talk");
+    closed.TrySetResult();
   }
+  return lineClosed;
 }
 
 }  // namespace
@@ -49,29 +72,48 @@ std::string DialogNPCTalkPlayer::EventTalkPath(std::string_view npcName, std::st
   return std::string(kEventTalkFolder) + std::string(npcName) + "_" + std::string(talkId);
 }
 
-Engine::Task<> DialogNPCTalkPlayer::PlayEventTalk(std::string npcName, std::string talkId, Action onTalkStart,
-                                                  Action onTalkEnd, Action confirmAction, Action cancelAction) {
-  auto data = Engine::Resources::Load<EventTalkData>(EventTalkPath(npcName, talkId));
-  std::vector<std::string> lines;
-  if (data && !data->talks.empty())
-    lines = data->talks[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(data->talks.size())))];
-  if (onTalkStart) onTalkStart();
-  if (lines.empty()) {
-    Engine::Debug::LogWarning("[DialogNPCTalkPlayer] no event talk " + EventTalkPath(npcName, talkId));
-  } else {
-    auto run = std::make_shared<TalkRun>();
-    run->npcName = npcName;
-    run->lines = std::move(lines);
-    run->confirmAction = std::move(confirmAction);
-    run->cancelAction = std::move(cancelAction);
-    ShowLine(run, 0);
-    Engine::Task<> ended = run->done.GetTask();
-    // Only the open box keeps the talk: a box that goes with its scene cancels the wait instead of
-    // leaving this frame waiting for ever.
-    run.reset();
-    co_await ended;
+std::optional<std::size_t> DialogNPCTalkPlayer::DrawAtRandom(std::size_t count) {
+  std::optional<std::size_t> drawn;
+  float smallest = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < count; ++i) {
+    const float key = Engine::Random::value();
+    if (key < smallest) {
+      smallest = key;
+      drawn = i;
+    }
   }
-  if (onTalkEnd) onTalkEnd();
+  return drawn;
+}
+
+Engine::Task<> DialogNPCTalkPlayer::Play(std::shared_ptr<const DialogNPCTalkContents> dialog, Action onTalkStart,
+                                         Action onTalkEnd, Action confirmAction, Action cancelAction,
+                                         FormatContent formatContent, bool onAnimation) {
+  if (!dialog) co_return;
+  const std::optional<std::size_t> drawn = DrawAtRandom(dialog->talkContents.size());
+  if (!drawn) {
+    Engine::Debug::LogError("[DialogNPCTalkPlayer] " + dialog->npcName + "'s dialog has no talk");
+    co_return;
+  }
+  const NPCTalkContents& variant = dialog->talkContents[*drawn];
+  const std::size_t count = variant.Count();
+  for (std::size_t i = 0; i < count; ++i) {
+    Line line{variant.Item(i), i == 0, i + 1 == count};
+    if (formatContent) line.text = formatContent(static_cast<int>(*drawn), static_cast<int>(i), line.text);
+    co_await ShowLine(*dialog, line, onTalkStart, onTalkEnd, confirmAction, cancelAction, onAnimation);
+  }
+}
+
+Engine::Task<> DialogNPCTalkPlayer::PlayEventTalk(std::string npcName, std::string talkId, Action onTalkStart,
+                                                  Action onTalkEnd, Action confirmAction, Action cancelAction,
+                                                  FormatContent formatContent, bool onAnimation) {
+  const std::string path = EventTalkPath(npcName, talkId);
+  auto dialog = ResourceManager::Load<DialogNPCTalkContents>(path, ".asset");
+  if (!dialog) {
+    Engine::Debug::LogWarning("[DialogNPCTalkPlayer] no event talk " + path);
+    co_return;
+  }
+  co_await Play(std::move(dialog), std::move(onTalkStart), std::move(onTalkEnd), std::move(confirmAction),
+                std::move(cancelAction), std::move(formatContent), onAnimation);
 }
 
 }  // namespace Plimora

@@ -209,6 +209,24 @@ Reply AccountService::SetNickname(const RecordedRequest& request) {
   return Success();
 }
 
+std::optional<Json> AccountService::PublicInformation(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return std::nullopt;
+  const Json& info = it->second.signIn.at("userInfo");
+  Json result{{"userSeqNo", userSeqNo}};
+  for (const char* key : {"nickname", "profileImageFilePath", "familySeqNo", "homeSeqNo", "userAccountTypeCode"})
+    result[key] = info.value(key, Json());
+  return result;
+}
+
+std::vector<int> AccountService::UserSeqNos() const {
+  std::lock_guard lock(mutex_);
+  std::vector<int> numbers;
+  for (const auto& [seqNo, user] : users_) numbers.push_back(seqNo);
+  return numbers;
+}
+
 Reply AccountService::Success(Json result) const {
   return Reply::Envelope(settings_.codes.success, settings_.successMessage, std::move(result));
 }

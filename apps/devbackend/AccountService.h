@@ -36,10 +36,14 @@ public:
   // The bearer's own account: the password, when the current one matches, and the nickname.
   Reply UpdatePassword(const RecordedRequest& request);
   Reply SetNickname(const RecordedRequest& request);
+  // What anyone may see of a user ("Account/GetUserInformation"); none for an unknown number.
+  std::optional<Json> PublicInformation(int userSeqNo) const;
+  std::vector<int> UserSeqNos() const;
 
   Reply Success(Json result = nullptr) const;
   Reply Refused(int code, std::string message) const;
   Reply InvalidToken() const;
+  int InvalidRequestCode() const { return settings_.codes.invalidRequest; }
 
 private:
   struct User {

@@ -51,6 +51,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
   tokens_ = std::make_unique<TokenBook>(settings_.accessTokenLifetime, settings_.refreshTokenLifetime, settings_.serverUtcOffsetHours);
   accounts_ = std::make_unique<AccountService>(settings_, *cipher_, *tokens_, Trimmed(publicXml));
   if (Status s = accounts_->Load(users, (folder / "users.json").string()); !s) return s;
+  towns_ = std::make_unique<TownService>(*accounts_);
   versions_ = std::make_unique<VersionService>(settings_, backend_);
   if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
   multiPlay_ = std::make_unique<MultiPlayService>(settings_);
@@ -91,6 +92,12 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });
   Route(backend, "Account/SetNickname", [self](const RecordedRequest& r) { return self->accounts_->SetNickname(r); });
+  Route(backend, "Account/GetUserInformation",
+        [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
+  Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });
+  Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
+  Route(backend, "MultiPlay/SetJoinMultiPlay",
+        [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
   Route(backend, "MultiPlay/GetMultiPlayRoomList",
         [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });

@@ -4,7 +4,8 @@
 // DevBackend::LoadProfile and kept alive by the handlers it installs; thread-safe once loaded.
 //   settings.json  key text, salt, key files, API keys, token lifetimes, codes, open paths
 //   users.json     "newUser" (the sign-in record a sign-up starts from) and seeded "users", each
-//                  with clear "account", "phoneNo", "password" and a "signIn" merged over newUser
+//                  with clear "account", "phoneNo", "password" and a "signIn" merged over newUser;
+//                  their public information and open towns answer the lookups of a town visit
 //   version.json   the newest version and the five bundle entries; served files fix size and CRC
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
 //   multiplay.json (optional) the room lists of the multi-room spaces
@@ -20,6 +21,7 @@
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/TokenBook.h"
+#include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
 
 namespace Plimora::Dev {
@@ -48,6 +50,7 @@ private:
   std::unique_ptr<TokenBook> tokens_;
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<VersionService> versions_;
+  std::unique_ptr<TownService> towns_;
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;

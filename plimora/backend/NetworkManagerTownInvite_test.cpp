@@ -48,10 +48,12 @@ TEST_F(NetworkManagerTownInviteTest, EachTownInviteRequestPostsItsFormToItsPath)
 
 TEST_F(NetworkManagerTownInviteTest, ASentInvitationTakesTheUserToTheOwnTownWithoutASession) {
   backend.Script("Member/InviteFriendIntoSpace", Reply::Envelope(200, "ok"));
-  Engine::LogCapture log;
+  // The visit begins with the town check; a private town ends it there.
+  backend.Script("Space/GetTown", Reply::Envelope(200, "ok", {{"userTownOpenYn", "N"}, {"userTownEditYn", "N"}}));
   Client().InviteFriendIntoSpace("31");
   ASSERT_TRUE(Quiet());
-  EXPECT_TRUE(log.Contains(Engine::LogType::Log, "GoToUserTown : " + Client().UserSeqNo()));
+  ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("Space/GetTown").has_value(); }));
+  EXPECT_EQ(backend.LastRequest("Space/GetTown")->Field("userSeqNo"), Client().UserSeqNo());
 }
 
 // The age runs from when the invitation was sent to when the backend confirmed the acceptance: an
@@ -75,12 +77,14 @@ TEST_F(NetworkManagerTownInviteTest, AnAcceptedInvitationIsFreshForSixtySecondsF
     SCOPED_TRACE(c.name);
     backend.ClearRecorded();
     backend.Script(kAnswerPath, Reply::Envelope(200, "ok").WithDelay(c.replyDelay));
-    Engine::LogCapture log;
+    // The visit begins with the town check; a refused one ends it without a popup.
+    backend.Script("Space/GetTown", Reply::Envelope(10100, "no such user"));
     const std::size_t popupsBefore = PopupTexts().size();
     Client().SetInviteFriendIntoSpaceAcceptYn(Invitation(), "Y", SystemClock::now() - c.ageAtAnswer);
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(backend.LastRequest(kAnswerPath)->Field("acceptYn"), "Y") << "a late acceptance is still sent";
-    EXPECT_EQ(log.Contains(Engine::LogType::Log, "GoToUserTown : 31"), c.fresh);
+    const std::vector<Dev::RecordedRequest> checks = backend.Requests("Space/GetTown");
+    EXPECT_EQ(!checks.empty() && checks.back().Field("userSeqNo") == "31", c.fresh);
     const std::vector<std::string> popups = PopupTexts();
     ASSERT_EQ(popups.size(), popupsBefore + (c.fresh ? 0 : 1));
     if (!c.fresh) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -102,6 +103,7 @@ TEST_F(CloudServicesPushActionsTest, EachRegisteredTypeShowsItsPopupAndSendsItsA
 
 TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithinAMinuteOfItsSending) {
   backend.Script("Member/SetInviteFriendIntoSpaceAcceptYn", Reply::Envelope(200, "ok"));
+  backend.Script("Space/GetTown", Reply::Envelope(200, "ok", {{"userTownOpenYn", "N"}, {"userTownEditYn", "N"}}));
   struct Case {
     const char* name;
     std::chrono::seconds age;
@@ -111,7 +113,6 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithin
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.ClearRecorded();
-    Engine::LogCapture log;
     UI::PlimoraUICommonPopup* popup =
         Deliver(c.name, {"", {{"pushTypeCode", "0907"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}},
                          SentMs(Clock::now() - c.age)});
@@ -120,9 +121,19 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithin
     ASSERT_TRUE(Engine::UIDriver::Click(popup->ConfirmButton()->gameObject()));
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(backend.LastRequest("Member/SetInviteFriendIntoSpaceAcceptYn")->Field("acceptYn"), "Y");
-    EXPECT_EQ(log.Contains(Engine::LogType::Log, "GoToUserTown : 31"), c.fresh);
     const bool expired = !PopupTexts().empty() && PopupTexts().back() == "이미 만료된 초대입니다.";
     EXPECT_EQ(expired, !c.fresh);
+    // The visit begins with the town check; a private town ends it there, with its popup.
+    if (c.fresh) {
+      EXPECT_TRUE(TickUntil([&] {
+        const auto texts = PopupTexts();
+        return std::find(texts.begin(), texts.end(), "비공개 설정된 타운입니다.") != texts.end();
+      }));
+      ASSERT_TRUE(backend.LastRequest("Space/GetTown").has_value());
+      EXPECT_EQ(backend.LastRequest("Space/GetTown")->Field("userSeqNo"), "31");
+    } else {
+      EXPECT_TRUE(backend.Requests("Space/GetTown").empty());
+    }
     for (UI::PlimoraUICommonPopup* open : OpenPopups()) open->ClosePopup();
     engine.Frames(2);
   }

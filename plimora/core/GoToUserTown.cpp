@@ -3,21 +3,12 @@
 #include "plimora/core/GoToUserTown.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "engine/core/Log.h"
+#include "plimora/session/SessionManager.h"
 
 namespace Plimora {
-namespace {
-
-GoToUserTown::TownVisit& Visit() {
-  static GoToUserTown::TownVisit visit;
-  return visit;
-}
-
-}  // namespace
-
-void GoToUserTown::SetTownVisit(TownVisit visit) { Visit() = std::move(visit); }
-
 void GoToUserTown::OnButtonClicked() {
   Engine::InputField* field = inputField.get();
   if (!field || field->text().empty()) return;
@@ -28,11 +19,7 @@ void GoToUserTown::OnButtonClicked() {
     Engine::Debug::LogWarning("[GoToUserTown] not a user number: " + text);
     return;
   }
-  if (!Visit()) {
-    Engine::Debug::LogError("[GoToUserTown] no town visit to start");
-    return;
-  }
-  Visit()(userSeqNo);
+  SessionManager::Instance()->GoToUserTown(userSeqNo, nullptr);
   RuntimeDebugPopupContentBase::OnButtonClicked();
 }
 

@@ -4,9 +4,6 @@
 
 #ifndef NDEBUG
 
-#include <cstdint>
-#include <functional>
-
 #include "engine/ui/InputField.h"
 #include "plimora/core/RuntimeDebugPopupContentBase.h"
 
@@ -14,17 +11,13 @@ namespace Plimora {
 
 class GoToUserTown : public RuntimeDebugPopupContentBase {
  public:
-  // The session service's visit to a user's town, without a spawn setting. The sessions set it
-  // until their manager offers the visit itself.
-  using TownVisit = std::function<void(std::int32_t userSeqNo)>;
-  static void SetTownVisit(TownVisit visit);
-
   Engine::Ref<Engine::InputField> inputField;
 
   GoToUserTown() = default;
   GoToUserTown(const GoToUserTown& other) = default;
 
-  // Nothing for an empty field; a text that is not a decimal number leaves the popup open.
+  // Starts the visit to the typed user's town. Nothing for an empty field; a text that is not a
+  // decimal number leaves the popup open.
   void OnButtonClicked() override;
 };
 

@@ -11,6 +11,7 @@
 #include "plimora/core/GoToUserTown.h"
 #include "plimora/core/MessageSimulate.h"
 #include "plimora/core/ShowCommonPopup.h"
+#include "plimora/session/SessionManager.h"
 
 namespace Plimora {
 namespace {
@@ -30,7 +31,7 @@ class RuntimeDebugPopupTest : public Network::NetworkManagerTest {
     engine.Frames(1);
   }
   void TearDown() override {
-    GoToUserTown::SetTownVisit({});
+    if (SessionManager::GetInstance()) SessionManager::CleanUpInstance();
     NetworkManagerTest::TearDown();
   }
   template <class Item>
@@ -117,16 +118,18 @@ TEST_F(RuntimeDebugPopupTest, ShowsACommonPopupWithTypedLineBreaksAndStaysOpen) 
 }
 
 TEST_F(RuntimeDebugPopupTest, GoesToTheTypedUsersTownAndClosesOnlyForANumber) {
-  std::vector<std::int32_t> visits;
-  GoToUserTown::SetTownVisit([&](std::int32_t userSeqNo) { visits.push_back(userSeqNo); });
+  // The visit begins with the town check, so the backend hears of every visit started.
   for (const char* bad : {"", "12a", "x"}) {
     SCOPED_TRACE(bad);
     Use<GoToUserTown>(bad);
     EXPECT_FALSE(popup->IsClosed());
   }
-  EXPECT_TRUE(visits.empty());
+  engine.Frames(2);
+  EXPECT_TRUE(backend.Requests("Space/GetTown").empty());
   Use<GoToUserTown>("1002");
-  EXPECT_EQ(visits, (std::vector<std::int32_t>{1002}));
+  std::optional<Dev::RecordedRequest> check = backend.WaitForRequest("Space/GetTown", std::chrono::seconds(10));
+  ASSERT_TRUE(check.has_value());
+  EXPECT_EQ(check->Field("userSeqNo"), "1002");
   EXPECT_TRUE(popup->IsClosed());
 }
 

@@ -6,6 +6,7 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/SpaceCode.h"
 #include "plimora/campus/ZurIduzCanvas.h"
@@ -13,6 +14,9 @@
 #include "plimora/core/Client.h"
 #include "plimora/core/LoadingUI.h"
 #include "plimora/core/SoundManager.h"
+#include "plimora/lobby/TutorialManager.h"
+#include "plimora/session/ChatManager.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/world/SpawnSetting.h"
 
 namespace Plimora {
@@ -21,7 +25,26 @@ namespace Plimora {
 
 bool SceneChangeManager::StartLoadScene(const std::string& sceneName, bool showLoadingUI, bool isAsyncLoad,
                                         FinishAction onFinishAction) {
+  if (sceneName == "MiboTown" && JoinTownSessionInstead()) return true;
   return StartChange(sceneName, showLoadingUI, isAsyncLoad, std::move(onFinishAction), {});
+}
+
+// A guest already waits in the host's lobby channel: the town is entered as the host's session so
+// that they meet, and the session's own load replaces this change.
+bool SceneChangeManager::JoinTownSessionInstead() {
+  SessionManager* sessions = SessionManager::GetInstance();
+  if (sessions && sessions->Mode() != SessionManager::SessionMode::Single) return false;
+  const TutorialManager* tutorial = TutorialManager::GetInstance();
+  const ChatManager* chat = ChatManager::GetInstance();
+  if (!tutorial || !tutorial->IsSkipTutorial() || !chat) return false;
+  const std::int32_t host =
+      sessions ? sessions->HostUserSeqNo() : Network::MiboNetworkManager::Instance().GetUserData().userSeqNo();
+  if (chat->GetChannelUserCount(SessionManager::GetUserLobbyName(host)) <= 1) return false;
+  Client* client = Client::GetInstance();
+  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnStopDragging();
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->StopAllBGMs();
+  SessionManager::Instance()->GoToUserTown(host, nullptr);
+  return true;
 }
 
 // Only the change's own actions hold the completion, so a change forgotten on its way (the manager

@@ -53,7 +53,9 @@ class SceneChangeManager : public ISingleton<SceneChangeManager> {
 
   // Starts a change; onFinishAction runs once the target has loaded. False, with an error log, when
   // the change is refused (another change is under way, or the build has no such scene) and then
-  // onFinishAction never runs.
+  // onFinishAction never runs. The town scene asked for outside a visit while a guest waits in the
+  // host's lobby channel (tutorial skipped) becomes the visit to the host's town: true, and
+  // onFinishAction is dropped.
   bool StartLoadScene(const std::string& sceneName, bool showLoadingUI, bool isAsyncLoad,
                       FinishAction onFinishAction);
   // The same, awaited: true once the target has loaded, false when the change was refused or
@@ -104,6 +106,7 @@ class SceneChangeManager : public ISingleton<SceneChangeManager> {
   bool StartChange(const std::string& sceneName, bool showLoadingUI, bool isAsyncLoad, FinishAction onFinish,
                    FinishAction onFail);
   void PrepareTownChange();
+  bool JoinTownSessionInstead();
   Engine::Routine LoadSceneRoutine(std::string sceneName, bool showLoadingUI, bool isAsyncLoad);
   void OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode mode);
   void FinishSceneLoaded(const std::string& sceneName);

@@ -1,6 +1,6 @@
 // SessionManager, in files by concern: this one the state, the host and the secret identity;
 // SessionManagerConnect.cpp connects, switches and shuts down; SessionManagerReconnect.cpp recovers;
-// SessionManagerNames.cpp builds the names.
+// SessionManagerNames.cpp builds the names; SessionManagerVisits.cpp enters and leaves spaces.
 #include "plimora/session/SessionManager.h"
 
 #include <algorithm>
@@ -121,25 +121,6 @@ std::string SessionManager::NickName() {
   const bool campus = runner && Utility::IsZurIduzScene(runner->CurrentScene());
   if (campus && (IsSecretSession() || OrganizationManager::Instance()->IsSecret())) return _randomNickname;
   return Network::NetworkManager::Instance()->UserNickname();
-}
-
-void SessionManager::GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* /*spawnSetting*/) {
-  Engine::Debug::Log("[SessionManager] GoToUserTown : " + std::to_string(userSeqNo));
-}
-
-Engine::Task<> SessionManager::GoToFamilyRoomAsync() {
-  Engine::Debug::Log("[SessionManager] GoToFamilyRoomAsync");
-  co_return;
-}
-
-void SessionManager::InviteGuest() {
-  if (_isShutdown) {
-    GoToUserTown(Network::MiboNetworkManager::Instance().GetUserData().userSeqNo(), nullptr);
-    return;
-  }
-  if (_mode == SessionMode::Host) return;
-  _mode = SessionMode::Host;
-  Engine::Debug::Log("[SessionManager] InviteGuest : host mode");
 }
 
 bool SessionManager::CleanUp(bool force) { return force && ISingleton::CleanUp(true); }

@@ -28,9 +28,11 @@
 #include "engine/core/SceneManager.h"
 #include "plimora/core/ISingleton.h"
 #include "plimora/editing/HomeKind.h"
+#include "plimora/education/RoadEducationClassInfo.h"
 #include "plimora/session/ISessionConnectedHandler.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionRunner.h"
+#include "plimora/world/SpawnSetting.h"
 
 namespace Engine {
 class SessionInfo;
@@ -38,8 +40,6 @@ struct StartGameResult;
 }
 
 namespace Plimora {
-
-class SpawnSetting;
 
 class SessionManager : public ISingleton<SessionManager> {
  public:
@@ -163,15 +163,39 @@ class SessionManager : public ISingleton<SessionManager> {
   Engine::Event<> OnSessionShutDown;
   Engine::Event<> OnSessionWillStartAsShared;
 
-  // Starts, without waiting, the visit to the town of the user (-99: the open town); the spawn
-  // setting may be null. Until the visit entries come, the visit is only logged.
+  // Visits.
+  // Starts, without waiting, the visit to the town of the user (BEST_USERSEQNO: the best town); the
+  // spawn setting may be null. A private or decorated town stops it with a popup.
   void GoToUserTown(std::int32_t userSeqNo, const SpawnSetting* spawnSetting);
+  // True when the town may be entered; otherwise a popup has said why.
+  static Engine::Task<bool> CheckMiboTown(std::int32_t userSeqNo);
+  void StartConnectToUserTown();
+  void GotoUserHome();
+  void GotoUserGround();
+  void GoToMediaRoom();
+  // Refreshes the family, then enters the family home; callers do not await it.
+  Engine::Task<> GoToFamilyRoomAsync();
+  void GotoUserFamilyHome();
+  void GoToWTown() { GoToMultiSessionTown("DownTown"); }
+  void GoToMultiSessionTown(const std::string& sceneName);
+  void GoToRoadEducationTown(const RoadEducationClassInfo& classInfo);
+  // The teacher's leave also closes the class on the backend.
+  void LeaveRoadEducationTown();
+  // Ends a visit: Single mode without a host, and the full clean-up change to the lobby scene.
+  void LeaveUserSession();
+  // Ends a visit and loads the town scene without a session.
+  void LeaveToMiboTown();
   // After a town invitation was sent: without a session, the visit to the user's own town; in a
   // session, host mode so that the guest can join.
   void InviteGuest();
-  // The family home's shared session; callers do not await it. Until the visit entries come, the
-  // entry is only logged.
-  Engine::Task<> GoToFamilyRoomAsync();
+  // The last session again, on the scene shown now.
+  void ConnectNotSceneChange();
+  static SessionMode GetSessionModeFromUserSeqNo(std::int32_t userSeqNo);
+  bool IsVisitedTown(std::int32_t hostUserSeqNo) const {
+    return _mode == SessionMode::Guest && HostUserSeqNo() == hostUserSeqNo;
+  }
+  const std::optional<RoadEducationClassInfo>& EducationClassInfo() const { return _educationClassInfo; }
+  const SpawnSetting* CurrentSpawnSetting() const { return _currentSpawnSetting.get(); }
 
   void Init() override;
   void OnDestroy() override;
@@ -182,14 +206,6 @@ class SessionManager : public ISingleton<SessionManager> {
   static constexpr std::int32_t BEST_USERSEQNO = -99;
   // The host number as set, -1 when none is.
   std::int32_t RawHostUserSeqNo() const { return _hostUserSeqNo; }
-  // The visits the town's places make; until the visit entries come each is only logged
-  // (SessionManagerVisits.cpp).
-  void GotoUserHome();
-  void GotoUserGround();
-  void GotoUserFamilyHome();
-  void GoToMediaRoom();
-  // Ends a visit: Single mode without a host, and the full clean-up change to the lobby scene.
-  void LeaveUserSession();
 
   bool CleanUp(bool force) override;
 
@@ -208,6 +224,12 @@ class SessionManager : public ISingleton<SessionManager> {
   static void ReturnToLobby();
   void ShowMovementHandle(bool show);
   void FadeInFor(int sceneIdx);
+  // Visits.
+  static Engine::Task<> VisitUserTown(Engine::Ref<SessionManager> self, std::int32_t userSeqNo,
+                                      Engine::Ref<SpawnSetting> spawnSetting);
+  void DownloadHostFilesThenConnect();
+  void ConnectToSpace(std::string_view sceneName, SessionMode mode, const std::string& roomName, HomeKind kind,
+                      const std::string& lobbyName);
 
   Engine::Ref<SessionRunner> _sessionRunner;
   std::int32_t _hostUserSeqNo = -1;
@@ -231,6 +253,9 @@ class SessionManager : public ISingleton<SessionManager> {
   std::string _minigameEnterSceneName;
   Engine::EventHandle _sceneLoadedHandle;
   Engine::EventHandle _shutDownHandle;
+  // Visits.
+  std::optional<RoadEducationClassInfo> _educationClassInfo;
+  Engine::Ref<SpawnSetting> _currentSpawnSetting;
 
   // Minigame and lobby sessions.
  public:

@@ -182,6 +182,9 @@ class MainMenuTest : public Testing::MinimapTest {
 
 TEST_F(MainMenuTest, EachButtonReachesItsFeatureAfterItsConfirmation) {
   for (const char* scene : {"Through", "MiboLobby"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
+  // The best town's visit begins with its town check; a refused check ends it without a popup.
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  backend.Script("Space/GetTown", Dev::Reply::Envelope(10100, "no such user"));
   struct Route {
     const char* button;
     const char* confirmation;  // null: no popup first
@@ -193,13 +196,16 @@ TEST_F(MainMenuTest, EachButtonReachesItsFeatureAfterItsConfirmation) {
       {"Minimap", nullptr, [&] { return controller->IsShow() && !menu->IsShowing(); }},
       {"Points", nullptr, [&] { return history->gameObject()->activeSelf(); }},
       {"Class", nullptr, [&] { return classes->gameObject()->activeSelf(); }},
-      {"BestTown", "오픈 타운으로 이동합니다.", [] { return true; }},
+      {"BestTown", "오픈 타운으로 이동합니다.",
+       [&] {
+         std::optional<Dev::RecordedRequest> check = backend.LastRequest("Space/GetTown");
+         return check && check->Field("userSeqNo") == "-99";
+       }},
       {"Lobby", "로비로 이동하시겠습니까?",
        [] { return Engine::SceneManager::GetActiveScene().name() == "MiboLobby" && !Client::GetInstance(); }},
   };
   for (const Route& route : routes) {
     SCOPED_TRACE(route.button);
-    Engine::LogCapture log;
     menu->ShowMenu();
     engine.Frames(1);
     ASSERT_TRUE(Engine::UIDriver::Click(Path(route.button)));
@@ -210,10 +216,7 @@ TEST_F(MainMenuTest, EachButtonReachesItsFeatureAfterItsConfirmation) {
       engine.Frames(1);
       ASSERT_TRUE(Engine::UIDriver::Click(popup->ConfirmButton()->gameObject()));
     }
-    EXPECT_TRUE(engine.FramesUntil(route.reached, 200));
-    if (std::string(route.button) == "BestTown") {
-      EXPECT_TRUE(log.Contains(Engine::LogType::Log, "GoToUserTown : -99"));
-    }
+    EXPECT_TRUE(FramesUntilReply(route.reached));
     engine.Frames(20);  // a closed popup lingers for 0.3 s
   }
 }

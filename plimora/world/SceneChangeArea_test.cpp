@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -66,6 +67,13 @@ class SceneChangeTest : public UI::Testing::UISceneTest {
   }
   static SpawnSetting* Spawn(Engine::Vector3 at) {
     return SpawnSetting::CreateSpawnSetting(at, Engine::Quaternion::identity());
+  }
+  // The visit a case started, with its fade, is dropped so that the next case starts still.
+  void ForgetVisit() {
+    if (SessionManager::GetInstance()) SessionManager::CleanUpInstance();
+    engine.Frames(2);
+    Engine::DestroyImmediate(LoadingUI::Instance()->gameObject());
+    SceneChangeManager::Instance()->SetHomeKind(HomeKind::Cnt);
   }
   void EnterAs(Mode mode, int host, bool sessionRuns) {
     SessionManager::Instance()->SetMode(mode);
@@ -170,6 +178,7 @@ TEST_F(SceneChangeTest, TheHomeMovesEnterTheSessionsHomeOrLoadTheHomeScene) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    ForgetVisit();
     SceneChangeManager::Instance()->SetHomeKind(HomeKind::Cnt);
     EnterAs(c.mode, 57, c.mode != Mode::Single);
     Engine::LogCapture log;
@@ -178,6 +187,7 @@ TEST_F(SceneChangeTest, TheHomeMovesEnterTheSessionsHomeOrLoadTheHomeScene) {
     EXPECT_EQ(SceneChangeManager::Instance()->HomeKind(), c.kind);
     EXPECT_FALSE(SceneChangeManager::Instance()->IsChangingScene());
   }
+  ForgetVisit();
   EnterAs(Mode::Single, -1, false);
   area->MoveToSingleHome();
   EXPECT_TRUE(ArrivedIn("MiboHome"));

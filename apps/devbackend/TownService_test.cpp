@@ -1,0 +1,86 @@
+#include "apps/devbackend/TownService.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "apps/devbackend/DevBackend.h"
+
+namespace Plimora::Dev {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The default profile with a neighbour, 1002, beside the developer, 1001.
+class TownServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::path(::testing::TempDir()) / ("devbackend-towns-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::copy(DevBackend::DefaultProfileFolder(), folder, fs::copy_options::recursive);
+    Json users;
+    ASSERT_TRUE(ReadJsonFile(folder / "users.json", users));
+    users["nextUserSeqNo"] = 1003;
+    users["users"].push_back({{"account", "devuser02"}, {"phoneNo", "01000000002"}, {"password", "devpass02!"},
+                              {"signIn", {{"userInfo", {{"userSeqNo", 1002}, {"nickname", "이웃"},
+                                                        {"familySeqNo", 77}}}}}});
+    std::ofstream(folder / "users.json") << users.dump(2);
+    ASSERT_TRUE(backend.LoadProfile(folder));
+    ASSERT_TRUE(backend.Start());
+    token = backend.TEST_IssueToken(1001);
+  }
+  void TearDown() override {
+    backend.Stop();
+    fs::remove_all(folder);
+  }
+  nlohmann::json Post(const std::string& path, const httplib::Params& form) {
+    httplib::Client client("127.0.0.1", backend.Port());
+    auto res = client.Post("/" + path, {{"Authorization", "Bearer " + token}}, form);
+    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+  }
+
+  DevBackend backend;
+  fs::path folder;
+  std::string token;
+};
+
+TEST_F(TownServiceTest, TheBestTownIsTheMostVisitedOneAndUnknownUsersAreRefused) {
+  EXPECT_EQ(Post("Account/GetUserInformation", {{"userSeqNo", "-99"}})["result"]["userSeqNo"], 1001)
+      << "no visits yet: the lowest number";
+  for (int visit = 1; visit <= 2; ++visit)
+    EXPECT_EQ(Post("Space/SetTownVisitLog", {{"userSeqNo", "1002"}})["result"]["totalVisitCount"], visit);
+  const nlohmann::json best = Post("Account/GetUserInformation", {{"userSeqNo", "-99"}})["result"];
+  EXPECT_EQ(best["userSeqNo"], 1002);
+  EXPECT_EQ(best["nickname"], "이웃");
+  EXPECT_EQ(best["familySeqNo"], 77);
+  EXPECT_EQ(Post("Space/GetTown", {{"userSeqNo", "-99"}})["result"]["userTownVisitCount"], 2);
+
+  struct Case {
+    const char* path;
+    const char* field;
+    const char* value;
+  };
+  const Case refused[] = {
+      {"Account/GetUserInformation", "userSeqNo", "5"},      {"Space/GetTown", "userSeqNo", "1002x"},
+      {"Space/SetTownVisitLog", "userSeqNo", ""},            {"MultiPlay/SetJoinMultiPlay", "ownerUserSeqNo", "9"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.path + std::string(" ") + c.value);
+    EXPECT_NE(Post(c.path, {{c.field, c.value}})["code"], 200);
+  }
+  EXPECT_EQ(Post("MultiPlay/SetJoinMultiPlay", {{"ownerUserSeqNo", "1002"}})["code"], 200);
+}
+
+TEST_F(TownServiceTest, ATownIsOpenAndNotBeingDecorated) {
+  const nlohmann::json town = Post("Space/GetTown", {{"userSeqNo", "1002"}})["result"];
+  EXPECT_EQ(town["userTownOpenYn"], "Y");
+  EXPECT_EQ(town["userTownEditYn"], "N");
+  EXPECT_EQ(town["userTownVisitCount"], 0);
+}
+
+}  // namespace
+}  // namespace Plimora::Dev

@@ -21,6 +21,7 @@
 #include "plimora/session/MultiSessionData.h"
 #include "plimora/session/RoomCellUI.h"
 #include "plimora/session/RoomModel.h"
+#include "plimora/session/SessionHelper.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/ItemPanelUIBase.h"
 
@@ -107,8 +108,11 @@ class MultiSessionLobbyUI : public UI::ItemPanelUIBase<TCell, TModel> {
     this->RefreshItems(roomModels);
   }
 
-  // Closes the screen; it does not yet take the user back to the session they came from.
-  void OnCloseButtonClicked() override { CloseLobby(); }
+  // Leaving the lobby goes back to the session the user came from.
+  void OnCloseButtonClicked() override {
+    SessionHelper::ConnectToPrevSession(false, nullptr);
+    CloseLobby();
+  }
 
   // The template's parts; a concrete lobby sets its space's data on the panel it builds.
   static void BuildTemplate(Engine::GameObject& root) {

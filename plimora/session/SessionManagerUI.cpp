@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/TextFormat.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -81,6 +82,11 @@ void SessionManagerUI::Init(SessionManager* target) {
 
 bool SessionManagerUI::InTown() { return Engine::SceneManager::GetActiveScene().name() == kTownSceneName; }
 
+bool SessionManagerUI::InClass() {
+  const RoadEducationTown* town = RoadEducationTown::Instance();
+  return !InTown() && town && town->IsClassPlayMode();
+}
+
 void SessionManagerUI::ShowPanel(Engine::GameObject* panel, bool show) {
   if (panel && panel->activeSelf() != show) panel->SetActive(show);
 }
@@ -94,6 +100,8 @@ void SessionManagerUI::UpdateUI() {
   ShowPanel(_guestOwnerUI.get(), town && mode == SessionManager::SessionMode::Host);
   if (town && mode == SessionManager::SessionMode::Guest)
     ViewGuestUI();
+  else if (sessions && InClass())
+    ViewUIRoadEducation();
   else
     HideGuestUI();
 }
@@ -104,6 +112,14 @@ void SessionManagerUI::ViewGuestUI() {
   if (_guestUIText) _guestUIText->SetText(TextFormat::Format("{0} 님의 웬들 타운", {host}));
   ShowPanel(_guestUI.get(), true);
   _lastHostName = host;
+}
+
+void SessionManagerUI::ViewUIRoadEducation() {
+  if (!_target) return;
+  const std::optional<RoadEducationClassInfo>& classInfo = _target->EducationClassInfo();
+  if (_guestUIText) _guestUIText->SetText(classInfo ? classInfo->className : std::string());
+  ShowPanel(_guestUI.get(), true);
+  _lastHostName = _target->HostUserNickName();
 }
 
 void SessionManagerUI::ViewGuestOwnerUI() { ShowPanel(_guestOwnerUI.get(), true); }
@@ -134,7 +150,12 @@ void SessionManagerUI::Update() {
 }
 
 void SessionManagerUI::OnClickLeaveSessionBtn() {
-  if (!_target || !InTown()) return;
+  if (!_target) return;
+  if (InClass()) {
+    LeaveClassPopup();
+    return;
+  }
+  if (!InTown()) return;
   using namespace UI;
   Engine::Ref<SessionManager> target = _target;
   const std::string ask = TextFormat::Format("{0} 님의 \n웬들 타운에서 나가시겠습니까?", {_target->HostUserNickName()});
@@ -142,6 +163,29 @@ void SessionManagerUI::OnClickLeaveSessionBtn() {
                                 showCancelButton() | addConfirmButtonClicked([target] {
                                   if (target) target->LeaveUserSession();
                                 });
+  if (popup) popup->Show();
+}
+
+// A teacher's leave ends the class for everyone, so the teacher is told so first.
+void SessionManagerUI::LeaveClassPopup() {
+  using namespace UI;
+  Engine::Ref<SessionManager> target = _target;
+  auto leave = addConfirmButtonClicked([target] {
+    if (target) target->LeaveRoadEducationTown();
+  });
+  PlimoraUICommonPopup* popup = nullptr;
+  if (_target->Mode() == SessionManager::SessionMode::Host)
+    popup = PlimoraUIManager::Instance().RequestGetCommonPopup() |
+            setContent("수업이 종료됩니다.\n정말로 나가시겠습니까?") |
+            setSemicontent("수업을 종료하면 교실 목록에서 사라지며\n학생들이 참여할 수 없게 됩니다.") |
+            setOption<PlimoraUICommonPopup::DefaultOptions>([](PlimoraUICommonPopup::DefaultOptions& options) {
+              options.VerticalGroupSpacing = 50;
+              options.RectSize = {800, 564};
+            }) |
+            showCancelButton() | leave;
+  else
+    popup = PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent("교실에서 나가시겠습니까?") |
+            showCancelButton() | leave;
   if (popup) popup->Show();
 }
 

@@ -44,6 +44,7 @@ class SessionManagerUI : public Engine::Behaviour {
   void UpdateUI();
   void UpdateGuestCnt();
   void ViewGuestUI();
+  void ViewUIRoadEducation();
   void ViewGuestOwnerUI();
   void HideGuestUI();
   void HideGuestOwnerUI();
@@ -61,7 +62,10 @@ class SessionManagerUI : public Engine::Behaviour {
  private:
   static void Build(Engine::GameObject& root);
   static bool InTown();
+  // The loaded education town runs a class rather than a visit.
+  static bool InClass();
   static void ShowPanel(Engine::GameObject* panel, bool show);
+  void LeaveClassPopup();
 
   Engine::Ref<SessionManager> _target;
   static inline Engine::Ref<SessionManagerUI> _instance;

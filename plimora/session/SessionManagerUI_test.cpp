@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/realtime/ChatClient.h"
+#include "plimora/core/LoadingUI.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionTesting.h"
 #include "plimora/ui/BundleTesting.h"
@@ -146,6 +148,46 @@ TEST_F(SessionManagerUITest, TheLeaveButtonAsksOnlyInTheTown) {
   Tap(&Confirm);
   EXPECT_TRUE(TickUntil([] { return Active() == "MiboLobby"; })) << "confirm leaves the visit";
   EXPECT_EQ(SessionManager::GetInstance(), nullptr);
+}
+
+TEST_F(SessionManagerUITest, AClassShowsItsNameAndItsLeavePopupFollowsTheRole) {
+  struct Case {
+    const char* name;
+    std::int32_t teacher;
+    const char* content;
+    const char* semicontent;
+  };
+  const Case cases[] = {
+      {"the teacher", kMe, "수업이 종료됩니다.\n정말로 나가시겠습니까?",
+       "수업을 종료하면 교실 목록에서 사라지며\n학생들이 참여할 수 없게 됩니다."},
+      {"a student", 1002, "교실에서 나가시겠습니까?", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RoadEducationClassInfo lesson;
+    lesson.teacherSeqNo = c.teacher;
+    lesson.sessionName = std::string("Class_") + std::to_string(c.teacher);
+    lesson.className = "3학년 2반";
+    lesson.educationTownSceneName = "RoadEducationTown";
+    Sessions().GoToRoadEducationTown(lesson);
+    ASSERT_TRUE(Connected(lesson.sessionName));
+    Engine::GameObject::Create("Town")->AddComponent<RoadEducationTown>()->isClassPlayMode = true;
+    ASSERT_TRUE(TickUntil([] { return SessionManagerUI::GetInstance() != nullptr; }));
+    SessionManagerUI& overlay = *SessionManagerUI::GetInstance();
+    overlay.UpdateUI();
+    ASSERT_TRUE(Shown(overlay._guestUI));
+    EXPECT_EQ(overlay._guestUIText->text(), "3학년 2반");
+    overlay.OnClickLeaveSessionBtn();
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    EXPECT_EQ(ContentOf(OpenPopups().back()), c.content);
+    EXPECT_EQ(OpenPopups().back()->IsSemicontentShown(), *c.semicontent != 0);
+    if (*c.semicontent) {
+      EXPECT_EQ(OpenPopups().back()->_textSemicontent->text(), c.semicontent);
+    }
+    ASSERT_TRUE(TickUntil([] { return !LoadingUI::Instance()->IsFadeStarted(); })) << "the entry's fade is over";
+    Tap(&Confirm);
+    ASSERT_TRUE(TickUntil([] { return Active() == "MiboLobby"; })) << "confirm leaves the class";
+  }
 }
 
 TEST_F(SessionManagerUITest, TheHostsCloseButtonLeavesTheMultiSessionAfterConfirm) {

@@ -106,11 +106,17 @@ TEST_F(SessionClientTest, FirstJoinerIsMasterAndHandsOverWhenLeaving) {
 
 TEST_F(SessionClientTest, LateJoinerReceivesObjectsWithTheirCurrentWords) {
   Peer& a = Join("home");
+  Peer& watcher = Join("home");
   ObjectBlock* mine = a.client.Spawn(42, a.client.LocalPlayer(), 0, std::vector<int32_t>(10, 0));
   ASSERT_NE(mine, nullptr);
   mine->words[4] = 1234;
   EXPECT_GT(a.client.SendChanges(), 0u);
   EXPECT_EQ(a.client.SendChanges(), 0u) << "unchanged words are not sent again";
+  // Once another client has the change, the service has it too: only then does the late joiner come.
+  ASSERT_TRUE(Until([&] {
+    const ObjectBlock* seen = watcher.client.Find(mine->id);
+    return seen && seen->words[4] == 1234;
+  }));
   Peer& b = Join("home");
   ASSERT_TRUE(Until([&] { return !b.spawned.empty(); }));
   EXPECT_EQ(b.spawned[0].first, mine->id);

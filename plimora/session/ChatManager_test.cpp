@@ -5,33 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/realtime/ChatChannel.h"
 #include "engine/realtime/ChatClient.h"
+#include "plimora/session/ChatPeerTesting.h"
 #include "plimora/session/SessionTesting.h"
 
 namespace Plimora {
 namespace {
 
-// Another user's chat client in this process.
-struct ChatPeer : Engine::IChatClientListener {
-  ChatPeer(uint16_t port, std::string user, std::string token) : client(*this, {"127.0.0.1", port}) {
-    client.Connect("plimora-chat", "1.0", {std::move(user), std::move(token)});
-  }
-  void DebugReturn(Engine::LogType, const std::string&) override {}
-  void OnDisconnected() override {}
-  void OnConnected() override { connected = true; }
-  void OnChatStateChange(Engine::ChatState) override {}
-  void OnGetMessages(const std::string& channel, const std::vector<std::string>&,
-                     const std::vector<std::string>& messages) override {
-    for (const std::string& m : messages) lines.push_back(channel + "|" + m);
-  }
-  void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
-  void OnUnsubscribed(const std::vector<std::string>&) override {}
-  void OnUserSubscribed(const std::string&, const std::string&) override {}
-  void OnUserUnsubscribed(const std::string&, const std::string&) override {}
-
-  Engine::ChatClient client;
-  bool connected = false;
-  std::vector<std::string> lines;
-};
+using Testing::ChatPeer;
 
 class ChatManagerTest : public Testing::SessionTest {
  protected:

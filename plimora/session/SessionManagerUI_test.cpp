@@ -6,6 +6,7 @@
 #include "plimora/core/LoadingUI.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/ChatManager.h"
+#include "plimora/session/ChatPeerTesting.h"
 #include "plimora/session/SessionTesting.h"
 #include "plimora/ui/BundleTesting.h"
 
@@ -14,23 +15,7 @@ namespace {
 
 using Mode = SessionManager::SessionMode;
 
-// Another user's chat client, in the channels it subscribes to.
-struct ChatPeer : Engine::IChatClientListener {
-  ChatPeer(uint16_t port, std::int32_t user, std::string token) : client(*this, {"127.0.0.1", port}) {
-    client.Connect("plimora-chat", "1.0", {std::to_string(user), std::move(token)});
-  }
-  void DebugReturn(Engine::LogType, const std::string&) override {}
-  void OnDisconnected() override {}
-  void OnConnected() override { connected = true; }
-  void OnChatStateChange(Engine::ChatState) override {}
-  void OnGetMessages(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&) override {}
-  void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
-  void OnUnsubscribed(const std::vector<std::string>&) override {}
-  void OnUserSubscribed(const std::string&, const std::string&) override {}
-  void OnUserUnsubscribed(const std::string&, const std::string&) override {}
-  Engine::ChatClient client;
-  bool connected = false;
-};
+using Testing::ChatPeer;
 
 class SessionManagerUITest : public Testing::SessionTest {
  protected:
@@ -59,7 +44,7 @@ class SessionManagerUITest : public Testing::SessionTest {
     });
   }
   void ChatGuest(std::int32_t user, const std::string& channel) {
-    peers.push_back(std::make_unique<ChatPeer>(server->Port(), user, backend.TEST_IssueToken(user)));
+    peers.push_back(std::make_unique<ChatPeer>(server->Port(), std::to_string(user), backend.TEST_IssueToken(user)));
     ASSERT_TRUE(Until([&] { return peers.back()->connected; }));
     peers.back()->client.Subscribe(channel, -1, 0, {.PublishSubscribers = true});
   }

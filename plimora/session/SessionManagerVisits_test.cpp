@@ -13,6 +13,7 @@
 #include "plimora/core/UserManager.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/ChatManager.h"
+#include "plimora/session/ChatPeerTesting.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/session/SessionTesting.h"
 #include "plimora/social/MemberManager.h"
@@ -29,24 +30,7 @@ using namespace std::chrono_literals;
 constexpr std::int32_t kOther = 1002;
 constexpr std::int32_t kOtherFamily = 77;
 
-// Another user's chat client, to be present in a channel.
-struct ChatPeer : Engine::IChatClientListener {
-  ChatPeer(uint16_t port, std::string user, std::string token) : client(*this, {"127.0.0.1", port}) {
-    client.Connect("plimora-chat", "1.0", {std::move(user), std::move(token)});
-  }
-  void DebugReturn(Engine::LogType, const std::string&) override {}
-  void OnDisconnected() override {}
-  void OnConnected() override { connected = true; }
-  void OnChatStateChange(Engine::ChatState) override {}
-  void OnGetMessages(const std::string&, const std::vector<std::string>&, const std::vector<std::string>&) override {}
-  void OnSubscribed(const std::vector<std::string>&, const std::vector<bool>&) override {}
-  void OnUnsubscribed(const std::vector<std::string>&) override {}
-  void OnUserSubscribed(const std::string&, const std::string&) override {}
-  void OnUserUnsubscribed(const std::string&, const std::string&) override {}
-
-  Engine::ChatClient client;
-  bool connected = false;
-};
+using Testing::ChatPeer;
 
 // The backend knows each user's town flags and answers the best town (-99) with kOther's.
 class SessionManagerVisitsTest : public Testing::SessionTest {

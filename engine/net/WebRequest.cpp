@@ -1,6 +1,7 @@
 #include "engine/net/WebRequest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <coroutine>
 
@@ -66,10 +67,21 @@ void EnsureHooks() {
   (void)hooked;
 }
 
+std::atomic<int>& InFlight() {
+  static std::atomic<int> count{0};
+  return count;
+}
+
+// Held by a request's hand-over until its outcome has run on the main thread (or was dropped).
+std::shared_ptr<void> InFlightMark() {
+  ++InFlight();
+  return std::shared_ptr<void>(nullptr, [](void*) { --InFlight(); });
+}
+
 template <class State>
 Transfer::Deliver DeliverTo(const std::shared_ptr<State>& state) {
-  return [weak = std::weak_ptr<State>(state), generation = Generation()](WebResponse response) {
-    MainThread::Post([weak, generation, response = std::move(response)]() mutable {
+  return [weak = std::weak_ptr<State>(state), generation = Generation(), mark = InFlightMark()](WebResponse response) {
+    MainThread::Post([weak, generation, mark, response = std::move(response)]() mutable {
       if (generation != Generation()) return;
       if (auto s = weak.lock()) s->Complete(std::move(response));
     });
@@ -214,6 +226,8 @@ Task<WebResponse> WebRequest::AwaitOutcome(std::shared_ptr<State> state, Cancell
   if (state->cancelledByToken && response.aborted) throw OperationCanceledException();
   co_return response;
 }
+
+int WebRequest::TEST_InFlight() { return InFlight(); }
 
 void WebRequest::Abort() {
   if (state_ && state_->sent && !state_->done && state_->transfer) HttpWorker::Instance().Abort(state_->transfer);

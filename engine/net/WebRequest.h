@@ -85,6 +85,10 @@ class WebRequest {
   // The request for a trace: method, address, headers and form with secrets redacted.
   std::string Describe() const;
 
+  // Requests sent whose outcome has not run on the main thread yet: a test waits for none before
+  // it ends, so no awaiting task outlives it.
+  static int TEST_InFlight();
+
  private:
   struct State;
   struct Outcome;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TextAsset.h"
@@ -92,8 +94,10 @@ TEST_F(DwellprintManagerTest, StartingFromTheTownReportsTheMenuAndATemplateMoves
   EXPECT_TRUE(Arrived("MiboHome"));
   EXPECT_EQ(SceneChangeManager::Instance()->HomeKind(), HomeKind::SingleHome);
   ASSERT_TRUE(TickUntil([&] { return MenuReports().size() >= 2; }));
-  EXPECT_EQ(MenuReports().front().substr(0, 5), "2202:");
-  EXPECT_EQ(MenuReports().back(), "2202:2302");
+  // Both reports are in flight at once: the server may see them in either order.
+  const std::vector<std::string> reports = MenuReports();
+  EXPECT_EQ(std::count(reports.begin(), reports.end(), "2202:2302"), 1);
+  EXPECT_TRUE(std::all_of(reports.begin(), reports.end(), [](const std::string& r) { return r.starts_with("2202:"); }));
 }
 
 TEST_F(DwellprintManagerTest, AGroundTemplateWithoutMovingWritesUploadsAndShowsThePlotSign) {

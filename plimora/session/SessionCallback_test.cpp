@@ -108,9 +108,12 @@ TEST_F(SessionCallbackTest, AServiceTimeOutReconnectsToTheSameSession) {
 TEST_F(SessionCallbackTest, AConnectionThatFallsToNoneReconnectsThroughTheTransitScene) {
   Join();
   std::vector<std::string> scenes;
-  Engine::SceneManager::sceneLoaded.Add([&](Engine::Scene s, Engine::LoadSceneMode) { scenes.push_back(s.name()); });
+  const auto watch = Engine::SceneManager::sceneLoaded.Add(
+      [&](Engine::Scene s, Engine::LoadSceneMode) { scenes.push_back(s.name()); });
   server->TEST_DropPlayer("DOWNTOWN", LocalPlayerId());
-  ASSERT_TRUE(Reconnected(2));
+  const bool reconnected = Reconnected(2);
+  Engine::SceneManager::sceneLoaded.Remove(watch);
+  ASSERT_TRUE(reconnected);
   ASSERT_FALSE(scenes.empty());
   EXPECT_EQ(scenes.front(), "Through");
   EXPECT_TRUE(OpenPopups().empty());

@@ -133,8 +133,7 @@ Engine::Task<> SessionManager::VisitUserTown(Engine::Ref<SessionManager> self, s
     UserManager::Instance()->UpdateNickname(std::to_string(host->userSeqNo), self->_hostUserNickName);
     self->DownloadHostFilesThenConnect();
     // Asked of the owner the lookup found, so the best town of one's own is no visit.
-    if (GetSessionModeFromUserSeqNo(host->userSeqNo) == SessionMode::Guest && host->userSeqNo != BEST_USERSEQNO)
-    {
+    if (GetSessionModeFromUserSeqNo(host->userSeqNo) == SessionMode::Guest && host->userSeqNo != BEST_USERSEQNO) {
       LogVisit(host->userSeqNo).Forget();
       MiboNetworkManager::Instance().SetJoinMultiPlay(host->userSeqNo).Forget();
     }

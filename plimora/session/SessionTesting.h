@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 #include "engine/realtime/NetworkRunner.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "plimora/backend/NetworkManagerTesting.h"
@@ -60,6 +61,8 @@ class SessionTest : public Network::NetworkManagerTest {
       SessionManager::CleanUpInstance();
     }
     peers.clear();
+    // Reports sent and not awaited (visit logs, join reports) finish while the backend still answers.
+    TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; });
     backend.Stop();  // first: a held reply lets the verifier's worker go
     server.reset();
     NetworkManagerTest::TearDown();

@@ -16,6 +16,9 @@ class NPCTalkInteractionTest : public ::testing::Test {
  protected:
   static constexpr int kFramesPerSecond = 30;
 
+  // A line's timer still running goes off before the engine goes, so no task outlives the test.
+  void TearDown() override { engine.Frames(static_cast<int>(NPCTalkInteraction::kLineSeconds + 1) * kFramesPerSecond); }
+
   // An NPC with its bubble placed by the scene: idle look, talking look and its text.
   NPCTalkInteraction* PlaceNpc(std::vector<std::string> lines) {
     Engine::GameObject* npc = Engine::GameObject::Create("Villager");

@@ -179,6 +179,7 @@ TEST_F(SceneChangeTest, TheHomeMovesEnterTheSessionsHomeOrLoadTheHomeScene) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ForgetVisit();
+    area = MakeArea();  // the last case's visit may have loaded another scene
     SceneChangeManager::Instance()->SetHomeKind(HomeKind::Cnt);
     EnterAs(c.mode, 57, c.mode != Mode::Single);
     Engine::LogCapture log;
@@ -188,6 +189,7 @@ TEST_F(SceneChangeTest, TheHomeMovesEnterTheSessionsHomeOrLoadTheHomeScene) {
     EXPECT_FALSE(SceneChangeManager::Instance()->IsChangingScene());
   }
   ForgetVisit();
+  area = MakeArea();
   EnterAs(Mode::Single, -1, false);
   area->MoveToSingleHome();
   EXPECT_TRUE(ArrivedIn("MiboHome"));

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
@@ -95,5 +97,16 @@ void BM_ReadTownDocument(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * town.text.size()));
 }
 BENCHMARK(BM_ReadTownDocument)->Unit(benchmark::kMillisecond);
+
+// The anchor: a plain parse of the same text into a generic tree, with no records made.
+void BM_ParseTextAnchor(benchmark::State& state) {
+  Fixture& town = Town();
+  for (auto _ : state) {
+    nlohmann::json tree = nlohmann::json::parse(town.text);
+    benchmark::DoNotOptimize(tree);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * town.text.size()));
+}
+BENCHMARK(BM_ParseTextAnchor)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
+#include "plimora/editing/EditSessionParts.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/HomeManager.h"
@@ -24,20 +25,9 @@
 namespace Plimora {
 namespace {
 
-InteractionModule* Interactions(Player* player) { return player ? player->interactionModule.get() : nullptr; }
-
-Engine::GameObject* AvatarModel(Player* player) {
-  Avatar* avatar = player ? player->avatar.get() : nullptr;
-  if (!avatar) return nullptr;
-  Engine::Transform* first = avatar->transform()->childCount() > 0 ? avatar->transform()->GetChild(0) : nullptr;
-  Engine::Transform* model = first && first->childCount() > 0 ? first->GetChild(0) : nullptr;
-  return model ? model->gameObject() : nullptr;
-}
-
-void SetHighlightCamera(bool on) {
-  Client* client = Client::GetInstance();
-  if (Engine::Camera* camera = client ? client->HighlightCamera() : nullptr) camera->gameObject()->SetActive(on);
-}
+using EditSessionParts::AvatarModel;
+using EditSessionParts::Interactions;
+using EditSessionParts::SetHighlightCamera;
 
 void ReportEditStatus(bool editing) { Network::MiboNetworkManager::Instance().SetTownEditStatus(editing).Forget(); }
 

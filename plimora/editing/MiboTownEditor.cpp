@@ -11,6 +11,7 @@
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
+#include "plimora/editing/EditSessionParts.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/session/SessionManager.h"
@@ -24,22 +25,11 @@
 namespace Plimora {
 namespace {
 
-InteractionModule* Interactions(Player* player) { return player ? player->interactionModule.get() : nullptr; }
+using EditSessionParts::AvatarModel;
+using EditSessionParts::Interactions;
+using EditSessionParts::SetHighlightCamera;
+
 PlayerController* ControllerOf(Player* player) { return player ? player->playerController.get() : nullptr; }
-
-// The avatar's body: the first child of its first child.
-Engine::GameObject* AvatarModel(Player* player) {
-  Avatar* avatar = player ? player->avatar.get() : nullptr;
-  if (!avatar) return nullptr;
-  Engine::Transform* first = avatar->transform()->childCount() > 0 ? avatar->transform()->GetChild(0) : nullptr;
-  Engine::Transform* model = first && first->childCount() > 0 ? first->GetChild(0) : nullptr;
-  return model ? model->gameObject() : nullptr;
-}
-
-void SetHighlightCamera(bool on) {
-  Client* client = Client::GetInstance();
-  if (Engine::Camera* camera = client ? client->HighlightCamera() : nullptr) camera->gameObject()->SetActive(on);
-}
 
 // Only the user's own town has an edit status on the backend.
 void ReportEditStatusInTown(bool editing) {

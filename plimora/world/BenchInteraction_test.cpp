@@ -47,7 +47,7 @@ class BenchInteractionTest : public Testing::TalkTest {
   }
   // The scene's row of the kind, and its sit button (which the strip makes on request).
   void MakeRow(Row row) {
-    if (row == Row::Town) townRow = MakeTownRow();
+    if (row == Row::Town) townRow = TownRowTest::MakeRow();
     if (row == Row::Home) homeRow = LoadHome();
     if (row == Row::Campus) {
       Engine::GameObject* root = Engine::GameObject::Create("ZurIduzInteractionBtnGroup", overlay->transform());

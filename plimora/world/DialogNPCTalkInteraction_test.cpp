@@ -57,7 +57,7 @@ class DialogNPCTalkInteractionTest : public Testing::TalkTest {
 TEST_F(DialogNPCTalkInteractionTest, TalkGoesToTheTownRowWhenThereIsOneElseToTheStripAndLeavingTakesItBack) {
   for (const bool withRow : {true, false}) {
     SCOPED_TRACE(withRow ? "town row" : "action strip");
-    TownInteractionBtnGroup* row = withRow ? MakeTownRow() : nullptr;
+    TownInteractionBtnGroup* row = withRow ? MakeRow() : nullptr;
     AskingNpc* npc = PlaceNpc();
     EXPECT_FALSE(npc->_npcTalkSceneObject->activeSelf()) << "hidden until the player comes";
     EXPECT_EQ(Strip()->Item("Talk"), nullptr);

@@ -22,7 +22,7 @@ TEST_F(MediaInteractionTest, TheMediaSpotClearsTheHomeRowAndLeavingBringsBackHom
 }
 
 TEST_F(MediaInteractionTest, OutsideAHomeTheMediaSpotTouchesNoRow) {
-  TownInteractionBtnGroup* town = MakeTownRow();
+  TownInteractionBtnGroup* town = MakeRow();
   town->ShowInteractionBtn(nullptr, [] {});
   auto* media = Engine::GameObject::Create("MediaSpot")->AddComponent<MediaInteraction>();
   media->OnStartInteraction();

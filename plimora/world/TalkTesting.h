@@ -1,7 +1,6 @@
 // TalkTesting: what the NPC and furniture interaction tests share: the overlay with its action strip
-// (icons on every action button), the town's row built as the town's overlay carries it, a home scene
-// with its row and decorating panel, the client root's player, and an NPC body whose animator knows
-// the greeting. Tests only; main thread.
+// and the town's row (TownRowTest), a home scene with its row and decorating panel, the client root's
+// player, and an NPC body whose animator knows the greeting. Tests only; main thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -24,33 +23,12 @@
 #include "plimora/ui/ScreenUITesting.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
+#include "plimora/world/TownRowTesting.h"
 
 namespace Plimora::Testing {
 
-class TalkTest : public UI::Testing::ScreenUITest {
+class TalkTest : public TownRowTest {
  protected:
-  void SetUp() override {
-    ScreenUITest::SetUp();
-    for (auto& info : buttonsData->buttons) {
-      info.icon = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
-      info.icon->SetName(info.name + "Icon");
-    }
-  }
-  // The town row: a layout with its one main button.
-  TownInteractionBtnGroup* MakeTownRow() {
-    Engine::GameObject* root = Engine::GameObject::Create("InteractionBtnGroup", overlay->transform());
-    UI::UIBuild::Place(*root, {800, 150});
-    auto* layout = root->AddComponent<Engine::HorizontalLayoutGroup>();
-    Engine::Button* main = UI::UIBuild::MakeButton("InteractionBtn", root->transform(), "", {130, 130}, {0, 0});
-    auto* item = main->gameObject()->AddComponent<UI::ActionUIButton>();
-    item->button = main;
-    item->buttonImage = main->gameObject()->GetComponent<Engine::Image>();
-    main->gameObject()->SetActive(false);
-    auto* row = root->AddComponent<TownInteractionBtnGroup>();
-    row->_interactionBtn = item;
-    row->_interactionBtnRoot = layout;
-    return row;
-  }
   // A home scene with its row and the decorating panel; the overlay stays from the town.
   UI::HomeInteractionBtnGroup* LoadHome() {
     UI::HomeInteractionBtnGroup* row = nullptr;

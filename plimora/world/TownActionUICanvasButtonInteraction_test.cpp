@@ -25,6 +25,7 @@
 #include "plimora/world/MultipleChildInteractions.h"
 #include "plimora/world/ShopInteractionBase.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
+#include "plimora/world/TownRowTesting.h"
 
 namespace Plimora {
 namespace {
@@ -43,31 +44,8 @@ class Logged : public InteractionBase {
   std::string name;
 };
 
-class InteractionChainTest : public UI::Testing::ScreenUITest {
+class InteractionChainTest : public Testing::TownRowTest {
  protected:
-  void SetUp() override {
-    ScreenUITest::SetUp();
-    for (auto& info : buttonsData->buttons) {
-      info.icon = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
-      info.icon->SetName(info.name + "Icon");
-    }
-  }
-  // The town row on the overlay: a layout with one main button.
-  template <class Row = TownInteractionBtnGroup>
-  Row* MakeRow() {
-    Engine::GameObject* root = Engine::GameObject::Create("InteractionBtnGroup", overlay->transform());
-    UI::UIBuild::Place(*root, {800, 150});
-    auto* layout = root->AddComponent<Engine::HorizontalLayoutGroup>();
-    Engine::Button* main = UI::UIBuild::MakeButton("InteractionBtn", root->transform(), "", {130, 130}, {0, 0});
-    auto* item = main->gameObject()->AddComponent<UI::ActionUIButton>();
-    item->button = main;
-    item->buttonImage = main->gameObject()->GetComponent<Engine::Image>();
-    main->gameObject()->SetActive(false);
-    Row* row = root->AddComponent<Row>();
-    row->_interactionBtn = item;
-    row->_interactionBtnRoot = layout;
-    return row;
-  }
   template <class T>
   T* Place(const char* name) {
     return Engine::GameObject::Create(name)->AddComponent<T>();

@@ -127,8 +127,12 @@ TEST_F(SessionHostTest, ChecksFollowTheRealSenderNeverThePayload) {
   guest.client.Find(door->id)->stateAuthority = guest.client.LocalPlayer();  // a tampered client's belief
   guest.client.Despawn(door->id);
   guest.client.UpdateSessionProperties({{"owner", 1002}});
-  host.client.UpdateSessionProperties({{"open", 1}});  // the host's goes through, after the guest's
-  ASSERT_TRUE(Until([&] { return !watcher.updates.empty(); }));
+  host.client.UpdateSessionProperties({{"open", 1}});  // the host's goes through
+  // Two connections are not ordered against each other: wait for the guest's refusals themselves.
+  ASSERT_TRUE(Until([&] {
+    return !watcher.updates.empty() && log.Contains(LogType::Warning, "despawn of object") &&
+           log.Contains(LogType::Warning, "session properties refused");
+  }));
   EXPECT_EQ(watcher.rpcs.size(), 1u);
   EXPECT_TRUE(watcher.gone.empty());
   EXPECT_EQ(watcher.updates.back().count("owner"), 0u);

@@ -57,6 +57,12 @@ bool FullScreenMinimapShown() {
   return panel && panel->IsFullScreen();
 }
 
+Pet* ClientPet() {
+  const Client* client = Client::GetInstance();
+  const Player* player = client ? client->Player() : nullptr;
+  return player ? player->pet.get() : nullptr;
+}
+
 }  // namespace
 
 PlayerController::PlayerController(const PlayerController& other) = default;
@@ -238,6 +244,7 @@ void PlayerController::Jump() {
   } else {
     JumpSkateBoard();
   }
+  if (Pet* pet = ClientPet()) pet->Jump();
 }
 
 void PlayerController::PlayState(int hash) {

@@ -4,6 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "plimora/avatar/JoystickController.h"
 #include "plimora/avatar/MiboGarage.h"
 #include "plimora/avatar/PlayerColliderHelper.h"
@@ -76,6 +77,32 @@ TEST_F(PlayerControllerTest, JumpsAtMostOncePerLockoutAndKeepsTheLandingSpeedOnT
   controller->Jump();
   EXPECT_EQ(Reports(PlayerController::JUMP), 2);
   EXPECT_FLOAT_EQ(controller->YVelocity(), controller->_jumpForce);
+}
+
+TEST_F(PlayerControllerTest, ThePetJumpsWithThePlayerButNotAgainBeforeItLands) {
+  Engine::GameObject* dog = Box("Pet", {2, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  Engine::Rigidbody* dogBody = dog->AddComponent<Engine::Rigidbody>();
+  Pet* pet = dog->AddComponent<Pet>();
+  player->pet = pet;
+  engine.Frames(5);
+  controller->Jump();
+  EXPECT_TRUE(pet->IsJumping());
+  engine.Frames(1);
+  EXPECT_GT(dogBody->velocity().y, 7.0f);
+
+  // The owner may jump again after 0.8 s; the pet, kicked at 8, is still in the air then.
+  engine.Frames(static_cast<int>(0.8 / kFrame) + 1);
+  ASSERT_TRUE(pet->IsJumping());
+  const float before = dogBody->velocity().y;
+  controller->Jump();
+  EXPECT_EQ(Reports(PlayerController::JUMP), 2);
+  engine.Frames(1);
+  EXPECT_LT(dogBody->velocity().y, before) << "no second kick in the air";
+
+  ASSERT_TRUE(engine.FramesUntil([&] { return !pet->IsJumping(); }, 600)) << "landing ends the jump";
+  engine.Frames(static_cast<int>(0.8 / kFrame) + 1);
+  controller->Jump();
+  EXPECT_TRUE(pet->IsJumping());
 }
 
 TEST_F(PlayerControllerTest, AHalfDeflectedStickTurnsMoreSlowlyThanAFullOne) {

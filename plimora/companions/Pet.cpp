@@ -1,8 +1,16 @@
 #include "plimora/companions/Pet.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Plimora {
+namespace {
+
+constexpr float kJumpVelocity = 8.0f;
+
+}  // namespace
 
 void Pet::Init(Engine::Transform* playerToFollow, const PetData& info) {
   _owner = playerToFollow;
@@ -33,6 +41,19 @@ void Pet::HugToClient() {
 void Pet::PlayIdleAni() {
   if (auto* animator = GetComponentInChildren<Engine::Animator>()) animator->Play("Idle");
   ++_idlesPlayed;
+}
+
+void Pet::Jump() {
+  Engine::Rigidbody* body = GetComponent<Engine::Rigidbody>();
+  if (_isJumping || !body) return;
+  _isJumping = true;
+  body->AddForce(Engine::Vector3::up() * kJumpVelocity, Engine::ForceMode::VelocityChange);
+}
+
+// Only ground under it ends the jump: brushing a wall in the air does not allow a second one.
+void Pet::OnCollisionEnter(const Engine::Collision& collision) {
+  for (const Engine::ContactPoint& contact : collision.contacts())
+    if (contact.normal.y > 0.5f) _isJumping = false;
 }
 
 }  // namespace Plimora

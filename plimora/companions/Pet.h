@@ -12,11 +12,12 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ICollisionHandler.h"
 #include "plimora/companions/PetManager.h"
 
 namespace Plimora {
 
-class Pet : public Engine::Behaviour {
+class Pet : public Engine::Behaviour, public Engine::ICollisionHandler {
  public:
   // The player it follows, and where beside the owner it starts (in the owner's frame).
   Engine::Ref<Engine::Transform> _owner;
@@ -46,6 +47,10 @@ class Pet : public Engine::Behaviour {
   void OnSetAnimatorState(const std::string& name);
   void HugToClient();
   void PlayIdleAni();
+  // Beside the owner's jump: an upward kick of its rigid body, never a second one before it lands.
+  void Jump();
+  bool IsJumping() const { return _isJumping; }
+  void OnCollisionEnter(const Engine::Collision& collision) override;
   // The animator state set last and the animations played, as the pet's own record of them.
   const std::string& LastAnimatorState() const { return _lastAnimatorState; }
   int HugsPlayed() const { return _hugsPlayed; }
@@ -57,6 +62,7 @@ class Pet : public Engine::Behaviour {
 
  private:
   bool _isFollowing = true;
+  bool _isJumping = false;
   PetData _info;
   PetDecorationInfo _decoration;
   std::string _lastAnimatorState;

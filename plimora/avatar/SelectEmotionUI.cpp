@@ -36,6 +36,8 @@ void SelectEmotionUI::RebuildButtons() {
 }
 
 void SelectEmotionUI::OnEnable() {
+  // A mission given to the picker after it woke counts as well.
+  if (!missionInteraction) missionInteraction = GetComponent<MissionInteraction>();
   OnResetButtons();
   RebuildButtons();
   if (auto* network = Network::NetworkManager::GetInstance()) network->CreateUserMenuUsage(kMenuCode);

@@ -43,6 +43,8 @@ class TownInteractionBtnGroup : public TownInteractionBtnGroupBase {
   void ShowInterestBtn();
   void HideInterestBtn();
   void HideAllButtons();
+  // Opens the town's decorate panel and starts the town editor.
+  void OnClickTownEditBtn();
   void ShowGroundTwinBtn(MiboGround* tagetGround, SpawnSetting* returnSetting);
   void HideGroundTwinBtn();
   void OnClickGroundTwinInteractionBtn();
@@ -64,6 +66,8 @@ class TownInteractionBtnGroup : public TownInteractionBtnGroupBase {
   static bool IsAlone();
 
   Engine::EventHandle _onMoveToTown = 0;
+  Engine::EventHandle _onSessionInitialized = 0;
+  Engine::EventHandle _onSessionShutDown = 0;
   Engine::Ref<MiboGround> _targetGround;
   Engine::Ref<SpawnSetting> _returnSpawn;
 };

@@ -21,8 +21,9 @@ class CreatorMarketInteraction : public TownActionUICanvasButtonInteraction {
   void OnStartInteraction() override {
     if (IsOpen()) TownActionUICanvasButtonInteraction::OnStartInteraction();
   }
+  // A market that closed while the player stood at it still takes its button away.
   void OnFinshInteraction() override {
-    if (IsOpen()) TownActionUICanvasButtonInteraction::OnFinshInteraction();
+    if (IsStarted()) TownActionUICanvasButtonInteraction::OnFinshInteraction();
   }
   void OnButtonClicked() override;
   // The panel a click opens; empty for no market.

@@ -16,6 +16,7 @@
 #include "plimora/session/SessionManager.h"
 #include "plimora/world/MiboTown.h"
 #include "plimora/world/MiboTownBarrierGateManager.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
 namespace {
@@ -30,6 +31,17 @@ void ShowAll(const std::vector<Engine::Ref<T>>& components, bool active) {
 
 void ShowObjectOf(Engine::Component* component, bool active) {
   if (component) component->gameObject()->SetActive(active);
+}
+
+// The town editor is offered again once the player is out of the offer, or the zone is open.
+void ShowTownEditBtn(bool show) {
+  TownInteractionBtnGroup* row = TownInteractionBtnGroup::Instance();
+  if (!row) return;
+  if (show) {
+    row->ShowTownEditBtn();
+  } else {
+    row->HideTownEditBtn();
+  }
 }
 
 }  // namespace
@@ -127,6 +139,7 @@ void MiboTownBarrierGate::Unlock(bool buy) {
   ShowAll(_lockersFX, false);
   ShowAll(_bridgeFX, true);
   SetCollidersEnabled(false);
+  ShowTownEditBtn(true);
   ShowObjectOf(_wallCollider.get(), false);
   _isUnlocked = true;
 }
@@ -152,11 +165,13 @@ void MiboTownBarrierGate::SetCollidersEnabled(bool enabled) {
 
 void MiboTownBarrierGate::AreaEnter() {
   if (!InMode(SessionManager::SessionMode::Single)) return;
+  ShowTownEditBtn(false);
   ShowBuyAreaUI();
 }
 
 void MiboTownBarrierGate::AreaExit() {
   if (!InMode(SessionManager::SessionMode::Single)) return;
+  ShowTownEditBtn(true);
   if (_dialogUI && !_dialogUI->IsClosed()) _dialogUI->OnClickCancelBtn();
 }
 

@@ -212,5 +212,21 @@ TEST_F(MiboTownBarrierGateTest, ThePlayersColliderWalkingInOpensTheOfferAndWalki
   EXPECT_EQ(Gate(2)->target(), nullptr);
 }
 
+TEST_F(MiboTownBarrierGateTest, TheBuildersOfferHoldsTheTownEditButtonUntilThePlayerLeavesOrTheZoneOpens) {
+  Engine::GameObject* edit = MakeTownRow()->TownEditBtn()->gameObject();
+  ASSERT_TRUE(edit->activeSelf());
+
+  Gate(0)->AreaEnter();
+  EXPECT_FALSE(edit->activeSelf()) << "the offer has the screen";
+  Gate(0)->AreaExit();
+  EXPECT_TRUE(edit->activeSelf()) << "walking away gives the editor back";
+
+  backend.Script("Space/SetTownArea", Reply::Envelope(200, "ok"));
+  backend.Script("MCoin/GetMCoin", Reply::Envelope(200, "ok", {{"userMCoin", 70}, {"userSeqNo", 1001}}));
+  ASSERT_NO_FATAL_FAILURE(Buy(1));
+  ExpectGate(1, true);
+  EXPECT_TRUE(edit->activeSelf()) << "a bought zone gives the editor back while the player stands in it";
+}
+
 }  // namespace
 }  // namespace Plimora

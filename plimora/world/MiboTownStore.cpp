@@ -21,6 +21,7 @@
 #include "plimora/world/MiboTown.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/SpacePositionCalculator.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
 namespace {
@@ -92,8 +93,14 @@ Player* MiboTownStore::EnteringPlayer() const {
 void MiboTownStore::SetPlayerInputActive(bool active) {
   Client* client = Client::GetInstance();
   if (!client) return;
-  if (Player* player = client->Player(); player && player->interactionModule)
-    player->interactionModule->SetEnabled(active);
+  // Switched off, not disabled: the current interaction must finish and hide its buttons.
+  if (Player* player = client->Player(); player && player->interactionModule) {
+    if (active) {
+      player->interactionModule->ActivateModule();
+    } else {
+      player->interactionModule->DeactivateModule();
+    }
+  }
   if (Plimora::PlayerControlUI* controls = client->PlayerControlUI()) {
     if (active) {
       controls->OnActivateHandle();
@@ -128,6 +135,7 @@ Engine::Routine MiboTownStore::GoInside(bool ignoreFade) {
   }
   if (MiboTown* town = MiboTown::Instance()) town->ActivatePlayerControlCanvas();
   ShowCoinDisplay();
+  if (TownInteractionBtnGroup* row = TownInteractionBtnGroup::Instance()) row->HideAllButtons();
   if (_indoorBlueprint && _indoorBlueprint->name() != kCanvaslessIndoor) ActivateAllCanvases();
   if (!ignoreFade) {
     FadeIn();
@@ -185,6 +193,7 @@ Engine::Routine MiboTownStore::GoOutside() {
   if (player) player->OnExitStore(_outdoorSpawnPoint.get());
   ActivateAllCanvases();
   FadeIn();
+  if (TownInteractionBtnGroup* row = TownInteractionBtnGroup::Instance()) row->ShowTownEditBtn();
   if (_destroyOnOutStore && _indoorTransform && _indoorTransform->childCount() > 0)
     Engine::Destroy(_indoorTransform->GetChild(0)->gameObject());
   if (player) ReturnPet(*player);

@@ -12,6 +12,8 @@
 #include "plimora/core/Utility.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/IInteraction.h"
+#include "plimora/world/InteractionModule.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownTesting.h"
 
@@ -44,6 +46,15 @@ void RegisterIndoor(const char* path) {
     indoor->_exitTriggerCollider = exit;
   });
 }
+
+// A spot the player stands at; counts its starts and finishes.
+class Counter : public Engine::Behaviour, public IInteraction {
+ public:
+  void OnStartInteraction() override { ++starts; }
+  void OnFinshInteraction() override { ++finishes; }
+  int starts = 0;
+  int finishes = 0;
+};
 
 class MiboTownStoreTest : public Testing::MiboTownTest {
  protected:
@@ -202,6 +213,32 @@ TEST_F(MiboTownStoreTest, AStoreWakingWhileThePlayerIsInsideKeepsTheEnteredStore
   MiboTownStore* shut = MakeStore(kShopIndoor);
   EXPECT_FALSE(shut->enterTriggerArrowObject->activeSelf()) << "stores are not entered in education towns";
   EXPECT_FALSE(shut->enterTriggerCollider->enabled());
+}
+
+TEST_F(MiboTownStoreTest, GoingInFinishesTheCurrentInteractionAndClearsTheTownRowUntilThePlayerIsOutAgain) {
+  MiboTownStore* store = MakeStore(kShopIndoor);
+  TownInteractionBtnGroup* row = MakeTownRow();
+  ASSERT_TRUE(row->TownEditBtn()->gameObject()->activeSelf());
+  row->_groundTwinBtn->SetActive(true);
+  InteractionModule* picker = player->interactionModule.get();
+  auto* spot = Engine::GameObject::Create("Counter")->AddComponent<Counter>();
+  picker->SetInteraction(spot);
+  ASSERT_EQ(spot->starts, 1);
+
+  store->OnGoInsideStore();
+  EXPECT_EQ(spot->finishes, 1) << "its buttons go before the fade";
+  EXPECT_EQ(picker->CurrentInteraction(), nullptr);
+  EXPECT_FALSE(picker->CanInteract());
+  ASSERT_TRUE(engine.FramesUntil([&] { return Inside(store); }, 300));
+  EXPECT_FALSE(row->TownEditBtn()->gameObject()->activeSelf()) << "no town editing inside";
+  EXPECT_FALSE(row->_groundTwinBtn->activeSelf());
+  EXPECT_TRUE(picker->CanInteract());
+  EXPECT_TRUE(picker->isActiveAndEnabled());
+
+  store->OnGoOutsideStore();
+  ASSERT_TRUE(engine.FramesUntil([&] { return !Inside(store); }, 300));
+  EXPECT_TRUE(row->TownEditBtn()->gameObject()->activeSelf()) << "back in the town, editing is offered again";
+  EXPECT_TRUE(picker->CanInteract());
 }
 
 TEST(MiboTownStoreIDTest, EitherIdAlikeNamesTheSameStore) {

@@ -25,6 +25,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/TestTempFolder.h"
+#include "engine/ui/Button.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/AppSettings.h"
@@ -37,6 +38,7 @@
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/UITesting.h"
 #include "plimora/world/MiboTown.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora::Testing {
 
@@ -158,6 +160,19 @@ class MiboTownTest : public UI::Testing::UISceneTest {
     return animator;
   }
   MiboTownBarrierGate* Gate(int i) const { return manager->Item(i); }
+  // The town's button row with its town-edit and ground-twin buttons, started.
+  TownInteractionBtnGroup* MakeTownRow() {
+    Engine::GameObject* root = Engine::GameObject::Create("TownRow");
+    root->SetActive(false);
+    auto* row = root->AddComponent<TownInteractionBtnGroup>();
+    Engine::GameObject* edit = Engine::GameObject::Create("TownEditBtn", root->transform());
+    row->_townEditBtn = edit->AddComponent<InteractionBtn>();
+    row->_townEditBtn->_btn = edit->AddComponent<Engine::Button>();
+    row->_groundTwinBtn = Engine::GameObject::Create("GroundTwinBtn", root->transform());
+    root->SetActive(true);
+    engine.Frames(1);
+    return row;
+  }
   // Zone open by flag, and the state its effects show: no wall, no lock, a bridge.
   void ExpectGate(int i, bool open) const {
     SCOPED_TRACE("gate " + std::to_string(i + 1));

@@ -310,6 +310,17 @@ TEST_F(InteractionChainTest, ACreatorMarketShowsItsButtonOnlyWhileItsMarketIsOpe
     EXPECT_FALSE(Shown(row->InteractionButton()));
     Engine::DestroyImmediate(npcObject);
   }
+
+  // The market closes for inspection while the player stands at it.
+  auto* npc = Engine::GameObject::Create("CreatorNPC")->AddComponent<CreatorMarketNPC>();
+  npc->creatorMarketType = Types::Item;
+  npc->itemMarketState = ServerStatusCodes::Normal;
+  auto* market = Engine::GameObject::Create("Counter", npc->transform())->AddComponent<CreatorMarketInteraction>();
+  market->OnStartInteraction();
+  ASSERT_TRUE(Shown(row->InteractionButton()));
+  npc->itemMarketState = ServerStatusCodes::Inspect;
+  market->OnFinshInteraction();
+  EXPECT_FALSE(Shown(row->InteractionButton())) << "no button is left behind";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/social/MemberManager.h"
@@ -40,20 +41,39 @@ bool CanStartEditing(Client& client) {
 void TownInteractionBtnGroup::Start() {
   Base::Start();
   const Engine::Ref<TownInteractionBtnGroup> self(this);
-  _onMoveToTown = SceneChangeManager::Instance()->OnMoveToTownEvent.Add([self] {
+  auto show = [self] {
     if (self) self->ShowTownEditBtn();
+  };
+  SessionManager* sessions = SessionManager::Instance();
+  _onSessionInitialized = sessions->OnSessionInitialized.Add([self] {
+    if (self) self->HideTownEditBtn();
   });
-  const SessionManager* sessions = SessionManager::GetInstance();
-  if (!sessions || sessions->IsShutdown())
+  _onSessionShutDown = sessions->OnSessionShutDown.Add(show);
+  _onMoveToTown = SceneChangeManager::Instance()->OnMoveToTownEvent.Add(show);
+  if (sessions->IsShutdown())
     ShowTownEditBtn();
   else
     HideTownEditBtn();
+  if (_townEditBtn && _townEditBtn->Btn())
+    _townEditBtn->Btn()->onClick.AddListener([self] {
+      if (self) self->OnClickTownEditBtn();
+    });
+  if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->AddDisappearObject(gameObject());
 }
 
 void TownInteractionBtnGroup::OnDestroy() {
   if (SceneChangeManager* scenes = SceneChangeManager::GetInstance()) scenes->OnMoveToTownEvent.Remove(_onMoveToTown);
+  if (SessionManager* sessions = SessionManager::GetInstance()) {
+    sessions->OnSessionInitialized.Remove(_onSessionInitialized);
+    sessions->OnSessionShutDown.Remove(_onSessionShutDown);
+  }
   HideAllButtons();
   Base::OnDestroy();
+}
+
+void TownInteractionBtnGroup::OnClickTownEditBtn() {
+  if (auto* decorate = UI::PlimoraUIManager::Instance().PeekUI<PlimoraDecorateEditUI>()) decorate->ActiveDecorateUI();
+  if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->OnStartEditor(false);
 }
 
 void TownInteractionBtnGroup::Update() {
@@ -132,7 +152,8 @@ void TownInteractionBtnGroup::ShowGroundTwinUI() {
   HomeKind kind = HomeKind::DreamHome;
   if (_targetGround->IsFamilyGround()) {
     if (!MemberManager::Instance()->IsAdmin()) {
-      UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(kFamilyMemberCannotBuild);
+      auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(kFamilyMemberCannotBuild);
+      if (popup) popup->Show();
       return;
     }
     kind = HomeKind::FamilyHome;

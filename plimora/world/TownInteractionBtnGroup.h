@@ -2,8 +2,8 @@
 // row beside the town's own buttons: the town edit (only alone in the own town and outside a store,
 // pressable only in the quarter view on foot), the interest button, and the ground-twin button at a
 // plot, which starts the twin-home flow for it (a family plot only for the family's host). Its
-// object is hidden while the town intro plays. Owned by its GameObject in the town scene; main
-// thread only.
+// object is hidden while the town intro plays and while the town is edited. Owned by its GameObject
+// in the town scene; main thread only.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -43,6 +43,8 @@ class TownInteractionBtnGroup : public TownInteractionBtnGroupBase {
   void ShowInterestBtn();
   void HideInterestBtn();
   void HideAllButtons();
+  // Opens the town's decorate panel and starts the town editor.
+  void OnClickTownEditBtn();
   void ShowGroundTwinBtn(MiboGround* tagetGround, SpawnSetting* returnSetting);
   void HideGroundTwinBtn();
   void OnClickGroundTwinInteractionBtn();
@@ -64,6 +66,8 @@ class TownInteractionBtnGroup : public TownInteractionBtnGroupBase {
   static bool IsAlone();
 
   Engine::EventHandle _onMoveToTown = 0;
+  Engine::EventHandle _onSessionInitialized = 0;
+  Engine::EventHandle _onSessionShutDown = 0;
   Engine::Ref<MiboGround> _targetGround;
   Engine::Ref<SpawnSetting> _returnSpawn;
 };

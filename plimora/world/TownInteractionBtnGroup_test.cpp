@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "plimora/avatar/PlayerRigTesting.h"
 #include "plimora/core/SceneChangeManager.h"
+#include "plimora/editing/MiboTownEditor.h"
 #include "engine/core/Log.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/session/SessionManager.h"
@@ -81,6 +82,45 @@ TEST_F(TownInteractionBtnGroupTest, TheTownEditButtonShowsOnlyAloneInTheOwnTownA
   EXPECT_TRUE(Shown(row->_interestBtn.get()));
   row->HideInterestBtn();
   EXPECT_FALSE(Shown(row->_interestBtn.get()));
+}
+
+TEST_F(TownInteractionBtnGroupTest, TheTownEditButtonFollowsTheSessionAndGoesWithTheRowWhileEditing) {
+  TownInteractionBtnGroup* row = MakeRow();
+  SessionManager* sessions = SessionManager::Instance();
+  ASSERT_TRUE(Shown(row->TownEditBtn()));
+  sessions->OnSessionInitialized.Invoke();
+  EXPECT_FALSE(Shown(row->TownEditBtn())) << "a shared session started";
+  const struct {
+    const char* label;
+    SessionManager::SessionMode mode;
+    bool inStore;
+    bool shown;
+  } cases[] = {{"shut down as a guest", SessionManager::SessionMode::Guest, false, false},
+               {"shut down inside a store", SessionManager::SessionMode::Single, true, false},
+               {"shut down alone outside", SessionManager::SessionMode::Single, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    row->HideTownEditBtn();
+    sessions->SetMode(c.mode);
+    if (c.inStore) player->OnEnterStore();
+    sessions->OnSessionShutDown.Invoke();
+    EXPECT_EQ(Shown(row->TownEditBtn()), c.shown);
+    if (c.inStore) player->OnExitStore();
+  }
+}
+
+TEST_F(TownInteractionBtnGroupTest, TheTownEditButtonOpensTheDecoratePanelAndStartsTheEditorWhichHidesTheRow) {
+  auto* editor = Engine::GameObject::Create("MiboTownEditor")->AddComponent<MiboTownEditor>();
+  engine.Frames(1);
+  TownInteractionBtnGroup* row = MakeRow();
+  client->SetIsFinishIntro(true);
+  rig->ChangeCameraState(CameraController::CameraState::Quarter);
+  engine.Frames(1);
+  ASSERT_TRUE(row->TownEditBtn()->Btn()->interactable());
+  row->TownEditBtn()->Btn()->onClick.Invoke();
+  ASSERT_TRUE(engine.FramesUntil([&] { return editor->IsEditing(); }, 10));
+  EXPECT_FALSE(row->gameObject()->activeSelf()) << "the row makes way for the editor";
+  Engine::DestroyImmediate(editor->gameObject());
 }
 
 TEST_F(TownInteractionBtnGroupTest, TheTownEditButtonIsPressableOnlyInTheQuarterViewOnFoot) {
@@ -161,6 +201,8 @@ TEST_F(TownInteractionBtnGroupTest, AFamilyMemberWhoIsNotTheHostIsToldTheFamilyH
   const auto popups = LiveObjectsOfType<UI::PlimoraUICommonPopup>();
   ASSERT_EQ(popups.size(), 1u);
   EXPECT_EQ(popups[0]->content->text(), "가족 구성원은\n가족 홈을 만들 수 없습니다.");
+  ASSERT_NE(popups[0]->notificationManager, nullptr);
+  EXPECT_TRUE(popups[0]->notificationManager->isOn()) << "the member is told, not just handed a hidden popup";
   EXPECT_TRUE(DwellprintManager::IsNull());
 }
 

@@ -40,6 +40,7 @@ class WorldCanvasButtonInteraction : public InteractionBase {
   void FinishWorldCanvases();
   // For subclasses that show no world canvases of their own.
   void MarkStarted(bool started) { _isStarted = started; }
+  bool IsStarted() const { return _isStarted; }
 
  private:
   void ShowCanvases(bool show);

@@ -64,10 +64,11 @@ class SessionAvatarController : public SessionController {
   SessionAvatarController() = default;
   SessionAvatarController(const SessionAvatarController& other) = default;
 
-  // The first networked avatar of the visited host (by UserSeqNo); null when there is none.
+  // The first networked avatar of the visited host (by its verified UserSeqNo); null when there is none.
   static SessionAvatarController* GetHostController();
 
-  // The number read as an integer; -1 when the text is not one.
+  // The number read as an integer; -1 when the text is not one, or is not the number the server
+  // verified for the avatar's owner: a client cannot pass its avatar off as another user's.
   std::int32_t UserSeqNoValue() const;
   Plimora::Avatar* Avatar() const;
   // Made on first use under the avatar's body; null when its template cannot be loaded.

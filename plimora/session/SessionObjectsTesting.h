@@ -78,10 +78,11 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
 
   // The app's client: the session manager's runner, joined with the signed-in user's token. Its
   // session callback spawns the client's avatar spawner and, on the master, the guest manager.
-  Engine::NetworkRunner* JoinApp(const std::string& session = "Town") {
+  // The session's scene is the build index it opens with (-1: none).
+  Engine::NetworkRunner* JoinApp(const std::string& session = "Town", std::int32_t scene = -1) {
     Engine::NetworkRunner* runner = SessionManager::Instance()->SRunner()->Runner();
     SessionManager::Instance()->SetIsShutDown(false);
-    Start(runner, session, OwnUser());
+    Start(runner, session, OwnUser(), scene);
     EXPECT_NE(OwnSpawner(), nullptr);
     return runner;
   }
@@ -102,9 +103,10 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     Start(runner, session, user);
     return runner;
   }
-  void Start(Engine::NetworkRunner* runner, const std::string& session, std::int32_t user) {
+  void Start(Engine::NetworkRunner* runner, const std::string& session, std::int32_t user, std::int32_t scene = -1) {
     Engine::StartGameArgs args;
     args.SessionName = session;
+    args.Scene = scene;
     args.AccessToken = Engine::Realtime::TestToken(user);
     EXPECT_TRUE(Await(runner->StartGame(args)).Ok);
   }

@@ -44,7 +44,7 @@ AvatarNameTag* SessionAvatarController::NameTag() {
   if (_nameTag || _nameTagMissing) return _nameTag.get();
   Engine::Transform* body = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
   if (body && body->childCount() > 0) body = body->GetChild(0);
-  auto blueprint = ResourceManager::Load<Engine::GameObject>(kNameTagBlueprint, "prefab");
+  auto blueprint = ResourceManager::Load<Engine::GameObject>(kNameTagBlueprint, ".blueprint");
   if (!blueprint || !body) {
     _nameTagMissing = true;  // logged once by the load; the avatar goes on without a tag
     return nullptr;

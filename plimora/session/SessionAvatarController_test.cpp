@@ -7,6 +7,8 @@
 #include "engine/physics/LayerMask.h"
 #include "plimora/avatar/AvatarCostumeSet.h"
 #include "plimora/avatar/AvatarInfo.h"
+#include "plimora/avatar/AvatarNameTag.h"
+#include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/MiboCar.h"
 #include "plimora/avatar/MiboGarage.h"
 #include "plimora/core/ResourceManager.h"
@@ -238,6 +240,38 @@ TEST_F(SessionAvatarControllerTest, InTheSecretParkEveryClientShowsTheMaskedLook
   EXPECT_TRUE(later->IsSecret.Get());
   EXPECT_TRUE(later->Avatar()->_secretMaskRoot->children().empty());
   EXPECT_TRUE(later->Avatar()->_topRoot->gameObject()->activeSelf());
+}
+
+TEST_F(SessionAvatarControllerTest, AnotherUsersAvatarAndSpawnerOutliveASceneChange) {
+  Begin(Outfit(1, {}));
+  SessionAvatarSpawnerController* spawner = CopyOn(peer, OwnSpawner());
+  ASSERT_NE(spawner, nullptr);
+  const Engine::Ref<SessionAvatarController> avatar(remote);
+  const Engine::Ref<SessionAvatarSpawnerController> spawnerRef(spawner);
+  Engine::SceneManager::LoadScene("MiboLobby");
+  engine.Frames(3);
+  EXPECT_TRUE(avatar && spawnerRef);
+  EXPECT_EQ(CountOn<SessionAvatarController>(peer), 1);
+}
+
+TEST_F(SessionAvatarControllerTest, TheOwnNameTagHidesInTheFirstPersonViewAndComesBackAfter) {
+  Begin(Outfit(1, {}));
+  CameraController* camera = Client::Instance()->CameraController();
+  ASSERT_TRUE(camera && camera->FirstPersonCamera());
+  AvatarNameTag* tag = owner->NameTag();
+  ASSERT_NE(tag, nullptr);
+  EXPECT_EQ(tag->transform()->parent(), owner->transform()->GetChild(0)->GetChild(0)) << "over the body";
+  EXPECT_FLOAT_EQ(tag->transform()->localPosition().y, 2.3f);
+  EXPECT_TRUE(tag->IsSelf());
+  EXPECT_FALSE(remote->NameTag()->IsSelf());
+  EXPECT_EQ(remote->NameTag()->_avatarNickName->text(), "개발자");
+  EXPECT_EQ(remote->NameTag()->UserSeqNo(), std::to_string(OwnUser()));
+  ASSERT_TRUE(TickUntil([&] { return tag->gameObject()->activeSelf(); }));
+  camera->ChangeCameraState(CameraController::CameraState::FirstPerson);
+  EXPECT_TRUE(TickUntil([&] { return !tag->gameObject()->activeSelf(); }));
+  EXPECT_TRUE(remote->NameTag()->gameObject()->activeSelf()) << "the others' tags are theirs to show";
+  camera->ChangeCameraState(CameraController::CameraState::Quarter);
+  EXPECT_TRUE(TickUntil([&] { return tag->gameObject()->activeSelf(); }));
 }
 
 TEST_F(SessionAvatarControllerTest, TheVisitedHostsAvatarIsFoundByItsUserNumber) {

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Json.h"
@@ -23,6 +27,7 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionManager.h"
@@ -39,6 +44,7 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     RegisterCatalogue();
     Avatar::RegisterBlueprint();
     SessionNetworkPrefabs::Register();
+    ServeShippedDefaultBundle();
     for (const char* scene : {"MiboLobby"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
     LoadSceneWithPopups();
     ASSERT_TRUE(server.Start());
@@ -60,6 +66,15 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
       SessionManager::CleanUpInstance();
     }
     NetworkManagerTest::TearDown();
+  }
+
+  // The default bundle as it ships, from its source folder: the avatars' name tag comes from it.
+  static void ServeShippedDefaultBundle() {
+    auto contents = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "default");
+    ASSERT_TRUE(contents.ok()) << contents.status().ToString();
+    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));
+    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
+    ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, *bundle);
   }
 
   // Signed in with the outfit stored, and the client root's player dressed in it.

@@ -32,8 +32,14 @@ class SessionPetControllerTest : public Testing::SessionObjectsTest {
     Await(PetManager::Instance()->SetPetData(Terrier(4)));
     app = JoinApp();
     peer = JoinPeer(7001);
-    owner = Spawn<SessionPetController>(app, kTerrier);
+    // As the player asks for it: through the client's own spawner, on the client's behalf.
+    SessionAvatarSpawnerController* spawner = OwnSpawner();
+    Engine::GameObject* pet = spawner->SpawnPet(Engine::NetworkPrefabTable::Find(kTerrier));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(spawner->SpawnedPet(), pet);
+    owner = pet->GetComponent<SessionPetController>();
     ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->InputAuthority(), app->LocalPlayer());
     remote = CopyOn(peer, owner);
     ASSERT_NE(remote, nullptr);
   }

@@ -44,8 +44,10 @@ class SessionAvatarController : public SessionController {
   Engine::Networked<bool> IsBoard{this, "IsBoard", false, &SessionAvatarController::OnBoarded};
   // -1 in the template: garage index 0 is a real car, so it must read as a change.
   Engine::Networked<std::int32_t> CarIndex{this, "CarIndex", -1, &SessionAvatarController::OnCarIndexChanged};
-  // The user's number as decimal text; the minimap reads it.
-  Engine::Networked<Engine::NetworkString<Engine::_16>> UserSeqNo{this, "UserSeqNo"};
+  // The user's number as decimal text; the minimap reads it. The handler only hands it to the name
+  // tag: the owner writes it after the spawn, so a copy may have spawned without it.
+  Engine::Networked<Engine::NetworkString<Engine::_16>> UserSeqNo{this, "UserSeqNo", {},
+                                                                  &SessionAvatarController::OnUserSeqNoChanged};
   Engine::Networked<std::int32_t> HairIdx{this, "HairIdx"};
   Engine::Networked<std::int32_t> BottomIdx{this, "BottomIdx"};
   Engine::Networked<std::int32_t> TopIdx{this, "TopIdx"};
@@ -112,6 +114,7 @@ class SessionAvatarController : public SessionController {
   void OnEmotionHashChanged();
   void OnTubeIndexChanged();
   void OnNickNameChanged();
+  void OnUserSeqNoChanged();
   void OnBoarded();
   void OnCarIndexChanged();
   void OnSecretChanged();

@@ -254,7 +254,7 @@ TEST_F(SessionAvatarControllerTest, AnotherUsersAvatarAndSpawnerOutliveASceneCha
   EXPECT_EQ(CountOn<SessionAvatarController>(peer), 1);
 }
 
-TEST_F(SessionAvatarControllerTest, TheOwnNameTagHidesInTheFirstPersonViewAndComesBackAfter) {
+TEST_F(SessionAvatarControllerTest, TheNameTagSitsOverTheBodyFollowsItsUserAndHidesInTheOwnFirstPersonView) {
   Begin(Outfit(1, {}));
   CameraController* camera = Client::Instance()->CameraController();
   ASSERT_TRUE(camera && camera->FirstPersonCamera());
@@ -264,8 +264,16 @@ TEST_F(SessionAvatarControllerTest, TheOwnNameTagHidesInTheFirstPersonViewAndCom
   EXPECT_FLOAT_EQ(tag->transform()->localPosition().y, 2.3f);
   EXPECT_TRUE(tag->IsSelf());
   EXPECT_FALSE(remote->NameTag()->IsSelf());
-  EXPECT_EQ(remote->NameTag()->_avatarNickName->text(), "개발자");
-  EXPECT_EQ(remote->NameTag()->UserSeqNo(), std::to_string(OwnUser()));
+  // The owner writes both after the spawn, so a copy may have spawned before either arrived.
+  EXPECT_TRUE(TickUntil([&] { return remote->NameTag()->_avatarNickName->text() == "개발자"; }));
+  EXPECT_TRUE(TickUntil([&] { return remote->NameTag()->UserSeqNo() == std::to_string(OwnUser()); }));
+  auto* peersOwn = Spawn<SessionAvatarController>(peer, Avatar::kBlueprint);
+  ASSERT_NE(peersOwn, nullptr);
+  SessionAvatarController* peersCopy = CopyOn(app, peersOwn);
+  ASSERT_NE(peersCopy, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return peersCopy->UserSeqNo.Get().Value() == "7001"; }));
+  peersOwn->UserSeqNo.Set(std::string("7009"));
+  EXPECT_TRUE(TickUntil([&] { return peersCopy->NameTag()->UserSeqNo() == "7009"; })) << "a later number too";
   ASSERT_TRUE(TickUntil([&] { return tag->gameObject()->activeSelf(); }));
   camera->ChangeCameraState(CameraController::CameraState::FirstPerson);
   EXPECT_TRUE(TickUntil([&] { return !tag->gameObject()->activeSelf(); }));

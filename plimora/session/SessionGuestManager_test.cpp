@@ -77,6 +77,11 @@ TEST_F(SessionGuestManagerTest, OnlyTheHostsClientRemovesAGuestAndOnlyThatGuest)
   EXPECT_TRUE(Shutdown());
   EXPECT_FALSE(player->playerController->enabled());
   EXPECT_EQ(OpenPopups().size(), 1u);
+
+  // Confirming ends the visit in the lobby.
+  OpenPopups().back()->confirmButton->onClick.Invoke();
+  EXPECT_TRUE(TickUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MiboLobby"; }));
+  EXPECT_EQ(SessionManager::GetInstance(), nullptr);
 }
 
 TEST_F(SessionGuestManagerTest, InAnEducationTownTheRemovalSaysTheClassIsClosed) {

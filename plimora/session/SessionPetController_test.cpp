@@ -72,6 +72,9 @@ TEST_F(SessionPetControllerTest, TheSameAnimatorStateTwiceIsSetTwiceOnTheOthers)
 
 TEST_F(SessionPetControllerTest, AHugAndTheEndOfHidingPlayOnTheOthersOnly) {
   Begin();
+  remote->OnHugedRpc();  // only the owner may send it: refused, not even run here
+  TickFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(remote->Pet()->HugsPlayed(), 0);
   owner->Pet()->OnStartHugEvent.Invoke();
   owner->Pet()->OnFinishHideEvent.Invoke();
   ASSERT_TRUE(TickUntil([&] { return remote->Pet()->HugsPlayed() == 1 && remote->Pet()->IdlesPlayed() == 1; }));

@@ -115,7 +115,7 @@ TEST_F(SessionAvatarControllerTest, TheTubeTheOwnersBodyTakesInWaterShowsOnTheOt
   const int tube = TubeOn(owner->Avatar());
   ASSERT_NE(tube, 0);
   EXPECT_TRUE(PacedUntil([&] { return TubeOn(remote->Avatar()) == tube; }));
-  PacedUntil([] { return false; }, 10);
+  PacedUntil([] { return false; }, 10);  // ten frames at a phone's pace, past both reports
   EXPECT_EQ(TubeOn(remote->Avatar()), tube) << "the tube stays after both reports";
   owner->Avatar()->OnHandleTubes(false);
   EXPECT_TRUE(PacedUntil([&] { return TubeOn(remote->Avatar()) == 0; }));

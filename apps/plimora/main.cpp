@@ -43,6 +43,7 @@
 #include "plimora/editing/MiboHomeScene.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
+#include "plimora/session/SessionNetworkPrefabs.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();
   Plimora::SessionManagerUI::RegisterTemplate();
+  Plimora::SessionNetworkPrefabs::Register();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
 #ifndef NDEBUG

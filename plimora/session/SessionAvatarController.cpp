@@ -1,6 +1,7 @@
 #include "plimora/session/SessionAvatarController.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -23,24 +24,27 @@ Avatar* SessionAvatarController::Avatar() const { return _avatar.get(); }
 SessionAvatarController* SessionAvatarController::GetHostController() {
   SessionManager* sessions = SessionManager::GetInstance();
   if (!sessions) return nullptr;
-  const std::string host = std::to_string(sessions->HostUserSeqNo());
+  const std::int32_t host = sessions->HostUserSeqNo();
   for (SessionAvatarController* avatar : Engine::FindObjectsOfType<SessionAvatarController>())
-    if (avatar->IsSpawned() && avatar->UserSeqNo.Get().Value() == host) return avatar;
+    if (avatar->IsSpawned() && host >= 0 && avatar->UserSeqNoValue() == host) return avatar;
   return nullptr;
 }
 
 std::int32_t SessionAvatarController::UserSeqNoValue() const {
+  if (!IsSpawned()) return -1;
   const std::string text = UserSeqNo.Get().Value();
   std::int32_t value = -1;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+  if (error != std::errc() || end != text.data() + text.size()) return -1;
+  const std::optional<std::int32_t> verified = SessionVerifiedUserSeqNo(Runner(), InputAuthority());
+  return verified && *verified == value ? value : -1;
 }
 
 AvatarNameTag* SessionAvatarController::NameTag() {
   if (_nameTag || _nameTagMissing) return _nameTag.get();
   Engine::Transform* body = transform()->childCount() > 0 ? transform()->GetChild(0) : nullptr;
   if (body && body->childCount() > 0) body = body->GetChild(0);
-  auto blueprint = ResourceManager::Load<Engine::GameObject>(kNameTagBlueprint, "prefab");
+  auto blueprint = ResourceManager::Load<Engine::GameObject>(kNameTagBlueprint, ".blueprint");
   if (!blueprint || !body) {
     _nameTagMissing = true;  // logged once by the load; the avatar goes on without a tag
     return nullptr;

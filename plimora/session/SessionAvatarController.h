@@ -44,8 +44,10 @@ class SessionAvatarController : public SessionController {
   Engine::Networked<bool> IsBoard{this, "IsBoard", false, &SessionAvatarController::OnBoarded};
   // -1 in the template: garage index 0 is a real car, so it must read as a change.
   Engine::Networked<std::int32_t> CarIndex{this, "CarIndex", -1, &SessionAvatarController::OnCarIndexChanged};
-  // The user's number as decimal text; the minimap reads it.
-  Engine::Networked<Engine::NetworkString<Engine::_16>> UserSeqNo{this, "UserSeqNo"};
+  // The user's number as decimal text; the minimap reads it. The handler only hands it to the name
+  // tag: the owner writes it after the spawn, so a copy may have spawned without it.
+  Engine::Networked<Engine::NetworkString<Engine::_16>> UserSeqNo{this, "UserSeqNo", {},
+                                                                  &SessionAvatarController::OnUserSeqNoChanged};
   Engine::Networked<std::int32_t> HairIdx{this, "HairIdx"};
   Engine::Networked<std::int32_t> BottomIdx{this, "BottomIdx"};
   Engine::Networked<std::int32_t> TopIdx{this, "TopIdx"};
@@ -64,10 +66,11 @@ class SessionAvatarController : public SessionController {
   SessionAvatarController() = default;
   SessionAvatarController(const SessionAvatarController& other) = default;
 
-  // The first networked avatar of the visited host (by UserSeqNo); null when there is none.
+  // The first networked avatar of the visited host (by its verified UserSeqNo); null when there is none.
   static SessionAvatarController* GetHostController();
 
-  // The number read as an integer; -1 when the text is not one.
+  // The number read as an integer; -1 when the text is not one, or is not the number the server
+  // verified for the avatar's owner: a client cannot pass its avatar off as another user's.
   std::int32_t UserSeqNoValue() const;
   Plimora::Avatar* Avatar() const;
   // Made on first use under the avatar's body; null when its template cannot be loaded.
@@ -111,6 +114,7 @@ class SessionAvatarController : public SessionController {
   void OnEmotionHashChanged();
   void OnTubeIndexChanged();
   void OnNickNameChanged();
+  void OnUserSeqNoChanged();
   void OnBoarded();
   void OnCarIndexChanged();
   void OnSecretChanged();

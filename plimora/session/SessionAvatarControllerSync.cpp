@@ -209,6 +209,10 @@ void SessionAvatarController::OnNickNameChanged() {
   }
 }
 
+void SessionAvatarController::OnUserSeqNoChanged() {
+  if (AvatarNameTag* tag = NameTag()) tag->SetSeqNo(UserSeqNo.Get().Value());
+}
+
 void SessionAvatarController::OnBoarded() {
   if (!HasStateAuthority() && _avatar) _avatar->OnActivateSkateBoard(IsBoard.Get());
 }

@@ -7,6 +7,7 @@
 #include "plimora/session/SessionAvatarController.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionMediaController.h"
 #include "plimora/session/SessionPetController.h"
 #include "plimora/session/SessionObjectsTesting.h"
 
@@ -54,6 +55,12 @@ TEST_F(SessionControllerTest, EveryClassKeepsItsBlockBaseFirstInDeclarationOrder
     for (const Engine::NetworkedProperty* property : part->Properties()) offsets[property->Name()] = property->Offset();
     EXPECT_EQ(offsets, layout.offsets);
   }
+  // The marker of networked media objects puts nothing of its own on the wire.
+  Engine::GameObject* media = Engine::GameObject::Create("MediaScreen");
+  media->AddComponent<Engine::NetworkObject>();
+  const SessionMediaController* marker = media->AddComponent<SessionMediaController>();
+  EXPECT_EQ(marker->WordCount(), 0);
+  EXPECT_TRUE(marker->Rpcs().empty());
 }
 
 TEST_F(SessionControllerTest, CallsAreNumberedInTheTablesOrder) {

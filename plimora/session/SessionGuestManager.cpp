@@ -102,7 +102,7 @@ void SessionGuestManager::KickedOut() {
   if (sessions) {
     sessions->SRunner()->DontCheckDestroy();
     sessions->ShutDown(nullptr, false);
-    }
+  }
   Client* client = Client::GetInstance();
   Player* player = client ? client->Player() : nullptr;
   if (PlayerController* controller = player ? player->playerController.get() : nullptr) controller->SetEnabled(false);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "plimora/avatar/PlayerController.h"
@@ -75,6 +77,11 @@ TEST_F(SessionGuestManagerTest, OnlyTheHostsClientRemovesAGuestAndOnlyThatGuest)
   EXPECT_TRUE(Shutdown());
   EXPECT_FALSE(player->playerController->enabled());
   EXPECT_EQ(OpenPopups().size(), 1u);
+
+  // Confirming ends the visit in the lobby.
+  OpenPopups().back()->confirmButton->onClick.Invoke();
+  EXPECT_TRUE(TickUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MiboLobby"; }));
+  EXPECT_EQ(SessionManager::GetInstance(), nullptr);
 }
 
 TEST_F(SessionGuestManagerTest, InAnEducationTownTheRemovalSaysTheClassIsClosed) {
@@ -228,6 +235,43 @@ TEST_F(SessionGuestManagerTest, AnyClientMayCallTheClassButOnlyTheHostsCallIsObe
   ASSERT_TRUE(TickUntil([&] { return Lines(log, "[RoadEducationTown] MoveToTeacher") == 2; }));
   TickFor(std::chrono::milliseconds(150));
   EXPECT_EQ(Lines(log, "[RoadEducationTown] MoveToTeacher"), 2) << "everyone but the teacher";
+}
+
+// A service that lets one user on two connections of a session: the account signed in on a second
+// phone enters the session the app is in.
+class SessionGuestManagerSameAccountTest : public Testing::SessionObjectsTest {
+ protected:
+  void SetUp() override {
+    SessionObjectsTest::SetUp();
+    Engine::RealtimeServerSettings settings = Engine::Realtime::TestServerSettings();
+    settings.allowSameUserTwice = true;
+    twice.emplace(settings);
+    ASSERT_TRUE(twice->Start());
+    Engine::NetworkRunner::SetDefaultEndpoint({"127.0.0.1", twice->Port()});
+  }
+  std::optional<Engine::RealtimeServer> twice;
+};
+
+TEST_F(SessionGuestManagerSameAccountTest, TheAccountEnteringOnAnotherPhoneLogsThisOneOutAndKeepsTheNewOne) {
+  SignInWith(AvatarSave{});
+  JoinApp();
+  Engine::NetworkRunner* guest = JoinPeer(7002);
+  ASSERT_NE(OnlyOn<SessionGuestManager>(guest), nullptr);
+  TickFor(std::chrono::milliseconds(150));
+  ASSERT_TRUE(OpenPopups().empty()) << "another user's arrival is no concern";
+
+  Engine::NetworkRunner* second = JoinPeer(OwnUser());  // its copy of the object announces the account
+  ASSERT_TRUE(TickUntil([] { return !OpenPopups().empty(); }));
+  EXPECT_EQ(ContentOf(OpenPopups().back()), "다른 기기에서 계정이 로그인되었습니다.");
+  EXPECT_EQ(SessionManager::GetInstance(), nullptr) << "the session is shut down and removed";
+  TickFor(std::chrono::milliseconds(150));
+  EXPECT_TRUE(second->IsRunning()) << "the newer sign-in stays";
+  EXPECT_TRUE(guest->IsRunning());
+  EXPECT_EQ(OpenPopups().size(), 1u);
+
+  OpenPopups().back()->confirmButton->onClick.Invoke();
+  EXPECT_TRUE(TickUntil([&] { return !Client().IsSignIn(); })) << "the confirmation logs out";
+  SettleRequests();
 }
 
 }  // namespace

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleBuilder.h"
+#include "engine/assets/BundleFile.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/json/Json.h"
@@ -23,6 +27,7 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/session/SessionManager.h"
@@ -39,6 +44,7 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     RegisterCatalogue();
     Avatar::RegisterBlueprint();
     SessionNetworkPrefabs::Register();
+    ServeShippedDefaultBundle();
     for (const char* scene : {"MiboLobby"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
     LoadSceneWithPopups();
     ASSERT_TRUE(server.Start());
@@ -62,6 +68,15 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     NetworkManagerTest::TearDown();
   }
 
+  // The default bundle as it ships, from its source folder: the avatars' name tag comes from it.
+  static void ServeShippedDefaultBundle() {
+    auto contents = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "default");
+    ASSERT_TRUE(contents.ok()) << contents.status().ToString();
+    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));
+    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
+    ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, *bundle);
+  }
+
   // Signed in with the outfit stored, and the client root's player dressed in it.
   Player* SignInWith(const AvatarSave& current) {
     AvatarSet set;
@@ -78,10 +93,11 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
 
   // The app's client: the session manager's runner, joined with the signed-in user's token. Its
   // session callback spawns the client's avatar spawner and, on the master, the guest manager.
-  Engine::NetworkRunner* JoinApp(const std::string& session = "Town") {
+  // The session's scene is the build index it opens with (-1: none).
+  Engine::NetworkRunner* JoinApp(const std::string& session = "Town", std::int32_t scene = -1) {
     Engine::NetworkRunner* runner = SessionManager::Instance()->SRunner()->Runner();
     SessionManager::Instance()->SetIsShutDown(false);
-    Start(runner, session, OwnUser());
+    Start(runner, session, OwnUser(), scene);
     EXPECT_NE(OwnSpawner(), nullptr);
     return runner;
   }
@@ -102,9 +118,10 @@ class SessionObjectsTest : public Network::NetworkManagerTest {
     Start(runner, session, user);
     return runner;
   }
-  void Start(Engine::NetworkRunner* runner, const std::string& session, std::int32_t user) {
+  void Start(Engine::NetworkRunner* runner, const std::string& session, std::int32_t user, std::int32_t scene = -1) {
     Engine::StartGameArgs args;
     args.SessionName = session;
+    args.Scene = scene;
     args.AccessToken = Engine::Realtime::TestToken(user);
     EXPECT_TRUE(Await(runner->StartGame(args)).Ok);
   }

@@ -32,8 +32,14 @@ class SessionPetControllerTest : public Testing::SessionObjectsTest {
     Await(PetManager::Instance()->SetPetData(Terrier(4)));
     app = JoinApp();
     peer = JoinPeer(7001);
-    owner = Spawn<SessionPetController>(app, kTerrier);
+    // As the player asks for it: through the client's own spawner, on the client's behalf.
+    SessionAvatarSpawnerController* spawner = OwnSpawner();
+    Engine::GameObject* pet = spawner->SpawnPet(Engine::NetworkPrefabTable::Find(kTerrier));
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(spawner->SpawnedPet(), pet);
+    owner = pet->GetComponent<SessionPetController>();
     ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->InputAuthority(), app->LocalPlayer());
     remote = CopyOn(peer, owner);
     ASSERT_NE(remote, nullptr);
   }
@@ -66,6 +72,9 @@ TEST_F(SessionPetControllerTest, TheSameAnimatorStateTwiceIsSetTwiceOnTheOthers)
 
 TEST_F(SessionPetControllerTest, AHugAndTheEndOfHidingPlayOnTheOthersOnly) {
   Begin();
+  remote->OnHugedRpc();  // only the owner may send it: refused, not even run here
+  TickFor(std::chrono::milliseconds(100));
+  EXPECT_EQ(remote->Pet()->HugsPlayed(), 0);
   owner->Pet()->OnStartHugEvent.Invoke();
   owner->Pet()->OnFinishHideEvent.Invoke();
   ASSERT_TRUE(TickUntil([&] { return remote->Pet()->HugsPlayed() == 1 && remote->Pet()->IdlesPlayed() == 1; }));

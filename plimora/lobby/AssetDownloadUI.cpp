@@ -154,7 +154,8 @@ void AssetDownloadUI::SetBarShown(bool shown) {
 
 void AssetDownloadUI::LateUpdate() {
   if (!_isDownloading || !progressFill) return;
-  if (ResourceManager* resources = ResourceManager::GetInstance()) progressFill->SetFillAmount(resources->DownloadProgress());
+  if (ResourceManager* resources = ResourceManager::GetInstance())
+    progressFill->SetFillAmount(resources->DownloadProgress());
 }
 
 void AssetDownloadUI::OnDestroy() { Unsubscribe(); }

@@ -161,7 +161,9 @@ TEST_F(AssetDownloadUITest, AFailedDownloadStoresNothingCompletesNothingAndOffer
       ASSERT_TRUE(TickUntil([&] { return Question() != nullptr; }));
       ASSERT_TRUE(ConfirmQuestion());
     }
-    ASSERT_TRUE(TickUntil([&] { return !PopupTexts().empty() && PopupTexts().back() == AssetDownloadUI::kNetworkErrorText; }));
+    ASSERT_TRUE(TickUntil([&] {
+      return !PopupTexts().empty() && PopupTexts().back() == AssetDownloadUI::kNetworkErrorText;
+    }));
     engine.Frames(30);
     EXPECT_FALSE(gate->IsDownloadCompleted());
     EXPECT_FALSE(process.IsCompleted());

@@ -175,7 +175,8 @@ void SignUI::BuildInto(Engine::GameObject& root) {
   Engine::Text* mark = Build::Label("DevelopServerText", root.transform(), "DEVELOP SERVER", {0, 480}, {600, 60}, 32);
   mark->gameObject()->SetActive(false);
   sign->developServerText = mark->gameObject();
-  sign->_enterClassButton = Build::Button("EnterClassButton", root.transform(), "교실 시작하기", {0, -460})->gameObject();
+  sign->_enterClassButton =
+      Build::Button("EnterClassButton", root.transform(), "교실 시작하기", {0, -460})->gameObject();
 
   Engine::RectTransform* signInRoot = UI::UIBuild::StretchChild("SignInUI", root.transform());
   auto* signIn = signInRoot->gameObject()->AddComponent<SignInUI>();

@@ -7,6 +7,7 @@
 #include "plimora/lobby/ChangeServerUIShower.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
+#include "plimora/lobby/RepermissionPanelUI.h"
 #include "plimora/lobby/SignUI.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
@@ -62,6 +63,7 @@ void MiboLobbyScene::BuildScene(Engine::Scene) {
   Panel("AssetDownloadUI", canvas->transform(), &AssetDownloadUI::BuildInto);
   Panel("SignUI", canvas->transform(), &SignUI::BuildInto);
   Panel("LobbyUI", canvas->transform(), &LobbyUI::BuildInto);
+  Panel(RepermissionPanelUI::kName, canvas->transform(), &RepermissionPanelUI::BuildInto);
   canvas->AddComponent<UI::PlimoraUIPanelManager>();
   canvas->SetActive(true);
 

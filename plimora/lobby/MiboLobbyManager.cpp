@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "engine/async/TaskErrors.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -74,6 +75,8 @@ Pet* MiboLobbyManager::PreviewPetFromLobby() const {
 Engine::Task<> MiboLobbyManager::RunProcess(Engine::Ref<MiboLobbyManager> self) {
   try {
     co_await self->Process();
+  } catch (const Engine::OperationCanceledException&) {
+    // A panel that went with its scene ends the road; nothing went wrong.
   } catch (const std::exception& error) {
     Engine::Debug::LogException(std::string("MiboLobbyManager: the lobby road stopped: ") + error.what());
   } catch (...) {

@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/BundleFile.h"
-#include "engine/base/Crc32.h"
-#include "engine/net/WebRequest.h"
-#include <nlohmann/json.hpp>
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/core/LoadingUI.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/lobby/LobbyDownloadTesting.h"
 #include "plimora/lobby/LobbyScreenTesting.h"
 
 namespace Plimora {
@@ -17,48 +15,25 @@ namespace {
 
 using Network::Reply;
 
-constexpr const char* kList = "Version/GetVersionResource";
+constexpr const char* kList = Testing::ServedBundles::kList;
 
 // The gate on a screen canvas against the dev backend, which serves the resource list and five
-// small real bundle files under "files/bundles/"; the list's sizes and CRCs follow the files.
+// small real bundle files.
 class AssetDownloadUITest : public Testing::LobbyScreenTest {
  protected:
   void SetUp() override {
     AssetDownloadUI::RegisterTemplates();
     LobbyScreenTest::SetUp();
-    backend.ServeFiles("files/bundles/", served.path());
-    for (std::string_view name : BundleUtility::AllAssetBundleFileNames) {
-      Engine::BundleFile::Contents contents{std::string(name), {}, {}, {}};
-      files.push_back(Engine::BundleFile::Write(contents));
-      Engine::TestTempFolder::Write(served.path() / std::string(name),
-                                    std::string(files.back().begin(), files.back().end()));
-    }
-    ScriptList("");
+    bundles.emplace(backend);
+    hash = bundles->Hash();
   }
   void TearDown() override {
     // The download and the list requests finish before the backend stops.
     TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; });
     LobbyScreenTest::TearDown();
   }
-  // The list as the version service gives it; an empty total means the files' sum.
-  void ScriptList(const std::string& total) {
-    nlohmann::ordered_json list = {{"releaseVersionNo", 1}, {"majorVersionNo", 0}, {"minorVersionNo", 0}};
-    std::uint64_t sum = 0;
-    hash.clear();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      const std::uint32_t crc = Engine::Crc32::Of(files[i]);
-      hash += std::to_string(crc);
-      list["assetList"].push_back({{"resourceAssetFilePath", "files/bundles/" + std::string(Name(i))},
-                                   {"resourceAssetVersionNo", 1},
-                                   {"resourceAssetHashContent", crc},
-                                   {"resourceAssetFileSize", std::to_string(files[i].size())}});
-      sum += files[i].size();
-    }
-    list["totalResourceAssetFileSize"] = total.empty() ? std::to_string(sum) : total;
-    backend.Script(kList, Reply::Envelope(200, "success", list));
-  }
-  static std::string_view Name(std::size_t i) { return BundleUtility::AllAssetBundleFileNames[i]; }
-  std::size_t BundleFetches() const { return backend.Requests("files/bundles/" + std::string(Name(0))).size(); }
+  void ScriptList(const std::string& total) { bundles->ScriptList(total); }
+  std::size_t BundleFetches() const { return backend.Requests("files/bundles/base").size(); }
 
   // A fresh gate on the canvas, its Process started, queued action and event counted.
   void StartGate() {
@@ -82,8 +57,7 @@ class AssetDownloadUITest : public Testing::LobbyScreenTest {
   }
   bool BarShown() const { return gate->progressBar->activeSelf(); }
 
-  Engine::TestTempFolder served;
-  std::vector<Engine::Bytes> files;
+  std::optional<Testing::ServedBundles> bundles;
   std::string hash;
   AssetDownloadUI* gate = nullptr;
   Engine::Task<> process;

@@ -2,10 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/assets/BundleFile.h"
-#include "engine/base/Crc32.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/net/WebRequest.h"
@@ -13,6 +9,7 @@
 #include "plimora/core/ResourceManager.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
+#include "plimora/lobby/LobbyDownloadTesting.h"
 #include "plimora/lobby/LobbyScreenTesting.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyScene.h"
@@ -35,20 +32,7 @@ class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
     LobbyBlueprints::Register();
     TermsUIBase::RegisterTemplate();
     MiboLobbyScene::Register();
-    backend.ServeFiles("files/bundles/", served.path());
-    nlohmann::ordered_json list = {{"releaseVersionNo", 1}, {"majorVersionNo", 0}, {"minorVersionNo", 0}};
-    std::uint64_t sum = 0;
-    for (std::string_view name : BundleUtility::AllAssetBundleFileNames) {
-      const Engine::Bytes file = Engine::BundleFile::Write({std::string(name), {}, {}, {}});
-      Engine::TestTempFolder::Write(served.path() / std::string(name), std::string(file.begin(), file.end()));
-      list["assetList"].push_back({{"resourceAssetFilePath", "files/bundles/" + std::string(name)},
-                                   {"resourceAssetVersionNo", 1},
-                                   {"resourceAssetHashContent", Engine::Crc32::Of(file)},
-                                   {"resourceAssetFileSize", std::to_string(file.size())}});
-      sum += file.size();
-    }
-    list["totalResourceAssetFileSize"] = std::to_string(sum);
-    backend.Script("Version/GetVersionResource", Reply::Envelope(200, "success", list));
+    bundles.emplace(backend);
   }
   void TearDown() override {
     TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; });
@@ -80,7 +64,7 @@ class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
     return count;
   }
 
-  Engine::TestTempFolder served;
+  std::optional<Testing::ServedBundles> bundles;
   MiboLobbyManager* lobby = nullptr;
 };
 

@@ -5,11 +5,11 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/CloudDevice.h"
 #include "engine/platform/NativePhone.h"
-#include "engine/ui/UIDriver.h"
-#include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/core/NativeUtility.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/MiboLobbyScene.h"
@@ -76,9 +76,9 @@ bool HeadlessUser::SignIn() {
   if (login && login->activeInHierarchy()) {
     auto* button = Engine::UIDriver::Find(sign + "SignInUI/StandardLogin/SigninButton")->GetComponent<Engine::Button>();
     if (signInSent_ || !Settled(button)) return true;
-    const std::string id = Setting("PLIMORA_USER_ID", "devuser01");
-    std::printf("[user] signs in as %s\n", id.c_str());
-    Engine::UIDriver::Type(sign + "SignInUI/StandardLogin/IdInput/InputField", id);
+    // The account id stays out of the output, as out of every log.
+    std::printf("[user] signs in with an account id\n");
+    Engine::UIDriver::Type(sign + "SignInUI/StandardLogin/IdInput/InputField", Setting("PLIMORA_USER_ID", "devuser01"));
     Engine::UIDriver::Type(sign + "SignInUI/StandardLogin/PasswordInput/InputField",
                            Setting("PLIMORA_USER_PASSWORD", "devpass01!"));
     signInSent_ = Engine::UIDriver::Click(button->gameObject());

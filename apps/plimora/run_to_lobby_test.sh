@@ -38,7 +38,7 @@ case "$mode" in
     grep -q '최신버전: 9.0.0' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: the popup does not name 9.0.0"; exit 1; } ;;
   town)
     road=$(grep -E '^\[scene\] (MiboIntro|MiboLobby|MiboTown)$|^\[user\] signs in' "$work/client.out" | uniq | tr '\n' '|')
-    [[ $road == "[scene] MiboIntro|[scene] MiboLobby|[user] signs in as "*"|[scene] MiboTown|" ]] ||
+    [[ $road == "[scene] MiboIntro|[scene] MiboLobby|[user] signs in with an account id|[scene] MiboTown|" ]] ||
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac

@@ -37,7 +37,8 @@ case "$mode" in
     grep -q 'VersionErrorPopUp' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no update popup"; exit 1; }
     grep -q '최신버전: 9.0.0' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: the popup does not name 9.0.0"; exit 1; } ;;
   town)
-    road=$(grep -E '^\[scene\] (MiboIntro|MiboLobby|MiboTown)$|^\[user\] signs in' "$work/client.out" | uniq | tr '\n' '|')
+    road=$(grep -E '^\[scene\] (MiboIntro|MiboLobby|MiboTown)$|^\[user\] signs in' "$work/client.out" |
+      uniq | tr '\n' '|')
     [[ $road == "[scene] MiboIntro|[scene] MiboLobby|[user] signs in with an account id|[scene] MiboTown|" ]] ||
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;

@@ -1,15 +1,37 @@
 #include "apps/plimora/HeadlessUser.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/CloudDevice.h"
 #include "engine/platform/NativePhone.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/core/NativeUtility.h"
+#include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/MiboLobbyScene.h"
+#include "plimora/ui/PlimoraUIConfirmPopup.h"
+#include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora::Headless {
+namespace {
+
+// Shown, taking taps, and not under anything else: a tap lands on it.
+bool Settled(const Engine::Button* button) {
+  if (!button || !button->gameObject()->activeInHierarchy() || !button->interactable()) return false;
+  Engine::GameObject* hit = Engine::UIDriver::HitAt(Engine::UIDriver::ScreenCenter(button->gameObject()));
+  return hit && (hit == button->gameObject() || hit->transform()->IsChildOf(button->transform()));
+}
+
+std::string Setting(const char* name, const char* fallback) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : fallback;
+}
+
+}  // namespace
 
 void HeadlessUser::Begin() { Engine::CloudDevice::IssueToken("headless-device-token"); }
 
@@ -21,14 +43,58 @@ void HeadlessUser::Step() {
   // The question lies over the explanation, which stays up until the question is answered.
   if (TapWhenShown("IntroPopupCanvas/AlertAgreePanel/Box/AgreeYesButton")) return;
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
+  if (StepLobby()) return;
   if (!tour_) return;
   tour_->Step();
   if (tour_->Finished() && !Engine::Application::quitRequested()) Engine::Application::Quit(tour_->Failures() ? 1 : 0);
 }
 
+bool HeadlessUser::StepLobby() {
+  if (Engine::SceneManager::GetActiveScene().name() != MiboLobbyScene::kSceneName) return false;
+  for (const auto& popup : UI::PlimoraUIManager::Instance().ActivePopups()) {
+    auto* question = dynamic_cast<UI::PlimoraUIConfirmPopup*>(popup.get());
+    if (!question || popup->IsClosed()) continue;
+    if (question->gameObject()->name() != AssetDownloadUI::kQuestionPopupName) continue;
+    if (!Settled(question->ConfirmButton())) return true;
+    std::printf("[user] confirms the download of %s\n", question->content ? question->content->text().c_str() : "");
+    Engine::UIDriver::Click(question->ConfirmButton()->gameObject());
+    return true;
+  }
+  if (SignIn()) return true;
+  if (tour_ || started_) return false;
+  const std::string play = std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton";
+  Engine::GameObject* button = Engine::UIDriver::Find(play);
+  auto* start = button ? button->GetComponent<Engine::Button>() : nullptr;
+  if (!Settled(start)) return false;
+  started_ = TapWhenShown(play);
+  return started_;
+}
+
+bool HeadlessUser::SignIn() {
+  const std::string sign = std::string(MiboLobbyScene::kPanelCanvas) + "/SignUI/";
+  Engine::GameObject* login = Engine::UIDriver::Find(sign + "SignInUI/StandardLogin");
+  if (login && login->activeInHierarchy()) {
+    auto* button = Engine::UIDriver::Find(sign + "SignInUI/StandardLogin/SigninButton")->GetComponent<Engine::Button>();
+    if (signInSent_ || !Settled(button)) return true;
+    // The account id stays out of the output, as out of every log.
+    std::printf("[user] signs in with an account id\n");
+    Engine::UIDriver::Type(sign + "SignInUI/StandardLogin/IdInput/InputField", Setting("PLIMORA_USER_ID", "devuser01"));
+    Engine::UIDriver::Type(sign + "SignInUI/StandardLogin/PasswordInput/InputField",
+                           Setting("PLIMORA_USER_PASSWORD", "devpass01!"));
+    signInSent_ = Engine::UIDriver::Click(button->gameObject());
+    return true;
+  }
+  if (TapWhenShown(sign + "SignInUI/SelectLoginType/ID")) return true;
+  Engine::GameObject* chooser = Engine::UIDriver::Find(sign + "SignInUI/SelectLoginType");
+  if (chooser && chooser->activeInHierarchy()) return true;
+  return TapWhenShown(sign + "SignButtons/SignInButton");
+}
+
 bool HeadlessUser::TapWhenShown(const std::string& path) {
   Engine::GameObject* button = Engine::UIDriver::Find(path);
   if (!button || !button->activeInHierarchy()) return false;
+  auto* target = button->GetComponent<Engine::Button>();
+  if (target && !Settled(target)) return false;
   std::printf("[user] taps %s\n", button->name().c_str());
   return Engine::UIDriver::Click(button);
 }

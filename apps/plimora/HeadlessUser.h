@@ -1,8 +1,10 @@
 // HeadlessUser: the phone and its user in a headless run: it issues the device's push token,
 // grants the permission request the app makes, and taps through the start scene's first-run
-// questions (the explanation and the push consent, answered yes), printing what it does; asked to,
-// it then walks through every built screen (ScreenTour) and quits, failing when a screen did not
-// open. Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
+// questions (the explanation and the push consent, answered yes), confirms the lobby's download
+// question and signs in with the ID kind (PLIMORA_USER_ID and PLIMORA_USER_PASSWORD, by default the
+// dev profile's user), printing what it does; then it starts the own town from the lobby, or, asked
+// to, walks through every built screen (ScreenTour) and quits, failing when a screen did not open.
+// Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
 #include <memory>
@@ -20,10 +22,15 @@ class HeadlessUser {
   void Step();
 
  private:
-  // Taps the button at the path when it is shown; true when it tapped.
+  // Taps the button at the path when it is shown (and takes taps); true when it tapped.
   bool TapWhenShown(const std::string& path);
+  // The lobby: the download question, the sign step and, without a tour, the start button.
+  bool StepLobby();
+  bool SignIn();
 
   std::unique_ptr<ScreenTour> tour_;
+  bool signInSent_ = false;
+  bool started_ = false;
 };
 
 }  // namespace Plimora::Headless

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "apps/plimora/StandInScenes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
@@ -19,6 +18,7 @@
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MinimapUI.h"
@@ -97,9 +97,15 @@ ScreenTour::ScreenTour() {
     return Engine::SceneManager::GetActiveScene().name() == IntroScene::kLobbySceneName &&
            ResourceManager::Instance()->HasAllBundles();
   });
+  WaitFor("the lobby's start button", [] {
+    Engine::GameObject* play =
+        Engine::UIDriver::Find(std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton");
+    auto* button = play ? play->GetComponent<Engine::Button>() : nullptr;
+    return button && play->activeInHierarchy() && button->interactable() && TakesTheTap(play);
+  });
   Visit(
-      StandInScenes::kEnterTownButton,
-      [] { return Engine::UIDriver::Find(std::string(StandInScenes::kLobbyCanvas) + "/" + StandInScenes::kEnterTownButton); },
+      "PlayButton",
+      [] { return Engine::UIDriver::Find(std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton"); },
       "ScreenUIManager", [] { return ShownPanel<UI::ScreenUIManager>(); }, {});
   Visit("AlertButton", [] { return OverlayButton("AlertButton"); }, "PushNotificationUI",
         [] { return ShownPanel<PushNotificationUI>(); }, TapToClose("CloseButton"));

@@ -1,7 +1,7 @@
 // The headless client: boots the engine, opens the preference store, loads the start scene and runs
 // frames until it is told to stop (SIGINT, SIGTERM, --frames N, or the app quitting), printing the
 // scenes it passes and the UI it shows whenever that changes. A headless user plays the phone: it
-// grants permissions and answers the first-run questions. --show-popup TEXT opens a common popup
+// grants permissions, answers the first-run questions and signs in in the lobby. --show-popup TEXT opens a common popup
 // with the text in the first scene, prints the UI tree it shows and stops. --visit-screens has the
 // user walk through every built screen once the lobby is in, then stop (failing when one did not
 // open). --screenshots DIR writes a PNG of each screen it passes (Screenshots); --window shows the
@@ -30,7 +30,9 @@
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
+#include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
+#include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
@@ -93,6 +95,7 @@ bool Parse(int argc, char** argv, Options& o) {
 void RegisterScenes() {
   Engine::SceneManager::Register(Plimora::IntroScene::kSceneName, &Plimora::IntroScene::BuildScene);
   Engine::SceneManager::Register("Through", [](Engine::Scene) {});
+  Plimora::MiboLobbyScene::Register();
   Plimora::Headless::StandInScenes::Register();
   Plimora::MiboHomeScene::Register();
 }
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
   RegisterScenes();
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
+  Plimora::AssetDownloadUI::RegisterTemplates();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();
   Plimora::PhoneAuthUI::RegisterTemplate();

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built client against a dev backend on loopback that serves the default bundles, walking
 # through the built screens with --screenshots, and checks the pictures it leaves: one PNG of the
-# screen's size for each screen in the order passed (the start scene, the lobby, the town, the first
-# popup over it), none of the hop scene, and a lobby that is not one flat colour.
+# screen's size for each screen in the order passed (the start scene, the lobby, its download
+# question, the town, the first popup over it), none of the hop scene, and a lobby that is not one flat colour.
 #   screenshots_test.sh PLIMORA DEVBACKEND PROFILE_DIR BUNDLES_DIR SHOTCHECK
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 bundles=$4 shotcheck=$5
@@ -17,7 +17,8 @@ PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
 
 fail() { grep -E '^\[(scene|screenshot)\]' "$work/client.out"; ls "$work/shots"; echo "FAIL: $1"; exit 1; }
 mapfile -t shots < <(ls "$work/shots")
-expected=(001-MiboIntro.png 002-MiboLobby.png 003-MiboTown.png 004-MiboTown-popup-CommonPopup.png)
+expected=(001-MiboIntro.png 002-MiboLobby.png 003-MiboLobby-popup-AssetBundleDownloadPopup.png 004-MiboTown.png
+          005-MiboTown-popup-CommonPopup.png)
 for i in "${!expected[@]}"; do
   [ "${shots[$i]:-}" = "${expected[$i]}" ] || fail "picture $((i + 1)) is '${shots[$i]:-none}', not ${expected[$i]}"
 done

@@ -23,12 +23,12 @@ missing=$(grep -E "Couldn't find|존재하지 않는 (UI|팝업)|UI를 생성할
   "$work/client.out" || true)
 [ -z "$missing" ] || fail "the client missed what it loads:"$'\n'"$missing"
 for opened in \
-  "EnterTownButton opens ScreenUIManager" "AlertButton opens PushNotificationUI" \
+  "PlayButton opens ScreenUIManager" "AlertButton opens PushNotificationUI" \
   "DecoratedHomeButton opens DecoratedHomeSelectUI" "BestTownButton opens CommonPopup" \
   "RecommendedTownButton opens CommonPopup" "MiboTogetherButton opens MiboTogetherUI" \
   "LobbyButton opens CommonPopup" "RankingButton opens LeaderboardUI" \
   "DecorateAvatarButton opens AvatarAndPetDecorateEditUIPanel" "MissionButton opens MissionUI" \
-  "ExitAppButton opens CommonPopup" "EducationTownButton opens RESelectTownUI" "ClassButton opens RERoomListManagerUI" "SettingButton opens Setting" \
+  "ExitAppButton opens CommonPopup" "ClassButton opens RERoomListManagerUI" "SettingButton opens Setting" \
   "QualityButton opens QualitySetting" "AccountManagerButton opens AccountManager" \
   "PermissionButton opens Permission" "ControllerButton opens ControllerUI" "QnAButton opens QnAUI"; do
   grep -qF "[tour] $opened" "$work/client.out" || fail "no \"$opened\""

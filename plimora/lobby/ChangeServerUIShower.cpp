@@ -7,6 +7,10 @@
 namespace Plimora {
 
 void ChangeServerUIShower::OnPointerClick(Engine::PointerEventData&) {
+#ifdef NDEBUG
+  // A shipped build stays on the server it was given; the switch is for developers' builds.
+  return;
+#endif
   ++clickCount_;
   sinceLastClick_ = 0;
   if (clickCount_ < clickCountToShow) return;

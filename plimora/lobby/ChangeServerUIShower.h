@@ -1,6 +1,6 @@
-// ChangeServerUIShower: the hidden tap target on the lobby screen: a run of quick taps opens the
-// server-change popup. Owned by its GameObject (which needs a graphic that takes the touch); main
-// thread only.
+// ChangeServerUIShower: the hidden tap target on the lobby screen: in debug builds, a run of quick
+// taps opens the server-change popup. Owned by its GameObject (which needs a graphic that takes the
+// touch); main thread only.
 #pragma once
 
 #include "engine/core/Behaviour.h"

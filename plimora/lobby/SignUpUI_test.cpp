@@ -257,7 +257,7 @@ TEST_F(SignUpUITest, TheClassroomCompletionSignsUpAndEndsTheSignStepOrBringsTheB
   Engine::GameObject* root = Engine::UITestScene::MakeRect("SignUI", canvas->transform(), {1920, 1080})->gameObject();
   auto* sign = root->AddComponent<SignUI>();
   sign->signButtonRect = Engine::UITestScene::MakeRect("SignButtons", root->transform(), {800, 200})->gameObject();
-  sign->_signUpUI = panel;
+  sign->signUpUI = panel;
   int ended = 0;
   sign->OnEndProcess.Add([&] { ++ended; });
   AuthHelper::SignUpInfo info;

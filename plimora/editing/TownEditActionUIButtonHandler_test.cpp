@@ -22,6 +22,8 @@ class TownEditActionUIButtonHandlerTest : public Testing::MiboTownEditorTest {
   void SetUp() override {
     MiboTownEditorTest::SetUp();
     Floor();
+    // The player may have fallen while the town loaded without a floor; it starts over the one here.
+    Me()->playerController->MovePosition(Engine::Vector3(0, 0.5f, 0), Engine::Quaternion::identity(), false);
     Engine::WallClock::TEST_SetLocal({2026, 3, 14, 10, 0}, std::chrono::hours(9));
     Engine::PlayerPrefs::DeleteKey(kGuideKey);
     // The overlay's action button as its template makes it, with the handler the town puts on it.
@@ -46,6 +48,16 @@ class TownEditActionUIButtonHandlerTest : public Testing::MiboTownEditorTest {
   void SettleRequests() {
     ASSERT_TRUE(engine.FramesUntilInRealTime([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
     engine.Frames(2);
+    ASSERT_TRUE(FramesUntilReply([this] { return button->interactable(); })) << "the player stands in the view";
+  }
+  // A background request can start between the wait and the tap; a swallowed tap is tapped again.
+  bool Tap(Engine::Component* target) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      engine.FramesUntilInRealTime([] { return Engine::WebRequest::TEST_InFlight() == 0; });
+      engine.Frames(2);
+      if (Engine::UIDriver::Click(target->gameObject())) return true;
+    }
+    return false;
   }
   bool GuideShows() {
     return engine.FramesUntil([this] { return bubble->guideCanvas->alpha() > 0; }, 120);
@@ -78,7 +90,8 @@ TEST_F(TownEditActionUIButtonHandlerTest, TheGuideShowsOnceADayAndF1AsksAgain) {
 TEST_F(TownEditActionUIButtonHandlerTest, TheButtonWorksOnlyInTheQuarterViewOnTheGround) {
   PlayerController* controller = Me()->playerController.get();
   ASSERT_NE(controller, nullptr);
-  ASSERT_TRUE(engine.FramesUntil([&] { return !controller->IsJumping(); })) << "the player stands on the floor";
+  // The player walks, and so finds the floor, once its avatar has been made.
+  ASSERT_TRUE(FramesUntilReply([&] { return !controller->IsJumping(); })) << "the player stands on the floor";
   using State = CameraController::CameraState;
   const struct Case {
     const char* what;
@@ -108,16 +121,20 @@ TEST_F(TownEditActionUIButtonHandlerTest, TheButtonWorksOnlyInTheQuarterViewOnTh
     if (pool) Engine::DestroyImmediate(pool);
   }
   Rig()->ChangeCameraState(State::Quarter);
-  Me()->transform()->SetPosition({0, 30, 0});  // off the ground
-  ASSERT_TRUE(engine.FramesUntil([&] { return controller->IsJumping(); }));
+  const Engine::Vector3 standing = Me()->transform()->position();
+  Me()->transform()->SetPosition(standing + Engine::Vector3(0, 30, 0));  // off the ground
+  ASSERT_TRUE(FramesUntilReply([&] { return controller->IsJumping(); }));
   EXPECT_FALSE(button->interactable());
+  // The client root outlives the test: the next one finds the player on the floor again.
+  Me()->transform()->SetPosition(standing);
+  EXPECT_TRUE(FramesUntilReply([&] { return !controller->IsJumping(); }));
 }
 
 TEST_F(TownEditActionUIButtonHandlerTest, AClickOpensTheDecoratePanelAndStartsTheTownSession) {
   PlimoraDecorateEditUI* root = editor->EditUI()->ParentUI();
   root->CloseUI();
   SettleRequests();
-  ASSERT_TRUE(Engine::UIDriver::Click(button->gameObject()));
+  ASSERT_TRUE(Tap(button));
   EXPECT_TRUE(root->gameObject()->activeSelf());
   EXPECT_TRUE(engine.FramesUntil([&] { return editor->IsEditing(); }));
   EXPECT_TRUE(editor->EditUI()->gameObject()->activeSelf()) << "the full session shows the town panel";
@@ -129,7 +146,7 @@ TEST_F(TownEditActionUIButtonHandlerTest, WithoutATownEditorAClickDoesNothing) {
   Engine::DestroyImmediate(editor->gameObject());
   ASSERT_EQ(MiboTownEditor::Instance(), nullptr);
   SettleRequests();
-  ASSERT_TRUE(Engine::UIDriver::Click(button->gameObject()));
+  ASSERT_TRUE(Tap(button));
   engine.Frames(2);
   EXPECT_FALSE(root->gameObject()->activeSelf());
 }

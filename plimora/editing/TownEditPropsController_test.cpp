@@ -83,6 +83,16 @@ class TownEditPropsControllerTest : public Testing::MiboTownEditorTest {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path) << "{}";
   }
+  // A tap once no request is out: the network indicator lies over everything while one is.
+  // A background request can start between the wait and the tap; a swallowed tap is tapped again.
+  bool Tap(Engine::Component* target) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      engine.FramesUntilInRealTime([] { return Engine::WebRequest::TEST_InFlight() == 0; });
+      engine.Frames(2);
+      if (Engine::UIDriver::Click(target->gameObject())) return true;
+    }
+    return false;
+  }
   // Common popups made and not closed, oldest first.
   static std::vector<UI::PlimoraUICommonPopup*> Popups() {
     std::vector<UI::PlimoraUICommonPopup*> out;
@@ -121,7 +131,7 @@ TEST_F(TownEditPropsControllerTest, OnlyTheHostIsAskedBeforeTheFamilysEnterableG
     const int steps = editor->EditorUndo().undoCnt();
     const std::size_t popups = Popups().size();
 
-    ASSERT_TRUE(Engine::UIDriver::Click(controls->DeleteButton()->gameObject()));
+    ASSERT_TRUE(Tap(controls->DeleteButton()));
     if (!c.asks) {
       EXPECT_EQ(Popups().size(), popups);
       EXPECT_FALSE(target->gameObject()->activeSelf());
@@ -137,15 +147,15 @@ TEST_F(TownEditPropsControllerTest, OnlyTheHostIsAskedBeforeTheFamilysEnterableG
     EXPECT_TRUE(target->gameObject()->activeSelf()) << "nothing goes before the answer";
 
     Engine::Ref<UI::PlimoraUICommonPopup> closing(ask);
-    ASSERT_TRUE(Engine::UIDriver::Click(ask->cancelButton->gameObject()));
+    ASSERT_TRUE(Tap(ask->cancelButton.get()));
     ASSERT_TRUE(engine.FramesUntil([&] { return !closing; })) << "a closed popup goes soon after";
     EXPECT_TRUE(target->gameObject()->activeSelf());
     EXPECT_EQ(editor->TargetObject(), target);
     EXPECT_EQ(editor->EditorUndo().undoCnt(), steps);
 
-    ASSERT_TRUE(Engine::UIDriver::Click(controls->DeleteButton()->gameObject()));
+    ASSERT_TRUE(Tap(controls->DeleteButton()));
     ASSERT_EQ(Popups().size(), popups + 1);
-    ASSERT_TRUE(Engine::UIDriver::Click(Popups().back()->confirmButton->gameObject()));
+    ASSERT_TRUE(Tap(Popups().back()->confirmButton.get()));
     EXPECT_FALSE(target->gameObject()->activeSelf());
     EXPECT_EQ(editor->EditorUndo().undoCnt(), steps + 1);
   }
@@ -156,11 +166,11 @@ TEST_F(TownEditPropsControllerTest, TheHostsLateYesDeletesOnlyThePlotItWasAskedA
   ASSERT_NO_FATAL_FAILURE(JoinFamily(MemberManager::ADMIN_CODE));
   WriteFamilyHome();
   EditableObject* familyPlot = SelectedPlot(true, 1);
-  ASSERT_TRUE(Engine::UIDriver::Click(controls->DeleteButton()->gameObject()));
+  ASSERT_TRUE(Tap(controls->DeleteButton()));
   ASSERT_FALSE(Popups().empty());
   UI::PlimoraUICommonPopup* ask = Popups().back();
   EditableObject* other = SelectedPlot(false, 2);
-  ASSERT_TRUE(Engine::UIDriver::Click(ask->confirmButton->gameObject()));
+  ASSERT_TRUE(Tap(ask->confirmButton.get()));
   EXPECT_TRUE(other->gameObject()->activeSelf());
   EXPECT_TRUE(familyPlot->gameObject()->activeSelf());
   EXPECT_EQ(editor->EditorUndo().undoCnt(), 0);
@@ -208,11 +218,11 @@ TEST_F(TownEditPropsControllerTest, RotateTurnsTheTargetAndConfirmEndsTheSelecti
   controls->Activate();
   engine.Frames(1);
   const Engine::Quaternion before = target->transform()->rotation();
-  ASSERT_TRUE(Engine::UIDriver::Click(controls->RotateButton()->gameObject()));
+  ASSERT_TRUE(Tap(controls->RotateButton()));
   EXPECT_NEAR(Engine::Quaternion::Angle(before, target->transform()->rotation()), MiboTownEditor::UNIT_ROTATE_ANGLE,
               0.5f);
   ASSERT_TRUE(controls->ConfirmButton()->interactable());
-  ASSERT_TRUE(Engine::UIDriver::Click(controls->ConfirmButton()->gameObject()));
+  ASSERT_TRUE(Tap(controls->ConfirmButton()));
   EXPECT_EQ(editor->TargetObject(), nullptr);
   EXPECT_FALSE(controls->gameObject()->activeSelf());
   EXPECT_TRUE(target->gameObject()->activeSelf());

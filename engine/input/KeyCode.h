@@ -11,6 +11,7 @@ enum class KeyCode {
   UpArrow, DownArrow, RightArrow, LeftArrow,
   LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
   Home, End, PageUp, PageDown,
+  F1,
   Count  // number of keys, not a key
 };
 

@@ -34,6 +34,7 @@ KeyCode WindowKeys::FromSdl(std::int32_t sdlKey) {
     case SDLK_END: return KeyCode::End;
     case SDLK_PAGEUP: return KeyCode::PageUp;
     case SDLK_PAGEDOWN: return KeyCode::PageDown;
+    case SDLK_F1: return KeyCode::F1;
     default: return KeyCode::None;
   }
 }

@@ -35,6 +35,9 @@ class MiboGround : public Engine::Behaviour {
   bool IsFamilyGround() const { return _isFamilyGround; }
   std::int32_t BuildedIdx() const { return _buildedIdx; }
   void SetFamilyGround(bool isFamilyGround) { _isFamilyGround = isFamilyGround; }
+  // Its home is on the device: the family home of the host's family for the family's plot, else
+  // the plot's own ground home of the host. The host is the visited user, or the user when none is.
+  bool CanEnterGround() const;
   // A plot placed and not yet announced.
   bool IsNew() const { return _isNew; }
   void SetIsNew(bool isNew) { _isNew = isNew; }

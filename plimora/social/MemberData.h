@@ -15,7 +15,9 @@ struct MemberData {
   std::optional<std::string> nickname;
   std::optional<std::string> phoneNo;
   std::optional<std::string> profileImageFilePath;
+  // The member's role in the family: MemberManager::ADMIN_CODE or MEMBER_CODE.
+  std::optional<std::string> familyUserTypeCode = std::nullopt;
 };
-PLIMORA_JSON_RECORD(MemberData, userSeqNo, nickname, phoneNo, profileImageFilePath)
+PLIMORA_JSON_RECORD(MemberData, userSeqNo, nickname, phoneNo, profileImageFilePath, familyUserTypeCode)
 
 }  // namespace Plimora

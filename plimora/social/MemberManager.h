@@ -25,6 +25,9 @@ namespace Plimora {
 class MemberManager : public ISingleton<MemberManager> {
  public:
   static constexpr const char* kNoFamily = "-1";
+  // The family user type codes: the family's host and a member.
+  static constexpr const char* ADMIN_CODE = "0501";
+  static constexpr const char* MEMBER_CODE = "0502";
 
   MemberManager() = default;
   MemberManager(const MemberManager& other) = default;

@@ -48,6 +48,7 @@
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
 #include "plimora/world/TownSignBlueprints.h"
+#include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
 
 namespace {
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   Plimora::SessionManagerUI::RegisterTemplate();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::GroundBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

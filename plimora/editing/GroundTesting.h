@@ -54,12 +54,14 @@ class GroundTest : public MiboTownEditorTest {
     space.reset();
   }
 
-  // The signed-in user in family 77 with that role ("0501" host, "0502" member); none leaves the family.
-  static void JoinFamily(const char* role) {
+  // The signed-in user in family 77 with that role ("0501" host, "0502" member); none leaves the family
+  // (and waits for the ground list that leaving fetches).
+  void JoinFamily(const char* role) {
     MemberManager* members = MemberManager::Instance();
     if (!role) {
       members->OnFailedGetFamilyData();
       members->familySeqNo = MemberManager::kNoFamily;
+      FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; });
       return;
     }
     members->familySeqNo = kFamily;

@@ -148,15 +148,13 @@ void GroundSettingUI::OnClickFamilyBtn() {
   const bool hasHome = HasOwnHome(*_targetMiboGround);
   Engine::Ref<GroundSettingUI> self(this);
   if (role == MemberManager::ADMIN_CODE) {
-    if (!hasHome) return ChangeAsHost();
-    ShowWarning(kToFamily, kToFamilyHostDetail, [self] { if (self) self->ChangeAsHost(); }, true);
+    if (!hasHome) return ChangeToFamily();
+    ShowWarning(kToFamily, kToFamilyHostDetail, [self] { if (self) self->ChangeToFamily(); }, true);
   } else if (role == MemberManager::MEMBER_CODE) {
     if (!hasHome) return ChangeAsMember();
     ShowWarning(kToFamily, kToFamilyMemberDetail, [self] { if (self) self->ChangeAsMember(); }, true);
   }
 }
-
-void GroundSettingUI::ChangeAsHost() { ChangeToFamily(); }
 
 void GroundSettingUI::ChangeToFamily() {
   if (!_targetMiboGround) return;

@@ -56,9 +56,9 @@ class GroundSettingUI : public Engine::Behaviour {
   void RefreshName();
   void Close();
   void ChangeToNormal();
-  void ChangeAsHost();
-  void ChangeAsMember();
+  // The host's change, and the member's once the family ground exists on the backend.
   void ChangeToFamily();
+  void ChangeAsMember();
   static void ShowWarning(const std::string& title, const std::string& second, std::function<void()> onConfirm,
                           bool withCancel);
 

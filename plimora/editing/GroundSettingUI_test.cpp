@@ -257,6 +257,35 @@ TEST_F(GroundSettingUITest, TheFamilyButtonAsksFirstAndTheSwitchMovesOnlyOnceThe
   EXPECT_EQ(ServerGround("77_FamilyHome.json"), nullptr);
 }
 
+TEST_F(GroundSettingUITest, AFamilyPlotOpensByWhatTheBackendHoldsAndAMemberTurnsItBackAtOnce) {
+  JoinFamily(MemberManager::MEMBER_CODE);
+  MiboGround* gone = ShownPlot(1, "집");
+  gone->SetFamilyGround(true);
+  GroundSettingUI* panel = Open(gone);
+  EXPECT_FALSE(gone->IsFamilyGround()) << "no family ground on the backend since the last list";
+  EXPECT_FALSE(panel->_customToggle->IsOn());
+  ASSERT_TRUE(Click(panel, "CloseButton"));
+
+  space->AddGround(std::to_string(kUser), "4702", "77_FamilyHome.json", "{}");
+  bool listed = false;
+  Network::NetworkManager::Instance()->GetGroundList(
+      std::to_string(kUser), [&](const Network::GetGroundListResult&) { listed = true; }, {});
+  ASSERT_TRUE(FramesUntilReply([&] { return listed; }));
+  MiboGround* family = ShownPlot(2, "우리 가족");
+  family->SetFamilyGround(true);
+  panel = Open(family);
+  EXPECT_TRUE(family->IsFamilyGround());
+  ASSERT_TRUE(engine.FramesUntil([&] { return panel->_customToggle->IsOn(); }));
+  backend.ClearRecorded();
+  ASSERT_TRUE(Click(panel, "GroundTypeToggle/NormalBtn"));
+  EXPECT_FALSE(PopupShown()) << "a member is not asked";
+  ASSERT_TRUE(FramesUntilReply([&] { return !panel->_customToggle->IsOn(); }));
+  EXPECT_FALSE(family->IsFamilyGround());
+  EXPECT_TRUE(backend.Requests("Space/DeleteGround").empty()) << "the family ground is the host's";
+  EXPECT_NE(ServerGround("77_FamilyHome.json"), nullptr);
+  EXPECT_EQ(SavedFamilyGrounds(), std::vector<std::int32_t>{});
+}
+
 TEST_F(GroundSettingUITest, AMemberIsToldWhenTheHostHasNotMadeTheFamilyGround) {
   JoinFamily(MemberManager::MEMBER_CODE);
   backend.Script("Space/CreateGroundFamilyHome", Reply::HttpError(400, 10614, "no family ground"));

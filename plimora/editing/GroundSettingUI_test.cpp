@@ -245,6 +245,8 @@ TEST_F(GroundSettingUITest, TheFamilyButtonAsksFirstAndTheSwitchMovesOnlyOnceThe
   EXPECT_TRUE(panel->TargetGround()->IsFamilyGround());
   EXPECT_EQ(Read(FamilyFile()), R"({"plot":9})");
   EXPECT_EQ(SavedFamilyGrounds(), std::vector<std::int32_t>{9});
+  // The grounds fetched again after the own ground went: only then does the client know the family one.
+  ASSERT_TRUE(FramesUntilReply([] { return Network::NetworkManager::Instance()->MyFamilyGroundData().has_value(); }));
 
   // And back: the host is asked again, the switch returns once the family ground is gone.
   ASSERT_TRUE(Click(panel, "GroundTypeToggle/NormalBtn"));

@@ -170,6 +170,8 @@ TEST_F(MiboGroundTest, TheHostsPlotHomeBecomesTheFamilyGroundAndBack) {
   EXPECT_EQ(ServerGround("1001GR3.json"), nullptr) << "the own ground went";
   EXPECT_EQ(SavedFamilyGrounds(), std::vector<std::int32_t>{3});
   EXPECT_TRUE(DoorShown(ground));
+  // The grounds fetched again after the own ground went: only then does the client know the family one.
+  ASSERT_TRUE(FramesUntilReply([] { return Network::NetworkManager::Instance()->MyFamilyGroundData().has_value(); }));
 
   ground->ChangeToNormalGround([&] { ++done; });
   ASSERT_TRUE(FramesUntilReply([&] { return done == 2; }));

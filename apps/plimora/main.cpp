@@ -51,6 +51,7 @@
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
 #include "plimora/world/TownSignBlueprints.h"
+#include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
 
 namespace {
@@ -163,6 +164,7 @@ int main(int argc, char** argv) {
   Plimora::SessionNetworkPrefabs::Register();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::GroundBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

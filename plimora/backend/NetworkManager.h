@@ -290,7 +290,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
                     std::function<void()> onFailure);
   void UpdateFamilyGround(std::string groundFileName, std::filesystem::path jsonfilePath,
                           std::function<void()> onSuccess, std::function<void()> onFailure);
-  // Nothing is sent, and nothing called, when the own list holds no ground of that name.
+  // Nothing is sent when the own list holds no ground of that name; onFail runs then.
   void DeleteGround(std::string groundName, bool isFamilyHome, std::function<void()> onSuccess,
                     std::function<void()> onFail);
   // The last list fetched, whoever it belonged to, and its first family ground.

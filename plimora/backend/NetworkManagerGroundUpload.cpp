@@ -87,13 +87,15 @@ void NetworkManager::UpdateGroundOfType(std::string groundFileName, std::filesys
                                         std::function<void()> onFailure) {
   if (!IsSignIn()) return;
   Engine::Ref<NetworkManager> self(this);
-  OnGroundList fetched = [self, groundFileName, jsonfilePath, isFamilyHome, onSuccess](const GetGroundListResult& list) {
+  // A refused upload is reported too, so that a caller's flow does not wait for it forever.
+  OnGroundList fetched = [self, groundFileName, jsonfilePath, isFamilyHome, onSuccess,
+                          onFailure](const GetGroundListResult& list) {
     if (!self) return;
     const std::optional<GetGroundListResult> held = list;
     if (const GroundServerData* ground = FindByName(held, groundFileName)) {
-      self->SetGround(ground->groundSeqNo.value_or(""), jsonfilePath, isFamilyHome, onSuccess, {});
+      self->SetGround(ground->groundSeqNo.value_or(""), jsonfilePath, isFamilyHome, onSuccess, onFailure);
     } else {
-      self->CreateGround(groundFileName, jsonfilePath, isFamilyHome, onSuccess, {});
+      self->CreateGround(groundFileName, jsonfilePath, isFamilyHome, onSuccess, onFailure);
     }
   };
   OnFailure failed = [self, groundFileName, jsonfilePath, isFamilyHome, onFailure](const std::string& replyText) {
@@ -110,7 +112,12 @@ void NetworkManager::UpdateGroundOfType(std::string groundFileName, std::filesys
 void NetworkManager::DeleteGround(std::string groundName, bool isFamilyHome, std::function<void()> onSuccess,
                                   std::function<void()> onFail) {
   const GroundServerData* ground = FindByName(_myGroundList, groundName);
-  if (!ground) return;
+  if (!ground) {
+    // Nothing to delete on the server, but the caller's flow must not wait for an answer forever.
+    Engine::Debug::LogWarning("[DeleteGround] no ground of that name held: " + groundName);
+    if (onFail) onFail();
+    return;
+  }
   Engine::Ref<NetworkManager> self(this);
   OnSuccess deleted = [self, onSuccess](const Engine::JsonValue&) {
     if (self) self->GetGroundList(self->_userSeqNo, {}, {});

@@ -66,7 +66,8 @@ TEST_F(NetworkManagerGroundTest, UpdatesCreateThenSetAGroundAndTheDownloadAndDel
   backend.ClearRecorded();
   Client().DeleteGround("Ground_B", false, missing.Success(), missing.Failure());
   Drain();
-  EXPECT_FALSE(missing.Any());
+  EXPECT_EQ(missing.failures, 1) << "a name not held fails";
+  EXPECT_EQ(missing.successes, 0);
   EXPECT_TRUE(backend.Requests("Space/DeleteGround").empty()) << "a name not held sends nothing";
   Done deleted;
   Client().DeleteGround("1001GR3.json", false, deleted.Success(), deleted.Failure());

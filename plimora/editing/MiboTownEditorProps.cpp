@@ -66,7 +66,7 @@ EditableObject* MiboTownEditor::InstantiatePropObject(const MiboTownPropClientDa
   prop->StartEdit();
   prop->SetPlacedId(placedId);
   prop->SetCustomName(customName);
-  if (auto* ground = made->GetComponent<MiboGround>()) ground->_buildedIdx = placedId;
+  if (auto* ground = made->GetComponent<MiboGround>()) ground->Init(prop);
   _editableObjects.emplace_back(prop);
   OnCreatedEvent.Invoke();
   return prop;

@@ -70,9 +70,10 @@ class TownEditPropsControllerTest : public Testing::MiboTownEditorTest {
   // A ground plot listed in the editor, selected.
   EditableObject* SelectedPlot(bool family, int placedId) {
     EditableObject* plot = Prop("Plot", {static_cast<float>(placedId) * 3, 0, 0}, Codes::Ground);
+    plot->SetPlacedId(placedId);
     MiboGround* ground = plot->gameObject()->AddComponent<MiboGround>();
+    ground->Init(plot);
     ground->SetFamilyGround(family);
-    ground->_buildedIdx = placedId;
     plot->StartEdit();
     plot->CompleteFirstMove();
     editor->SetTargetProp(plot);

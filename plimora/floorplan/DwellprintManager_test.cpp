@@ -12,6 +12,7 @@
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/editing/HomeJsonManager.h"
+#include "plimora/editing/GroundBlueTitleUI.h"
 #include "plimora/editing/MiboGround.h"
 #include "plimora/floorplan/DwellprintBlueprints.h"
 #include "plimora/floorplan/DwellprintManagerTesting.h"
@@ -47,7 +48,7 @@ class DwellprintManagerTest : public Testing::DwellprintTest {
     auto* ground = plot->AddComponent<MiboGround>();
     Engine::GameObject* sign = Engine::GameObject::Create("StateSign", plot->transform());
     sign->SetActive(false);
-    ground->_stateUI = sign;
+    ground->_groundStateUI = sign->AddComponent<GroundBlueTitleUI>();
     return ground;
   }
   std::filesystem::path GroundFile(int idx) const {
@@ -107,7 +108,7 @@ TEST_F(DwellprintManagerTest, AGroundTemplateWithoutMovingWritesUploadsAndShowsT
   ChooseTemplate(flow);
   flow->OnClickTemplateConfirm();
   EXPECT_EQ(Engine::TestTempFolder::Read(GroundFile(2)), TemplateText());
-  EXPECT_TRUE(ground->_stateUI->activeSelf());
+  EXPECT_TRUE(ground->_groundStateUI->gameObject()->activeSelf());
   ASSERT_TRUE(Sent("Space/CreateGround"));
   const auto created = backend.LastRequest("Space/CreateGround");
   EXPECT_EQ(created->Field("groundName"), user + "GR2.json");

@@ -15,7 +15,7 @@ struct MemberData {
   std::optional<std::string> nickname;
   std::optional<std::string> phoneNo;
   std::optional<std::string> profileImageFilePath;
-  // The member's role in the family: MemberManager::ADMIN_CODE or MEMBER_CODE.
+  // The role in the family: "0501" host, "0502" member (MemberManager::ADMIN_CODE, MEMBER_CODE).
   std::optional<std::string> familyUserTypeCode = std::nullopt;
 };
 PLIMORA_JSON_RECORD(MemberData, userSeqNo, nickname, phoneNo, profileImageFilePath, familyUserTypeCode)

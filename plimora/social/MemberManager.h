@@ -25,7 +25,7 @@ namespace Plimora {
 class MemberManager : public ISingleton<MemberManager> {
  public:
   static constexpr const char* kNoFamily = "-1";
-  // The family user type codes: the family's host and a member.
+  // Family roles, as MemberData::familyUserTypeCode carries them.
   static constexpr const char* ADMIN_CODE = "0501";
   static constexpr const char* MEMBER_CODE = "0502";
 
@@ -53,6 +53,10 @@ class MemberManager : public ISingleton<MemberManager> {
   // The family in the server's order, the signed-in user included, and the user's own entry.
   const std::vector<MemberData>& MemberList() const { return _memberList; }
   const std::optional<MemberData>& MyMemberData() const { return _myMemberData; }
+  // The signed-in user's role in the family; empty without one.
+  std::string MyFamilyUserTypeCode() const {
+    return _myMemberData ? _myMemberData->familyUserTypeCode.value_or("") : std::string();
+  }
 
   // The success and failure ends of every family load. A list without the user's own entry is a
   // failure: the user is no longer in that family.

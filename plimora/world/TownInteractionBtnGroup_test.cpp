@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "plimora/avatar/PlayerRigTesting.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/GroundScreensTesting.h"
+#include "plimora/editing/GroundSettingUI.h"
+#include "plimora/ui/PopupUI.h"
+#include "plimora/ui/UIBlueprints.h"
 #include "engine/core/Log.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/session/SessionManager.h"
@@ -57,7 +63,7 @@ class TownInteractionBtnGroupTest : public Testing::PlayerRigTest {
   static MiboGround* Plot(const char* name, bool family, const std::string& groundName = "") {
     auto* ground = Engine::GameObject::Create(name)->AddComponent<MiboGround>();
     ground->_isFamilyGround = family;
-    ground->_groundName = groundName;
+    ground->SetGroundName(groundName);
     return ground;
   }
   static bool Shown(const InteractionBtn* btn) { return btn->gameObject()->activeSelf(); }
@@ -178,14 +184,27 @@ TEST_F(TownInteractionBtnGroupTest, TheGroundTwinButtonShowsAtAPlotAloneAndAtThe
 }
 
 TEST_F(TownInteractionBtnGroupTest, APlotWithoutANameOpensItsSettingsFirstAndClosingThemStartsTheFlow) {
+  ASSERT_NO_FATAL_FAILURE(Testing::ServeGroundScreens(folder.path()));
+  Engine::GameObject* popupCanvas = Engine::GameObject::Create("PopupCanvas");
+  popupCanvas->AddComponent<Engine::RectTransform>();
+  popupCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(20);
+  UI::UIBlueprints::BuildPopupUI(*Engine::GameObject::Create("PopupUI", popupCanvas->transform()));
   TownInteractionBtnGroup* row = MakeRow();
   MiboGround* plot = Plot("Plot", false);
+  engine.Frames(1);  // the plot starts and makes its name tag
   row->ShowGroundTwinBtn(plot, nullptr);
   Engine::LogCapture log;
   row->OnClickGroundTwinInteractionBtn();
-  EXPECT_TRUE(plot->IsGroundSettingShown());
+  GroundSettingUI* settings = GroundSettingUI::Instance();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_TRUE(settings->gameObject()->activeSelf());
+  EXPECT_EQ(settings->TargetGround(), plot);
   EXPECT_FALSE(log.Contains(Engine::LogType::Error, "dwellprintui_horizon_canvas")) << "no flow yet";
-  plot->CloseGroundSettingUI();
+  // Closed without a name: the warning's confirmation closes the settings.
+  settings->OnClickCloseBtn();
+  ASSERT_TRUE(UI::PopupUI::Instance()->GetState());
+  UI::PopupUI::Instance()->_confirmBtn->onClick.Invoke();
+  EXPECT_FALSE(settings->gameObject()->activeSelf());
   // This fixture ships no home bundle: the flow's canvas is asked for, and its own tests start it.
   EXPECT_TRUE(log.Contains(Engine::LogType::Error, "dwellprintui_horizon_canvas"));
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/input/InputDriver.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/core/Objects.h"
 #include "engine/net/WebRequest.h"
 #include "plimora/avatar/AvatarDecorateEditUI.h"
@@ -131,6 +135,43 @@ TEST_F(LobbyDecorateModesTest, ControlsStayLockedWhileATransitionRunsAndAFailedO
   EXPECT_EQ(Finish(), 0);
   EXPECT_EQ(modes->DecorateMode(), Modes::Normal);
   EXPECT_NEAR(AvatarHalfX(), 0, 1e-3f);
+}
+
+TEST_F(LobbyDecorateModesTest, AOneFingerTapOnThePetStartsItsModeAndTwoFingersDoNot) {
+  ASSERT_NE(modes, nullptr);
+  Engine::GameObject* eye = Engine::GameObject::Create("MainCamera");
+  eye->SetTag("MainCamera");
+  eye->transform()->SetPosition({0, 1, -10});
+  auto* camera = eye->AddComponent<Engine::Camera>();
+  Engine::GameObject* dog = Engine::GameObject::Create("Dog");
+  dog->transform()->SetPosition({3, 0, 0});
+  dog->AddComponent<Engine::BoxCollider>()->SetSize({2, 2, 2});
+  dog->AddComponent<Pet>();
+  engine.Frames(2);
+  const Engine::Vector3 onDog = camera->WorldToScreenPoint({3, 0.5f, 0});
+  const Engine::Vector3 beside = camera->WorldToScreenPoint({-6, 4, 0});
+  Engine::PointerEventData tap;
+  struct Case {
+    const char* name;
+    Engine::Vector3 at;
+    int fingers;
+    Modes mode;
+  };
+  const Case cases[] = {{"beside the figures", beside, 1, Modes::Normal},
+                        {"two fingers on the pet", onDog, 2, Modes::Normal},
+                        {"one finger on the pet", onDog, 1, Modes::DecoratePet}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int finger = 0; finger < c.fingers; ++finger)
+      Engine::InputDriver::BeginTouch(finger, {c.at.x + 40.0f * static_cast<float>(finger), c.at.y});
+    engine.Frames(1);
+    tap.position = {c.at.x, c.at.y};
+    background->OnPointerClick(tap);
+    EXPECT_EQ(modes->DecorateMode(), c.mode);
+    for (int finger = 0; finger < c.fingers; ++finger) Engine::InputDriver::EndTouch(finger);
+    engine.Frames(1);
+  }
+  Finish();
 }
 
 }  // namespace

@@ -85,7 +85,10 @@ void LobbyPanelBlueprints::BuildLobbyUI(Engine::GameObject& root) {
   lobby->missionInteraction = mission;
   Engine::RectTransform* card = B::Child("MyInfoUI", root.transform(), {700, 220}, {-560, 380});
   B::Fill(*card->gameObject(), Engine::Color(1, 1, 1, 0.9f));
-  LobbyButton(lobby, "InviteButton", root.transform(), "초대", {-820, -440}, [](LobbyUI&) {}, {160, 90});
+  LobbyButton(lobby, "ProfileEditButton", card, "사진", {-250, 0}, [](LobbyUI& l) { l.OnProfileEditButtonClicked(); },
+              {160, 160});
+  LobbyButton(lobby, "NicknameButton", card, "닉네임", {100, 50}, [](LobbyUI& l) { l.OnNicknameButtonClicked(); },
+              {300, 80});
   LobbyButton(lobby, "EventButton", root.transform(), "이벤트", {-640, -440},
               [](LobbyUI& l) { l.OnEventButtonClicked(); }, {160, 90});
   LobbyButton(lobby, "DecorateButton", root.transform(), "꾸미기", {-460, -440},

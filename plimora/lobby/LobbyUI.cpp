@@ -11,6 +11,8 @@
 #include "plimora/companions/PetManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/SceneChangeManager.h"
+#include "plimora/core/Setting.h"
+#include "plimora/lobby/AccountManagerUI.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/lobby/LobbyDecorateModes.h"
 #include "plimora/lobby/MiboLobbyManager.h"
@@ -123,6 +125,26 @@ void LobbyUI::OnClickPetRegistrationButton() {
   panel->StartPetRegistration([opened](bool) {
     if (opened) opened->ClosePetRegistrationAndDecorateUI();
   });
+}
+
+namespace {
+
+AccountManagerUI* OpenAccountPage() {
+  Setting* settings = Setting::Instance();
+  if (!settings) return nullptr;
+  settings->ShowSetting();
+  settings->OnClickAccountManagerBtn();
+  return settings->GetAccountManagerUI();
+}
+
+}  // namespace
+
+void LobbyUI::OnProfileEditButtonClicked() {
+  if (AccountManagerUI* account = OpenAccountPage()) account->OnClickShowEditProfileImg();
+}
+
+void LobbyUI::OnNicknameButtonClicked() {
+  if (AccountManagerUI* account = OpenAccountPage()) account->OnClickChangeNameButton();
 }
 
 // ---- The start area ----

@@ -66,6 +66,9 @@ class LobbyUI : public UI::PlimoraUIPanelBase {
   void OnEventButtonClicked();
   void OnDecorateButtonClicked();
   void OnClickPetRegistrationButton();
+  // Both open the settings on the account page, there the picture or the nickname editor.
+  void OnProfileEditButtonClicked();
+  void OnNicknameButtonClicked();
 
   // The start area.
   void UpdateStartButton();

@@ -14,6 +14,9 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/core/SceneChangeManager.h"
+#include "plimora/core/Setting.h"
+#include "plimora/lobby/AccountManagerUI.h"
+#include "plimora/lobby/ProfileSelectUI.h"
 #include "plimora/games/MissionUIDataManager.h"
 #include "plimora/lobby/AttendanceCheckUI.h"
 #include "plimora/lobby/LobbyPanelBlueprints.h"
@@ -330,6 +333,19 @@ TEST_F(LobbyUITest, TheTutorialIsStartedWithoutStoringAndTheInfoCardTakesTheLobb
   const Network::ResSignIn& record = *User().signInInfo();
   EXPECT_EQ(lobby->InfoModel().friendCount, record.friendInfo.friendCount);
   EXPECT_EQ(lobby->InfoModel().totalVisit, record.townInfo.totalVisitCount);
+}
+
+TEST_F(LobbyUITest, TheProfileButtonOpensThePictureEditorOnTheAccountPage) {
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(Click("LobbyUI/MyInfoUI/ProfileEditButton"));
+  engine.Frames(1);
+  ASSERT_NE(Setting::GetInstance(), nullptr);
+  AccountManagerUI* account = Setting::GetInstance()->GetAccountManagerUI();
+  ASSERT_NE(account, nullptr);
+  EXPECT_TRUE(account->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(account->_profileSelectUI);
+  EXPECT_TRUE(account->_profileSelectUI->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
 }
 
 }  // namespace

@@ -61,23 +61,22 @@ UI::BottomItemSelecter* BuildPlaceSelecter(Engine::Transform* parent) {
   return selecter;
 }
 
+// Bottom right: the start button (loading until the download ends), the place button and lines.
 void BuildStartArea(LobbyUI* lobby, Engine::Transform* root) {
-  Engine::RectTransform* area = B::Child("StartArea", root, {960, 400}, {560, -380});
-  lobby->_loadingButton = LobbyButton(lobby, "LoadingButton", area, "다운로드 중...", {0, 40}, [](LobbyUI&) {});
-  lobby->_tutorialButton =
-      LobbyButton(lobby, "TutorialButton", area, "튜토리얼", {0, 40}, [](LobbyUI& l) { l.OnContentStartButtonClicked(); });
-  lobby->_playButton =
-      LobbyButton(lobby, "PlayButton", area, "시작", {0, 40}, [](LobbyUI& l) { l.OnContentStartButtonClicked(); });
-  lobby->_selectPlaceButton = LobbyButton(lobby, "SelectPlaceButton", area, "장소 선택", {260, 40},
+  const auto start = [](LobbyUI& l) { l.OnContentStartButtonClicked(); };
+  lobby->_loadingButton = LobbyButton(lobby, "LoadingButton", root, "다운로드 중...", {600, -340}, [](LobbyUI&) {});
+  lobby->_tutorialButton = LobbyButton(lobby, "TutorialButton", root, "튜토리얼", {600, -340}, start);
+  lobby->_playButton = LobbyButton(lobby, "PlayButton", root, "시작하기", {600, -340}, start);
+  lobby->_selectPlaceButton = LobbyButton(lobby, "SelectPlaceButton", root, "장소 선택", {860, -340},
                                           [](LobbyUI& l) { l.OnSelectPlaceButtonClicked(); }, {200, 90});
-  lobby->_selectPlaceGuideText = LobbyUIBuild::Label("SelectPlaceGuideText", area, "", {0, -40}, {600, 60}, 30);
-  lobby->_remainAssetDownTime = LobbyUIBuild::Label("RemainAssetDownTime", area, "", {0, -100}, {800, 60}, 26);
+  lobby->_selectPlaceGuideText = LobbyUIBuild::Label("SelectPlaceGuideText", root, "", {600, -420}, {600, 60}, 30);
+  lobby->_remainAssetDownTime = LobbyUIBuild::Label("RemainAssetDownTime", root, "", {600, -480}, {800, 60}, 26);
   lobby->_playPlaceSelecter = BuildPlaceSelecter(root);
 }
 
 }  // namespace
 
-void LobbyPanelBlueprints::BuildLobbyUI(Engine::GameObject& root) {
+void LobbyUI::BuildInto(Engine::GameObject& root) {
   B::Stretch(root);
   auto* mission = root.AddComponent<MissionInteraction>();
   mission->challengeCode = kSignUpMissionSeqNo;

@@ -1,5 +1,5 @@
-// LobbyPanelBlueprints: the templates of the lobby after sign-in: the lobby panel "LobbyUI" (joined
-// to the downloaded UI data with the other panels), the background canvas with the avatar stage,
+// LobbyPanelBlueprints: the templates of the lobby after sign-in: the lobby panel (LobbyUI::BuildInto,
+// which the lobby scene builds onto its panel canvas), the background canvas with the avatar stage,
 // the pet anchors and the decorate modes, and the built-in attendance card
 // "_Local/Blueprints/UI/AttendanceCheck". Main thread only.
 //
@@ -18,7 +18,6 @@ class LobbyPanelBlueprints {
   static constexpr const char* kLobbyBackground = "_Local/Blueprints/UI/LobbyBackground";
 
   static void Register();
-  static void BuildLobbyUI(Engine::GameObject& root);
   // A canvas of its own behind the panels: the two halves, the stage, the anchors, the drag rotator
   // and the decorate modes on the root.
   static void BuildLobbyBackground(Engine::GameObject& root);

@@ -87,6 +87,9 @@ class LobbyUI : public UI::PlimoraUIPanelBase {
   // "플레이 위치:{0}" with the place's name; empty for no place.
   static std::string PlaceGuideLine(PlayPlaceMode mode);
 
+  // The shipped template: the info card's buttons, the entries and the start area.
+  static void BuildInto(Engine::GameObject& root);
+
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -123,7 +123,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
   LobbyUI* MakeLobby() {
     Engine::GameObject* made = Engine::GameObject::Create("LobbyUI", canvas->transform());
     made->SetActive(false);
-    LobbyPanelBlueprints::BuildLobbyUI(*made);
+    LobbyUI::BuildInto(*made);
     made->SetActive(true);
     engine.Frames(1);
     return made->GetComponent<LobbyUI>();

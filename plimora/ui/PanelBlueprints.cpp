@@ -15,7 +15,6 @@
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
-#include "plimora/lobby/LobbyPanelBlueprints.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/AlertButtonHandler.h"
@@ -81,7 +80,6 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"MyClassMissionInfoUI", &BuildTitledPanel<MyClassMissionInfoUI>},
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
       {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
-      {"LobbyUI", &LobbyPanelBlueprints::BuildLobbyUI},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
   };
   return panels;

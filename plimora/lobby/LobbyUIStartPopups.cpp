@@ -1,7 +1,10 @@
 // The lobby panel's chain of start popups, each awaited before the next: terms, the sign-up mission
-// talk, the first greeting, the notices, the attendance card, then the lobby's space usage report.
+// talk, the first greeting, the notices, the attendance card, the invite link's befriend question
+// once the member lists are in, then the lobby's space usage report.
 #include <algorithm>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -9,18 +12,21 @@
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/async/TaskErrors.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Wait.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/backend/LobbyRecords.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/games/MissionUIDataManager.h"
 #include "plimora/games/UserPoint.h"
 #include "plimora/lobby/AttendanceCheckUI.h"
 #include "plimora/lobby/LobbyUI.h"
+#include "plimora/social/MemberManager.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -36,6 +42,7 @@ using Network::PopupPostTypeCodes;
 using Board = Network::ResGetPopupPostListForAppStart::ResPostBoard;
 
 constexpr const char* kMascot = "Nimbi";
+constexpr double kMemberListWaitSeconds = 30;
 
 NoticeUI* NoticePanel(const char* name) {
   return dynamic_cast<NoticeUI*>(UI::PlimoraUIManager::Instance().PeekUI(name));
@@ -48,6 +55,16 @@ Engine::Task<> ShowNotice(Engine::Ref<NoticeUI> panel, PopupPostTypeCodes type, 
   if (!panel->IsShow()) co_return;
   Engine::Task<> closed = panel->Show(board, false);
   co_await closed;
+}
+
+// The member service sets its flags when its lists arrive or fail; a list that never does is not
+// waited for past the bound.
+Engine::Task<> WaitForMembers(std::function<bool()> loaded, const char* what) {
+  const double until = Engine::Time::realtimeSinceStartupAsDouble() + kMemberListWaitSeconds;
+  auto arrived = Engine::WaitUntil(
+      [loaded, until] { return loaded() || Engine::Time::realtimeSinceStartupAsDouble() >= until; });
+  co_await arrived;
+  if (!loaded()) Engine::Debug::LogWarning(std::string("LobbyUI: the ") + what + " list did not arrive; going on");
 }
 
 int CountVisitedDays(const Network::ResGetDailyAccessMission& access) {
@@ -72,6 +89,14 @@ Engine::Task<> LobbyUI::RunStartPopups(Engine::Ref<LobbyUI> self) {
     co_await notices;
     Engine::Task<> attendance = ShowAttendance();
     co_await attendance;
+    Engine::Task<> guests =
+        WaitForMembers([] { return MemberManager::Instance()->IsInitializedGuestList(); }, "guest");
+    co_await guests;
+    Engine::Task<> invite = ShowInviteLinkUser();
+    co_await invite;
+    Engine::Task<> members =
+        WaitForMembers([] { return MemberManager::Instance()->IsInitializedMemberList(); }, "member");
+    co_await members;
     if (Network::NetworkManager* client = Network::NetworkManager::GetInstance())
       client->CreateUserSpaceUsage(kLobbySpaceCode);
   } catch (const Engine::OperationCanceledException&) {
@@ -139,6 +164,17 @@ Engine::Task<> LobbyUI::ShowAttendance() {
   if (UserPoint* coins = UserPoint::Instance()) coins->LoadUserPointData();
   Engine::Task<> done = closed.GetTask();
   co_await done;
+}
+
+Engine::Task<> LobbyUI::ShowInviteLinkUser() {
+  const std::int32_t inviter = CloudServicesManager::Instance()->GetLastInviteUserID();
+  if (inviter < 1) co_return;
+  if (inviter == MiboNetworkManager::Instance().GetUserData().userSeqNo()) {
+    Engine::Debug::LogError("LobbyUI: the invite link carries the user's own number");
+    co_return;
+  }
+  Engine::Task<> befriend = MemberManager::Instance()->ShowBeFriend(std::to_string(inviter));
+  co_await befriend;
 }
 
 void LobbyUI::OnEventButtonClicked() {

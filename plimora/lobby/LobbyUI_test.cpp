@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/platform/CloudDevice.h"
 #include "engine/core/WallClock.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
 #include "plimora/lobby/AccountManagerUI.h"
@@ -138,6 +141,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>())
       if (card->gameObject()->activeSelf() && card->attendanceUI->activeSelf())
         return "attendance:" + std::to_string(card->MarkedCount());
+    if (UI::PlimoraUICommonPopup* popup = LastPopup()) return "popup:" + ContentOf(popup);
     return {};
   }
   void Dismiss(const std::string& shown) {
@@ -152,6 +156,8 @@ class LobbyUITest : public Testing::LobbyScreenTest {
       }
     } else if (shown == "terms") {
       terms->CloseUI();
+    } else if (shown.rfind("popup:", 0) == 0) {
+      CloseAllPopups();
     } else if (shown.rfind("attendance:", 0) == 0) {
       for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>()) card->OnCloseButtonClicked();
     } else {
@@ -242,6 +248,33 @@ TEST_F(LobbyUITest, TheStartPopupsComeInTheirFixedOrderEachOnlyWhenItHasAReason)
   }
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey(NoticeUI::CloseDateKey(Network::PopupPostTypeCodes::Guids)))
       << "a date more than a day old is dropped";
+}
+
+TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNotTheUsersOwn) {
+  CloudServicesManager::Instance()->Initialize();
+  Answer("Account/GetUserInformation", Reply::Envelope(200, "OK", {{"userSeqNo", 77}, {"nickname", "초대자"}}));
+  const Network::ResSignIn signedIn = *User().signInInfo();
+  struct Case {
+    int inviter;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{77, {"popup:초대자 님이 친구 초대 링크를 보냈어요.\n친구로 추가할까요?"}},
+                        {signedIn.userInfo.userSeqNo, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inviter);
+    // The link arrives while signed out, so it waits for the lobby.
+    User().ClearSignInV2Info();
+    Engine::CloudDevice::OpenLink("https://plimora.app/invite?userId=" + std::to_string(c.inviter));
+    engine.Frames(1);
+    User().SetSignInV2Info(signedIn);
+    Engine::LogCapture log;
+    LobbyUI* lobby = MakeLobby();
+    EXPECT_EQ(RunStartPopups(lobby), c.shown);
+    ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+    EXPECT_EQ(log.Contains(Engine::LogType::Error, "own number"), c.shown.empty());
+    EXPECT_EQ(CloudServicesManager::Instance()->GetLastInviteUserID(), -1) << "the lobby takes the number once";
+    Engine::DestroyImmediate(lobby->gameObject());
+  }
 }
 
 TEST(LobbyUIStartPlaceTest, TheStoredStartSpaceAndTheTutorialFlagChooseThePlace) {

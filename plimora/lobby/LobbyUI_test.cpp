@@ -15,6 +15,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/companions/PetManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
@@ -275,6 +276,40 @@ TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNo
     EXPECT_EQ(CloudServicesManager::Instance()->GetLastInviteUserID(), -1) << "the lobby takes the number once";
     Engine::DestroyImmediate(lobby->gameObject());
   }
+}
+
+TEST_F(LobbyUITest, TheEventButtonShowsTheEventBoardWithoutItsToggleOrSaysThereIsNone) {
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+  Boards(3, 3, 0);
+  ASSERT_TRUE(Click("LobbyUI/EventButton"));
+  ASSERT_TRUE(TickUntil([] { return !PopupTexts().empty(); }));
+  EXPECT_EQ(PopupTexts(), std::vector<std::string>{LobbyUI::kNoEventText});
+  EXPECT_FALSE(events->gameObject()->activeSelf());
+  EXPECT_EQ(backend.LastRequest("Board/GetPopupPostListForAppStart")->Field("popupTypeCode"), "6104");
+  CloseAllPopups();
+
+  Boards(0, 0, 2);
+  ASSERT_TRUE(Click("LobbyUI/EventButton"));
+  ASSERT_TRUE(TickUntil([&] { return events->gameObject()->activeSelf(); }));
+  EXPECT_TRUE(events->IsHiddenToggle());
+  ASSERT_TRUE(events->ShownBoard().has_value());
+  EXPECT_EQ(events->ShownBoard()->totalPostCount, 2);
+  EXPECT_TRUE(PopupTexts().empty());
+  events->Close(true);
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(NoticeUI::CloseDateKey(Network::PopupPostTypeCodes::Events)))
+      << "without its toggle the board cannot be put away";
+}
+
+TEST_F(LobbyUITest, ThePetRegistrationEntryShowsOnlyWhileNoPetIsRegistered) {
+  PetManager::Instance()->isRegistered = false;
+  LobbyUI* lobby = MakeLobby();
+  engine.Frames(1);
+  EXPECT_TRUE(lobby->_petRegistrationUI->activeSelf());
+  PetManager::Instance()->isRegistered = true;
+  engine.Frames(1);
+  EXPECT_FALSE(lobby->_petRegistrationUI->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
 }
 
 TEST(LobbyUIStartPlaceTest, TheStoredStartSpaceAndTheTutorialFlagChooseThePlace) {

@@ -52,7 +52,6 @@ Engine::Task<> Pet::ChangeForDecorate(Engine::Ref<Pet> self, bool appear, bool a
   const char* state = appear ? "Pet_Change_Back" : "Pet_Change";
   if (auto* animator = self->GetComponentInChildren<Engine::Animator>())
     animator->Play(state, -1, animated ? 0.0f : 1.0f);
-  self->_lastAnimatorState = state;
   if (animated) {
     co_await Engine::WaitForSeconds(kChangeAnimationSeconds);
   } else {

@@ -40,6 +40,14 @@ void CopyLobbyInfo(const Network::ResGetLobbyInfo& lobby, ResSignIn& record) {
   record.miboFeedInfo = lobby.miboFeedInfo;
 }
 
+AccountManagerUI* OpenAccountPage() {
+  Setting* settings = Setting::Instance();
+  if (!settings) return nullptr;
+  settings->ShowSetting();
+  settings->OnClickAccountManagerBtn();
+  return settings->GetAccountManagerUI();
+}
+
 }  // namespace
 
 LobbyUI::LobbyUI(const LobbyUI& other)
@@ -126,18 +134,6 @@ void LobbyUI::OnClickPetRegistrationButton() {
     if (opened) opened->ClosePetRegistrationAndDecorateUI();
   });
 }
-
-namespace {
-
-AccountManagerUI* OpenAccountPage() {
-  Setting* settings = Setting::Instance();
-  if (!settings) return nullptr;
-  settings->ShowSetting();
-  settings->OnClickAccountManagerBtn();
-  return settings->GetAccountManagerUI();
-}
-
-}  // namespace
 
 void LobbyUI::OnProfileEditButtonClicked() {
   if (AccountManagerUI* account = OpenAccountPage()) account->OnClickShowEditProfileImg();

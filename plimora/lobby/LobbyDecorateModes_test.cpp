@@ -137,6 +137,22 @@ TEST_F(LobbyDecorateModesTest, ControlsStayLockedWhileATransitionRunsAndAFailedO
   EXPECT_NEAR(AvatarHalfX(), 0, 1e-3f);
 }
 
+TEST_F(LobbyDecorateModesTest, AUserWithoutAPetStillDecoratesAndComesBack) {
+  ASSERT_NE(modes, nullptr);
+  Engine::DestroyImmediate(pet->gameObject());
+  Engine::LogCapture log;
+  for (auto enter : {&LobbyDecorateModes::OnClickDecorateAvatar, &LobbyDecorateModes::OnClickDecoratePet,
+                     &LobbyDecorateModes::OnDecoratePanelUIClose}) {
+    (modes->*enter)();
+    Finish();
+    EXPECT_FALSE(modes->IsMoveToDecorateAnimating());
+  }
+  EXPECT_EQ(modes->DecorateMode(), Modes::Normal);
+  EXPECT_NEAR(AvatarHalfX(), 0, 1e-3f);
+  EXPECT_TRUE(decorate->gameObject()->activeSelf()) << "the decorate panel opened on the way";
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "decorate transition"));
+}
+
 TEST_F(LobbyDecorateModesTest, AOneFingerTapOnThePetStartsItsModeAndTwoFingersDoNot) {
   ASSERT_NE(modes, nullptr);
   Engine::GameObject* eye = Engine::GameObject::Create("MainCamera");

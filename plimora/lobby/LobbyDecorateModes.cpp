@@ -43,21 +43,21 @@ void LobbyDecorateModes::OnDestroy() {
 
 void LobbyDecorateModes::OnClickDecorateAvatar() {
   if (_decorateMode == Modes::DecorateAvatar) return;
-  Start(Modes::DecorateAvatar, &ToAvatar);
+  BeginTransition(Modes::DecorateAvatar, &ToAvatar);
 }
 
 void LobbyDecorateModes::OnClickDecoratePet() {
   if (_decorateMode == Modes::DecoratePet) return;
-  Start(Modes::DecoratePet, &ToPet);
+  BeginTransition(Modes::DecoratePet, &ToPet);
 }
 
 void LobbyDecorateModes::OnDecoratePanelUIClose() {
   if (_decorateMode == Modes::Normal) return;
-  Start(Modes::Normal, &ToNormal);
+  BeginTransition(Modes::Normal, &ToNormal);
 }
 
 // The mode changes before anything is awaited, so a second request for it is ignored meanwhile.
-void LobbyDecorateModes::Start(DecorateModes mode, Transition transition) {
+void LobbyDecorateModes::BeginTransition(DecorateModes mode, Transition transition) {
   const DecorateModes previous = _decorateMode;
   _decorateMode = mode;
   SetMoveToDecorateAnimating(true);

@@ -49,7 +49,7 @@ class LobbyDecorateModes : public Engine::Behaviour {
   void InitAvatarAndPetDecorateEditUIPanel(AvatarAndPetDecorateEditUIPanel::ToggleTypes toggleType);
   void ClearAvatarAndPetDecorateEditUIPanel();
 
-  // The running transition, for whoever must wait for it; completed when none runs.
+  // The transition started last, for whoever must wait for it; empty before the first.
   const Engine::Task<>& RunningTransition() const { return _transition; }
 
   void Awake() override;
@@ -58,7 +58,7 @@ class LobbyDecorateModes : public Engine::Behaviour {
  private:
   using Transition = Engine::Task<> (*)(Engine::Ref<LobbyDecorateModes>, DecorateModes previous);
 
-  void Start(DecorateModes mode, Transition transition);
+  void BeginTransition(DecorateModes mode, Transition transition);
   static Engine::Task<> Guarded(Engine::Ref<LobbyDecorateModes> self, Engine::Task<> transition);
   static Engine::Task<> ToAvatar(Engine::Ref<LobbyDecorateModes> self, DecorateModes previous);
   static Engine::Task<> ToPet(Engine::Ref<LobbyDecorateModes> self, DecorateModes previous);

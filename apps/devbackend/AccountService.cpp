@@ -209,6 +209,17 @@ Reply AccountService::SetNickname(const RecordedRequest& request) {
   return Success();
 }
 
+Reply AccountService::SetUserStartSpace(const RecordedRequest& request) {
+  const std::string code = FieldOr(request, "userStartSpaceCode");
+  if (code != "9501" && code != "9502") return Refused(settings_.codes.invalidRequest, "unknown userStartSpaceCode");
+  std::lock_guard lock(mutex_);
+  User* user = BearerLocked(request);
+  if (!user) return InvalidToken();
+  user->signIn["userInfo"]["userStartSpaceCode"] = code;
+  user->signIn["userInfo"]["userStartSpaceCodeName"] = code == "9501" ? "MiboTown" : "DownTown";
+  return Success();
+}
+
 std::optional<Json> AccountService::PublicInformation(int userSeqNo) const {
   std::lock_guard lock(mutex_);
   auto it = users_.find(userSeqNo);

@@ -36,6 +36,9 @@ public:
   // The bearer's own account: the password, when the current one matches, and the nickname.
   Reply UpdatePassword(const RecordedRequest& request);
   Reply SetNickname(const RecordedRequest& request);
+  // Keeps "9501" (own town) or "9502" (downtown) as the user's start space, which the next sign-in
+  // and lobby info answer with.
+  Reply SetUserStartSpace(const RecordedRequest& request);
   // What anyone may see of a user ("Account/GetUserInformation"); none for an unknown number.
   std::optional<Json> PublicInformation(int userSeqNo) const;
   std::vector<int> UserSeqNos() const;

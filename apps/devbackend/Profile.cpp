@@ -92,6 +92,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });
   Route(backend, "Account/SetNickname", [self](const RecordedRequest& r) { return self->accounts_->SetNickname(r); });
+  Route(backend, "Account/SetUserStartSpace",
+        [self](const RecordedRequest& r) { return self->accounts_->SetUserStartSpace(r); });
   Route(backend, "Account/GetUserInformation",
         [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
   Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });

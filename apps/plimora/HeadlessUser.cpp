@@ -12,6 +12,8 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/core/NativeUtility.h"
 #include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/LobbyUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/ui/PlimoraUIConfirmPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -25,6 +27,8 @@ bool Settled(const Engine::Button* button) {
   Engine::GameObject* hit = Engine::UIDriver::HitAt(Engine::UIDriver::ScreenCenter(button->gameObject()));
   return hit && (hit == button->gameObject() || hit->transform()->IsChildOf(button->transform()));
 }
+
+constexpr const char* kGuideDialogBox = "NpcDialog(Clone)/Box";
 
 std::string Setting(const char* name, const char* fallback) {
   const char* value = std::getenv(name);
@@ -61,7 +65,13 @@ bool HeadlessUser::StepLobby() {
     return true;
   }
   if (SignIn()) return true;
+  // The guide's greeting is read line by line, as a new user taps through it.
+  if (TapWhenShown(kGuideDialogBox)) return true;
   if (tour_ || started_) return false;
+  // The start popups come up one after another over the panel: the start waits for the last.
+  const MiboLobbyManager* manager = MiboLobbyManager::GetInstance();
+  const LobbyUI* panel = manager ? manager->LobbyUI() : nullptr;
+  if (!panel || !panel->StartPopups().IsCompleted()) return false;
   const std::string play = std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton";
   Engine::GameObject* button = Engine::UIDriver::Find(play);
   auto* start = button ? button->GetComponent<Engine::Button>() : nullptr;

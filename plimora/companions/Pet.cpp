@@ -1,6 +1,8 @@
 #include "plimora/companions/Pet.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/Wait.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
@@ -54,6 +56,29 @@ void Pet::Jump() {
 void Pet::OnCollisionEnter(const Engine::Collision& collision) {
   for (const Engine::ContactPoint& contact : collision.contacts())
     if (contact.normal.y > 0.5f) _isJumping = false;
+}
+
+Engine::Task<> Pet::AppearAnimationForDecorate(bool animated) {
+  return ChangeForDecorate(Engine::Ref<Pet>(this), true, animated);
+}
+
+Engine::Task<> Pet::DisappearAnimationForDecorate(bool animated) {
+  return ChangeForDecorate(Engine::Ref<Pet>(this), false, animated);
+}
+
+Engine::Task<> Pet::ChangeForDecorate(Engine::Ref<Pet> self, bool appear, bool animated) {
+  if (!self || self->petAppeared == appear) co_return;
+  self->petAppeared = appear;
+  self->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  const char* state = appear ? "Pet_Change_Back" : "Pet_Change";
+  if (auto* animator = self->GetComponentInChildren<Engine::Animator>())
+    animator->Play(state, -1, animated ? 0.0f : 1.0f);
+  if (animated) {
+    co_await Engine::WaitForSeconds(kChangeAnimationSeconds);
+  } else {
+    co_await Engine::NextFrame();
+  }
+  if (self) self->PlayIdleAni();
 }
 
 }  // namespace Plimora

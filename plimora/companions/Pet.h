@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -51,6 +52,13 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler {
   void Jump();
   bool IsJumping() const { return _isJumping; }
   void OnCollisionEnter(const Engine::Collision& collision) override;
+
+  // The lobby's decorate views hide and show the pet with its change animation (900 ms), or at once
+  // without it (one frame); each does nothing when the pet already is in that state.
+  static constexpr double kChangeAnimationSeconds = 0.9;
+  bool petAppeared = true;
+  Engine::Task<> AppearAnimationForDecorate(bool animated);
+  Engine::Task<> DisappearAnimationForDecorate(bool animated);
   // The animator state set last and the animations played, as the pet's own record of them.
   const std::string& LastAnimatorState() const { return _lastAnimatorState; }
   int HugsPlayed() const { return _hugsPlayed; }
@@ -61,6 +69,8 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler {
   Engine::Event<> OnFinishHideEvent;
 
  private:
+  static Engine::Task<> ChangeForDecorate(Engine::Ref<Pet> self, bool appear, bool animated);
+
   bool _isFollowing = true;
   bool _isJumping = false;
   PetData _info;

@@ -1,6 +1,7 @@
 #include "plimora/lobby/LobbyBlueprints.h"
 
 #include "plimora/lobby/AccountModifyUI.h"
+#include "plimora/lobby/LobbyPanelBlueprints.h"
 #include "plimora/lobby/ProfileDataGroup.h"
 #include "plimora/lobby/ProfileElement.h"
 #include "plimora/lobby/SignUpUI.h"
@@ -11,6 +12,7 @@
 namespace Plimora {
 
 void LobbyBlueprints::Register() {
+  LobbyPanelBlueprints::Register();
   ProfileDataGroup::Register();
   // Cells first: the screens' templates take them when they are built.
   UserSearchResultCell::RegisterTemplate();

@@ -17,6 +17,7 @@
 #include "plimora/core/SoundManager.h"
 #include "plimora/core/Utility.h"
 #include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/LobbyDecorateModes.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/SignUI.h"
 #include "plimora/session/ChatManager.h"
@@ -138,6 +139,14 @@ Engine::Task<> MiboLobbyManager::RefreashPreveiwPet() {
     _previewPetController->PetRoot = _previewPetRoot;
   }
   co_await _previewPetController->CreatePreviewPet();
+}
+
+void MiboLobbyManager::OnClickDecorateAvatar() {
+  if (LobbyDecorateModes* modes = LobbyDecorateModes::GetInstance()) {
+    modes->OnClickDecorateAvatar();
+    return;
+  }
+  UI::PlimoraUIManager::Instance().RequestGetUI<AvatarAndPetDecorateEditUIPanel>(true);
 }
 
 }  // namespace Plimora

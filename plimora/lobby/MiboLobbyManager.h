@@ -52,8 +52,8 @@ class MiboLobbyManager : public Engine::Behaviour {
   // The resource-bundle download that runs beside the sign-in has finished.
   bool IsDownloadCompleted() const { return _isDownloadCompleted; }
   void OnDownloadCompleted() { _isDownloadCompleted = true; }
-  // The lobby decorates on its own preview; until it has one, the shared panel opens.
-  void OnClickDecorateAvatar() { UI::PlimoraUIManager::Instance().RequestGetUI<AvatarAndPetDecorateEditUIPanel>(true); }
+  // The lobby decorates on its own stage; without one (no background), the shared panel opens.
+  void OnClickDecorateAvatar();
 
   // Views, computed on each call; null when the part is missing.
   Plimora::AssetDownloadUI* AssetDownloadUI() const;

@@ -87,7 +87,7 @@ TEST_F(MiboLobbyManagerTest, AStoredSignInPassesTheSignStepAndTheStartWaitsForTh
   ASSERT_TRUE(TickUntil([&] { return Question() != nullptr; }));
   engine.Frames(30);
   auto* play = Find("LobbyUI/PlayButton")->GetComponent<Engine::Button>();
-  EXPECT_FALSE(play->interactable());
+  EXPECT_FALSE(play->gameObject()->activeInHierarchy()) << "the loading button stands in its place";
   EXPECT_FALSE(lobby->IsDownloadCompleted());
   lobby->LobbyUI()->OnContentStartButtonClicked();
   engine.Frames(2);
@@ -96,7 +96,7 @@ TEST_F(MiboLobbyManagerTest, AStoredSignInPassesTheSignStepAndTheStartWaitsForTh
 
   ASSERT_TRUE(Engine::UIDriver::Click(Question()->ConfirmButton()->gameObject()));
   ASSERT_TRUE(TickUntil([&] { return lobby->IsDownloadCompleted(); }));
-  engine.Frames(1);
+  ASSERT_TRUE(TickUntil([&] { return play->gameObject()->activeInHierarchy(); })) << "shown once the bundles are in";
   EXPECT_TRUE(play->interactable());
 }
 

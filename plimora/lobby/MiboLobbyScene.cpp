@@ -1,10 +1,15 @@
 #include "plimora/lobby/MiboLobbyScene.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/ChangeServerUIShower.h"
+#include "plimora/lobby/LobbyBackground.h"
+#include "plimora/lobby/LobbyPanelBlueprints.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/RepermissionPanelUI.h"
@@ -35,12 +40,16 @@ Engine::GameObject* SignBackground() {
   return root;
 }
 
-Engine::GameObject* LobbyBackground() {
-  Engine::GameObject* root = MakeCanvas("LobbyBackgroundCanvas", kBackgroundSortingOrder);
-  UI::UIBuild::Fill(*UI::UIBuild::StretchChild("Background", root->transform())->gameObject(),
-                    Engine::Color(0.98f, 0.93f, 0.8f, 1));
-  root->SetActive(false);
-  return root;
+// The template's own canvas, hidden until the lobby panel shows; a missing template leaves the lobby
+// without its stage (logged), never without its panels.
+LobbyBackground* MakeLobbyBackground() {
+  LobbyBackground* background = LobbyPanelBlueprints::MakeLobbyBackground();
+  if (!background) {
+    Engine::Debug::LogError(std::string("[MiboLobbyScene] no template ") + LobbyPanelBlueprints::kLobbyBackground);
+    return nullptr;
+  }
+  background->gameObject()->SetActive(false);
+  return background;
 }
 
 template <class Build>
@@ -56,7 +65,7 @@ void MiboLobbyScene::Register() { Engine::SceneManager::Register(kSceneName, &Bu
 
 void MiboLobbyScene::BuildScene(Engine::Scene) {
   Engine::GameObject* signBackground = SignBackground();
-  Engine::GameObject* lobbyBackground = LobbyBackground();
+  LobbyBackground* lobbyBackground = MakeLobbyBackground();
   // The panels wake inactive; the canvas's manager finds them and the lobby manager opens them.
   Engine::GameObject* canvas = MakeCanvas(kPanelCanvas, 0);
   canvas->SetActive(false);
@@ -71,9 +80,11 @@ void MiboLobbyScene::BuildScene(Engine::Scene) {
   controller->SetActive(false);
   auto* lobby = controller->AddComponent<MiboLobbyManager>();
   lobby->_signBackgroundCanvas = signBackground;
-  lobby->_lobbyBackgroundCanvas = lobbyBackground;
-  lobby->_previewPetRoot = lobbyBackground->transform();
-  lobby->_previewDecoPetRoot = lobbyBackground->transform();
+  if (lobbyBackground) {
+    lobby->_lobbyBackgroundCanvas = lobbyBackground->gameObject();
+    lobby->_previewPetRoot = lobbyBackground->LobbyPetPreviewAnchor();
+    lobby->_previewDecoPetRoot = lobbyBackground->DecoratePetPreviewAnchor();
+  }
   controller->SetActive(true);
 }
 

@@ -127,7 +127,9 @@ void BuildArrow(Engine::GameObject& root) { Engine::GameObject::Create("Arrow", 
 
 // The mascot's lines; "00002" asks whether to skip the practice.
 const std::pair<const char*, std::vector<std::string>> kTalks[] = {
+    {"00001", {"가입을 축하해님비!", "가입 미션을 완료했어. 보상을 확인해봐님비."}},
     {"00015", {"안녕! 나는 가이드요정 님비야.", "Wendle에 온 걸 환영해님비!"}},
+    {"00016", {"반가워! 나는 가이드요정 님비야.", "로비에서 아바타와 펫을 꾸미고 출발해봐님비!"}},
     {"00002", {"움직이는 법을 연습해볼까님비? [확인]을 누르면 연습을 건너뛰어요."}},
     {"00003", {"잘했어님비! 이번엔 점프해볼까?"}},
     {"00004", {"최고야님비! 이제 우리집을 만들러 가자."}},

@@ -50,6 +50,12 @@ class MemberManager : public ISingleton<MemberManager> {
   // Marks the member list as loaded (a user without a family has nothing more to load).
   void OnInitializedMemberList() { _isInitializedMemberList = true; }
   bool IsInitializedMemberList() const { return _isInitializedMemberList; }
+  // The guest list is not fetched yet (the guest screens come with the social features' own work),
+  // so there is none to wait for.
+  bool IsInitializedGuestList() const { return true; }
+  // For an invite link's user (number as text): no friend list is held yet, so the befriend flow
+  // starts with its question, which leaves out the user's own number and unknown users.
+  Engine::Task<> ShowBeFriend(std::string userSeqNo);
   // The family in the server's order, the signed-in user included, and the user's own entry.
   const std::vector<MemberData>& MemberList() const { return _memberList; }
   const std::optional<MemberData>& MyMemberData() const { return _myMemberData; }

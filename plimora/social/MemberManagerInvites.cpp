@@ -1,6 +1,11 @@
-// The popups of the family and town invitations that arrive as push messages, and their answers.
+// The popups of the family and town invitations that arrive as push messages, their answers, and
+// the befriend question of an invite link.
+#include <charconv>
+#include <cstdint>
+#include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/TextFormat.h"
@@ -26,6 +31,17 @@ UI::PlimoraUICommonPopup* AnswerPopup(const std::string& content, const std::str
 void ReloadFamily() { Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {}); }
 
 }  // namespace
+
+Engine::Task<> MemberManager::ShowBeFriend(std::string userSeqNo) {
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(userSeqNo.data(), userSeqNo.data() + userSeqNo.size(), number);
+  if (error != std::errc() || end != userSeqNo.data() + userSeqNo.size()) {
+    Engine::Debug::LogWarning("[ShowBeFriend] not a user number: " + userSeqNo);
+    co_return;
+  }
+  Engine::Task<> asked = CloudServicesManager::Instance()->ConfirmBeFriend(number);
+  co_await asked;
+}
 
 Engine::Task<> MemberManager::ShowFamilyInvitePopUp(std::string fromUserseqNo, std::string inviteOwnerName,
                                                     std::string familySeqNo) {

@@ -79,6 +79,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
       {"MyClassMissionInfoUI", &BuildTitledPanel<MyClassMissionInfoUI>},
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
+      {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
   };
   return panels;

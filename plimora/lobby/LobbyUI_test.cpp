@@ -1,0 +1,423 @@
+#include "plimora/lobby/LobbyUI.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/platform/CloudDevice.h"
+#include "engine/core/WallClock.h"
+#include "engine/net/WebRequest.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/ui/UIDriver.h"
+#include "plimora/companions/NPCDialogUI.h"
+#include "plimora/companions/PetManager.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/SceneChangeManager.h"
+#include "plimora/core/Setting.h"
+#include "plimora/lobby/AccountManagerUI.h"
+#include "plimora/lobby/ProfileSelectUI.h"
+#include "plimora/games/MissionUIDataManager.h"
+#include "plimora/lobby/AttendanceCheckUI.h"
+#include "plimora/lobby/LobbyPanelBlueprints.h"
+#include "plimora/lobby/LobbyScreenTesting.h"
+#include "plimora/lobby/MiboLobbyManager.h"
+#include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/lobby/TutorialManager.h"
+#include "plimora/social/NoticeUI.h"
+#include "plimora/ui/PlimoraUIPanelManagerBase.h"
+#include "plimora/ui/UITesting.h"
+
+namespace Plimora {
+namespace {
+
+using Mode = LobbyUI::PlayPlaceMode;
+using Network::Reply;
+using Json = nlohmann::ordered_json;
+
+// The signed-in lobby: the lobby panel made from its template on a canvas with the notice panels and
+// the terms panel beside it, the mascot's talks, and the dev backend behind every request.
+class LobbyUITest : public Testing::LobbyScreenTest {
+ protected:
+  static constexpr const char* kMissionTalk = "talk:mission";
+  static std::string TalkOf(const std::string& line) {
+    return line.rfind("가입", 0) == 0 ? kMissionTalk : "talk:greeting";
+  }
+
+  void SetUp() override {
+    LobbyScreenTest::SetUp();
+    LobbyPanelBlueprints::Register();
+    TutorialBlueprints::Register();
+    for (const char* scene : {"MiboTown"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
+    for (const char* path : {"Usage/CreateUserSpaceUsage", "Mission/SetUserMissionV3"})
+      Answer(path, Reply::Envelope(200, "ok"));
+    Quiet();
+    news = PanelUnder<NoticeUI>("NewsNoticeUI");
+    events = PanelUnder<NoticeUI>("EventNoticeUI");
+    // The terms panel's own template belongs to the sign screens; here any panel of its name serves.
+    terms = PanelUnder<UI::Testing::CountingPanel>("RepermissionPanelUI");
+    // Finds the panels above in place.
+    canvas->gameObject()->AddComponent<UI::PlimoraUIPanelManager>();
+    SignInAndFetch();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
+    LobbyScreenTest::TearDown();
+  }
+
+  template <class T>
+  T* PanelUnder(const char* name) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, canvas->transform());
+    go->AddComponent<Engine::RectTransform>();
+    go->SetActive(false);
+    return go->AddComponent<T>();
+  }
+
+  // The backend's reply on path from now on, until the next one (the server's threads read it).
+  void Answer(const std::string& path, Reply reply) {
+    std::lock_guard lock(replyMutex);
+    const bool installed = replies.count(path) > 0;
+    replies.insert_or_assign(path, std::move(reply));
+    if (installed) return;
+    backend.Handle(path, [this, path](const Dev::RecordedRequest&) {
+      std::lock_guard lock(replyMutex);
+      return replies.at(path);
+    });
+  }
+
+  // A returning user's day: every start popup has a reason to stay away.
+  void Quiet() {
+    Missions("7101");
+    Engine::PlayerPrefs::SetString(LobbyUI::kHelloKey, "Y");
+    Boards(0, 0, 0);
+    Attendance("N", 7);
+  }
+  void Missions(const char* signUpState) {
+    const Json signUp{{"missionSeqNo", 1}, {"missionTypeCode", "6702"}, {"userMissionStatusCode", signUpState}};
+    Answer("Mission/GetMissionByPageV2",
+           Reply::Envelope(200, "ok", {{"totalItemCount", 1}, {"missionList", Json::array({signUp})}}));
+  }
+  static Json Board(int seqNo, int posts) {
+    Json list = Json::array();
+    for (int i = 0; i < posts; ++i) list.push_back({{"postSeqNo", i + 1}, {"postTitleName", "notice"}});
+    return {{"boardSeqNo", seqNo}, {"totalPostCount", posts}, {"postList", list}};
+  }
+  void Boards(int newsPosts, int guidePosts, int eventPosts) {
+    Answer("Board/GetPopupPostListForAppStart",
+                   Reply::Envelope(200, "ok",
+                                   {{"result",
+                                     {{"newsInfo", Board(1, newsPosts)},
+                                      {"guidInfo", Board(2, guidePosts)},
+                                      {"eventInfo", Board(6, eventPosts)}}}}));
+  }
+  void Attendance(const char* updateYn, int visitedDays) {
+    Json access{{"UserSeqNo", "1001"}, {"updateYn", updateYn}};
+    for (int day = 1; day <= 7; ++day)
+      access["day" + std::to_string(day) + "AccessYn"] = day <= visitedDays ? "Y" : "N";
+    Answer("Mission/GetDailyAccessMission", Reply::Envelope(200, "ok", access));
+  }
+  static void CloseNoticeAgo(Network::PopupPostTypeCodes code, std::chrono::minutes ago) {
+    Engine::PlayerPrefs::SetString(NoticeUI::CloseDateKey(code), Engine::WallClock::LocalNow().Plus(-ago).ToString());
+  }
+
+  LobbyUI* MakeLobby() {
+    Engine::GameObject* made = Engine::GameObject::Create("LobbyUI", canvas->transform());
+    made->SetActive(false);
+    LobbyUI::BuildInto(*made);
+    made->SetActive(true);
+    engine.Frames(1);
+    return made->GetComponent<LobbyUI>();
+  }
+
+  // What is up in front of the lobby now, by kind; empty for nothing.
+  std::string Shown() const {
+    if (NPCDialogUI* talk = NPCDialogUI::Current()) return TalkOf(talk->_contentText->text());
+    if (terms->gameObject()->activeSelf()) return "terms";
+    for (NoticeUI* notice : {news, events})
+      if (notice->gameObject()->activeSelf()) return std::string(Network::MemberName(notice->popupTypeCode));
+    for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>())
+      if (card->gameObject()->activeSelf() && card->attendanceUI->activeSelf())
+        return "attendance:" + std::to_string(card->MarkedCount());
+    if (UI::PlimoraUICommonPopup* popup = LastPopup()) return "popup:" + ContentOf(popup);
+    return {};
+  }
+  void Dismiss(const std::string& shown) {
+    if (shown.rfind("talk:", 0) == 0) {
+      // Taps on while a line of this talk shows; the next talk may follow at once.
+      for (int taps = 0; taps < 10 && NPCDialogUI::Current(); ++taps) {
+        const std::string line = NPCDialogUI::Current()->_contentText->text();
+        if (TalkOf(line) != shown) break;
+        EXPECT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
+        engine.FramesUntil(
+            [&] { return !NPCDialogUI::Current() || NPCDialogUI::Current()->_contentText->text() != line; }, 100);
+      }
+    } else if (shown == "terms") {
+      terms->CloseUI();
+    } else if (shown.rfind("popup:", 0) == 0) {
+      CloseAllPopups();
+    } else if (shown.rfind("attendance:", 0) == 0) {
+      for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>()) card->OnCloseButtonClicked();
+    } else {
+      (news->gameObject()->activeSelf() ? news : events)->Close();
+    }
+  }
+  // Runs the lobby's start popups, closing each as the user would; what came up, in order.
+  std::vector<std::string> RunStartPopups(LobbyUI* lobby) {
+    std::vector<std::string> shown;
+    while (shown.size() < 10) {
+      EXPECT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted() || !Shown().empty(); }));
+      const std::string now = Shown();
+      if (now.empty()) break;
+      // Each line of a talk has its dialog box.
+      if (shown.empty() || shown.back() != now || now.rfind("talk:", 0) != 0) shown.push_back(now);
+      Dismiss(now);
+      EXPECT_TRUE(TickUntil([&] { return Shown() != now; })) << now << " stays up";
+    }
+    return shown;
+  }
+
+  std::mutex replyMutex;
+  std::map<std::string, Reply> replies;
+  NoticeUI* news = nullptr;
+  NoticeUI* events = nullptr;
+  UI::Testing::CountingPanel* terms = nullptr;
+};
+
+TEST_F(LobbyUITest, TheStartPopupsComeInTheirFixedOrderEachOnlyWhenItHasAReason) {
+  const std::string greeting = "talk:greeting";
+  const std::string mission = kMissionTalk;
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"a returning user", [] {}, {}},
+      {"everything new",
+       [&] {
+         Missions("7102");
+         Engine::PlayerPrefs::DeleteKey(LobbyUI::kHelloKey);
+         Boards(1, 2, 1);
+         Attendance("Y", 7);
+       },
+       {mission, greeting, "News", "Guids", "Events", "attendance:7"}},
+      {"notices put away for today, an old date dropped",
+       [&] {
+         Boards(1, 1, 1);
+         CloseNoticeAgo(Network::PopupPostTypeCodes::News, std::chrono::minutes(60));
+         CloseNoticeAgo(Network::PopupPostTypeCodes::Guids, std::chrono::minutes(25 * 60));
+         CloseNoticeAgo(Network::PopupPostTypeCodes::Events, std::chrono::minutes(23 * 60));
+       },
+       {"Guids"}},
+      {"an agreement missing, the card of day three",
+       [&] {
+         Network::ResSignIn record = *User().signInInfo();
+         record.userInfo.userMarketingYn = "";
+         User().SetSignInV2Info(record);
+         Attendance("Y", 3);
+       },
+       {"terms", "attendance:3"}},
+      {"the attendance day not new", [&] { Attendance("N", 7); }, {}},
+  };
+  const Network::ResSignIn signedIn = *User().signInInfo();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    User().SetSignInV2Info(signedIn);
+    Quiet();
+    for (auto code : {Network::PopupPostTypeCodes::News, Network::PopupPostTypeCodes::Guids,
+                      Network::PopupPostTypeCodes::Events})
+      Engine::PlayerPrefs::DeleteKey(NoticeUI::CloseDateKey(code));
+    MissionUIDataManager::CleanUpInstance();
+    backend.ClearRecorded();
+    c.arrange();
+    LobbyUI* lobby = MakeLobby();
+    EXPECT_EQ(RunStartPopups(lobby), c.shown);
+    ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString(LobbyUI::kHelloKey), "Y");
+    const bool missionTalked = std::find(c.shown.begin(), c.shown.end(), mission) != c.shown.end();
+    EXPECT_EQ(backend.Requests("Mission/SetUserMissionV3").size(), missionTalked ? 1u : 0u);
+    if (&c == &cases[0]) {
+      // Reported on entering the space; staying in it reports nothing more.
+      ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }));
+      EXPECT_EQ(backend.LastRequest("Usage/CreateUserSpaceUsage")->Field("spaceCode"), "2122");
+    }
+    Engine::DestroyImmediate(lobby->gameObject());
+  }
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(NoticeUI::CloseDateKey(Network::PopupPostTypeCodes::Guids)))
+      << "a date more than a day old is dropped";
+}
+
+TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNotTheUsersOwn) {
+  CloudServicesManager::Instance()->Initialize();
+  Answer("Account/GetUserInformation", Reply::Envelope(200, "OK", {{"userSeqNo", 77}, {"nickname", "초대자"}}));
+  const Network::ResSignIn signedIn = *User().signInInfo();
+  struct Case {
+    int inviter;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {{77, {"popup:초대자 님이 친구 초대 링크를 보냈어요.\n친구로 추가할까요?"}},
+                        {signedIn.userInfo.userSeqNo, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inviter);
+    // The link arrives while signed out, so it waits for the lobby.
+    User().ClearSignInV2Info();
+    Engine::CloudDevice::OpenLink("https://plimora.app/invite?userId=" + std::to_string(c.inviter));
+    engine.Frames(1);
+    User().SetSignInV2Info(signedIn);
+    Engine::LogCapture log;
+    LobbyUI* lobby = MakeLobby();
+    EXPECT_EQ(RunStartPopups(lobby), c.shown);
+    ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+    EXPECT_EQ(log.Contains(Engine::LogType::Error, "own number"), c.shown.empty());
+    EXPECT_EQ(CloudServicesManager::Instance()->GetLastInviteUserID(), -1) << "the lobby takes the number once";
+    Engine::DestroyImmediate(lobby->gameObject());
+  }
+}
+
+TEST_F(LobbyUITest, TheEventButtonShowsTheEventBoardWithoutItsToggleOrSaysThereIsNone) {
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+  Boards(3, 3, 0);
+  ASSERT_TRUE(Click("LobbyUI/EventButton"));
+  ASSERT_TRUE(TickUntil([] { return !PopupTexts().empty(); }));
+  EXPECT_EQ(PopupTexts(), std::vector<std::string>{LobbyUI::kNoEventText});
+  EXPECT_FALSE(events->gameObject()->activeSelf());
+  EXPECT_EQ(backend.LastRequest("Board/GetPopupPostListForAppStart")->Field("popupTypeCode"), "6104");
+  CloseAllPopups();
+
+  Boards(0, 0, 2);
+  ASSERT_TRUE(Click("LobbyUI/EventButton"));
+  ASSERT_TRUE(TickUntil([&] { return events->gameObject()->activeSelf(); }));
+  EXPECT_TRUE(events->IsHiddenToggle());
+  ASSERT_TRUE(events->ShownBoard().has_value());
+  EXPECT_EQ(events->ShownBoard()->totalPostCount, 2);
+  EXPECT_TRUE(PopupTexts().empty());
+  events->Close(true);
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey(NoticeUI::CloseDateKey(Network::PopupPostTypeCodes::Events)))
+      << "without its toggle the board cannot be put away";
+}
+
+TEST_F(LobbyUITest, ThePetRegistrationEntryShowsOnlyWhileNoPetIsRegistered) {
+  PetManager::Instance()->isRegistered = false;
+  LobbyUI* lobby = MakeLobby();
+  engine.Frames(1);
+  EXPECT_TRUE(lobby->_petRegistrationUI->activeSelf());
+  PetManager::Instance()->isRegistered = true;
+  engine.Frames(1);
+  EXPECT_FALSE(lobby->_petRegistrationUI->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+TEST(LobbyUIStartPlaceTest, TheStoredStartSpaceAndTheTutorialFlagChooseThePlace) {
+  struct Case {
+    Network::OptionalText code;
+    bool tutorialComplete;
+    Mode mode;
+    const char* line;
+  };
+  const Case cases[] = {
+      {std::nullopt, false, Mode::Tutorial, "플레이 위치:튜토리얼"},
+      {std::nullopt, true, Mode::MiboTown, "플레이 위치:MY 타운"},
+      {"", false, Mode::Tutorial, "플레이 위치:튜토리얼"},
+      {"9501", false, Mode::MiboTown, "플레이 위치:MY 타운"},
+      {"9502", false, Mode::DownTown, "플레이 위치:W 타운"},
+      {"9502", true, Mode::DownTown, "플레이 위치:W 타운"},
+      {"MiboTown", false, Mode::MiboTown, "플레이 위치:MY 타운"},
+      {"DownTown", true, Mode::DownTown, "플레이 위치:W 타운"},
+      {"downtown", false, Mode::Tutorial, "플레이 위치:튜토리얼"},
+      {"9503", true, Mode::MiboTown, "플레이 위치:MY 타운"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code.value_or("(none)") + (c.tutorialComplete ? " complete" : " not complete"));
+    const Mode mode = LobbyUI::StartPlaceOf(c.code, c.tutorialComplete);
+    EXPECT_EQ(mode, c.mode);
+    EXPECT_EQ(LobbyUI::PlaceGuideLine(mode), c.line);
+  }
+}
+
+TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStoresIt) {
+  // Only the holder of the download flag: switched off before its first frame, it runs no lobby road.
+  Engine::GameObject* managerObject = Engine::GameObject::Create("MiboLobbyManager");
+  MiboLobbyManager* manager = managerObject->AddComponent<MiboLobbyManager>();
+  managerObject->SetActive(false);
+  Network::ResSignIn record = *User().signInInfo();
+  record.userInfo.userTutorialCompleteYn = "N";
+  User().SetSignInV2Info(record);
+  LobbyUI* lobby = MakeLobby();
+  Engine::Task<> process = lobby->Process();
+  engine.Frames(5);
+  EXPECT_TRUE(lobby->_loadingButton->gameObject()->activeSelf());
+  EXPECT_FALSE(lobby->_playButton->gameObject()->activeSelf());
+  EXPECT_FALSE(lobby->IsStartReady());
+
+  manager->OnDownloadCompleted();
+  ASSERT_TRUE(TickUntil([&] { return lobby->IsStartReady(); }));
+  EXPECT_FALSE(lobby->_loadingButton->gameObject()->activeSelf());
+  EXPECT_TRUE(lobby->_playButton->gameObject()->activeSelf());
+  EXPECT_TRUE(lobby->_playPlaceSelecter->Item(0)->gameObject()->activeSelf()) << "the tutorial is still offered";
+  EXPECT_EQ(lobby->_selectPlaceGuideText->text(), LobbyUI::PlaceGuideLine(lobby->PlaceMode()));
+
+  // The own town from the place row: stored, then started at once, with the tutorial skipped.
+  ASSERT_TRUE(Engine::UIDriver::Click(lobby->_selectPlaceButton->gameObject()));
+  engine.Frames(2);
+  ASSERT_TRUE(lobby->_playPlaceSelecter->gameObject()->activeSelf());
+  ASSERT_TRUE(Engine::UIDriver::Click(lobby->_playPlaceSelecter->Item(1)->transform()->Find("Button")->gameObject()));
+  ASSERT_TRUE(TickUntil([&] { return process.IsCompleted(); }));
+  EXPECT_TRUE(process.IsCompletedSuccessfully());
+  ASSERT_TRUE(backend.LastRequest("Account/SetUserStartSpace").has_value());
+  EXPECT_EQ(backend.LastRequest("Account/SetUserStartSpace")->Field("userStartSpaceCode"), "9501");
+  EXPECT_EQ(User().signInInfo()->userInfo.userStartSpaceCode, "MiboTown");
+  EXPECT_EQ(lobby->_selectPlaceGuideText->text(), "플레이 위치:MY 타운");
+  EXPECT_TRUE(TutorialManager::Instance()->IsSkipTutorial());
+  EXPECT_TRUE(TickUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MiboTown"; }));
+
+  // The backend keeps it: the next lobby reads it back from "Account/GetLobbyInfo".
+  Engine::DestroyImmediate(lobby->gameObject());
+  record = *User().signInInfo();
+  record.userInfo.userStartSpaceCode.reset();
+  User().SetSignInV2Info(record);
+  LobbyUI* next = MakeLobby();
+  Engine::Task<> again = next->Process();
+  ASSERT_TRUE(TickUntil([&] { return next->IsStartReady() && User().signInInfo()->userInfo.userStartSpaceCode; }));
+  EXPECT_EQ(User().signInInfo()->userInfo.userStartSpaceCode, "9501");
+  next->UpdateStartButton();
+  ASSERT_TRUE(TickUntil([&] { return next->IsStartReady(); }));
+  EXPECT_EQ(next->PlaceMode(), Mode::MiboTown);
+  next->EndProcess();
+  EXPECT_TRUE(TickUntil([&] { return again.IsCompleted(); }));
+}
+
+TEST_F(LobbyUITest, TheTutorialIsStartedWithoutStoringAndTheInfoCardTakesTheLobbyCounts) {
+  LobbyUI* lobby = MakeLobby();
+  Engine::Task<> process = lobby->Process();
+  ASSERT_TRUE(TickUntil([&] { return lobby->IsStartReady(); }));
+  backend.ClearRecorded();
+  lobby->OnPlayPlaceSelected(static_cast<int>(Mode::Tutorial));
+  ASSERT_TRUE(TickUntil([&] { return process.IsCompleted(); }));
+  EXPECT_FALSE(backend.LastRequest("Account/SetUserStartSpace").has_value());
+  EXPECT_FALSE(TutorialManager::Instance()->IsSkipTutorial());
+  EXPECT_EQ(lobby->_selectPlaceGuideText->text(), "플레이 위치:튜토리얼");
+  const Network::ResSignIn& record = *User().signInInfo();
+  EXPECT_EQ(lobby->InfoModel().friendCount, record.friendInfo.friendCount);
+  EXPECT_EQ(lobby->InfoModel().totalVisit, record.townInfo.totalVisitCount);
+}
+
+TEST_F(LobbyUITest, TheProfileButtonOpensThePictureEditorOnTheAccountPage) {
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(Click("LobbyUI/MyInfoUI/ProfileEditButton"));
+  engine.Frames(1);
+  ASSERT_NE(Setting::GetInstance(), nullptr);
+  AccountManagerUI* account = Setting::GetInstance()->GetAccountManagerUI();
+  ASSERT_NE(account, nullptr);
+  EXPECT_TRUE(account->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(account->_profileSelectUI);
+  EXPECT_TRUE(account->_profileSelectUI->gameObject()->activeInHierarchy());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+}  // namespace
+}  // namespace Plimora

@@ -47,6 +47,7 @@
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
 
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   Plimora::SessionManagerUI::RegisterTemplate();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::StudioBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

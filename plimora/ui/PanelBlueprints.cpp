@@ -26,6 +26,7 @@
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/StudioBlueprints.h"
 
 namespace Plimora::UI {
 namespace {
@@ -53,6 +54,7 @@ struct OtherPanel {
 const std::vector<OtherPanel>& OtherPanels() {
   static const std::vector<OtherPanel> panels = {
       {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
+      {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

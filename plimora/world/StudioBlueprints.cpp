@@ -7,8 +7,10 @@
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkPrefabTable.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/IndoorBase.h"
+#include "plimora/world/OLULobbyUI.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/SessionStudioMiboMIRTTandemController.h"
 #include "plimora/world/Tandem.h"
@@ -40,9 +42,59 @@ void BuildScroll(Engine::GameObject& root, const std::string& name) {
   UI::UIBuild::MakeLabel("Name", root.transform(), name, {560, 200}, 72);
 }
 
+// A room list under the panel; its cells come from their own template.
+template <class TLobby>
+TLobby* BuildLobby(Engine::GameObject& parent, const char* name) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent.transform());
+  auto* lobby = object->AddComponent<TLobby>();
+  Engine::GameObject* unused = nullptr;
+  MultiSessionLobbyShared::BuildLayout(*object, lobby->_itemsRoot, lobby->_closeButton, unused);
+  object->SetActive(false);  // shown by its entrance
+  return lobby;
+}
+
+// The cell's picture with its label below, as a button.
+template <class TCell>
+TCell* BuildCell(Engine::GameObject& root) {
+  UI::UIBuild::Place(root, {360, 300});
+  UI::UIBuild::Fill(root, Engine::Color::white());
+  auto* cell = root.AddComponent<TCell>();
+  cell->button = root.AddComponent<Engine::Button>();
+  cell->icon = UI::UIBuild::Child("Icon", root.transform(), {340, 200}, {0, 40})->gameObject()->AddComponent<Engine::Image>();
+  cell->label = UI::UIBuild::MakeLabel("Label", root.transform(), "", {340, 50}, 28);
+  return cell;
+}
+
 }  // namespace
 
+void StudioBlueprints::BuildOLULobbyUI(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  auto* panel = root.AddComponent<OLULobbyUI>();
+  panel->tivraLobbyUI = BuildLobby<TivraLobbyUI>(root, "TivraLobbyUI");
+  panel->tandemLobbyUI = BuildLobby<TandemLobbyUI>(root, "TandemLobbyUI");
+}
+
+void StudioBlueprints::BuildTivraRoomCell(Engine::GameObject& root) { BuildCell<TivraRoomCellUI>(root); }
+
+void StudioBlueprints::BuildTandemRoomCell(Engine::GameObject& root) {
+  auto* cell = BuildCell<TandemRoomCellUI>(root);
+  cell->label->transform()->SetLocalPosition({0, 40, 0});
+  const Engine::Ref<TandemRoomCellUI> self(cell);
+  auto team = [&](const char* name, float x, std::int32_t index, Engine::Ref<Engine::Button>& button,
+                  Engine::Ref<Engine::Text>& count) {
+    button = UI::UIBuild::MakeButton(name, root.transform(), "", {160, 60}, {x, -110});
+    count = UI::UIBuild::MakeLabel("Count", button->transform(), "0/0", {150, 50}, 28);
+    button->onClick.AddPersistentListener([self, index] {
+      if (self) self->OnSelectTeam(index);
+    });
+  };
+  team("RedTeamButton", -90, 0, cell->_redTeamButton, cell->_redTeamPlayersCount);
+  team("BlueTeamButton", 90, 1, cell->_blueTeamButton, cell->_blueTeamPlayersCount);
+}
+
 void StudioBlueprints::Register() {
+  Engine::Blueprints::Register(TivraRoomCellUI::TivraRoomCell, &BuildTivraRoomCell);
+  Engine::Blueprints::Register(TandemRoomCellUI::TandemRoomCell, &BuildTandemRoomCell);
   Engine::Blueprints::Register(IndoorBase::OLU_GotoTownOrOut, &BuildGoOutPair);
   const char* controller = Tandem::SessionStudioMiboMIRTTandemController;
   if (!Engine::NetworkPrefabTable::Find(controller)) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "plimora/avatar/TandemCostumeSetCollection.h"
 
 namespace Plimora {
@@ -15,6 +16,10 @@ class StudioBlueprints {
   static constexpr const char* kScrollFolder = "Blueprints/Tandem/Scroll_";
 
   static void Register();
+  // The studio lobby's panel with the two room lists (a managed panel the UI manager lists).
+  static void BuildOLULobbyUI(Engine::GameObject& root);
+  static void BuildTivraRoomCell(Engine::GameObject& root);
+  static void BuildTandemRoomCell(Engine::GameObject& root);
   // The cast as it ships: three characters on each team.
   static std::shared_ptr<TandemCostumeSetCollection> MakeTandemCast();
 };

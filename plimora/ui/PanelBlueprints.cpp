@@ -55,6 +55,7 @@ const std::vector<OtherPanel>& OtherPanels() {
   static const std::vector<OtherPanel> panels = {
       {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
+      {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

@@ -8,6 +8,7 @@
 #include "engine/realtime/NetworkPrefabTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "plimora/media/StudioMiboMIRTTivraUI.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/IndoorBase.h"
 #include "plimora/world/OLULobbyUI.h"
@@ -72,6 +73,19 @@ void StudioBlueprints::BuildOLULobbyUI(Engine::GameObject& root) {
   auto* panel = root.AddComponent<OLULobbyUI>();
   panel->tivraLobbyUI = BuildLobby<TivraLobbyUI>(root, "TivraLobbyUI");
   panel->tandemLobbyUI = BuildLobby<TandemLobbyUI>(root, "TandemLobbyUI");
+}
+
+void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  auto* panel = root.AddComponent<StudioMiboMIRTTivraUI>();
+  auto part = [&](const char* name) {
+    Engine::RectTransform* rect = UI::UIBuild::StretchChild(name, root.transform());
+    UI::UIBuild::Fill(*rect->gameObject(), Engine::Color::black());
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
+  };
+  panel->tivraShortsUI = part("TivraShortsUI");
+  panel->photoZone = part("PhotoZone");
 }
 
 void StudioBlueprints::BuildTivraRoomCell(Engine::GameObject& root) { BuildCell<TivraRoomCellUI>(root); }

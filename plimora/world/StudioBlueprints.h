@@ -18,6 +18,8 @@ class StudioBlueprints {
   static void Register();
   // The studio lobby's panel with the two room lists (a managed panel the UI manager lists).
   static void BuildOLULobbyUI(Engine::GameObject& root);
+  // The drama house's media panel: its shorts screen and photo zone, both hidden.
+  static void BuildStudioMiboMIRTTivraUI(Engine::GameObject& root);
   static void BuildTivraRoomCell(Engine::GameObject& root);
   static void BuildTandemRoomCell(Engine::GameObject& root);
   // The cast as it ships: three characters on each team.

@@ -47,6 +47,7 @@
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/SpecialNPCBlueprints.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
@@ -159,6 +160,7 @@ int main(int argc, char** argv) {
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
   Plimora::StudioBlueprints::Register();
+  Plimora::SpecialNPCBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

@@ -15,6 +15,7 @@
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/games/TownShopUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/AlertButtonHandler.h"
@@ -56,6 +57,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
+      {"TownShopUI", &BuildTitledPanel<TownShopUI>},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

@@ -229,5 +229,22 @@ TEST_F(TandemTest, ACharacterCallFromAnyoneButTheMasterIsDropped) {
   EXPECT_FALSE(players[0].tandem->IsUsingTandemCharacter(forged)) << "the master does not take it as given";
 }
 
+TEST_F(TandemTest, WhileThePlayerIsInTheStudioTheSessionDoesNotReconnectByItself) {
+  UseCast(6);
+  ASSERT_TRUE(Sessions().AutoReconnect());
+  Player& me = Join("Female");
+  engine.Frames(1);  // the studio's first frame
+  EXPECT_FALSE(Sessions().AutoReconnect());
+  ASSERT_TRUE(TickUntil([&] {
+    for (const auto& r : backend.Requests("Usage/CreateUserSpaceUsage"))
+      if (r.Field("spaceCode") == "2121") return true;
+    return false;
+  })) << "the studio's usage";
+  Engine::Destroy(me.tandem->gameObject());
+  me.tandem = nullptr;
+  engine.Frames(1);
+  EXPECT_TRUE(Sessions().AutoReconnect()) << "the setting from before comes back";
+}
+
 }  // namespace
 }  // namespace Plimora

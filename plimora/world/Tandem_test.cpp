@@ -227,6 +227,16 @@ TEST_F(TandemTest, ACharacterCallFromAnyoneButTheMasterIsDropped) {
   ASSERT_TRUE(TickUntil([&] { return Refusals(log) == 2; })) << "the master and the target both refuse it";
   EXPECT_EQ(target.tandem->MyCharacterIndex(), given);
   EXPECT_FALSE(players[0].tandem->IsUsingTandemCharacter(forged)) << "the master does not take it as given";
+
+  // A team name given again later asks for nothing more.
+  target.tandem->MyController()->TeamName.Set(SessionStudioMiboMIRTTandemController::Text16("Female"));
+  ASSERT_TRUE(TickUntil([&] {
+    for (const auto& c : players[0].tandem->PlayerControllers())
+      if (c->StateAuthority() == target.runner->LocalPlayer()) return c->TeamName.Get().Value() == "Female";
+    return false;
+  }));
+  For(300ms);
+  EXPECT_EQ(target.tandem->MyCharacterIndex(), given);
 }
 
 TEST_F(TandemTest, WhileThePlayerIsInTheStudioTheSessionDoesNotReconnectByItself) {

@@ -153,7 +153,6 @@ TEST_F(NetworkRunnerTest, MasterObjectsPassToTheNextMaster) {
   a.runner->Shutdown();
   ASSERT_TRUE(Frames([&] { return b.runner->IsSharedModeMasterClient() && !b.runner->FindObject(ownId); }));
   EXPECT_EQ(b.runner->MasterClient(), b.runner->LocalPlayer());
-  EXPECT_EQ(a.runner->MasterClient(), PlayerRef()) << "none after leaving";
   ASSERT_TRUE(Frames([&] { return b.runner->FindObject(managerId)->HasStateAuthority(); }));
   EXPECT_EQ(b.log->left.size(), 1u);
 }

@@ -61,8 +61,7 @@ void BoardInteraction::ClickButtonUI() {
       // The talk boards come with the social features.
       Engine::Debug::LogWarning("BoardInteraction: the talk boards are not in this build");
       return;
-    case BoardState::None:
-      return;
+    case BoardState::None: return;
   }
 }
 

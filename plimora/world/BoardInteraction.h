@@ -18,7 +18,14 @@ namespace Plimora {
 // The name of the board's action button.
 enum class BoardUIState : std::int32_t { None = 0, Tivra = 1, Board = 2, Capture = 3, Heart = 4 };
 // What the board opens.
-enum class BoardState : std::int32_t { None = 0, WiseSaying = 1, DramaTalk = 2, CoupleVote = 3, Pairquest = 4, PhotoZone = 5 };
+enum class BoardState : std::int32_t {
+  None = 0,
+  WiseSaying = 1,
+  DramaTalk = 2,
+  CoupleVote = 3,
+  Pairquest = 4,
+  PhotoZone = 5
+};
 
 std::string ButtonName(BoardUIState state);
 
@@ -35,7 +42,9 @@ class BoardInteraction : public InteractionBase {
 
   BoardInteraction() = default;
   BoardInteraction(const BoardInteraction& other)
-      : InteractionBase(other), screenUIState(other.screenUIState), boardState(other.boardState),
+      : InteractionBase(other),
+        screenUIState(other.screenUIState),
+        boardState(other.boardState),
         activeButton(other.activeButton) {}
 
   void Awake() override;

@@ -74,7 +74,10 @@ TEST_F(BoardInteractionTest, TheBoardsButtonOpensWhatTheBoardShowsWhileThePlayer
     auto* tivra = UI::PlimoraUIManager::Instance().FindUI<StudioMiboMIRTTivraUI>();
     switch (c.content) {
       case BoardState::WiseSaying: EXPECT_TRUE(PopupOpen("WiseSayingUIPopup")); break;
-      case BoardState::PhotoZone: ASSERT_NE(tivra, nullptr); EXPECT_TRUE(tivra->IsPhotoZoneShown()); break;
+      case BoardState::PhotoZone:
+        ASSERT_NE(tivra, nullptr);
+        EXPECT_TRUE(tivra->IsPhotoZoneShown());
+        break;
       default:
         EXPECT_EQ(UI::PlimoraUIManager::Instance().ActivePopups().size(), popups) << "a tap opens nothing";
         EXPECT_TRUE(!tivra || !tivra->gameObject()->activeSelf());

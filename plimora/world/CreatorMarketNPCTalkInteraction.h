@@ -18,7 +18,8 @@ class CreatorMarketNPCTalkInteraction : public MultiDialogNPCTalkInteraction {
   static constexpr std::size_t ClosedIndex = 1;
 
   CreatorMarketNPCTalkInteraction() = default;
-  CreatorMarketNPCTalkInteraction(const CreatorMarketNPCTalkInteraction& other) : MultiDialogNPCTalkInteraction(other) {}
+  CreatorMarketNPCTalkInteraction(const CreatorMarketNPCTalkInteraction& other)
+      : MultiDialogNPCTalkInteraction(other) {}
 
   void Awake() override {
     MultiDialogNPCTalkInteraction::Awake();

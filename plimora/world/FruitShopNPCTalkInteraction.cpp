@@ -47,8 +47,8 @@ FruitShopUI* FruitShopNPCTalkInteraction::OpenSeedShop(SeedType seedType) {
   auto* model = ResourceManager::Load<Engine::GameObject>(FruitShopUI::kBlueprintPath, ".blueprint");
   MiboTown* town = MiboTown::Instance();
   if (!model || !town || !town->miboTownCanvas) return nullptr;
-  Engine::GameObject* made = Engine::Instantiate(model, Engine::Vector3{}, Engine::Quaternion::identity(),
-                                                 town->miboTownCanvas->transform());
+  Engine::GameObject* made =
+      Engine::Instantiate(model, Engine::Vector3{}, Engine::Quaternion::identity(), town->miboTownCanvas->transform());
   auto* shop = made->GetComponent<FruitShopUI>();
   if (!shop) return nullptr;
   shop->Init(seedType);

@@ -21,7 +21,9 @@ class FruitShopNPCTalkInteraction : public DialogNPCTalkInteraction {
 
   FruitShopNPCTalkInteraction() = default;
   FruitShopNPCTalkInteraction(const FruitShopNPCTalkInteraction& other)
-      : DialogNPCTalkInteraction(other), _appleButton(other._appleButton), _grapeButton(other._grapeButton),
+      : DialogNPCTalkInteraction(other),
+        _appleButton(other._appleButton),
+        _grapeButton(other._grapeButton),
         _peachButton(other._peachButton) {}
 
   void Awake() override;

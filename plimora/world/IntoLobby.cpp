@@ -10,7 +10,7 @@ void IntoLobby::EnterDoneEvent() {
   MiboTownIndoor::EnterDoneEvent();
   if (Engine::Transform* plane = TempPlaneSpawnSetting::SpawnSetting())
     SceneChangeManager::Instance()->SetNamedSpawnSetting(IndoorBase::kTempPlaneSpawnPoint, plane->position(),
-                                                        plane->rotation());
+                                                         plane->rotation());
 }
 
 void IntoLobby::OnGoOutsideStore() {

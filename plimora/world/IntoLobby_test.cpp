@@ -38,7 +38,8 @@ TEST_F(IntoLobbyTest, TheStudioPlacesLeadBackToTheLandingPlaneOnlyWhileThePlayer
     // A studio place takes the player back out.
     Engine::GameObject::Create("Place")->AddComponent<IndoorBase>()->MoveToIntoLobby();
     ASSERT_TRUE(FramesUntilReply([] {
-      return Engine::SceneManager::GetActiveScene().name() == "MiboTown" && !SceneChangeManager::Instance()->IsChangingScene();
+      return Engine::SceneManager::GetActiveScene().name() == "MiboTown" &&
+             !SceneChangeManager::Instance()->IsChangingScene();
     }));
     const bool atPlane = std::abs(PlayerAt().x + 25) < 0.01f && std::abs(PlayerAt().z - 31) < 0.01f;
     EXPECT_EQ(atPlane, !c.leftTheLobby);

@@ -31,7 +31,9 @@ class LifeGuardNPCTalkInteraction : public DialogNPCTalkInteraction {
 
   LifeGuardNPCTalkInteraction() = default;
   LifeGuardNPCTalkInteraction(const LifeGuardNPCTalkInteraction& other)
-      : DialogNPCTalkInteraction(other), helpButton(other.helpButton), targetNPCObject(other.targetNPCObject),
+      : DialogNPCTalkInteraction(other),
+        helpButton(other.helpButton),
+        targetNPCObject(other.targetNPCObject),
         _talks(other._talks) {}
 
   NPCTalkSimpleUI* TalkUI() const { return talkUI.get(); }

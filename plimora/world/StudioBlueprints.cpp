@@ -61,7 +61,8 @@ TCell* BuildCell(Engine::GameObject& root) {
   UI::UIBuild::Fill(root, Engine::Color::white());
   auto* cell = root.AddComponent<TCell>();
   cell->button = root.AddComponent<Engine::Button>();
-  cell->icon = UI::UIBuild::Child("Icon", root.transform(), {340, 200}, {0, 40})->gameObject()->AddComponent<Engine::Image>();
+  cell->icon =
+      UI::UIBuild::Child("Icon", root.transform(), {340, 200}, {0, 40})->gameObject()->AddComponent<Engine::Image>();
   cell->label = UI::UIBuild::MakeLabel("Label", root.transform(), "", {340, 50}, 28);
   return cell;
 }

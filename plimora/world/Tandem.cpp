@@ -34,8 +34,8 @@ Tandem* Tandem::Find(const Engine::NetworkRunner* runner) {
 void Tandem::Awake() {
   IndoorBase::Awake();
   Alive().push_back(this);
-  _tandemCostumeSets =
-      ResourceManager::Load<TandemCostumeSetCollection>(Tandem_CostumeSetsCollection, TandemCostumeSetCollection::kExtension);
+  _tandemCostumeSets = ResourceManager::Load<TandemCostumeSetCollection>(Tandem_CostumeSetsCollection,
+                                                                         TandemCostumeSetCollection::kExtension);
   usingTandemCharacter.assign(_tandemCostumeSets ? _tandemCostumeSets->TandemCostumeSets().size() : 0, false);
 }
 
@@ -90,7 +90,8 @@ void Tandem::RefreshPlayerControllers() {
 void Tandem::UpdateTandemCharacters() {
   std::fill(usingTandemCharacter.begin(), usingTandemCharacter.end(), false);
   for (const Engine::Ref<TandemController>& controller : _playerControllers)
-    if (controller && controller->TandemCharacterIndex.Get() != -1) UseTandemCharacter(controller->TandemCharacterIndex.Get());
+    if (controller && controller->TandemCharacterIndex.Get() != -1)
+      UseTandemCharacter(controller->TandemCharacterIndex.Get());
   // Handed out and not yet shown by the player's own controller: still taken.
   for (const auto& [player, index] : _assignedCharacters) UseTandemCharacter(index);
 }
@@ -152,7 +153,8 @@ Engine::Task<> Tandem::ChangeCharacterRoutine(std::int32_t index) {
   Engine::Ref<Tandem> self(this);
   co_await Engine::Delay(kScrollDelaySeconds);
   if (!self || !self->_tandemCostumeSets || index < 0 || index >= self->CharacterCount()) co_return;
-  const TandemChangeOfCharacterInfo info = self->_tandemCostumeSets->TandemCostumeSets()[static_cast<std::size_t>(index)];
+  const TandemChangeOfCharacterInfo info =
+      self->_tandemCostumeSets->TandemCostumeSets()[static_cast<std::size_t>(index)];
   if (self->tandemScrollHandler) self->tandemScrollHandler->Show(info.Scroll.get());
   co_await Engine::Delay(kScrollShownSeconds);
   if (!self) co_return;

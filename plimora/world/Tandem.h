@@ -75,9 +75,7 @@ class Tandem : public IndoorBase {
   std::int32_t CharacterCount() const { return static_cast<std::int32_t>(usingTandemCharacter.size()); }
   bool IsUsingTandemCharacter(std::int32_t index) const;
   TandemController* MyController() const;
-  const std::vector<Engine::Ref<TandemController>>& PlayerControllers() const {
-    return _playerControllers;
-  }
+  const std::vector<Engine::Ref<TandemController>>& PlayerControllers() const { return _playerControllers; }
 
  private:
   Engine::Task<> ChangeCharacterRoutine(std::int32_t index);

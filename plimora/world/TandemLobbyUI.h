@@ -17,7 +17,8 @@ class TandemLobbyUI : public MultiSessionLobbyUI<TandemRoomCellUI, TandemRoomMod
 
  protected:
   TandemRoomCellUI* UIItemBlueprintComponent() override {
-    Engine::GameObject* cell = ResourceManager::Load<Engine::GameObject>(TandemRoomCellUI::TandemRoomCell, ".blueprint");
+    Engine::GameObject* cell =
+        ResourceManager::Load<Engine::GameObject>(TandemRoomCellUI::TandemRoomCell, ".blueprint");
     return cell ? cell->GetComponent<TandemRoomCellUI>() : nullptr;
   }
 };

@@ -45,7 +45,8 @@ class TandemRoomCellUITest : public Testing::LobbyTest {
     auto model = std::make_shared<TandemRoomModel>();
     model->name = "MultiSessionRoom_11";
     model->maxPlayerCount = max;
-    if (live) model->sessionInfo = Engine::SessionInfo("Tandem_A", "MultiSessionLobby_7", 1, max, true, true, properties);
+    if (live)
+      model->sessionInfo = Engine::SessionInfo("Tandem_A", "MultiSessionLobby_7", 1, max, true, true, properties);
     return model;
   }
 

@@ -17,9 +17,7 @@ class TandemRoomModel : public RoomModel {
   std::int32_t malePlayerCount() const { return Count("TeamBlue"); }
 
  private:
-  std::int32_t Count(const std::string& key) const {
-    return sessionInfo ? sessionInfo->Property(key).value_or(0) : 0;
-  }
+  std::int32_t Count(const std::string& key) const { return sessionInfo ? sessionInfo->Property(key).value_or(0) : 0; }
 };
 
 }  // namespace Plimora

@@ -14,7 +14,8 @@ void TandemScrollHandler::Show(const Engine::GameObject* scrollBlueprint) {
 
 void TandemScrollHandler::Hide() {
   if (scrollTransform)
-    for (int i = scrollTransform->childCount() - 1; i >= 0; --i) Engine::Destroy(scrollTransform->GetChild(i)->gameObject());
+    for (int i = scrollTransform->childCount() - 1; i >= 0; --i)
+      Engine::Destroy(scrollTransform->GetChild(i)->gameObject());
   SetShown(false);
   if (scrollUI) UI::PlimoraUIManager::Instance().CloseUI(scrollUI.get());
 }

@@ -45,7 +45,8 @@ class TandemTest : public Testing::SessionTest {
   static void UseCast(std::size_t count) {
     auto cast = StudioBlueprints::MakeTandemCast();
     cast->tandemCostumeSets.resize(count, {"Extra", "Tandem/Extra", {}});
-    auto [key, type] = ResourceManager::GetKey(TandemCostumeSetCollection::kPath, TandemCostumeSetCollection::kExtension);
+    auto [key, type] =
+        ResourceManager::GetKey(TandemCostumeSetCollection::kPath, TandemCostumeSetCollection::kExtension);
     ResourceManager::TEST_AddBundleAsset(type, key, cast);
   }
 
@@ -86,7 +87,9 @@ class TandemTest : public Testing::SessionTest {
         },
         20s);
   }
-  void For(std::chrono::milliseconds time) { (void)TickUntil([] { return false; }, time); }
+  void For(std::chrono::milliseconds time) {
+    (void)TickUntil([] { return false; }, time);
+  }
   static int Refusals(const Engine::LogCapture& log) {
     int n = 0;
     for (const Engine::LogEntry& e : log.Entries()) n += e.message.find("not the master client") != std::string::npos;
@@ -223,7 +226,8 @@ TEST_F(TandemTest, ACharacterCallFromAnyoneButTheMasterIsDropped) {
   std::int32_t forged = 0;
   while (players[0].tandem->IsUsingTandemCharacter(forged)) ++forged;
   Engine::LogCapture log;
-  SessionStudioMiboMIRTTandemController::Rpc_SharedTandemCharacter(*other.runner.get(), target.runner->LocalPlayer(), forged);
+  SessionStudioMiboMIRTTandemController::Rpc_SharedTandemCharacter(*other.runner.get(), target.runner->LocalPlayer(),
+                                                                   forged);
   ASSERT_TRUE(TickUntil([&] { return Refusals(log) == 2; })) << "the master and the target both refuse it";
   EXPECT_EQ(target.tandem->MyCharacterIndex(), given);
   EXPECT_FALSE(players[0].tandem->IsUsingTandemCharacter(forged)) << "the master does not take it as given";

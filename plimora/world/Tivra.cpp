@@ -13,7 +13,10 @@ void Tivra::Start() {
 }
 
 void Tivra::OnGoDramaSetPlace(const std::string& name) {
-  const char* code = name == "Osgard" ? Osgard : name == "TivraHouse" ? TivraHouse : name == "Tavrin" ? Tavrin : nullptr;
+  const char* code = name == "Osgard"       ? Osgard
+                     : name == "TivraHouse" ? TivraHouse
+                     : name == "Tavrin"     ? Tavrin
+                                            : nullptr;
   if (code) Network::NetworkManager::Instance()->CreateUserSpaceUsage(code);
   auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true);
   auto* pair = overlay ? overlay->GetOrAddDynamicUIPanel<OLU_GotoTownOrOutUI>(OLU_GotoTownOrOut) : nullptr;

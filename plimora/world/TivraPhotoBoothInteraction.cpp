@@ -21,7 +21,8 @@ void TivraPhotoBoothInteraction::OnFinshInteraction() {
 }
 
 void TivraPhotoBoothInteraction::InteractionToCapture() {
-  if (auto* tivra = UI::PlimoraUIManager::Instance().RequestGetUI<StudioMiboMIRTTivraUI>(true)) tivra->ShowTivraShortsUI();
+  if (auto* tivra = UI::PlimoraUIManager::Instance().RequestGetUI<StudioMiboMIRTTivraUI>(true))
+    tivra->ShowTivraShortsUI();
 }
 
 const UI::UIAction& TivraPhotoBoothInteraction::Capture() {

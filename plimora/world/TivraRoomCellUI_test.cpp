@@ -28,14 +28,13 @@ TEST_F(TivraRoomCellUITest, ARoomShowsHowFullItIsAndTakesPlayersUntilItIsFull) {
     const char* shown;
     bool open;
   };
-  const Case cases[] = {{"empty", std::nullopt, "0/8", true},
-                        {"one short", 7, "7/8", true},
-                        {"full", 8, "8/8", false}};
+  const Case cases[] = {{"empty", std::nullopt, "0/8", true}, {"one short", 7, "7/8", true}, {"full", 8, "8/8", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto room = std::make_shared<TivraRoomModel>();
     room->maxPlayerCount = 8;
-    if (c.players) room->sessionInfo = Engine::SessionInfo("Tivra_A", "MultiSessionLobby_8", *c.players, 8, true, true, {});
+    if (c.players)
+      room->sessionInfo = Engine::SessionInfo("Tivra_A", "MultiSessionLobby_8", *c.players, 8, true, true, {});
     cell->AssignModel(room);
     EXPECT_EQ(cell->label->text(), c.shown);
     EXPECT_EQ(cell->Button()->IsInteractable(), c.open);

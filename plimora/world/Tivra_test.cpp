@@ -86,7 +86,8 @@ TEST_F(TivraTest, GoingOutStepsBackToTheHouseLobbyPerSetThenLeavesForTheStudioLo
   ASSERT_TRUE(Engine::UIDriver::Click(pair->GoOutButton()->gameObject()));
   EXPECT_EQ(Confirm(), "출입구(으)로 이동하시겠습니까?");
   ASSERT_TRUE(FramesUntilReply([] {
-    return Engine::SceneManager::GetActiveScene().name() == "MiboTown" && !SceneChangeManager::Instance()->IsChangingScene();
+    return Engine::SceneManager::GetActiveScene().name() == "MiboTown" &&
+           !SceneChangeManager::Instance()->IsChangingScene();
   }));
   // The empty town has no ground to stand on: only where the player came down counts.
   EXPECT_NEAR(PlayerAt().x, entrance.x, 0.01f) << "at the entrance the lobby was entered from";

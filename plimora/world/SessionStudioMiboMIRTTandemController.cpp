@@ -24,7 +24,9 @@ void SessionStudioMiboMIRTTandemController::OnSharedTandemCharacter(Engine::Netw
                                                                     const std::int32_t& tandemCharacterIndex,
                                                                     Engine::RpcInfo info) {
   // Characters are the master's to give: anyone else could dress players as they like.
-  if (!info.IsInvokeLocal && info.Source != runner.MasterClient()) {
+  const bool fromMaster = info.IsInvokeLocal ? !runner.IsRunning() || runner.IsSharedModeMasterClient()
+                                             : info.Source == runner.MasterClient();
+  if (!fromMaster) {
     Engine::Debug::LogWarning("Rpc_SharedTandemCharacter from player " + std::to_string(info.Source.PlayerId()) +
                               ", who is not the master client; dropped");
     return;

@@ -228,7 +228,8 @@ TEST_F(TandemTest, ACharacterCallFromAnyoneButTheMasterIsDropped) {
   Engine::LogCapture log;
   SessionStudioMiboMIRTTandemController::Rpc_SharedTandemCharacter(*other.runner.get(), target.runner->LocalPlayer(),
                                                                    forged);
-  ASSERT_TRUE(TickUntil([&] { return Refusals(log) == 2; })) << "the master and the target both refuse it";
+  ASSERT_TRUE(TickUntil([&] { return Refusals(log) == 3; })) << "the master, the target and the sender refuse it";
+  EXPECT_FALSE(other.tandem->IsUsingTandemCharacter(forged)) << "not even the sender takes it";
   EXPECT_EQ(target.tandem->MyCharacterIndex(), given);
   EXPECT_FALSE(players[0].tandem->IsUsingTandemCharacter(forged)) << "the master does not take it as given";
 

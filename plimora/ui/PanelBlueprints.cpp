@@ -27,6 +27,7 @@
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/ScrollUI.h"
 #include "plimora/world/StudioBlueprints.h"
 
 namespace Plimora::UI {
@@ -58,6 +59,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
       {"TownShopUI", &BuildTitledPanel<TownShopUI>},
+      {"ScrollUI", &BuildTitledPanel<ScrollUI>},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

@@ -13,6 +13,7 @@
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/session/SessionTesting.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/world/SessionStudioMiboMIRTTandemController.h"
 #include "plimora/world/StudioBlueprints.h"
 
@@ -33,11 +34,14 @@ class TandemTest : public Testing::SessionTest {
   void SetUp() override {
     SessionTest::SetUp();
     StudioBlueprints::Register();
+    bundle = UI::Testing::LoadDefaultBundle();  // the scroll's panel
+    ASSERT_NE(bundle, nullptr);
   }
   void TearDown() override {
     for (Player& p : players)
       if (p.tandem) Engine::Destroy(p.tandem->gameObject());
     engine.Frames(1);
+    if (bundle) bundle->Unload(true);
     SessionTest::TearDown();
   }
 
@@ -99,7 +103,8 @@ class TandemTest : public Testing::SessionTest {
     return p.runner->SessionInfo().Property(key);
   }
 
-  std::deque<Player> players;  // stays in place as players join
+  std::deque<Player> players;
+  std::shared_ptr<Engine::AssetBundle> bundle;  // stays in place as players join
 };
 
 TEST_F(TandemTest, TheMasterGivesEachTeamFreeCharactersOfItsHalfUntilTheHalfIsFull) {
@@ -179,6 +184,8 @@ TEST_F(TandemTest, TheChosenPlayerSeesTheScrollAfterASecondForTwoSeconds) {
   ASSERT_TRUE(engine.FramesUntil([&] { return handler->IsShown(); }, 200));
   EXPECT_NEAR(Engine::Time::time() - called, Tandem::kScrollDelaySeconds, 2 * frame);
   EXPECT_TRUE(camera->activeSelf());
+  ASSERT_NE(handler->ScrollUI(), nullptr);
+  EXPECT_TRUE(handler->ScrollUI()->gameObject()->activeSelf()) << "the scroll's panel over it";
   ASSERT_EQ(handler->scrollTransform->childCount(), 1);
   const std::string shown = me.tandem->GetPlayerName(me.tandem->MyCharacterIndex());
   EXPECT_NE(handler->scrollTransform->GetChild(0)->gameObject()->name().find(shown), std::string::npos);
@@ -186,6 +193,7 @@ TEST_F(TandemTest, TheChosenPlayerSeesTheScrollAfterASecondForTwoSeconds) {
   ASSERT_TRUE(engine.FramesUntil([&] { return !handler->IsShown(); }, 300));
   EXPECT_NEAR(Engine::Time::time() - scrolled, Tandem::kScrollShownSeconds, 2 * frame);
   EXPECT_FALSE(camera->activeSelf());
+  EXPECT_FALSE(handler->ScrollUI()->gameObject()->activeSelf());
   engine.Frames(1);
   EXPECT_EQ(handler->scrollTransform->childCount(), 0);
 }

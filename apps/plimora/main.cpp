@@ -50,6 +50,8 @@
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
+#include "plimora/world/SpecialNPCBlueprints.h"
+#include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
@@ -165,6 +167,8 @@ int main(int argc, char** argv) {
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
   Plimora::GroundBlueprints::Register();
+  Plimora::StudioBlueprints::Register();
+  Plimora::SpecialNPCBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

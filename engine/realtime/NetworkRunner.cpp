@@ -193,6 +193,8 @@ void NetworkRunner::OnPlayerLeft(PlayerRef player) {
   Notify([&](INetworkRunnerCallbacks& c) { c.OnPlayerLeft(this, player); });
 }
 
+PlayerRef NetworkRunner::MasterClient() const { return running_ ? client_->MasterClient() : PlayerRef(); }
+
 bool NetworkRunner::IsSharedModeMasterClient() const {
   return running_ && client_->MasterClient() == client_->LocalPlayer();
 }

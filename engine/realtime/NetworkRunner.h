@@ -60,6 +60,8 @@ class NetworkRunner : public Behaviour, private Realtime::SessionEvents {
   bool IsInSessionLobby() const { return inLobby_; }
   PlayerRef LocalPlayer() const { return client_ ? client_->LocalPlayer() : PlayerRef(); }
   bool IsSharedModeMasterClient() const;
+  // Who the master client is as the server last said; none outside a session.
+  PlayerRef MasterClient() const;
   std::vector<PlayerRef> ActivePlayers() const;
   // The backend's user number of a player of the running session, as the server verified it.
   std::optional<int32_t> GetPlayerUserId(PlayerRef player) const;

@@ -13,6 +13,8 @@ TEST_F(NetworkRunnerTest, StartGameFindsTheMasterAndThePlayers) {
   Client b = Joined("DOWNTOWN");
   EXPECT_TRUE(a.runner->IsSharedModeMasterClient());
   EXPECT_FALSE(b.runner->IsSharedModeMasterClient());
+  EXPECT_EQ(b.runner->MasterClient(), a.runner->LocalPlayer()) << "every member knows who the master is";
+  EXPECT_EQ(a.runner->MasterClient(), a.runner->LocalPlayer());
   ASSERT_TRUE(Frames([&] { return a.log->joined.size() == 2; }));
   EXPECT_EQ(a.log->joined, (std::vector<PlayerRef>{a.runner->LocalPlayer(), b.runner->LocalPlayer()}));
   EXPECT_EQ(b.log->joined.size(), 2u) << "a joiner hears of itself and of those present";
@@ -150,6 +152,7 @@ TEST_F(NetworkRunnerTest, MasterObjectsPassToTheNextMaster) {
   ASSERT_TRUE(Frames([&] { return b.runner->FindObject(managerId) && b.runner->FindObject(ownId); }));
   a.runner->Shutdown();
   ASSERT_TRUE(Frames([&] { return b.runner->IsSharedModeMasterClient() && !b.runner->FindObject(ownId); }));
+  EXPECT_EQ(b.runner->MasterClient(), b.runner->LocalPlayer());
   ASSERT_TRUE(Frames([&] { return b.runner->FindObject(managerId)->HasStateAuthority(); }));
   EXPECT_EQ(b.log->left.size(), 1u);
 }

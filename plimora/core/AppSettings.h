@@ -82,6 +82,11 @@ class AppSettings {
   std::string weatherBaseUrl;
   std::string weatherCity;
   std::string weatherApiKey;
+  // "brandPageUrl", PLIMORA_BRAND_PAGE_URL: the jewelry brand's page that the studio's brand NPC opens
+  // in the browser; "ebookSearchUrl", PLIMORA_EBOOK_SEARCH_URL: the search page, query included, for the
+  // e-book brand's name that its NPC opens. Each may be absent (empty), and the NPC then opens nothing.
+  std::string brandPageUrl;
+  std::string ebookSearchUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

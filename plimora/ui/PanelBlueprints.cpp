@@ -15,6 +15,7 @@
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/games/TownShopUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/AlertButtonHandler.h"
@@ -26,6 +27,8 @@
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/ScrollUI.h"
+#include "plimora/world/StudioBlueprints.h"
 
 namespace Plimora::UI {
 namespace {
@@ -53,6 +56,10 @@ struct OtherPanel {
 const std::vector<OtherPanel>& OtherPanels() {
   static const std::vector<OtherPanel> panels = {
       {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
+      {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
+      {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
+      {"TownShopUI", &BuildTitledPanel<TownShopUI>},
+      {"ScrollUI", &BuildTitledPanel<ScrollUI>},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

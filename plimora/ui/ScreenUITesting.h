@@ -34,7 +34,7 @@ class CountingSubPanel : public ScreenUIPanelBase {
 
 class ScreenUITest : public UISceneTest {
  protected:
-  static constexpr const char* kStudioPairPath = "Blueprints/UI/ScreenUI/OLU_GotoTownOrOut";
+  static constexpr const char* kStudioPairPath = "Blueprints/UI/ScreenUI/SecondIndoorPair";
 
   void SetUp() override {
     UISceneTest::SetUp();

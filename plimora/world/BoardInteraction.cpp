@@ -1,0 +1,77 @@
+#include "plimora/world/BoardInteraction.h"
+
+#include "engine/core/Log.h"
+#include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PlimoraUIPopupBase.h"
+#include "plimora/ui/ScreenUIManager.h"
+
+namespace Plimora {
+
+std::string ButtonName(BoardUIState state) {
+  switch (state) {
+    case BoardUIState::None: return "None";
+    case BoardUIState::Tivra: return "Tivra";
+    case BoardUIState::Board: return "Board";
+    case BoardUIState::Capture: return "Capture";
+    case BoardUIState::Heart: return "Heart";
+  }
+  return "None";
+}
+
+void BoardInteraction::Awake() {
+  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+    actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(kActionUIPath);
+  if (activeButton) activeButton->gameObject()->SetActive(false);
+}
+
+void BoardInteraction::Interaction(bool on) {
+  if (activeButton) {
+    activeButton->gameObject()->SetActive(on);
+    if (on && !_activeButtonHandle) {
+      _activeButtonHandle = activeButton->onClick.AddListener([self = Engine::Ref<BoardInteraction>(this)] {
+        if (self) self->ClickButtonUI();
+      });
+    } else if (!on && _activeButtonHandle) {
+      activeButton->onClick.RemoveListener(_activeButtonHandle);
+      _activeButtonHandle = 0;
+    }
+  }
+  if (!actionUI) return;
+  if (on)
+    actionUI->ActiveButton(ButtonName(screenUIState), Click());
+  else
+    actionUI->DeactiveButton(ButtonName(screenUIState), Click());
+}
+
+void BoardInteraction::ClickButtonUI() {
+  UI::PlimoraUIManager& ui = UI::PlimoraUIManager::Instance();
+  switch (boardState) {
+    case BoardState::WiseSaying:
+      if (UI::PlimoraUIPopupBase* popup = ui.RequestGetPopup(kWiseSayingPopup)) popup->Show();
+      return;
+    case BoardState::CoupleVote:
+      if (UI::PlimoraUIPopupBase* popup = ui.RequestGetPopup(kCoupleVotePopup)) popup->Show();
+      return;
+    case BoardState::PhotoZone:
+      if (auto* tivra = ui.RequestGetUI<StudioMiboMIRTTivraUI>(true)) tivra->ShowPhotoZone();
+      return;
+    case BoardState::DramaTalk:
+    case BoardState::Pairquest:
+      // The talk boards come with the social features.
+      Engine::Debug::LogWarning("BoardInteraction: the talk boards are not in this build");
+      return;
+    case BoardState::None: return;
+  }
+}
+
+const UI::UIAction& BoardInteraction::Click() {
+  if (!_click) {
+    _click = [self = Engine::Ref<BoardInteraction>(this)] {
+      if (self) self->ClickButtonUI();
+    };
+  }
+  return _click;
+}
+
+}  // namespace Plimora

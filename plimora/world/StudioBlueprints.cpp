@@ -1,0 +1,135 @@
+#include "plimora/world/StudioBlueprints.h"
+
+#include <string>
+
+#include "engine/assets/Blueprints.h"
+#include "engine/assets/DataAssetBuilders.h"
+#include "engine/realtime/NetworkObject.h"
+#include "engine/realtime/NetworkPrefabTable.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/ui/UIBuild.h"
+#include "plimora/world/IndoorBase.h"
+#include "plimora/world/OLULobbyUI.h"
+#include "plimora/world/OLU_GotoTownOrOutUI.h"
+#include "plimora/world/SessionStudioMiboMIRTTandemController.h"
+#include "plimora/world/Tandem.h"
+
+namespace Plimora {
+
+namespace {
+
+constexpr const char* kCast[] = {"Sera", "Luna", "Hana", "Jun", "Theo", "Minho"};
+
+void BuildGoOutPair(Engine::GameObject& root) {
+  auto* rect = UI::UIBuild::Place(root, {280, 140}, {-143, 0}, {1, 0}, {1, 0});
+  rect->SetPivot({1, 0});
+  auto* pair = root.AddComponent<OLU_GotoTownOrOutUI>();
+  pair->goTownButton = UI::UIBuild::MakeButton("GoTownButton", rect, "타운으로", {130, 130}, {-70, 0});
+  pair->goOutButton = UI::UIBuild::MakeButton("GoOutButton", rect, "나가기", {130, 130}, {70, 0});
+}
+
+void BuildController(Engine::GameObject& root) {
+  root.AddComponent<Engine::NetworkObject>();
+  root.AddComponent<SessionStudioMiboMIRTTandemController>();
+}
+
+// The character's name on a sheet the scroll camera looks at.
+void BuildScroll(Engine::GameObject& root, const std::string& name) {
+  root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  UI::UIBuild::Place(root, {600, 900});
+  UI::UIBuild::Fill(root, Engine::Color::white());
+  UI::UIBuild::MakeLabel("Name", root.transform(), name, {560, 200}, 72);
+}
+
+// A room list under the panel; its cells come from their own template.
+template <class TLobby>
+TLobby* BuildLobby(Engine::GameObject& parent, const char* name) {
+  Engine::GameObject* object = Engine::GameObject::Create(name, parent.transform());
+  auto* lobby = object->AddComponent<TLobby>();
+  Engine::GameObject* unused = nullptr;
+  MultiSessionLobbyShared::BuildLayout(*object, lobby->_itemsRoot, lobby->_closeButton, unused);
+  object->SetActive(false);  // shown by its entrance
+  return lobby;
+}
+
+// The cell's picture with its label below, as a button.
+template <class TCell>
+TCell* BuildCell(Engine::GameObject& root) {
+  UI::UIBuild::Place(root, {360, 300});
+  UI::UIBuild::Fill(root, Engine::Color::white());
+  auto* cell = root.AddComponent<TCell>();
+  cell->button = root.AddComponent<Engine::Button>();
+  cell->icon =
+      UI::UIBuild::Child("Icon", root.transform(), {340, 200}, {0, 40})->gameObject()->AddComponent<Engine::Image>();
+  cell->label = UI::UIBuild::MakeLabel("Label", root.transform(), "", {340, 50}, 28);
+  return cell;
+}
+
+}  // namespace
+
+void StudioBlueprints::BuildOLULobbyUI(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  auto* panel = root.AddComponent<OLULobbyUI>();
+  panel->tivraLobbyUI = BuildLobby<TivraLobbyUI>(root, "TivraLobbyUI");
+  panel->tandemLobbyUI = BuildLobby<TandemLobbyUI>(root, "TandemLobbyUI");
+}
+
+void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  auto* panel = root.AddComponent<StudioMiboMIRTTivraUI>();
+  auto part = [&](const char* name) {
+    Engine::RectTransform* rect = UI::UIBuild::StretchChild(name, root.transform());
+    UI::UIBuild::Fill(*rect->gameObject(), Engine::Color::black());
+    rect->gameObject()->SetActive(false);
+    return rect->gameObject();
+  };
+  panel->tivraShortsUI = part("TivraShortsUI");
+  panel->photoZone = part("PhotoZone");
+}
+
+void StudioBlueprints::BuildTivraRoomCell(Engine::GameObject& root) { BuildCell<TivraRoomCellUI>(root); }
+
+void StudioBlueprints::BuildTandemRoomCell(Engine::GameObject& root) {
+  auto* cell = BuildCell<TandemRoomCellUI>(root);
+  cell->label->transform()->SetLocalPosition({0, 40, 0});
+  const Engine::Ref<TandemRoomCellUI> self(cell);
+  auto team = [&](const char* name, float x, std::int32_t index, Engine::Ref<Engine::Button>& button,
+                  Engine::Ref<Engine::Text>& count) {
+    button = UI::UIBuild::MakeButton(name, root.transform(), "", {160, 60}, {x, -110});
+    count = UI::UIBuild::MakeLabel("Count", button->transform(), "0/0", {150, 50}, 28);
+    button->onClick.AddPersistentListener([self, index] {
+      if (self) self->OnSelectTeam(index);
+    });
+  };
+  team("RedTeamButton", -90, 0, cell->_redTeamButton, cell->_redTeamPlayersCount);
+  team("BlueTeamButton", 90, 1, cell->_blueTeamButton, cell->_blueTeamPlayersCount);
+}
+
+void StudioBlueprints::Register() {
+  Engine::Blueprints::Register(TivraRoomCellUI::TivraRoomCell, &BuildTivraRoomCell);
+  Engine::Blueprints::Register(TandemRoomCellUI::TandemRoomCell, &BuildTandemRoomCell);
+  Engine::Blueprints::Register(IndoorBase::OLU_GotoTownOrOut, &BuildGoOutPair);
+  const char* controller = Tandem::SessionStudioMiboMIRTTandemController;
+  if (!Engine::NetworkPrefabTable::Find(controller)) {
+    if (!Engine::Blueprints::IsRegistered(controller)) Engine::Blueprints::Register(controller, &BuildController);
+    Engine::NetworkPrefabTable::Register(controller, Engine::Blueprints::Get(controller));
+  }
+  for (const char* name : kCast) {
+    Engine::Blueprints::Register(kScrollFolder + std::string(name),
+                                 [name](Engine::GameObject& root) { BuildScroll(root, name); });
+  }
+  Engine::DataAssetBuilders::Register(TandemCostumeSetCollection::kPath, [] { return MakeTandemCast(); });
+}
+
+std::shared_ptr<TandemCostumeSetCollection> StudioBlueprints::MakeTandemCast() {
+  auto cast = std::make_shared<TandemCostumeSetCollection>();
+  for (const char* name : kCast) {
+    cast->tandemCostumeSets.push_back(
+        {name, std::string("Tandem/") + name, Engine::Blueprints::Get(kScrollFolder + std::string(name))});
+  }
+  return cast;
+}
+
+}  // namespace Plimora

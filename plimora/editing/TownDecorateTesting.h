@@ -84,7 +84,8 @@ class TownDecorateTest : public MiboTownTest {
     slab->AddComponent<Engine::BoxCollider>()->SetSize({200, 0.2f, 200});
   }
 
-  // A lamp and two 2 x 2 road pieces: "Test/Road" with A joints at z = +1 (Down) then z = -1 (Up).
+  // A lamp and two road pieces laid on a 2-unit grid, "Test/Road" with A joints at z = +1 (Down) then
+  // z = -1 (Up); their edit boxes leave a seam, so joined pieces do not touch.
   void ServeCatalogue() {
     const auto build = [](bool joints, Engine::Vector3 size) {
       return [joints, size](Engine::GameObject& root) {
@@ -104,8 +105,8 @@ class TownDecorateTest : public MiboTownTest {
     };
     const std::pair<const char*, std::function<void(Engine::GameObject&)>> templates[] = {
         {kTownLamp, build(false, {1, 1, 1})},
-        {kTownRoad, build(true, {2, 0.1f, 2})},
-        {kTownRoadPlain, build(false, {2, 0.1f, 2})}};
+        {kTownRoad, build(true, {1.9f, 0.1f, 1.9f})},
+        {kTownRoadPlain, build(false, {1.9f, 0.1f, 1.9f})}};
     std::string builders;
     for (const auto& [path, builder] : templates) {
       const std::string full = std::string("Blueprints/MiboTown/Props/") + path;

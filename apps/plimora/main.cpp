@@ -41,6 +41,7 @@
 #include "plimora/space/SpaceBlueprints.h"
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/editing/MiboHomeScene.h"
+#include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
   Plimora::SessionManagerUI::RegisterTemplate();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::TownDecorateBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

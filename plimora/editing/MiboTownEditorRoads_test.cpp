@@ -55,8 +55,9 @@ class MiboTownEditorRoadsTest : public MiboTownCatalogueTest {
       builders += std::string(builders.empty() ? "" : ",") + R"({"builder": ")" + path + "\"}";
     }
     const auto roads = folder.path() / "roads";
-    Engine::WriteFile(roads / "bundle.json", R"({"bundle": "resources_town_roads", "prefix": "assets/plimoraresources/town/bundle/",
-                                               "assets": [], "blueprints": [)" + builders + "]}");
+    Engine::WriteFile(roads / "bundle.json",
+                      R"({"bundle": "resources_town_roads", "prefix": "assets/plimoraresources/town/bundle/",
+                          "assets": [], "blueprints": [)" + builders + "]}");
     Engine::Result<Engine::Bytes> file = Engine::BundleBuilder::BuildFromFolder(roads);
     ASSERT_TRUE(file) << file.status().ToString();
     auto bundle = Engine::AssetBundle::LoadFromMemory(*file);

@@ -235,7 +235,8 @@ TEST_F(TownDecorateEditUITest, ARoadPickReplacesOnlyASelectedRoadPiece) {
     const char* name;
     Codes selectedType;  // None: nothing selected
     bool replaced;
-  } cases[] = {{"a road piece", Codes::Road, true}, {"a building", Codes::Building, false}, {"nothing", Codes::None, false}};
+  } cases[] = {
+      {"a road piece", Codes::Road, true}, {"a building", Codes::Building, false}, {"nothing", Codes::None, false}};
   float x = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

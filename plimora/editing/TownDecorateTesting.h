@@ -169,7 +169,8 @@ class TownDecorateTest : public MiboTownTest {
   void Serve(TownItemCategoryCodes code, Json assets) {
     std::lock_guard lock(mutex_);
     const auto count = static_cast<int>(assets.size());
-    pages_[std::to_string(static_cast<int>(code))] = {{"totalItemCount", count}, {"purchaseAssetsList", std::move(assets)}};
+    pages_[std::to_string(static_cast<int>(code))] = {{"totalItemCount", count},
+                                                      {"purchaseAssetsList", std::move(assets)}};
   }
   DecorateItemCellUI* CellNamed(const std::string& name) const {
     for (DecorateItemCellUI* cell : Panel()->Items())

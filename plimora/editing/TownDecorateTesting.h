@@ -52,9 +52,10 @@ class TownDecorateTest : public MiboTownTest {
     backend.Handle("ItemStore/GetMyContentAssetListByPageV2", [this](const Dev::RecordedRequest& request) {
       return ItemPage(request.Field("assetTypeCode").value_or(""));
     });
+    // The older backend client can outlive a test with a menu report whose end it never saw, which
+    // would hold back every later one: this test signs in on a fresh client.
+    Network::NetworkManager::CleanUpInstance();
     ASSERT_NO_FATAL_FAILURE(SignIn());
-    // The backend client outlives a test: what an earlier one left current is forgotten.
-    Network::NetworkManager::Instance()->ClearCurrentMenuCode();
     Load(kScene, [this] { BuildScene(); });
     Rig()->ChangeCameraState(CameraController::CameraState::Quarter);
     ASSERT_NO_FATAL_FAILURE(SettleLoads());

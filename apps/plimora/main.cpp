@@ -43,6 +43,7 @@
 #include "plimora/space/SpaceBlueprints.h"
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/editing/MiboHomeScene.h"
+#include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();
   Plimora::SpecialNPCBlueprints::Register();
+  Plimora::TownDecorateBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

@@ -50,7 +50,7 @@ void EditableObject::SetRoadVector(RoadEditType roadType, Engine::BoxCollider& c
 
 void EditableObject::SetRoadEditData(RoadEditType type, Direction direction, Engine::BoxCollider& collider) {
   if (!roadEditData) roadEditData.emplace();
-  roadEditData->roadTypeDic.try_emplace(direction, type);
+  if (roadEditData->roadTypeDic.try_emplace(direction, type).second) roadEditData->gatheredSides.push_back(direction);
   roadEditData->roadColiderDic.try_emplace(direction, &collider);
 }
 

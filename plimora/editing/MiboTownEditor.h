@@ -28,6 +28,7 @@
 #include "plimora/backend/MiboTownServerData.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/MiboGround.h"
+#include "plimora/editing/MiboTownPropData.h"
 #include "plimora/editing/PlimoraEditorBase.h"
 #include "plimora/editing/RoadEditData.h"
 #include "plimora/editing/TownDecorateEditUI.h"
@@ -242,6 +243,29 @@ class MiboTownEditor : public PlimoraEditorBase {
   bool _isUploading = false;
   std::optional<QueuedUpload> _queuedUpload;
   std::vector<std::int32_t> _pendingGroundDeletes;
+
+  // Roads.
+ public:
+  // Extra gap between pieces laid edge to edge by their edit colliders.
+  float offset = 1.0f;
+  // Adds a piece of the selected road's kind on that screen side, or with Create and an entry puts a
+  // piece of the entry in place of the selected road piece; one undo step either way. Callers need
+  // not await it.
+  Engine::Task<> OnClickRoadEditArrowButton(Direction roadEditButton, std::optional<MiboTownPropData> data = {},
+                                            std::optional<std::int32_t> propIndex = {});
+  Engine::Task<> SetRoadPosition(Direction roadEditButton, EditableObject* targetProp);
+  Engine::Task<Engine::Vector3> GetRoadVector(EditableObject* targetProp, Direction roadEditButton);
+  Engine::Task<Engine::Vector3> CheckConnetCollider(EditableObject* targetProp, Direction roadEditButton);
+  // Turned so that its side dir faces back to the previous piece; null when it went meanwhile.
+  static Engine::Task<EditableObject*> RotateTargetProp(EditableObject* targetProp, Direction prevDir, Direction dir);
+  Engine::Vector3 ConnectEditCollider(EditableObject* targetProp, Direction roadEditButton);
+  // The side of the piece, in its own frame, that faces the screen direction.
+  static Direction CheckRotate(const EditableObject* targetProp, Direction roadEditState);
+
+ private:
+  static Engine::Task<> ExtendRoad(Engine::Ref<MiboTownEditor> self, Direction roadEditButton,
+                                   std::optional<MiboTownPropData> data, std::optional<std::int32_t> propIndex);
+  EditableObject* LastActiveEditingObject() const;
 };
 
 }  // namespace Plimora

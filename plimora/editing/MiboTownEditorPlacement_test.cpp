@@ -193,7 +193,7 @@ TEST_F(MiboTownEditorTest, TheMoveHandleDragsOnlyPastTenPixels) {
     prop->StartEdit();
     prop->CompleteFirstMove();
     editor->SetTargetProp(prop);
-    Engine::RectTransform::Of(controls->transform())->SetAnchoredPosition({0, 0});
+    engine.Frames(1);  // the panel has put the controls onto the target
     const Vector3 handle = controls->MoveButtonScreenPosition();
     Engine::InputDriver::MoveMouse({handle.x, handle.y});
     engine.Frames(1);

@@ -12,6 +12,7 @@
 #include "engine/core/Objects.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputDriver.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -67,6 +68,10 @@ class MiboTownEditorTest : public MiboTownTest {
     Rig()->ChangeCameraState(CameraController::CameraState::Quarter);
   }
   void TearDown() override {
+    // The panel's menu is left while the backend still answers: a report cut off would hold back the
+    // client's later ones.
+    if (editor && editor->EditUI()) editor->EditUI()->gameObject()->SetActive(false);
+    EXPECT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
     MemberManager::Instance()->familySeqNo = MemberManager::kNoFamily;
     SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);
     MiboTownTest::TearDown();

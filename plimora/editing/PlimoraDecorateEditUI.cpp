@@ -2,6 +2,8 @@
 
 #include "plimora/editing/DecorateEditPanelUI.h"
 #include "plimora/editing/EditPropsController.h"
+#include "plimora/editing/RoadEditTooltipPanel.h"
+#include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
 
@@ -18,6 +20,10 @@ void PlimoraDecorateEditUI::ActiveDecorateUI() {
 void PlimoraDecorateEditUI::DeactiveDecorateUI() {
   if (DecorateEditPanelUI* panel = _decorateUI.get(); panel && panel->gameObject()->activeSelf())
     panel->gameObject()->SetActive(false);
+}
+
+void PlimoraDecorateEditUI::ActiveRoadEditTooltipUI() {
+  UI::PlimoraUIManager::Instance().RequestGetUI<RoadEditTooltipPanel>(true);
 }
 
 }  // namespace Plimora

@@ -29,6 +29,8 @@ class PlimoraDecorateEditUI : public UI::PlimoraUIPanelBase {
   void Awake() override;
   void ActiveDecorateUI();
   void DeactiveDecorateUI();
+  // Opens the road guide; it closes itself for a user who has seen it.
+  void ActiveRoadEditTooltipUI();
 };
 
 }  // namespace Plimora

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,8 @@ struct RoadEditData {
   std::map<Direction, RoadEditType> roadTypeDic;
   Direction nextDir = Direction::None;
   Engine::Ref<EditableObject> prevTarget;
+  // The sides in the order their joints were found: a new piece turns to the first matching one.
+  std::vector<Direction> gatheredSides;
 };
 
 }  // namespace Plimora

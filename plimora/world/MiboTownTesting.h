@@ -121,7 +121,7 @@ class MiboTownTest : public UI::Testing::UISceneTest {
       root->_townDecorateEditUI = panel->AddComponent<TownDecorateEditUI>();
       openToggle = panel->AddComponent<Engine::Toggle>();
       openToggle->SetIsOnWithoutNotify(true);
-      root->_townDecorateEditUI->_openTownToggle = openToggle;
+      root->_townDecorateEditUI->townOpenToggle = openToggle;
       openToggle->onValueChanged.AddListener([this](bool) { ++toggleNotices; });
     });
     Engine::GameObject* root = Engine::GameObject::Create("MiboTown");

@@ -25,7 +25,7 @@
 #include "plimora/ui/ScreenUIBlueprints.h"
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
-#include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/MiboTogetherBlueprints.h"
 
 namespace Plimora::UI {
 namespace {
@@ -52,7 +52,7 @@ struct OtherPanel {
 
 const std::vector<OtherPanel>& OtherPanels() {
   static const std::vector<OtherPanel> panels = {
-      {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
+      {"MiboTogetherUI", &MiboTogetherBlueprints::BuildPanel},
       {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
       {"MissionUI",
        [](Engine::GameObject& root) {

@@ -22,6 +22,7 @@
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
@@ -55,6 +56,7 @@ private:
   std::unique_ptr<TownService> towns_;
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::unique_ptr<GroupRoomService> groupRooms_;
+  std::unique_ptr<ServerStatusService> statuses_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 21> kSources = {{
+constexpr std::array<Source, 22> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -44,11 +44,12 @@ constexpr std::array<Source, 21> kSources = {{
     {"weatherBaseUrl", "PLIMORA_WEATHER_BASE_URL"},
     {"weatherCity", "PLIMORA_WEATHER_CITY"},
     {"weatherApiKey", "PLIMORA_WEATHER_API_KEY"},
+    {"phoneShopPageUrl", "PLIMORA_PHONE_SHOP_PAGE_URL"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey
+  kWeatherKey, kPhoneShopPage
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -162,7 +163,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
-        i != kWeatherCity && i != kWeatherKey)
+        i != kWeatherCity && i != kWeatherKey && i != kPhoneShopPage)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -202,6 +203,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.weatherBaseUrl = texts[kWeatherBase];
   out.weatherCity = texts[kWeatherCity];
   out.weatherApiKey = texts[kWeatherKey];
+  out.phoneShopPageUrl = texts[kPhoneShopPage];
   return out;
 }
 

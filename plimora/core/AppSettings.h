@@ -82,6 +82,9 @@ class AppSettings {
   std::string weatherBaseUrl;
   std::string weatherCity;
   std::string weatherApiKey;
+  // "phoneShopPageUrl", PLIMORA_PHONE_SHOP_PAGE_URL: the phone shop's consultation page that the shop's
+  // phone-information panel opens in the browser, kept as written; may be absent (empty).
+  std::string phoneShopPageUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -107,12 +107,16 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
   Route(backend, "MultiPlay/GetMultiPlayRoomList",
         [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
-  Route(backend, "MultiPlay/CreateGroupRoom", [self](const RecordedRequest& r) { return self->groupRooms_->Create(r); });
+  Route(backend, "MultiPlay/CreateGroupRoom",
+        [self](const RecordedRequest& r) { return self->groupRooms_->Create(r); });
   Route(backend, "MultiPlay/GetGroupRoomListByPage",
         [self](const RecordedRequest& r) { return self->groupRooms_->ListByPage(r); });
-  Route(backend, "MultiPlay/DeleteGroupRoom", [self](const RecordedRequest& r) { return self->groupRooms_->Delete(r); });
-  Route(backend, "Common/GetServerStatus", [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
-  Route(backend, "Devuru/TotalSteps", [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
+  Route(backend, "MultiPlay/DeleteGroupRoom",
+        [self](const RecordedRequest& r) { return self->groupRooms_->Delete(r); });
+  Route(backend, "Common/GetServerStatus",
+        [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
+  Route(backend, "Devuru/TotalSteps",
+        [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

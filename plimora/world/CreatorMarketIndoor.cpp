@@ -10,7 +10,8 @@ namespace Plimora {
 
 Engine::Task<> CreatorMarketIndoor::LoadOpenState(Engine::Ref<CreatorMarketIndoor> self) {
   auto& backend = Network::MiboNetworkManager::Instance();
-  std::optional<Network::AIServerStatus> item = co_await backend.GetServerStatus(Network::ServerSeqNos::CreatorItemMarket);
+  std::optional<Network::AIServerStatus> item =
+      co_await backend.GetServerStatus(Network::ServerSeqNos::CreatorItemMarket);
   if (item && self) {
     Engine::Debug::Log("CreatorItemMarket Server Status : " + std::string(MemberName(item->serverStatus())));
     self->itemState_ = item->serverStatus();

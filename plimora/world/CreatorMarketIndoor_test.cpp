@@ -39,7 +39,8 @@ TEST_F(CreatorMarketIndoorTest, LoadsEachMarketsStateOnItsFirstFrameAndItsNPCsTe
     Codes itemState, furnitureState;
     const char* logged;
   } cases[] = {
-      {"both open", std::nullopt, std::nullopt, Codes::Normal, Codes::Normal, "CreatorItemMarket Server Status : Normal"},
+      {"both open", std::nullopt, std::nullopt, Codes::Normal, Codes::Normal,
+       "CreatorItemMarket Server Status : Normal"},
       {"item inspected", Status(9012), Status(9011), Codes::Inspect, Codes::Normal,
        "CreatorItemMarket Server Status : Inspect"},
       {"unknown code", Status(9013), Status(7777), Codes::Stop, Codes::None,

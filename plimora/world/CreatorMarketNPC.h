@@ -21,7 +21,8 @@ class CreatorMarketNPC : public Engine::Behaviour {
   CreatorMarketTypes creatorMarketType = CreatorMarketTypes::Furniture;
 
   CreatorMarketNPC() = default;
-  CreatorMarketNPC(const CreatorMarketNPC& other) : Engine::Behaviour(other), creatorMarketType(other.creatorMarketType) {}
+  CreatorMarketNPC(const CreatorMarketNPC& other)
+      : Engine::Behaviour(other), creatorMarketType(other.creatorMarketType) {}
 
   CreatorMarketIndoor* Indoor() const { return creatorMarketIndoor.get(); }
 

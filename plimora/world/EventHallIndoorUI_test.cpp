@@ -20,7 +20,8 @@ class EventHallIndoorUITest : public UI::Testing::UISceneTest {
         hall = PanelUnder<EventHallIndoorUI>(canvas, "EventHallIndoorUI", true);
         Engine::GameObject* holder = Engine::GameObject::Create("Templates", hall->transform());
         holder->SetActive(false);
-        Engine::GameObject* panel = UI::UIBuild::Child("VideoReportPanel", holder->transform(), {800, 600})->gameObject();
+        Engine::GameObject* panel =
+            UI::UIBuild::Child("VideoReportPanel", holder->transform(), {800, 600})->gameObject();
         panel->AddComponent<VideoReport>();
         for (int i = 0; i < 4; ++i) {
           auto* cell = UI::UIBuild::Child("Reason" + std::to_string(i), panel->transform(), {700, 100})

@@ -28,7 +28,8 @@ MiboTogetherRoomCellUI* BuildCell(Engine::Transform* parent) {
   Engine::RectTransform* card = B::Child("Profile", root->transform(), {300, 110}, {-280, 0});
   auto* profile = card->gameObject()->AddComponent<UI::ProfileUI>();
   cell->_profileUi = profile;
-  profile->profileImage = B::Child("Picture", card, {100, 100}, {-100, 0})->gameObject()->AddComponent<Engine::RawImage>();
+  profile->profileImage =
+      B::Child("Picture", card, {100, 100}, {-100, 0})->gameObject()->AddComponent<Engine::RawImage>();
   profile->imageMe = B::Child("Me", card, {40, 40}, {-60, 40})->gameObject()->AddComponent<Engine::Image>();
   profile->profileNameText = B::MakeLabel("Nickname", card, "", {180, 100}, 28);
   Engine::Button* visit = B::MakeButton("VisitTownButton", root->transform(), "방문", {160, 90}, {400, 0});

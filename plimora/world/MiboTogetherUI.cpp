@@ -45,7 +45,8 @@ void MiboTogetherUI::UnbindEvent() {
 }
 
 void MiboTogetherUI::OnPageChanged(int pageIndex) {
-  Engine::CancellationToken token = UI::MiboCancellationTokenSourceExtensions::CancelAndGetNewCancellationToken(_pageLoad);
+  Engine::CancellationToken token =
+      UI::MiboCancellationTokenSourceExtensions::CancelAndGetNewCancellationToken(_pageLoad);
   LoadPage(Engine::Ref<MiboTogetherUI>(this), pageIndex, std::move(token)).Forget();
 }
 

@@ -58,7 +58,8 @@ class MiboTogetherUITest : public Testing::MiboTownTest {
   static UI::PlimoraUICommonPopup* TopPopup() {
     const auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-      if (auto* common = dynamic_cast<UI::PlimoraUICommonPopup*>(it->get()); common && common->gameObject()->activeSelf())
+      if (auto* common = dynamic_cast<UI::PlimoraUICommonPopup*>(it->get());
+          common && common->gameObject()->activeSelf())
         return common;
     return nullptr;
   }

@@ -26,7 +26,8 @@ class NQPlazaIndoorUITest : public UI::Testing::UISceneTest {
     Engine::GameObject* root = UI::UIBuild::Child(name, plaza->transform(), {1000, 800})->gameObject();
     T* qna = root->AddComponent<T>();
     qna->closeButton = UI::UIBuild::MakeButton("Close", root->transform(), "X", {80, 80}, {450, 350});
-    for (int i = 0; i < 2; ++i) qna->pages.emplace_back(UI::UIBuild::Child("Page", root->transform(), {900, 600})->gameObject());
+    for (int i = 0; i < 2; ++i)
+      qna->pages.emplace_back(UI::UIBuild::Child("Page", root->transform(), {900, 600})->gameObject());
     return qna;
   }
   static bool Shown(const QnAUI* qna) { return qna->gameObject()->activeSelf(); }

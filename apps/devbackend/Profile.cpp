@@ -60,6 +60,13 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
     if (Status s = multiPlay_->Load(document, rooms.string()); !s) return s;
   }
+  groupRooms_ = std::make_unique<GroupRoomService>(*accounts_, *tokens_);
+  statuses_ = std::make_unique<ServerStatusService>(*accounts_);
+  if (const auto rooms = folder / "grouprooms.json"; std::filesystem::exists(rooms)) {
+    Json document;
+    if (Status s = ReadJsonFile(rooms, document); !s) return s;
+    if (Status s = groupRooms_->Load(document, rooms.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -102,6 +109,16 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });
   Route(backend, "MultiPlay/GetMultiPlayRoomList",
         [self](const RecordedRequest& r) { return self->multiPlay_->RoomList(r); });
+  Route(backend, "MultiPlay/CreateGroupRoom",
+        [self](const RecordedRequest& r) { return self->groupRooms_->Create(r); });
+  Route(backend, "MultiPlay/GetGroupRoomListByPage",
+        [self](const RecordedRequest& r) { return self->groupRooms_->ListByPage(r); });
+  Route(backend, "MultiPlay/DeleteGroupRoom",
+        [self](const RecordedRequest& r) { return self->groupRooms_->Delete(r); });
+  Route(backend, "Common/GetServerStatus",
+        [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
+  Route(backend, "Devuru/TotalSteps",
+        [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

@@ -9,6 +9,7 @@
 //   version.json   the newest version and the five bundle entries; served files fix size and CRC
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
 //   multiplay.json (optional) the room lists of the multi-room spaces
+//   grouprooms.json (optional) the meetings other hosts have announced
 #pragma once
 
 #include <filesystem>
@@ -18,8 +19,10 @@
 
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
@@ -52,6 +55,8 @@ private:
   std::unique_ptr<VersionService> versions_;
   std::unique_ptr<TownService> towns_;
   std::unique_ptr<MultiPlayService> multiPlay_;
+  std::unique_ptr<GroupRoomService> groupRooms_;
+  std::unique_ptr<ServerStatusService> statuses_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

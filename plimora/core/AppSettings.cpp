@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 23> kSources = {{
+constexpr std::array<Source, 24> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -46,11 +46,12 @@ constexpr std::array<Source, 23> kSources = {{
     {"weatherApiKey", "PLIMORA_WEATHER_API_KEY"},
     {"brandPageUrl", "PLIMORA_BRAND_PAGE_URL"},
     {"ebookSearchUrl", "PLIMORA_EBOOK_SEARCH_URL"},
+    {"phoneShopPageUrl", "PLIMORA_PHONE_SHOP_PAGE_URL"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey, kBrandPage, kEbookSearch
+  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -164,7 +165,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
-        i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch)
+        i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -206,6 +207,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.weatherApiKey = texts[kWeatherKey];
   out.brandPageUrl = texts[kBrandPage];
   out.ebookSearchUrl = texts[kEbookSearch];
+  out.phoneShopPageUrl = texts[kPhoneShopPage];
   return out;
 }
 

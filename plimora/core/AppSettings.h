@@ -87,6 +87,9 @@ class AppSettings {
   // e-book brand's name that its NPC opens. Each may be absent (empty), and the NPC then opens nothing.
   std::string brandPageUrl;
   std::string ebookSearchUrl;
+  // "phoneShopPageUrl", PLIMORA_PHONE_SHOP_PAGE_URL: the phone shop's consultation page that the shop's
+  // phone-information panel opens in the browser, kept as written; may be absent (empty).
+  std::string phoneShopPageUrl;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

@@ -29,6 +29,7 @@
 #include "plimora/world/MiboTogetherUI.h"
 #include "plimora/world/ScrollUI.h"
 #include "plimora/world/StudioBlueprints.h"
+#include "plimora/world/MiboTogetherBlueprints.h"
 
 namespace Plimora::UI {
 namespace {
@@ -55,7 +56,7 @@ struct OtherPanel {
 
 const std::vector<OtherPanel>& OtherPanels() {
   static const std::vector<OtherPanel> panels = {
-      {"MiboTogetherUI", &BuildTitledPanel<MiboTogetherUI>},
+      {"MiboTogetherUI", &MiboTogetherBlueprints::BuildPanel},
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
       {"TownShopUI", &BuildTitledPanel<TownShopUI>},

@@ -8,6 +8,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/core/Screen.h"
 #include "engine/json/Json.h"
+#include "engine/net/WebRequest.h"
 #include "engine/store/TestTempFolder.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/avatar/AvatarManager.h"
@@ -82,7 +83,6 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"ScreenUIManager", &Open<ScreenUIManager>},
       {"MainMenu", &Open<MainMenu>},
       {"MinimapUI", &Open<MinimapUI>},
-      {"MiboTogetherUI", &Open<MiboTogetherUI>},
       {"LeaderboardUI", &Open<LeaderboardUI>},
       {"MissionUI", &Open<MissionUI>},
       {"MCoinHistoryUI", &Open<MCoinHistoryUI>},
@@ -93,6 +93,8 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"EventNoticeUI", [] { return PlimoraUIManager::Instance().RequestGetUI("EventNoticeUI", true); }},
       {"TemplateDetailView", &Open<TemplateDetailView>},
       {"AvatarAndPetDecorateEditUIPanel", &Open<AvatarAndPetDecorateEditUIPanel>, true},
+      // Opening it loads the meetings, which only a signed-in user may list.
+      {"MiboTogetherUI", &Open<MiboTogetherUI>, true},
   };
   Engine::LogCapture log;
   bool signedIn = false;
@@ -107,6 +109,7 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
     EXPECT_TRUE(opened->gameObject()->activeInHierarchy());
     EXPECT_EQ(opened->gameObject()->name().rfind(panel.name, 0), 0u) << opened->gameObject()->name();
   }
+  EXPECT_TRUE(TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
   EXPECT_EQ(log.Count(Engine::LogType::Warning), 0);
   EXPECT_EQ(log.Count(Engine::LogType::Error), 0);
 }

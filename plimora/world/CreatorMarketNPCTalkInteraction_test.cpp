@@ -28,7 +28,8 @@ std::shared_ptr<DialogNPCTalkContents> Dialog(const char* name) {
 class CreatorMarketNPCTalkInteractionTest : public Testing::TalkTest {};
 
 TEST_F(CreatorMarketNPCTalkInteractionTest, TheMarketNpcTalksByItsMarketsState) {
-  Engine::GameObject* market = Engine::GameObject::Create("ItemMarketNPC");
+  auto* indoor = Engine::GameObject::Create("CreatorMarket")->AddComponent<CreatorMarketIndoor>();
+  Engine::GameObject* market = Engine::GameObject::Create("ItemMarketNPC", indoor->transform());
   auto* status = market->AddComponent<CreatorMarketNPC>();
   status->creatorMarketType = CreatorMarketNPC::CreatorMarketTypes::Item;
   Engine::GameObject* npc = Engine::GameObject::Create("Talk", market->transform());
@@ -46,12 +47,12 @@ TEST_F(CreatorMarketNPCTalkInteractionTest, TheMarketNpcTalksByItsMarketsState) 
                         {ServerStatusCodes::None, "Closed"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(MemberName(c.state));
-    status->itemMarketState = c.state;
+    indoor->SetCreatorItemMarketServerState(c.state);
     ASSERT_NE(talker->GetTalkContent(), nullptr);
     EXPECT_EQ(talker->GetTalkContent()->name(), c.dialog);
   }
   talker->_talkContents.resize(1);
-  status->itemMarketState = ServerStatusCodes::Stop;
+  indoor->SetCreatorItemMarketServerState(ServerStatusCodes::Stop);
   EXPECT_EQ(talker->GetTalkContent(), nullptr) << "no closed dialog: no talk";
 }
 

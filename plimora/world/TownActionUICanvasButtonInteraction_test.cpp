@@ -12,6 +12,7 @@
 #include "engine/ui/UITestScene.h"
 #include "plimora/ui/ScreenUITesting.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/CreatorMarketIndoor.h"
 #include "plimora/world/CreatorMarketInteraction.h"
 #include "plimora/world/CaldaneShopInteraction.h"
 #include "plimora/world/FormalInteraction.h"
@@ -296,11 +297,12 @@ TEST_F(InteractionChainTest, ACreatorMarketShowsItsButtonOnlyWhileItsMarketIsOpe
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " " << MemberName(c.item) << " "
                                     << MemberName(c.furniture));
-    Engine::GameObject* npcObject = Engine::GameObject::Create("CreatorNPC");
+    auto* indoor = Engine::GameObject::Create("CreatorMarket")->AddComponent<CreatorMarketIndoor>();
+    indoor->SetCreatorItemMarketServerState(c.item);
+    indoor->SetCreatorFurnitureMarketServerState(c.furniture);
+    Engine::GameObject* npcObject = Engine::GameObject::Create("CreatorNPC", indoor->transform());
     auto* npc = npcObject->AddComponent<CreatorMarketNPC>();
     npc->creatorMarketType = c.type;
-    npc->itemMarketState = c.item;
-    npc->furnitureMarketState = c.furniture;
     Engine::GameObject* spot = Engine::GameObject::Create("Counter", npcObject->transform());
     auto* market = spot->AddComponent<CreatorMarketInteraction>();
     market->OnStartInteraction();
@@ -308,19 +310,21 @@ TEST_F(InteractionChainTest, ACreatorMarketShowsItsButtonOnlyWhileItsMarketIsOpe
     EXPECT_EQ(market->ShopPanelName(), c.panel);
     market->OnFinshInteraction();
     EXPECT_FALSE(Shown(row->InteractionButton()));
-    Engine::DestroyImmediate(npcObject);
+    Engine::DestroyImmediate(indoor->gameObject());
   }
 
   // The market closes for inspection while the player stands at it.
-  auto* npc = Engine::GameObject::Create("CreatorNPC")->AddComponent<CreatorMarketNPC>();
+  auto* indoor = Engine::GameObject::Create("CreatorMarket")->AddComponent<CreatorMarketIndoor>();
+  indoor->SetCreatorItemMarketServerState(ServerStatusCodes::Normal);
+  auto* npc = Engine::GameObject::Create("CreatorNPC", indoor->transform())->AddComponent<CreatorMarketNPC>();
   npc->creatorMarketType = Types::Item;
-  npc->itemMarketState = ServerStatusCodes::Normal;
   auto* market = Engine::GameObject::Create("Counter", npc->transform())->AddComponent<CreatorMarketInteraction>();
   market->OnStartInteraction();
   ASSERT_TRUE(Shown(row->InteractionButton()));
-  npc->itemMarketState = ServerStatusCodes::Inspect;
+  indoor->SetCreatorItemMarketServerState(ServerStatusCodes::Inspect);
   market->OnFinshInteraction();
   EXPECT_FALSE(Shown(row->InteractionButton())) << "no button is left behind";
+  Engine::DestroyImmediate(indoor->gameObject());
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#include "plimora/world/ESGInDoor.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "plimora/ui/UITesting.h"
+
+namespace Plimora {
+namespace {
+
+class ESGInDoorTest : public UI::Testing::UISceneTest {};
+
+// Leaving the floor takes the link screens' players off the scene; a screen of the list that is
+// already gone is passed over.
+TEST_F(ESGInDoorTest, LeavingStopsAndHidesTheLinkPlayersOfItsScreens) {
+  ESGInDoor* indoor = nullptr;
+  Engine::LinkPlayer* links[2] = {};
+  Load("ESG_1F", [&] {
+    indoor = Engine::GameObject::Create("ESGInDoor")->AddComponent<ESGInDoor>();
+    for (int i = 0; i < 3; ++i) {
+      auto* screen = Engine::GameObject::Create("Screen", indoor->transform())->AddComponent<ExhibitionMediaScreen>();
+      indoor->videoControllerList.emplace_back(screen);
+      if (i == 2) {
+        Engine::DestroyImmediate(screen->gameObject());
+        continue;
+      }
+      screen->isLinkContent = true;
+      screen->linkPlayer =
+          Engine::GameObject::Create("LinkPlayer", screen->transform())->AddComponent<Engine::LinkPlayer>();
+      links[i] = screen->linkPlayer.get();
+    }
+  });
+  ASSERT_TRUE(links[0]->gameObject()->activeSelf());
+  indoor->OnGoOutsideStore();
+  for (Engine::LinkPlayer* link : links) {
+    EXPECT_FALSE(link->gameObject()->activeSelf());
+    EXPECT_FALSE(link->isPlaying());
+  }
+}
+
+}  // namespace
+}  // namespace Plimora

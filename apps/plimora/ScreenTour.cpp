@@ -18,6 +18,8 @@
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/lobby/LobbyUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/MainMenu.h"
@@ -98,6 +100,10 @@ ScreenTour::ScreenTour() {
            ResourceManager::Instance()->HasAllBundles();
   });
   WaitFor("the lobby's start button", [] {
+    // The start popups come up one after another over the panel: the start waits for the last.
+    const MiboLobbyManager* manager = MiboLobbyManager::GetInstance();
+    const LobbyUI* panel = manager ? manager->LobbyUI() : nullptr;
+    if (!panel || !panel->StartPopups().IsCompleted()) return false;
     Engine::GameObject* play =
         Engine::UIDriver::Find(std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton");
     auto* button = play ? play->GetComponent<Engine::Button>() : nullptr;

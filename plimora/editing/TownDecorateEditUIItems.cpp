@@ -2,6 +2,7 @@
 #include <string>
 
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/editing/OwnedItemPageRequest.h"
 #include "plimora/editing/TownDecorateEditUI.h"
 
 namespace Plimora {
@@ -43,13 +44,9 @@ void TownDecorateEditUI::ReloadItems(int pageIndex) {
 
 Engine::Task<> TownDecorateEditUI::LoadPage(Engine::Ref<TownDecorateEditUI> self, Codes code, int pageIndex,
                                             Engine::CancellationToken token) {
-  Network::ReqGetMyContentAssetListByPage request;
   const std::string groupCode = self->shopCategory ? self->shopCategory->code : std::string();
-  request.assetGroupCode = groupCode;
-  request.assetTypeCode = std::to_string(static_cast<std::int32_t>(code));
-  request.pageNo = pageIndex + 1;
-  request.itemCountPage = self->_pageControllerData.ItemCountPerPage();
-  auto reply = Network::MiboNetworkManager::Instance().GetMyContentAssetListByPageV2(std::move(request));
+  auto reply = RequestOwnedItemPage(groupCode, static_cast<std::int32_t>(code), pageIndex,
+                                    self->_pageControllerData.ItemCountPerPage());
   std::optional<Network::ResGetMyContentAssetListByPageV2> result = co_await std::move(reply);
   if (token.IsCancellationRequested() || !self) co_return;
   if (!result) {

@@ -70,7 +70,9 @@ class MiboTownEditorTest : public MiboTownTest {
   void TearDown() override {
     // The panel's menu is left while the backend still answers: a report cut off would hold back the
     // client's later ones.
-    if (editor && editor->EditUI()) editor->EditUI()->gameObject()->SetActive(false);
+    // A test may have let the editor go with its scene: only a live one is asked.
+    if (MiboTownEditor* live = MiboTownEditor::Instance(); live && live->EditUI())
+      live->EditUI()->gameObject()->SetActive(false);
     EXPECT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
     MemberManager::Instance()->familySeqNo = MemberManager::kNoFamily;
     SessionManager::Instance()->SetMode(SessionManager::SessionMode::Single);

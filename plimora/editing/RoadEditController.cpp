@@ -28,14 +28,6 @@ Engine::Vector2 Pointer() {
 
 }  // namespace
 
-MiboTownEditor* RoadEditController::TargetEditor() const { return dynamic_cast<MiboTownEditor*>(_targetEditor.get()); }
-
-bool RoadEditController::CanConfirm() const {
-  const MiboTownEditor* editor = TargetEditor();
-  const EditableObject* target = editor ? editor->TargetObject() : nullptr;
-  return target && !editor->IsOverlapped() && editor->IsRaycastFloor() && target->CanPlace();
-}
-
 void RoadEditController::Awake() {
   buttonList.clear();
   for (const Engine::Ref<UI::PressBtn>& arrow : pressBtnList) {
@@ -63,7 +55,10 @@ int RoadEditController::IndexOf(const UI::PressBtn* button) const {
   return -1;
 }
 
-void RoadEditController::Update() { SetArrowsUsable(CanConfirm()); }
+void RoadEditController::Update() {
+  SetArrowsUsable(CanConfirm());
+  TownEditPropsController::Update();
+}
 
 void RoadEditController::SetRoadEditUI(TownItemCategoryCodes code) {
   currentCategory = code;
@@ -71,7 +66,7 @@ void RoadEditController::SetRoadEditUI(TownItemCategoryCodes code) {
 }
 
 void RoadEditController::Activate() {
-  EditPropsController::Activate();
+  TownEditPropsController::Activate();
   if (currentCategory != TownItemCategoryCodes::Road) return;
   const MiboTownEditor* editor = TargetEditor();
   EditableObject* target = editor ? editor->TargetObject() : nullptr;

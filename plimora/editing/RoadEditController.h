@@ -1,6 +1,6 @@
 // RoadEditController: the town's props controller with the four press-and-hold road arrows. In the
 // road tab, with a road piece selected that has joints, a tap on an arrow adds one piece on that
-// screen side; holding the arrow and dragging more than 150 pixels that way adds a piece about every
+// screen side (confirm, rotate and delete are the town controller's); holding the arrow and dragging more than 150 pixels that way adds a piece about every
 // half second while the finger stays out there. The arrows are usable only while the selection could
 // be confirmed where it stands. Owned by its GameObject under the town's root decorate panel; main
 // thread only.
@@ -13,7 +13,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
-#include "plimora/editing/EditPropsController.h"
+#include "plimora/editing/TownEditPropsController.h"
 #include "plimora/editing/RoadEditData.h"
 #include "plimora/editing/TownItemCategoryCodes.h"
 
@@ -21,7 +21,7 @@ namespace Plimora {
 
 class MiboTownEditor;
 
-class RoadEditController : public EditPropsController {
+class RoadEditController : public TownEditPropsController {
  public:
   static constexpr std::array<Direction, 4> categoryOrders = {Direction::Up, Direction::Down, Direction::Right,
                                                               Direction::Left};
@@ -33,14 +33,11 @@ class RoadEditController : public EditPropsController {
 
   RoadEditController() = default;
   RoadEditController(const RoadEditController& other)
-      : EditPropsController(other),
+      : TownEditPropsController(other),
         pressBtnList(other.pressBtnList),
         editOffset(other.editOffset),
         editWaitSec(other.editWaitSec) {}
 
-  MiboTownEditor* TargetEditor() const;
-  // A target is selected that overlaps nothing, stands on the floor and may stay where it is.
-  bool CanConfirm() const;
   TownItemCategoryCodes CurrentCategory() const { return currentCategory; }
   const std::vector<Engine::Ref<Engine::Button>>& ButtonList() const { return buttonList; }
   bool IsRepeating() const { return routine.has_value(); }

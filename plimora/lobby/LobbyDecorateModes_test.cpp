@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/input/InputDriver.h"
 #include "engine/physics/BoxCollider.h"
@@ -144,9 +146,11 @@ TEST_F(LobbyDecorateModesTest, AUserWithoutAPetStillDecoratesAndComesBack) {
   ASSERT_NE(modes, nullptr);
   Engine::DestroyImmediate(pet->gameObject());
   Engine::LogCapture log;
-  for (auto enter : {&LobbyDecorateModes::OnClickDecorateAvatar, &LobbyDecorateModes::OnClickDecoratePet,
-                     &LobbyDecorateModes::OnDecoratePanelUIClose}) {
-    (modes->*enter)();
+  const std::function<void()> steps[] = {[this] { modes->OnClickDecorateAvatar(); },
+                                         [this] { modes->OnClickDecoratePet(); },
+                                         [this] { modes->OnDecoratePanelUIClose(); }};
+  for (const auto& step : steps) {
+    step();
     Finish();
     EXPECT_FALSE(modes->IsMoveToDecorateAnimating());
   }

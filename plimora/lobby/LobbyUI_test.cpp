@@ -361,7 +361,9 @@ TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStores
   EXPECT_TRUE(lobby->_playPlaceSelecter->Item(0)->gameObject()->activeSelf()) << "the tutorial is still offered";
   EXPECT_EQ(lobby->_selectPlaceGuideText->text(), LobbyUI::PlaceGuideLine(lobby->PlaceMode()));
 
-  // The own town from the place row: stored, then started at once, with the tutorial skipped.
+  // The own town from the place row: stored, then started at once, with the tutorial skipped. The
+  // screens stay across the change into the town, where the test goes on with them.
+  Engine::DontDestroyOnLoad(canvas->gameObject());
   ASSERT_TRUE(Engine::UIDriver::Click(lobby->_selectPlaceButton->gameObject()));
   engine.Frames(2);
   ASSERT_TRUE(lobby->_playPlaceSelecter->gameObject()->activeSelf());

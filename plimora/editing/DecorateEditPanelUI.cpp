@@ -74,4 +74,10 @@ void DecorateEditPanelUI::ShowCantBuildPopup(const std::string& name) {
   (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(std::move(text)))->Show();
 }
 
+void DecorateEditPanelUI::BindPage(int pageIndex, int totalItemCount, std::vector<ModelPtr> models) {
+  _pageControllerData.SetMaxItemCount(totalItemCount);
+  _pageControllerData.SetCurrentPage(pageIndex);
+  RefreshItems(models);
+}
+
 }  // namespace Plimora

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plimora/avatar/ICameraMoverWithEditMode.h"
 #include "plimora/editing/CameraMoverWithEditMode.h"
@@ -51,6 +52,8 @@ class DecorateEditPanelUI : public DecoratePanelUIBase<DecorateItemCellUI, Decor
  protected:
   DecorateItemCellUI* UIItemBlueprintComponent() override;
   void Init() override;
+  // A loaded page of items shown, with the pager set to it.
+  void BindPage(int pageIndex, int totalItemCount, std::vector<ModelPtr> models);
 
   std::shared_ptr<ShopCategoryData> shopCategory;
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/JoystickController.h"
+#include "plimora/editing/DecorateEditPanelParts.h"
 #include "plimora/editing/DecorateEditPanelUI.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeEditPropsController.h"
@@ -40,10 +41,7 @@ Engine::GameObject* Guide(const char* name, Engine::Transform* parent, const cha
 
 // The side panel: the category tabs in a vertical scroll view, whose bottom holds the theme tabs.
 void BuildTabs(HomeDecorateEditUI& panel, Engine::Transform* parent) {
-  Engine::RectTransform* side = B::Child("SidePanel", parent, {400, 1000}, {-88, 0}, {1, 0.5f}, {1, 0.5f});
-  panel._movablePanel = side;
-  panel._panelOpenButton = B::MakeButton("OpenPanel", side, "<", {80, 80}, {-240, 450});
-  panel._panelCloseButton = B::MakeButton("ClosePanel", side, ">", {80, 80}, {-240, 450});
+  Engine::RectTransform* side = DecorateEditPanelParts::BuildSidePanel(panel, parent);
   Engine::RectTransform* view = B::Child("TypeGroupView", side, {300, 480}, {0, 200});
   auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
   scroll->SetHorizontal(false);
@@ -65,23 +63,6 @@ void BuildTabs(HomeDecorateEditUI& panel, Engine::Transform* parent) {
   }
 }
 
-void BuildItems(HomeDecorateEditUI& panel, Engine::Transform* parent) {
-  Engine::RectTransform* view = B::Child("ItemView", parent, {640, 640}, {-600, 0});
-  view->gameObject()->AddComponent<Engine::ScrollRect>()->SetViewport(view);
-  Engine::RectTransform* items = B::Child("Items", view, {640, 640});
-  items->gameObject()->AddComponent<Engine::GridLayoutGroup>()->SetCellSize({160, 160});
-  items->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
-  view->gameObject()->GetComponent<Engine::ScrollRect>()->SetContent(items);
-  panel._itemsRoot = items;
-  Engine::RectTransform* pager = B::Child("Pages", parent, {600, 100}, {-600, -400});
-  auto* pages = pager->gameObject()->AddComponent<UI::PageController>();
-  pages->_pageText = B::MakeLabel("Text", pager, "", {200, 100});
-  pages->_prevButton = B::MakeButton("Prev", pager, "<", {100, 100}, {-250, 0});
-  pages->_nextButton = B::MakeButton("Next", pager, ">", {100, 100}, {250, 0});
-  panel._pageControllerData._controller = pages;
-  panel._pageControllerData.SetItemCountPerPage(HomeDecorateBlueprints::kItemsPerPage);
-}
-
 void BuildJoystick(HomeDecorateEditUI& panel, Engine::Transform* parent) {
   Engine::RectTransform* pad = B::Child("EditJoystick", parent, {240, 240}, {180, 180}, {0, 0}, {0, 0});
   B::Fill(*pad->gameObject(), Engine::Color(0, 0, 0, 0.3f));
@@ -95,13 +76,10 @@ void BuildJoystick(HomeDecorateEditUI& panel, Engine::Transform* parent) {
 HomeDecorateEditUI* BuildHomePanel(Engine::Transform* parent) {
   Engine::GameObject* go = B::StretchChild("HomeDecorateEditUI", parent)->gameObject();
   auto* panel = go->AddComponent<HomeDecorateEditUI>();
-  panel->_closeButton = B::MakeButton("Close", go->transform(), "X", {100, 100}, {-900, 460});
-  panel->_undoButton = B::MakeButton("Undo", go->transform(), "되돌리기", {160, 100}, {-760, 460});
-  panel->_undoAllButton = B::MakeButton("UndoAll", go->transform(), "처음으로", {160, 100}, {-590, 460});
-  panel->_saveButton = B::MakeButton("Save", go->transform(), "저장", {160, 100}, {-420, 460});
+  DecorateEditPanelParts::BuildEditButtons(*panel, go->transform());
   panel->_saveMyHomeButton = B::MakeButton("SaveMyHome", go->transform(), "슬롯 저장", {160, 100}, {-250, 460});
   BuildTabs(*panel, go->transform());
-  BuildItems(*panel, go->transform());
+  DecorateEditPanelParts::BuildItemPages(*panel, go->transform(), HomeDecorateBlueprints::kItemsPerPage);
   BuildJoystick(*panel, go->transform());
   panel->_mirrorGuide = Guide("MirrorGuide", go->transform(), "거울을 놓아 보세요", {0, 300});
   panel->_memoGuide = Guide("MemoGuide", go->transform(), "메모판을 놓아 보세요", {0, 160});

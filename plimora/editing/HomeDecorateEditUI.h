@@ -110,7 +110,6 @@ class HomeDecorateEditUI : public DecorateEditPanelUI {
   }
   static Engine::Task<> LoadPage(Engine::Ref<HomeDecorateEditUI> self, Codes code, int pageIndex,
                                  Engine::CancellationToken token);
-  void BindPage(int pageIndex, int totalItemCount, std::vector<ModelPtr> models);
   void SelectForTutorial(Codes tab, bool FurnitureItem::*flag);
   Engine::Toggle* CategoryTab(Codes code) const;
   void UpdateButtons();

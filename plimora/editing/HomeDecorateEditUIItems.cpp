@@ -67,10 +67,4 @@ Engine::Task<> HomeDecorateEditUI::LoadPage(Engine::Ref<HomeDecorateEditUI> self
   self->BindPage(pageIndex, result->totalItemCount, std::move(models));
 }
 
-void HomeDecorateEditUI::BindPage(int pageIndex, int totalItemCount, std::vector<ModelPtr> models) {
-  _pageControllerData.SetMaxItemCount(totalItemCount);
-  _pageControllerData.SetCurrentPage(pageIndex);
-  RefreshItems(models);
-}
-
 }  // namespace Plimora

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/JoystickController.h"
+#include "plimora/editing/DecorateEditPanelParts.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/RoadEditController.h"
 #include "plimora/editing/RoadEditTooltipPanel.h"
@@ -25,10 +26,7 @@ namespace B = UI::UIBuild;
 using Panel = TownDecorateEditUI;
 
 void BuildTabs(Panel& panel, Engine::Transform* parent) {
-  Engine::RectTransform* side = B::Child("SidePanel", parent, {400, 1000}, {-88, 0}, {1, 0.5f}, {1, 0.5f});
-  panel._movablePanel = side;
-  panel._panelOpenButton = B::MakeButton("OpenPanel", side, "<", {80, 80}, {-240, 450});
-  panel._panelCloseButton = B::MakeButton("ClosePanel", side, ">", {80, 80}, {-240, 450});
+  Engine::RectTransform* side = DecorateEditPanelParts::BuildSidePanel(panel, parent);
   Engine::RectTransform* tabs = B::Child("TypeGroup", side, {300, 80.0f * Panel::categoryOrders.size()}, {0, 200});
   auto* group = tabs->gameObject()->AddComponent<Engine::ToggleGroup>();
   group->SetAllowSwitchOff(true);
@@ -40,24 +38,6 @@ void BuildTabs(Panel& panel, Engine::Transform* parent) {
     B::MakeLabel("Text", tab, code, {280, 60}, 28);
     tab->gameObject()->AddComponent<Engine::Toggle>();
   }
-}
-
-void BuildItems(Panel& panel, Engine::Transform* parent) {
-  Engine::RectTransform* view = B::Child("ItemView", parent, {640, 640}, {-600, 0});
-  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
-  scroll->SetViewport(view);
-  Engine::RectTransform* items = B::Child("Items", view, {640, 640});
-  items->gameObject()->AddComponent<Engine::GridLayoutGroup>()->SetCellSize({160, 160});
-  items->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
-  scroll->SetContent(items);
-  panel._itemsRoot = items;
-  Engine::RectTransform* pager = B::Child("Pages", parent, {600, 100}, {-600, -400});
-  auto* pages = pager->gameObject()->AddComponent<UI::PageController>();
-  pages->_pageText = B::MakeLabel("Text", pager, "", {200, 100});
-  pages->_prevButton = B::MakeButton("Prev", pager, "<", {100, 100}, {-250, 0});
-  pages->_nextButton = B::MakeButton("Next", pager, ">", {100, 100}, {250, 0});
-  panel._pageControllerData._controller = pages;
-  panel._pageControllerData.SetItemCountPerPage(TownDecorateBlueprints::kItemsPerPage);
 }
 
 void BuildOpenToggle(Panel& panel, Engine::Transform* parent) {
@@ -75,12 +55,9 @@ void BuildOpenToggle(Panel& panel, Engine::Transform* parent) {
 Panel* BuildTownPanel(Engine::Transform* parent) {
   Engine::GameObject* go = B::StretchChild("TownDecorateEditUI", parent)->gameObject();
   auto* panel = go->AddComponent<Panel>();
-  panel->_closeButton = B::MakeButton("Close", go->transform(), "X", {100, 100}, {-900, 460});
-  panel->_undoButton = B::MakeButton("Undo", go->transform(), "되돌리기", {160, 100}, {-760, 460});
-  panel->_undoAllButton = B::MakeButton("UndoAll", go->transform(), "처음으로", {160, 100}, {-590, 460});
-  panel->_saveButton = B::MakeButton("Save", go->transform(), "저장", {160, 100}, {-420, 460});
+  DecorateEditPanelParts::BuildEditButtons(*panel, go->transform());
   BuildTabs(*panel, go->transform());
-  BuildItems(*panel, go->transform());
+  DecorateEditPanelParts::BuildItemPages(*panel, go->transform(), TownDecorateBlueprints::kItemsPerPage);
   BuildOpenToggle(*panel, go->transform());
   Engine::RectTransform* pad = B::Child("EditJoystick", go->transform(), {240, 240}, {180, 180}, {0, 0}, {0, 0});
   B::Fill(*pad->gameObject(), Engine::Color(0, 0, 0, 0.3f));

@@ -56,9 +56,7 @@ Engine::Task<> TownDecorateEditUI::LoadPage(Engine::Ref<TownDecorateEditUI> self
   std::vector<ModelPtr> models;
   models.reserve(result->purchaseAssetsList.size());
   for (const Asset& asset : result->purchaseAssetsList) models.push_back(ToModel(asset, code, groupCode));
-  self->_pageControllerData.SetMaxItemCount(result->totalItemCount);
-  self->_pageControllerData.SetCurrentPage(pageIndex);
-  self->RefreshItems(models);
+  self->BindPage(pageIndex, result->totalItemCount, std::move(models));
 }
 
 }  // namespace Plimora

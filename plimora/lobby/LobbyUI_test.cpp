@@ -344,9 +344,12 @@ TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStores
   Engine::GameObject* managerObject = Engine::GameObject::Create("MiboLobbyManager");
   MiboLobbyManager* manager = managerObject->AddComponent<MiboLobbyManager>();
   managerObject->SetActive(false);
+  // A user who has not had the tutorial, on the device and in the lobby's own refresh, whichever lands first.
   Network::ResSignIn record = *User().signInInfo();
   record.userInfo.userTutorialCompleteYn = "N";
   User().SetSignInV2Info(record);
+  const Json untutored{{"userTutorialCompleteYn", "N"}, {"userStartSpaceCode", "9501"}};
+  backend.Script("Account/GetLobbyInfo", Reply::Envelope(200, "success", {{"userInfo", untutored}}));
   LobbyUI* lobby = MakeLobby();
   Engine::Task<> process = lobby->Process();
   engine.Frames(5);

@@ -54,6 +54,7 @@
 #include "plimora/world/SpecialNPCBlueprints.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
+#include "plimora/world/WAirPopup.h"
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
 
@@ -167,6 +168,7 @@ int main(int argc, char** argv) {
   Plimora::SessionNetworkPrefabs::Register();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::WAirPopup::RegisterTemplate();
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();
   Plimora::SpecialNPCBlueprints::Register();

@@ -16,6 +16,7 @@
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
 #include "plimora/games/TownShopUI.h"
+#include "plimora/media/WLWebViewUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/AlertButtonHandler.h"
@@ -89,6 +90,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
       {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
+      {WLWebViewUI::kBlueprintName, &WLWebViewUI::BuildTemplate},
   };
   return panels;
 }

@@ -20,6 +20,7 @@
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
+#include "plimora/media/WLWebViewUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/BundleTesting.h"
@@ -92,6 +93,7 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"MyClassMissionInfoUI", &Open<MyClassMissionInfoUI>},
       {"EventNoticeUI", [] { return PlimoraUIManager::Instance().RequestGetUI("EventNoticeUI", true); }},
       {"TemplateDetailView", &Open<TemplateDetailView>},
+      {"WLWebViewUI", &Open<WLWebViewUI>},
       {"AvatarAndPetDecorateEditUIPanel", &Open<AvatarAndPetDecorateEditUIPanel>, true},
       // Opening it loads the meetings, which only a signed-in user may list.
       {"MiboTogetherUI", &Open<MiboTogetherUI>, true},

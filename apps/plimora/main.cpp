@@ -52,6 +52,7 @@
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
 #include "plimora/world/SpecialNPCBlueprints.h"
+#include "plimora/world/HarlinInteractionPopup.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/editing/GroundBlueprints.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   Plimora::TownSignBlueprints::Register();
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();
+  Plimora::HarlinInteractionPopup::RegisterTemplates();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
 #ifndef NDEBUG

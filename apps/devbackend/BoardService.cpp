@@ -42,7 +42,8 @@ Status BoardService::Load(const Json& document, const std::string& where) {
   for (const Json& thread : document["threads"]) {
     if (!thread.is_object() || !IsInteger(thread, "exhibitionRoomSeqNo") || !IsInteger(thread, "boardSeqNo") ||
         !IsInteger(thread, "threadSeqNo"))
-      return Status::Error("every thread needs integer \"exhibitionRoomSeqNo\", \"boardSeqNo\", \"threadSeqNo\"", where);
+      return Status::Error("every thread needs integers \"exhibitionRoomSeqNo\", \"boardSeqNo\" and \"threadSeqNo\"",
+                           where);
     Thread entry{thread["exhibitionRoomSeqNo"], thread["boardSeqNo"], thread["threadSeqNo"], {}};
     for (const Json& reply : thread.value("replies", Json::array())) {
       if (!reply.is_object() || !IsInteger(reply, "replySeqNo"))

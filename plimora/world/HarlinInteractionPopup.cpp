@@ -70,7 +70,8 @@ const std::vector<Board>& Boards() {
         {"홍보 영상", Action::VideoLink, "https://video.example/watch?v=harlin-tour", 0}}},
       {"하를린군 소개 영상",
        true,
-       {{"영상 보기", Action::AssetVideo, "", -103}, {"군청 홈페이지", Action::Link, "https://harlin.example", 0}}},
+       {{"영상 보기", Action::AssetVideo, "", -103},
+        {"군청 홈페이지", Action::Link, "https://harlin.example", 0}}},
       {"하를린 특산물", false, {{"특산물 장터", Action::Link, "https://harlin.example/market", 0}}},
   };
   return boards;

@@ -47,6 +47,7 @@
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
+#include "plimora/social/TalkBoardBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();
   Plimora::HarlinInteractionPopup::RegisterTemplates();
+  Plimora::TalkBoardBlueprints::Register();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
 #ifndef NDEBUG

@@ -23,7 +23,8 @@ Engine::Task<> OpenTalkBoard(const char* name) {
   Engine::Ref<Board> board(found);
   auto load = board->UpdateTalkList();
   co_await std::move(load);
-  if (board) board->Show();
+  // Closed meanwhile (all popups put away, say): it stays closed.
+  if (board && !board->IsClosed()) board->Show();
 }
 
 }  // namespace

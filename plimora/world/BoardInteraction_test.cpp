@@ -164,6 +164,19 @@ TEST_F(BoardInteractionTalkTest, ATalkBoardOpensOnlyOnceItsRepliesAreIn) {
   }
 }
 
+TEST_F(BoardInteractionTalkTest, ATalkBoardClosedWhileItsRepliesLoadStaysClosed) {
+  Board(BoardState::Pairquest)->ClickButtonUI();
+  Engine::Ref<PlimoraUITalkBoardPopup> talk(Newest());
+  ASSERT_TRUE(talk);
+  UI::PlimoraUIManager::Instance().CloseAllActivePopups();
+  ASSERT_TRUE(FramesUntilReply([&] {
+    return !backend.Requests("Board/GetThreadReplyListByPage").empty() && Engine::WebRequest::TEST_InFlight() == 0;
+  }));
+  engine.Frames(2);
+  EXPECT_TRUE(!talk || !talk->notificationManager->isOn());
+  EXPECT_TRUE(UI::PlimoraUIManager::Instance().ActivePopups().empty());
+}
+
 // A template under the drama board's name that is not the drama board.
 class BoardInteractionWrongTalkTest : public BoardInteractionTalkTest {
  protected:

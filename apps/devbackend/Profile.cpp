@@ -67,6 +67,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
     if (Status s = groupRooms_->Load(document, rooms.string()); !s) return s;
   }
+  boards_ = std::make_unique<BoardService>(*accounts_, *tokens_);
+  if (const auto boards = folder / "boards.json"; std::filesystem::exists(boards)) {
+    Json document;
+    if (Status s = ReadJsonFile(boards, document); !s) return s;
+    if (Status s = boards_->Load(document, boards.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -119,6 +125,10 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
   Route(backend, "Devuru/TotalSteps",
         [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
+  Route(backend, "ExhibitionRoom/GetExhibitionRoom",
+        [self](const RecordedRequest& r) { return self->boards_->ExhibitionRoom(r); });
+  Route(backend, "Board/GetThreadReplyListByPage",
+        [self](const RecordedRequest& r) { return self->boards_->ThreadReplyListByPage(r); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });

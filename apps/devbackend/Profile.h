@@ -10,6 +10,7 @@
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
 //   multiplay.json (optional) the room lists of the multi-room spaces
 //   grouprooms.json (optional) the meetings other hosts have announced
+//   boards.json    (optional) the exhibition boards' threads with their replies
 #pragma once
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "apps/devbackend/AccountService.h"
+#include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MultiPlayService.h"
@@ -57,6 +59,7 @@ private:
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
+  std::unique_ptr<BoardService> boards_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -47,11 +47,13 @@
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
+#include "plimora/social/TalkBoardBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UITreeText.h"
 #include "plimora/world/SpecialNPCBlueprints.h"
+#include "plimora/world/HarlinInteractionPopup.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/world/WAirPopup.h"
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
   Plimora::WAirPopup::RegisterTemplate();
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();
+  Plimora::HarlinInteractionPopup::RegisterTemplates();
+  Plimora::TalkBoardBlueprints::Register();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
 #ifndef NDEBUG

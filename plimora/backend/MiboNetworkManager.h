@@ -15,10 +15,12 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
+#include "plimora/backend/BoardType.h"
 #include "plimora/backend/InviteURL.h"
 #include "plimora/backend/NetworkBase.h"
 #include "plimora/backend/QueryField.h"
 #include "plimora/backend/PlimoraDataBase.h"
+#include "plimora/backend/ThreadReplyRecords.h"
 #include "plimora/backend/UserData.h"
 
 namespace Plimora::Network {
@@ -108,6 +110,12 @@ class MiboNetworkManager final : public NetworkBase {
   Engine::Task<bool> SetInterestButtonClick(std::int32_t townOwnerUserSeqNo, std::string clickCount,
                                             OnErrorAction onError = {}) override;
   Engine::Task<bool> SetTownEditStatus(bool isUserTownEdit, OnErrorAction onError = {}) override;
+
+  // Boards (MiboNetworkManagerBoard.cpp): one page of a thread's replies.
+  Awaitable<PostListInBoard<ThreadReplyDetail>> GetThreadReplyListByPage(BoardType type, std::int32_t threadSeqNo,
+                                                                        std::int32_t pageNo,
+                                                                        std::int32_t itemCountPage,
+                                                                        OnErrorAction onError = {});
 
   // Memos (MiboNetworkManagerMemo.cpp). userSeqNo: the receivers as a JSON array of texts; one post-it
   // reaches them all.

@@ -1,9 +1,10 @@
 // RoadEducationTown: the controller of a loaded education town. So far whether one is loaded,
-// whether it runs a class, its class-mission manager and the request to decorate a town; the
+// whether it runs a class, the class-wide play mode, its class-mission manager and the request to decorate a town; the
 // download, the town scene and class play come with the education towns' own work. Owned by its
 // GameObject; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ namespace Plimora {
 
 class RoadEducationTown : public Engine::Behaviour {
  public:
+  // How an education town is being played; None while none is.
+  enum class PlayModeType : std::int32_t { None = 0, Decorate = 1, Class = 2 };
+
   // Set in the scene: the town runs a class (students and their teacher) rather than a visit.
   bool isClassPlayMode = false;
 
@@ -48,10 +52,23 @@ class RoadEducationTown : public Engine::Behaviour {
     Engine::Debug::Log(line);
     DecorateRequest() = info;
   }
+  // Class-wide: the places that differ while a town is played read it; the town's play sets it.
+  static PlayModeType PlayMode() { return PlayModeSlot(); }
+  static void SetPlayMode(PlayModeType mode) { PlayModeSlot() = mode; }
+
   // The last decorate entry asked for; none until one is, and again after an engine reset.
   static const std::optional<RoadEducationDecorateInfo>& RequestedDecorate() { return DecorateRequest(); }
 
  private:
+  static PlayModeType& PlayModeSlot() {
+    static PlayModeType mode = PlayModeType::None;
+    static const bool hooked = [] {
+      Engine::AddResetHook([] { mode = PlayModeType::None; });
+      return true;
+    }();
+    (void)hooked;
+    return mode;
+  }
   static std::optional<RoadEducationDecorateInfo>& DecorateRequest() {
     static std::optional<RoadEducationDecorateInfo> request;
     static const bool hooked = [] {

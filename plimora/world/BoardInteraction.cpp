@@ -1,12 +1,33 @@
 #include "plimora/world/BoardInteraction.h"
 
-#include "engine/core/Log.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/social/PairquestBoardUI.h"
+#include "plimora/social/TivraBoardUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PlimoraUIPopupBase.h"
 #include "plimora/ui/ScreenUIManager.h"
 
 namespace Plimora {
+namespace {
+
+// Shown once its replies are in; a popup of another class is put away unseen.
+template <class Board>
+Engine::Task<> OpenTalkBoard(const char* name) {
+  UI::PlimoraUIManager& ui = UI::PlimoraUIManager::Instance();
+  UI::PlimoraUIPopupBase* popup = ui.RequestGetPopup(name);
+  auto* found = dynamic_cast<Board*>(popup);
+  if (!found) {
+    ui.ClosePopup(popup);
+    co_return;
+  }
+  Engine::Ref<Board> board(found);
+  auto load = board->UpdateTalkList();
+  co_await std::move(load);
+  // Closed meanwhile (all popups put away, say): it stays closed.
+  if (board && !board->IsClosed()) board->Show();
+}
+
+}  // namespace
 
 std::string ButtonName(BoardUIState state) {
   switch (state) {
@@ -56,11 +77,8 @@ void BoardInteraction::ClickButtonUI() {
     case BoardState::PhotoZone:
       if (auto* tivra = ui.RequestGetUI<StudioMiboMIRTTivraUI>(true)) tivra->ShowPhotoZone();
       return;
-    case BoardState::DramaTalk:
-    case BoardState::Pairquest:
-      // The talk boards come with the social features.
-      Engine::Debug::LogWarning("BoardInteraction: the talk boards are not in this build");
-      return;
+    case BoardState::DramaTalk: OpenTalkBoard<TivraBoardUI>(TivraBoardUI::kPopupName).Forget(); return;
+    case BoardState::Pairquest: OpenTalkBoard<PairquestBoardUI>(PairquestBoardUI::kPopupName).Forget(); return;
     case BoardState::None: return;
   }
 }

@@ -1,7 +1,7 @@
 // BoardInteraction: an exhibition board of the studio lobby: while the player stands at it, its button
 // on the overlay's action strip (and the board's own button, when it has one) opens what the board
-// shows: the wise sayings, the best-couple vote or the photo zone. Owned by its GameObject; main
-// thread only.
+// shows: the wise sayings, a talk board, the best-couple vote or the photo zone. Owned by its
+// GameObject; main thread only.
 #pragma once
 
 #include <cstdint>

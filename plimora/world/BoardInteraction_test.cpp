@@ -4,9 +4,14 @@
 
 #include <string>
 
+#include "engine/net/WebRequest.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/social/PairquestBoardUI.h"
+#include "plimora/social/TalkBoardBlueprints.h"
+#include "plimora/social/TivraBoardUI.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/MiboTownTesting.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TalkTesting.h"
 #include "plimora/world/TownSignBlueprints.h"
@@ -104,6 +109,97 @@ TEST_F(BoardInteractionTest, TheBoardsButtonOpensWhatTheBoardShowsWhileThePlayer
     Engine::Destroy(board->gameObject());
     engine.Frames(20);
   }
+}
+
+// The talk boards as they ship, over the dev backend's threads, for the signed-in developer.
+class BoardInteractionTalkTest : public Testing::MiboTownTest {
+ protected:
+  void SetUp() override {
+    TalkBoardBlueprints::Register();
+    MiboTownTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    Load("MiboTown");
+  }
+  void TearDown() override {
+    EXPECT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
+    backend.Stop();
+    MiboTownTest::TearDown();
+  }
+  static BoardInteraction* Board(BoardState content) {
+    auto* board = Engine::GameObject::Create("Board")->AddComponent<BoardInteraction>();
+    board->boardState = content;
+    return board;
+  }
+  static PlimoraUITalkBoardPopup* Newest() {
+    const auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
+    return popups.empty() ? nullptr : dynamic_cast<PlimoraUITalkBoardPopup*>(popups.back().get());
+  }
+};
+
+TEST_F(BoardInteractionTalkTest, ATalkBoardOpensOnlyOnceItsRepliesAreIn) {
+  struct Case {
+    BoardState content;
+    const char* popup;
+    const char* title;
+    std::size_t cells;
+  };
+  const Case cases[] = {
+      {BoardState::DramaTalk, TivraBoardUI::kPopupName, "드라마톡", 2},
+      {BoardState::Pairquest, PairquestBoardUI::kPopupName, "탠덤톡", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    BoardInteraction* board = Board(c.content);
+    board->ClickButtonUI();
+    PlimoraUITalkBoardPopup* talk = Newest();
+    ASSERT_NE(talk, nullptr);
+    EXPECT_EQ(talk->gameObject()->name(), c.popup);
+    EXPECT_FALSE(talk->notificationManager->isOn()) << "not before its replies";
+    ASSERT_TRUE(FramesUntilReply([&] { return talk->notificationManager->isOn(); }));
+    EXPECT_EQ(talk->TalkInfoList().size(), c.cells);
+    EXPECT_EQ(talk->titleText->text(), c.title);
+    UI::PlimoraUIManager::Instance().CloseAllActivePopups();
+    Engine::Destroy(board->gameObject());
+    engine.Frames(20);
+  }
+}
+
+TEST_F(BoardInteractionTalkTest, ATalkBoardClosedWhileItsRepliesLoadStaysClosed) {
+  Board(BoardState::Pairquest)->ClickButtonUI();
+  Engine::Ref<PlimoraUITalkBoardPopup> talk(Newest());
+  ASSERT_TRUE(talk);
+  UI::PlimoraUIManager::Instance().CloseAllActivePopups();
+  ASSERT_TRUE(FramesUntilReply([&] {
+    return !backend.Requests("Board/GetThreadReplyListByPage").empty() && Engine::WebRequest::TEST_InFlight() == 0;
+  }));
+  engine.Frames(2);
+  EXPECT_TRUE(!talk || !talk->notificationManager->isOn());
+  EXPECT_TRUE(UI::PlimoraUIManager::Instance().ActivePopups().empty());
+}
+
+// A template under the drama board's name that is not the drama board.
+class BoardInteractionWrongTalkTest : public BoardInteractionTalkTest {
+ protected:
+  void SetUp() override {
+    UI::UIBlueprints::AddLocalPopup(std::string(TalkBoardBlueprints::kFolder) + TivraBoardUI::kPopupName,
+                                    &UI::UIBlueprints::BuildCommonPopup);
+    MiboTownTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(SignIn());
+    Load("MiboTown");
+  }
+  void TearDown() override {
+    BoardInteractionTalkTest::TearDown();
+    TalkBoardBlueprints::Register();
+  }
+};
+
+TEST_F(BoardInteractionWrongTalkTest, APopupThatIsNotTheBoardIsNotShown) {
+  backend.ClearRecorded();
+  Board(BoardState::DramaTalk)->ClickButtonUI();
+  engine.Frames(20);
+  EXPECT_TRUE(UI::PlimoraUIManager::Instance().ActivePopups().empty());
+  for (auto* popup : LiveObjectsOfType<UI::NotificationPanel>()) EXPECT_FALSE(popup->isOn());
+  EXPECT_TRUE(backend.Requests("Board/GetThreadReplyListByPage").empty());
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "apps/devbackend/BoardService.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <string>
+#include <vector>
+
+#include "apps/devbackend/DevBackend.h"
+
+namespace Plimora::Dev {
+namespace {
+
+// The default profile: the drama board's thread 80 (two replies, the second the developer's) and the
+// show's thread 90, in exhibition rooms 3 and 4.
+class BoardServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(backend.LoadProfile(DevBackend::DefaultProfileFolder()));
+    ASSERT_TRUE(backend.Start());
+    token = backend.TEST_IssueToken(1001);
+  }
+  void TearDown() override { backend.Stop(); }
+  nlohmann::json Post(const std::string& path, const httplib::Params& form) {
+    httplib::Client client("127.0.0.1", backend.Port());
+    auto res = client.Post("/" + path, {{"Authorization", "Bearer " + token}}, form);
+    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
+  }
+  // The replies of one page as "seqNo" with "*" after the asker's own; "refused" for another code.
+  std::string Page(const std::string& board, const std::string& thread, const std::string& pageNo,
+                   const std::string& perPage) {
+    nlohmann::json reply = Post("Board/GetThreadReplyListByPage", {{"boardSeqNo", board},
+                                                                   {"threadSeqNo", thread},
+                                                                   {"pageNo", pageNo},
+                                                                   {"itemCountPage", perPage}});
+    if (reply.value("code", 0) != 200) return "refused";
+    std::string out;
+    for (const auto& entry : reply["result"]["threadReplyList"])
+      out += std::to_string(entry["replySeqNo"].get<int>()) + (entry["myReplyYn"] == "Y" ? "* " : " ");
+    return out;
+  }
+
+  DevBackend backend;
+  std::string token;
+};
+
+TEST_F(BoardServiceTest, AThreadsRepliesComeNewestFirstByPageAndOnlyOnTheirOwnBoard) {
+  struct Case {
+    const char* name;
+    const char* board;
+    const char* thread;
+    const char* pageNo;
+    const char* perPage;
+    const char* replies;
+  };
+  const Case cases[] = {
+      {"the whole thread", "8", "80", "1", "100", "802* 801 "},
+      {"the second page of one", "8", "80", "2", "1", "801 "},
+      {"past the last page", "8", "80", "3", "1", ""},
+      {"a huge page number", "8", "80", "2147483647", "100", ""},
+      {"another board's thread", "9", "80", "1", "100", "refused"},
+      {"no such thread", "8", "81", "1", "100", "refused"},
+      {"a page of none", "8", "80", "1", "0", "refused"},
+      {"a page number that is no number", "8", "80", "x", "10", "refused"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Page(c.board, c.thread, c.pageNo, c.perPage), c.replies);
+  }
+  token = "not-a-token";
+  EXPECT_EQ(Page("8", "80", "1", "100"), "refused");
+}
+
+TEST_F(BoardServiceTest, AnExhibitionRoomListsTheThreadsOfItsBoards) {
+  const std::pair<const char*, std::vector<std::pair<int, int>>> cases[] = {
+      {"3", {{8, 80}}}, {"4", {{9, 90}}}, {"5", {}}};
+  for (const auto& [room, boards] : cases) {
+    SCOPED_TRACE(room);
+    nlohmann::json reply = Post("ExhibitionRoom/GetExhibitionRoom", {{"exhibitionRoomSeqNo", room}});
+    ASSERT_EQ(reply.value("code", 0), 200);
+    std::vector<std::pair<int, int>> listed;
+    for (const auto& board : reply["result"]["exhibitionRoomBoardList"])
+      listed.emplace_back(board["exhibitionRoomBoardSeqNo"].get<int>(), board["exhibitionRoomThreadSeqNo"].get<int>());
+    EXPECT_EQ(listed, boards);
+  }
+}
+
+}  // namespace
+}  // namespace Plimora::Dev

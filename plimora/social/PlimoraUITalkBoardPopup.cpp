@@ -1,0 +1,116 @@
+#include "plimora/social/PlimoraUITalkBoardPopup.h"
+
+#include <algorithm>
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/core/StringDefine.h"
+#include "plimora/media/ExhibitionType.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
+#include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
+
+namespace Plimora {
+namespace {
+
+using Page = Network::PostListInBoard<Network::ThreadReplyDetail>;
+
+ExhibitionType RoomOf(Network::BoardType type) {
+  switch (type) {
+    case Network::BoardType::Tivra: return ExhibitionType::Tivra;
+    case Network::BoardType::Pairquest: return ExhibitionType::Pairquest;
+    default: return ExhibitionType::NonType;
+  }
+}
+
+// The exhibition's discussion thread: that of the last of its room's boards that is this board; 0
+// when the room has none or cannot be read.
+Engine::Task<std::int32_t> FindThreadSeqNo(Network::BoardType type) {
+  const ExhibitionType room = RoomOf(type);
+  if (room == ExhibitionType::NonType) co_return 0;
+  std::optional<std::vector<Network::ExhibitionRoomBoard>> boards;
+  try {
+    auto lookup = Network::MiboNetworkManager::Instance().GetExhibitionRoomBoardList(room);
+    boards = co_await std::move(lookup);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the exhibition room is unreadable: ") + e.what());
+  }
+  std::int32_t found = 0;
+  if (boards)
+    for (const Network::ExhibitionRoomBoard& board : *boards)
+      if (board.exhibitionRoomBoardSeqNo == static_cast<std::int32_t>(type)) found = board.exhibitionRoomThreadSeqNo;
+  co_return found;
+}
+
+// None when the page cannot be had, also when its reply cannot be read.
+Engine::Task<std::optional<Page>> FirstPage(Network::BoardType type, std::int32_t threadSeqNo) {
+  try {
+    auto request = Network::MiboNetworkManager::Instance().GetThreadReplyListByPage(
+        type, threadSeqNo, 1, PlimoraUITalkBoardPopup::thread_Count);
+    co_return co_await std::move(request);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the replies are unreadable: ") + e.what());
+  }
+  co_return std::nullopt;
+}
+
+}  // namespace
+
+Engine::Task<> PlimoraUITalkBoardPopup::UpdateTalkList() { return Load(Engine::Ref<PlimoraUITalkBoardPopup>(this)); }
+
+Engine::Task<> PlimoraUITalkBoardPopup::Load(Engine::Ref<PlimoraUITalkBoardPopup> self) {
+  const Network::BoardType type = self->boardType;
+  // Asked again on each load until the room names the thread.
+  if (self->threadSeqNo == 0) {
+    auto lookup = FindThreadSeqNo(type);
+    const std::int32_t found = co_await std::move(lookup);
+    if (!self) co_return;
+    self->threadSeqNo = found;
+  }
+  auto request = FirstPage(type, self->threadSeqNo);
+  std::optional<Page> page = co_await std::move(request);
+  if (!self) co_return;
+  if (!page) {
+    if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
+                      UI::setContent(std::string(StringDefine::COMMONPOPUP_TALK_FAILUPDATE)))
+      popup->Show();
+    co_return;
+  }
+  // Merged when the page arrives, so loads that overlap add each reply once.
+  self->AddCells(self->MergeList(page->threadReplyList));
+}
+
+std::vector<Network::ThreadReplyDetail> PlimoraUITalkBoardPopup::MergeList(
+    const std::vector<Network::ThreadReplyDetail>& replies) const {
+  std::vector<Network::ThreadReplyDetail> fresh;
+  for (const Network::ThreadReplyDetail& reply : replies) {
+    const bool shown = std::any_of(talkInfoList.begin(), talkInfoList.end(), [&](const Engine::Ref<TalkInfo>& cell) {
+      return cell && cell->talkData.replySeqNo == reply.replySeqNo;
+    });
+    if (!shown) fresh.push_back(reply);
+  }
+  return fresh;
+}
+
+void PlimoraUITalkBoardPopup::AddCells(const std::vector<Network::ThreadReplyDetail>& replies) {
+  if (!talkInfoBlueprint || !scrollRect || !scrollRect->content()) {
+    Engine::Debug::LogError("PlimoraUITalkBoardPopup: the template has no cell or no list to put it in");
+    return;
+  }
+  // The page comes newest first.
+  for (auto reply = replies.rbegin(); reply != replies.rend(); ++reply) {
+    Engine::GameObject* object = Engine::Instantiate(talkInfoBlueprint.get(), scrollRect->content(), false);
+    object->SetActive(true);
+    auto* cell = object->GetComponent<TalkInfo>();
+    if (!cell) continue;
+    cell->talkData = *reply;
+    cell->UpdateTalkInfo();
+    talkInfoList.emplace_back(cell);
+  }
+}
+
+}  // namespace Plimora

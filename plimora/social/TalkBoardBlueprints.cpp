@@ -1,0 +1,76 @@
+#include "plimora/social/TalkBoardBlueprints.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/social/PairquestBoardUI.h"
+#include "plimora/social/TivraBoardUI.h"
+#include "plimora/ui/NotificationPanel.h"
+#include "plimora/ui/UIBlueprints.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+namespace {
+
+Engine::Text* Label(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 at) {
+  Engine::RectTransform* area = UI::UIBuild::Child(name, parent, size, at);
+  Engine::Text* label = UI::UIBuild::MakeLabel("Text", area, "", size, 32);
+  label->SetColor(Engine::Color::black());
+  return label;
+}
+
+void BuildCell(Engine::GameObject& cell) {
+  UI::UIBuild::Place(cell, {900, 120});
+  auto* info = cell.AddComponent<TalkInfo>();
+  info->talkText = Label("TalkText", cell.transform(), {700, 100}, {-100, 0});
+  info->talkText->SetSupportRichText(false);  // users' own words
+  info->upText = Label("UpText", cell.transform(), {80, 60}, {320, 0});
+  info->downText = Label("DownText", cell.transform(), {80, 60}, {410, 0});
+}
+
+template <class Board>
+void BuildBoard(Engine::GameObject& root, Network::BoardType type) {
+  UI::UIBuild::Stretch(root);
+  UI::UIBuild::Fill(root, {0, 0, 0, 0.6f});
+  root.AddComponent<Engine::CanvasGroup>();
+  auto* panel = root.AddComponent<UI::NotificationPanel>();
+  Engine::RectTransform* box = UI::UIBuild::Child("Box", root.transform(), {1000, 900});
+  UI::UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  Engine::Text* title = Label("Title", box, {800, 80}, {0, 390});
+  Engine::Text* question = Label("Question", box, {800, 180}, {0, 250});
+  Engine::Button* close = UI::UIBuild::MakeButton("CloseButton", box, "", {80, 80}, {450, 400});
+  Engine::RectTransform* view = UI::UIBuild::Child("Scroll View", box, {940, 560}, {0, -150});
+  auto* scroll = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  Engine::RectTransform* content = UI::UIBuild::Child("Content", view, {940, 560});
+  content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  scroll->SetContent(content);
+  Engine::GameObject* cell = Engine::GameObject::Create("TalkInfo", root.transform());
+  BuildCell(*cell);
+  cell->SetActive(false);
+
+  auto* board = root.AddComponent<Board>();
+  board->notificationManager = panel;
+  board->content = question;
+  board->closeButton = close;
+  board->titleText = title;
+  board->scrollRect = scroll;
+  board->boardType = type;
+  board->talkInfoBlueprint = cell;
+}
+
+}  // namespace
+
+void TalkBoardBlueprints::Register() {
+  const std::string folder(kFolder);
+  UI::UIBlueprints::AddLocalPopup(folder + TivraBoardUI::kPopupName, [](Engine::GameObject& root) {
+    BuildBoard<TivraBoardUI>(root, Network::BoardType::Tivra);
+  });
+  UI::UIBlueprints::AddLocalPopup(folder + PairquestBoardUI::kPopupName, [](Engine::GameObject& root) {
+    BuildBoard<PairquestBoardUI>(root, Network::BoardType::Pairquest);
+  });
+}
+
+}  // namespace Plimora

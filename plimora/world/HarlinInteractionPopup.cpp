@@ -9,7 +9,9 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "plimora/core/Client.h"
 #include "plimora/media/MediaViewUI.h"
+#include "plimora/media/WLWebViewUI.h"
 #include "plimora/ui/NotificationPanel.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MediaUtility.h"
@@ -25,8 +27,9 @@ void HarlinInteractionPopup::OpenUrlUsingSetting(const std::string& url) {
 
 void HarlinInteractionPopup::ShowWebView(const std::string& url) {
   ClosePopup();
-  // The in-app web view panel comes with the partner edition's web pages.
-  Engine::Debug::LogWarning("HarlinInteractionPopup: the web view panel is not in this build (" + url + ")");
+  WLWebViewUI* page = UI::PlimoraUIManager::Instance().RequestGetUI<WLWebViewUI>(true);
+  if (!page) return;  // the manager has warned
+  page->Show(url, content ? content->text() : std::string(), true).Forget();
 }
 
 void HarlinInteractionPopup::OpenUrl(const std::string& url) {

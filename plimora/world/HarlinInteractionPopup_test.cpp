@@ -7,6 +7,8 @@
 #include "engine/platform/NativePhone.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/media/WLWebViewUI.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/world/HarlinPromotionInteraction.h"
 #include "plimora/world/StudioTesting.h"
 
@@ -73,14 +75,15 @@ TEST_F(HarlinInteractionPopupTest, ThePopupsButtonsOpenTheirLinkOrPlayTheirVideo
     const char* caption;
     bool closes;
     const char* browser;      // the address the phone's browser got, if any
+    const char* webPage;      // the address the in-app web view panel got, if any
     const char* videoLink;    // the link the full-screen viewer got, if any
     const char* assetSeqNo;   // the media asset asked for, if any
   };
   const Case cases[] = {
-      {2, "특산물 장터", false, "https://harlin.example/market", "", ""},
-      {0, "관광 안내", true, "", "", ""},
-      {0, "홍보 영상", true, "", "https://video.example/watch?v=harlin-tour", ""},
-      {1, "영상 보기", true, "", "", "-103"},
+      {2, "특산물 장터", false, "https://harlin.example/market", "", "", ""},
+      {0, "관광 안내", true, "", "https://harlin.example/tour", "", ""},
+      {0, "홍보 영상", true, "", "", "https://video.example/watch?v=harlin-tour", ""},
+      {1, "영상 보기", true, "", "", "", "-103"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption);
@@ -100,6 +103,14 @@ TEST_F(HarlinInteractionPopupTest, ThePopupsButtonsOpenTheirLinkOrPlayTheirVideo
     } else {
       EXPECT_EQ(Engine::NativePhone::OpenedUrls().size(), opened);
     }
+    WLWebViewUI* page = UI::PlimoraUIManager::Instance().PeekUI<WLWebViewUI>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->url, c.webPage);
+    EXPECT_EQ(page->gameObject()->activeSelf(), *c.webPage != '\0');
+    if (*c.webPage) {
+      EXPECT_TRUE(page->supportPortrait) << "the county pages may turn with the phone";
+    }
+    page->CloseUI();
     EXPECT_EQ(viewer->YoutubeUrl(), c.videoLink);
     if (*c.assetSeqNo) {
       auto sent = backend.WaitForRequest("Asset/GetAndDownloadMediaAsset", std::chrono::seconds(10));

@@ -16,6 +16,7 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/companions/PetManager.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
@@ -28,6 +29,7 @@
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/social/MemberManager.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UITesting.h"
@@ -180,6 +182,53 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     return shown;
   }
 
+  // The family and friend lists as the backend holds them for the signed-in user, loaded as the
+  // sign-in loads them; `me` stands for the user's own number.
+  void LoadMembers(const std::vector<Json>& family, const std::vector<Json>& friends) {
+    const std::string me = Network::NetworkManager::Instance()->UserSeqNo();
+    Json familyList = Json::array();
+    for (Json member : family) {
+      if (member["userSeqNo"] == "me") member["userSeqNo"] = me;
+      familyList.push_back(member);
+    }
+    Answer("Member/GetFamilyUserInformation",
+           Reply::Envelope(200, "ok", {{"familySeqNo", "31"}, {"familyUserCount", "2"}, {"familyUserList", familyList}}));
+    Answer("Member/GetFriendInformation",
+           Reply::Envelope(200, "ok", {{"userFriendCount", "3"}, {"userFriendList", Json(friends)}}));
+    MemberManager* members = MemberManager::Instance();
+    members->familySeqNo = "31";
+    int heard = 0;
+    const auto family_ = members->OnFamilyDataUpdate.Add([&](const std::vector<MemberData>&) { ++heard; });
+    const auto friends_ = members->OnGuestDataUpdated.Add([&](const std::vector<FriendData>&) { ++heard; });
+    Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {});
+    members->GetFriendInformation();
+    EXPECT_TRUE(TickUntil([&] { return heard == 2; }));
+    members->OnFamilyDataUpdate.Remove(family_);
+    members->OnGuestDataUpdated.Remove(friends_);
+  }
+  // Answers the questions the chain asks as they come, the n-th with answers[n] (the last answer for
+  // the rest); what was asked, in order. Only one question may be up at a time.
+  std::vector<std::string> AnswerEach(LobbyUI* lobby, const std::vector<std::string>& answers) {
+    std::vector<std::string> asked;
+    while (asked.size() < 10) {
+      EXPECT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted() || !PopupTexts().empty(); }));
+      const std::vector<std::string> open = PopupTexts();
+      if (open.empty()) break;
+      EXPECT_EQ(open.size(), 1u) << "one question at a time";
+      EXPECT_FALSE(backend.LastRequest("Usage/CreateUserSpaceUsage").has_value()) << "reported with a question up";
+      asked.push_back(open.back());
+      EXPECT_TRUE(ClickPopupButton(answers[std::min(asked.size(), answers.size()) - 1]));
+      EXPECT_TRUE(TickUntil([&] { return PopupTexts() != open; }));
+    }
+    return asked;
+  }
+  static Json Member(const char* userSeqNo, const char* nickname, const char* type) {
+    return {{"userSeqNo", userSeqNo}, {"nickname", nickname}, {"familyUserTypeCode", type}};
+  }
+  static Json Friend(const char* userSeqNo, const char* nickname, const char* status) {
+    return {{"userSeqNo", userSeqNo}, {"nickname", nickname}, {"userFriendStatusCode", status}};
+  }
+
   std::mutex replyMutex;
   std::map<std::string, Reply> replies;
   NoticeUI* news = nullptr;
@@ -276,6 +325,69 @@ TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNo
     EXPECT_EQ(CloudServicesManager::Instance()->GetLastInviteUserID(), -1) << "the lobby takes the number once";
     Engine::DestroyImmediate(lobby->gameObject());
   }
+}
+
+TEST_F(LobbyUITest, PendingFamilyAndFriendInvitationsAskOneAfterTheOtherThenTheChainGoesOn) {
+  const std::string family = "엄마 님이 가족으로 초대했어요\n수락하시겠습니까?";
+  const auto friendAsks = [](const char* name) { return std::string(name) + " 님이 \n친구로 초대했어요"; };
+  const std::vector<Json> friends = {Friend("501", "하나", "0601"), Friend("502", "둘", "0602")};
+  struct Case {
+    const char* name;
+    const char* myFamilyType;
+    std::vector<Json> friends;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"nothing to answer", "0502", friends, {}},
+      {"invited to the family", "0503", friends, {family}},
+      {"two friend requests among friends",
+       "0501",
+       {Friend("601", "셋", "0603"), Friend("501", "하나", "0601"), Friend("602", "넷", "0603")},
+       {friendAsks("셋"), friendAsks("넷")}},
+      {"both, the family first", "0503", {Friend("602", "넷", "0603")}, {family, friendAsks("넷")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool host = std::string(c.myFamilyType) == MemberManager::ADMIN_CODE;
+    std::vector<Json> members = {Member("me", "나", c.myFamilyType)};
+    if (!host) members.insert(members.begin(), Member("400", "엄마", MemberManager::ADMIN_CODE));
+    LoadMembers(members, c.friends);
+    backend.ClearRecorded();
+    LobbyUI* lobby = MakeLobby();
+    EXPECT_EQ(AnswerEach(lobby, {"거절"}), c.asked);
+    EXPECT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+    // The space is reported once per run: only the first lobby sends it.
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }));
+    }
+    Engine::DestroyImmediate(lobby->gameObject());
+  }
+}
+
+TEST_F(LobbyUITest, AnsweringTheInvitationsSendsEachAnswerToItsSenderAndReloadsTheFriends) {
+  for (const char* path : {"Member/SetInviteFamilyAcceptYn", "Member/SetInviteFriendAcceptYn"})
+    Answer(path, Reply::Envelope(200, "ok"));
+  LoadMembers({Member("400", "엄마", MemberManager::ADMIN_CODE), Member("me", "나", MemberManager::INVITED_CODE)},
+              {Friend("601", "셋", "0603"), Friend("602", "넷", "0603")});
+  backend.ClearRecorded();
+  LobbyUI* lobby = MakeLobby();
+  EXPECT_EQ(AnswerEach(lobby, {"거절", "수락", "거절"}).size(), 3u);
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+  EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }))
+      << "the chain goes on after the invitations";
+  ASSERT_TRUE(TickUntil([&] { return backend.Requests("Member/SetInviteFriendAcceptYn").size() == 2; }));
+  const auto familyAnswer = backend.LastRequest("Member/SetInviteFamilyAcceptYn");
+  ASSERT_TRUE(familyAnswer.has_value());
+  EXPECT_EQ(familyAnswer->Field("userSeqNo"), "400");
+  EXPECT_EQ(familyAnswer->Field("familySeqNo"), "31");
+  EXPECT_EQ(familyAnswer->Field("acceptYn"), "N");
+  const auto friendAnswers = backend.Requests("Member/SetInviteFriendAcceptYn");
+  EXPECT_EQ(friendAnswers[0].Field("userSeqNo"), "601");
+  EXPECT_EQ(friendAnswers[0].Field("acceptYn"), "Y");
+  EXPECT_EQ(friendAnswers[1].Field("userSeqNo"), "602");
+  EXPECT_EQ(friendAnswers[1].Field("acceptYn"), "N");
+  EXPECT_TRUE(TickUntil([&] { return backend.Requests("Member/GetFriendInformation").size() == 2; }))
+      << "each answer reloads the friend list";
 }
 
 TEST_F(LobbyUITest, TheEventButtonShowsTheEventBoardWithoutItsToggleOrSaysThereIsNone) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/CloudDevice.h"
@@ -18,6 +19,8 @@
 #include "plimora/companions/PetManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
+#include "plimora/education/RERoomListManagerUI.h"
+#include "plimora/education/REStartButtonPanel.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
 #include "plimora/lobby/AccountManagerUI.h"
@@ -30,7 +33,9 @@
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/NoticeUI.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UITesting.h"
 
@@ -40,6 +45,15 @@ namespace {
 using Mode = LobbyUI::PlayPlaceMode;
 using Network::Reply;
 using Json = nlohmann::ordered_json;
+
+// Objects of type T in the loaded scenes, inactive ones included, the templates left out.
+template <class T>
+std::vector<T*> LiveObjectsOfType() {
+  std::vector<T*> out;
+  for (T* found : Engine::FindObjectsOfType<T>(true))
+    if (!found->transform()->IsChildOf(Engine::Blueprints::holder())) out.push_back(found);
+  return out;
+}
 
 // The signed-in lobby: the lobby panel made from its template on a canvas with the notice panels and
 // the terms panel beside it, the mascot's talks, and the dev backend behind every request.
@@ -62,6 +76,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     events = PanelUnder<NoticeUI>("EventNoticeUI");
     // The terms panel's own template belongs to the sign screens; here any panel of its name serves.
     terms = PanelUnder<UI::Testing::CountingPanel>("RepermissionPanelUI");
+    classList = PanelUnder<RERoomListManagerUI>("RERoomListManagerUI");
     // Finds the panels above in place.
     canvas->gameObject()->AddComponent<UI::PlimoraUIPanelManager>();
     SignInAndFetch();
@@ -234,6 +249,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
   NoticeUI* news = nullptr;
   NoticeUI* events = nullptr;
   UI::Testing::CountingPanel* terms = nullptr;
+  RERoomListManagerUI* classList = nullptr;
 };
 
 TEST_F(LobbyUITest, TheStartPopupsComeInTheirFixedOrderEachOnlyWhenItHasAReason) {
@@ -421,6 +437,42 @@ TEST_F(LobbyUITest, ThePetRegistrationEntryShowsOnlyWhileNoPetIsRegistered) {
   PetManager::Instance()->isRegistered = true;
   engine.Frames(1);
   EXPECT_FALSE(lobby->_petRegistrationUI->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+TEST_F(LobbyUITest, TheInviteButtonOpensTheFriendsViewOfOneMemberScreen) {
+  // The member screens' own template comes with their work; any screen of the name serves here.
+  Engine::Blueprints::Register(MemberManagerUI::kBlueprint, [](Engine::GameObject& root) {
+    Engine::GameObject* screen = Engine::GameObject::Create("MemberManagerUI", root.transform());
+    screen->AddComponent<MemberManagerUI>();
+    screen->SetActive(false);
+  });
+  LobbyUI* lobby = MakeLobby();
+  for (int click = 0; click < 2; ++click) {
+    SCOPED_TRACE(click);
+    ASSERT_TRUE(Click("LobbyUI/InviteButton"));
+    ASSERT_FALSE(MemberManagerUI::IsNull());
+    EXPECT_TRUE(MemberManagerUI::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(MemberManagerUI::Instance()->CurrentView(), MemberManagerUI::View::Guest);
+    EXPECT_EQ(LiveObjectsOfType<MemberManagerUI>().size(), 1u) << "an open screen is reused";
+  }
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+TEST_F(LobbyUITest, TheEducationStartPanelComesFromTheShippedBundleOnceAndOpensTheClassList) {
+  ASSERT_NE(UI::Testing::LoadDefaultBundle(), nullptr);
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(lobby->startButtonPanelRoot);
+  lobby->LoadRoadEducationButton();
+  lobby->LoadRoadEducationButton();
+  engine.Frames(1);
+  ASSERT_TRUE(lobby->reStartButtonPanel);
+  EXPECT_EQ(LiveObjectsOfType<REStartButtonPanel>().size(), 1u) << "a second load replaces the first";
+  EXPECT_EQ(lobby->reStartButtonPanel->transform()->parent(), lobby->startButtonPanelRoot.get());
+  EXPECT_TRUE(lobby->reStartButtonPanel->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(classList->gameObject()->activeSelf());
+  ASSERT_TRUE(Engine::UIDriver::Click(lobby->reStartButtonPanel->button->gameObject()));
+  EXPECT_TRUE(classList->gameObject()->activeSelf());
   ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
 }
 

@@ -200,6 +200,12 @@ class LobbyUITest : public Testing::LobbyScreenTest {
   // The family and friend lists as the backend holds them for the signed-in user, loaded as the
   // sign-in loads them; `me` stands for the user's own number.
   void LoadMembers(const std::vector<Json>& family, const std::vector<Json>& friends) {
+    MemberManager* members = MemberManager::Instance();
+    // The lists' earlier loads (the sign-in's, an answer's reload) end first, or they count as these.
+    EXPECT_TRUE(TickUntil([members] {
+      return members->IsInitializedMemberList() && members->IsInitializedGuestList() &&
+             Engine::WebRequest::TEST_InFlight() == 0;
+    }));
     const std::string me = Network::NetworkManager::Instance()->UserSeqNo();
     Json familyList = Json::array();
     for (Json member : family) {
@@ -210,14 +216,14 @@ class LobbyUITest : public Testing::LobbyScreenTest {
            Reply::Envelope(200, "ok", {{"familySeqNo", "31"}, {"familyUserCount", "2"}, {"familyUserList", familyList}}));
     Answer("Member/GetFriendInformation",
            Reply::Envelope(200, "ok", {{"userFriendCount", "3"}, {"userFriendList", Json(friends)}}));
-    MemberManager* members = MemberManager::Instance();
     members->familySeqNo = "31";
-    int heard = 0;
-    const auto family_ = members->OnFamilyDataUpdate.Add([&](const std::vector<MemberData>&) { ++heard; });
-    const auto friends_ = members->OnGuestDataUpdated.Add([&](const std::vector<FriendData>&) { ++heard; });
+    bool familyHeard = false;
+    bool friendsHeard = false;
+    const auto family_ = members->OnFamilyDataUpdate.Add([&](const std::vector<MemberData>&) { familyHeard = true; });
+    const auto friends_ = members->OnGuestDataUpdated.Add([&](const std::vector<FriendData>&) { friendsHeard = true; });
     Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {});
     members->GetFriendInformation();
-    EXPECT_TRUE(TickUntil([&] { return heard == 2; }));
+    EXPECT_TRUE(TickUntil([&] { return familyHeard && friendsHeard; }));
     members->OnFamilyDataUpdate.Remove(family_);
     members->OnGuestDataUpdated.Remove(friends_);
   }
@@ -391,17 +397,20 @@ TEST_F(LobbyUITest, AnsweringTheInvitationsSendsEachAnswerToItsSenderAndReloadsT
   ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
   EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }))
       << "the chain goes on after the invitations";
-  ASSERT_TRUE(TickUntil([&] { return backend.Requests("Member/SetInviteFriendAcceptYn").size() == 2; }));
+  ASSERT_TRUE(TickUntil([&] {
+    return backend.Requests("Member/SetInviteFamilyAcceptYn").size() == 1 &&
+           backend.Requests("Member/SetInviteFriendAcceptYn").size() == 2;
+  }));
   const auto familyAnswer = backend.LastRequest("Member/SetInviteFamilyAcceptYn");
   ASSERT_TRUE(familyAnswer.has_value());
   EXPECT_EQ(familyAnswer->Field("userSeqNo"), "400");
   EXPECT_EQ(familyAnswer->Field("familySeqNo"), "31");
   EXPECT_EQ(familyAnswer->Field("acceptYn"), "N");
-  const auto friendAnswers = backend.Requests("Member/SetInviteFriendAcceptYn");
-  EXPECT_EQ(friendAnswers[0].Field("userSeqNo"), "601");
-  EXPECT_EQ(friendAnswers[0].Field("acceptYn"), "Y");
-  EXPECT_EQ(friendAnswers[1].Field("userSeqNo"), "602");
-  EXPECT_EQ(friendAnswers[1].Field("acceptYn"), "N");
+  // By sender: two answers in flight at once may reach the server in either order.
+  std::map<std::string, std::string> friendAnswers;
+  for (const auto& answer : backend.Requests("Member/SetInviteFriendAcceptYn"))
+    friendAnswers[answer.Field("userSeqNo").value_or("")] = answer.Field("acceptYn").value_or("");
+  EXPECT_EQ(friendAnswers, (std::map<std::string, std::string>{{"601", "Y"}, {"602", "N"}}));
   EXPECT_TRUE(TickUntil([&] { return backend.Requests("Member/GetFriendInformation").size() == 2; }))
       << "each answer reloads the friend list";
 }
@@ -528,6 +537,10 @@ TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStores
   EXPECT_TRUE(lobby->_playPlaceSelecter->Item(0)->gameObject()->activeSelf()) << "the tutorial is still offered";
   EXPECT_EQ(lobby->_selectPlaceGuideText->text(), LobbyUI::PlaceGuideLine(lobby->PlaceMode()));
 
+  // The lobby's own refresh has landed: landing later, it would write its start space over the choice.
+  ASSERT_TRUE(TickUntil([&] {
+    return backend.LastRequest("Account/GetLobbyInfo").has_value() && Engine::WebRequest::TEST_InFlight() == 0;
+  }));
   // The own town from the place row: stored, then started at once, with the tutorial skipped. The
   // screens stay across the change into the town, where the test goes on with them.
   Engine::DontDestroyOnLoad(canvas->gameObject());

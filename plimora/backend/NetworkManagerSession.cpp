@@ -61,6 +61,7 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   } else {
     members->OnInitializedMemberList();
   }
+  members->GetFriendInformation();
   // The letters and the sent lists join these with their own services.
   GetReceiveMemoList({});
   GetReceiveWorkMemoList({});

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/DecorateBlueprints.h"
+#include "plimora/education/REStartButtonPanel.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/lobby/AttendanceCheckUI.h"
 #include "plimora/lobby/LobbyBackground.h"
@@ -73,6 +74,7 @@ void BuildStartArea(LobbyUI* lobby, Engine::Transform* root) {
   lobby->_selectPlaceGuideText = LobbyUIBuild::Label("SelectPlaceGuideText", root, "", {600, -420}, {600, 60}, 30);
   lobby->_remainAssetDownTime = LobbyUIBuild::Label("RemainAssetDownTime", root, "", {600, -480}, {800, 60}, 26);
   lobby->_playPlaceSelecter = BuildPlaceSelecter(root);
+  lobby->startButtonPanelRoot = B::Child("StartButtonPanelRoot", root, {420, 120}, {600, -130});
 }
 
 }  // namespace
@@ -90,6 +92,8 @@ void LobbyUI::BuildInto(Engine::GameObject& root) {
               {160, 160});
   LobbyButton(lobby, "NicknameButton", card, "닉네임", {100, 50}, [](LobbyUI& l) { l.OnNicknameButtonClicked(); },
               {300, 80});
+  LobbyButton(lobby, "InviteButton", root.transform(), "친구", {-820, -440},
+              [](LobbyUI& l) { l.OnInviteButtonClicked(); }, {160, 90});
   LobbyButton(lobby, "EventButton", root.transform(), "이벤트", {-640, -440},
               [](LobbyUI& l) { l.OnEventButtonClicked(); }, {160, 90});
   LobbyButton(lobby, "DecorateButton", root.transform(), "꾸미기", {-460, -440},
@@ -161,6 +165,7 @@ void LobbyPanelBlueprints::BuildAttendanceCheck(Engine::GameObject& root) {
 
 void LobbyPanelBlueprints::Register() {
   DecorateBlueprints::Register();
+  REStartButtonPanel::RegisterTemplate();
   Engine::Resources::RegisterBlueprint(AttendanceCheckUI::kBlueprint, &BuildAttendanceCheck);
   Engine::Resources::RegisterBlueprint(kLobbyBackground, &BuildLobbyBackground);
 }

@@ -63,7 +63,8 @@ LobbyUI::LobbyUI(const LobbyUI& other)
       _playPlaceSelecter(other._playPlaceSelecter),
       _selectPlaceGuideText(other._selectPlaceGuideText),
       _remainAssetDownTime(other._remainAssetDownTime),
-      myInfoUI(other.myInfoUI) {}
+      myInfoUI(other.myInfoUI),
+      startButtonPanelRoot(other.startButtonPanelRoot) {}
 
 Engine::Task<> LobbyUI::Process() {
   taskCompletionSource.emplace();

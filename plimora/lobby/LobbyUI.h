@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "plimora/backend/OptionalText.h"
+#include "plimora/education/REStartButtonPanel.h"
 #include "plimora/lobby/MyInfoModel.h"
 #include "plimora/lobby/MyInfoUI.h"
 #include "plimora/ui/BottomItemSelecter.h"
@@ -50,6 +51,9 @@ class LobbyUI : public UI::PlimoraUIPanelBase {
   Engine::Ref<Engine::Text> _selectPlaceGuideText;
   Engine::Ref<Engine::Text> _remainAssetDownTime;
   Engine::Ref<MyInfoUI> myInfoUI;
+  // Where the education start panel goes, and the panel once loaded.
+  Engine::Ref<Engine::Transform> startButtonPanelRoot;
+  Engine::Ref<REStartButtonPanel> reStartButtonPanel;
 
   LobbyUI() = default;
   // A copy starts with no process, no chain and no bindings.
@@ -65,12 +69,18 @@ class LobbyUI : public UI::PlimoraUIPanelBase {
   // The chain of start popups, started before the panel's first frame.
   const Engine::Task<>& StartPopups() const { return _startPopups; }
 
+  // The friends view of the member screens.
+  void OnInviteButtonClicked();
   void OnEventButtonClicked();
   void OnDecorateButtonClicked();
   void OnClickPetRegistrationButton();
   // Both open the settings on the account page, there the picture or the nickname editor.
   void OnProfileEditButtonClicked();
   void OnNicknameButtonClicked();
+  // The education start panel from the bundles, in place of one already loaded; its button opens
+  // the class list.
+  void LoadRoadEducationButton();
+  void OnClickREStartButton();
 
   // The start area.
   void UpdateStartButton();

@@ -1,6 +1,6 @@
 // The lobby panel's chain of start popups, each awaited before the next: terms, the sign-up mission
 // talk, the first greeting, the notices, the attendance card, the invite link's befriend question
-// once the member lists are in, then the lobby's space usage report.
+// once the member lists are in, the family and friend invitations, then the lobby's space usage report.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -97,6 +97,10 @@ Engine::Task<> LobbyUI::RunStartPopups(Engine::Ref<LobbyUI> self) {
     Engine::Task<> members =
         WaitForMembers([] { return MemberManager::Instance()->IsInitializedMemberList(); }, "member");
     co_await members;
+    Engine::Task<> family = MemberManager::Instance()->MaybeShowFamilyInvitePopUp();
+    co_await family;
+    Engine::Task<> friends = MemberManager::Instance()->MaybeShowFriendInvitePopUp();
+    co_await friends;
     if (Network::NetworkManager* client = Network::NetworkManager::GetInstance())
       client->CreateUserSpaceUsage(kLobbySpaceCode);
   } catch (const Engine::OperationCanceledException&) {

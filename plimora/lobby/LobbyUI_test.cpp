@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/CloudDevice.h"
@@ -16,7 +17,10 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/companions/PetManager.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
+#include "plimora/education/RERoomListManagerUI.h"
+#include "plimora/education/REStartButtonPanel.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
 #include "plimora/lobby/AccountManagerUI.h"
@@ -28,7 +32,10 @@
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/social/MemberManager.h"
+#include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/NoticeUI.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UITesting.h"
 
@@ -38,6 +45,15 @@ namespace {
 using Mode = LobbyUI::PlayPlaceMode;
 using Network::Reply;
 using Json = nlohmann::ordered_json;
+
+// Objects of type T in the loaded scenes, inactive ones included, the templates left out.
+template <class T>
+std::vector<T*> LiveObjectsOfType() {
+  std::vector<T*> out;
+  for (T* found : Engine::FindObjectsOfType<T>(true))
+    if (!found->transform()->IsChildOf(Engine::Blueprints::holder())) out.push_back(found);
+  return out;
+}
 
 // The signed-in lobby: the lobby panel made from its template on a canvas with the notice panels and
 // the terms panel beside it, the mascot's talks, and the dev backend behind every request.
@@ -60,6 +76,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     events = PanelUnder<NoticeUI>("EventNoticeUI");
     // The terms panel's own template belongs to the sign screens; here any panel of its name serves.
     terms = PanelUnder<UI::Testing::CountingPanel>("RepermissionPanelUI");
+    classList = PanelUnder<RERoomListManagerUI>("RERoomListManagerUI");
     // Finds the panels above in place.
     canvas->gameObject()->AddComponent<UI::PlimoraUIPanelManager>();
     SignInAndFetch();
@@ -180,11 +197,65 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     return shown;
   }
 
+  // The family and friend lists as the backend holds them for the signed-in user, loaded as the
+  // sign-in loads them; `me` stands for the user's own number.
+  void LoadMembers(const std::vector<Json>& family, const std::vector<Json>& friends) {
+    MemberManager* members = MemberManager::Instance();
+    // The lists' earlier loads (the sign-in's, an answer's reload) end first, or they count as these.
+    EXPECT_TRUE(TickUntil([members] {
+      return members->IsInitializedMemberList() && members->IsInitializedGuestList() &&
+             Engine::WebRequest::TEST_InFlight() == 0;
+    }));
+    const std::string me = Network::NetworkManager::Instance()->UserSeqNo();
+    Json familyList = Json::array();
+    for (Json member : family) {
+      if (member["userSeqNo"] == "me") member["userSeqNo"] = me;
+      familyList.push_back(member);
+    }
+    Answer("Member/GetFamilyUserInformation",
+           Reply::Envelope(200, "ok", {{"familySeqNo", "31"}, {"familyUserCount", "2"}, {"familyUserList", familyList}}));
+    Answer("Member/GetFriendInformation",
+           Reply::Envelope(200, "ok", {{"userFriendCount", "3"}, {"userFriendList", Json(friends)}}));
+    members->familySeqNo = "31";
+    bool familyHeard = false;
+    bool friendsHeard = false;
+    const auto family_ = members->OnFamilyDataUpdate.Add([&](const std::vector<MemberData>&) { familyHeard = true; });
+    const auto friends_ = members->OnGuestDataUpdated.Add([&](const std::vector<FriendData>&) { friendsHeard = true; });
+    Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {});
+    members->GetFriendInformation();
+    EXPECT_TRUE(TickUntil([&] { return familyHeard && friendsHeard; }));
+    members->OnFamilyDataUpdate.Remove(family_);
+    members->OnGuestDataUpdated.Remove(friends_);
+  }
+  // Answers the questions the chain asks as they come, the n-th with answers[n] (the last answer for
+  // the rest); what was asked, in order. Only one question may be up at a time.
+  std::vector<std::string> AnswerEach(LobbyUI* lobby, const std::vector<std::string>& answers) {
+    std::vector<std::string> asked;
+    while (asked.size() < 10) {
+      EXPECT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted() || !PopupTexts().empty(); }));
+      const std::vector<std::string> open = PopupTexts();
+      if (open.empty()) break;
+      EXPECT_EQ(open.size(), 1u) << "one question at a time";
+      EXPECT_FALSE(backend.LastRequest("Usage/CreateUserSpaceUsage").has_value()) << "reported with a question up";
+      asked.push_back(open.back());
+      EXPECT_TRUE(ClickPopupButton(answers[std::min(asked.size(), answers.size()) - 1]));
+      EXPECT_TRUE(TickUntil([&] { return PopupTexts() != open; }));
+    }
+    return asked;
+  }
+  static Json Member(const char* userSeqNo, const char* nickname, const char* type) {
+    return {{"userSeqNo", userSeqNo}, {"nickname", nickname}, {"familyUserTypeCode", type}};
+  }
+  static Json Friend(const char* userSeqNo, const char* nickname, const char* status) {
+    return {{"userSeqNo", userSeqNo}, {"nickname", nickname}, {"userFriendStatusCode", status}};
+  }
+
   std::mutex replyMutex;
   std::map<std::string, Reply> replies;
   NoticeUI* news = nullptr;
   NoticeUI* events = nullptr;
   UI::Testing::CountingPanel* terms = nullptr;
+  RERoomListManagerUI* classList = nullptr;
 };
 
 TEST_F(LobbyUITest, TheStartPopupsComeInTheirFixedOrderEachOnlyWhenItHasAReason) {
@@ -278,6 +349,72 @@ TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNo
   }
 }
 
+TEST_F(LobbyUITest, PendingFamilyAndFriendInvitationsAskOneAfterTheOtherThenTheChainGoesOn) {
+  const std::string family = "엄마 님이 가족으로 초대했어요\n수락하시겠습니까?";
+  const auto friendAsks = [](const char* name) { return std::string(name) + " 님이 \n친구로 초대했어요"; };
+  const std::vector<Json> friends = {Friend("501", "하나", "0601"), Friend("502", "둘", "0602")};
+  struct Case {
+    const char* name;
+    const char* myFamilyType;
+    std::vector<Json> friends;
+    std::vector<std::string> asked;
+  };
+  const Case cases[] = {
+      {"nothing to answer", "0502", friends, {}},
+      {"invited to the family", "0503", friends, {family}},
+      {"two friend requests among friends",
+       "0501",
+       {Friend("601", "셋", "0603"), Friend("501", "하나", "0601"), Friend("602", "넷", "0603")},
+       {friendAsks("셋"), friendAsks("넷")}},
+      {"both, the family first", "0503", {Friend("602", "넷", "0603")}, {family, friendAsks("넷")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool host = std::string(c.myFamilyType) == MemberManager::ADMIN_CODE;
+    std::vector<Json> members = {Member("me", "나", c.myFamilyType)};
+    if (!host) members.insert(members.begin(), Member("400", "엄마", MemberManager::ADMIN_CODE));
+    LoadMembers(members, c.friends);
+    backend.ClearRecorded();
+    LobbyUI* lobby = MakeLobby();
+    EXPECT_EQ(AnswerEach(lobby, {"거절"}), c.asked);
+    EXPECT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+    // The space is reported once per run: only the first lobby sends it.
+    if (&c == &cases[0]) {
+      EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }));
+    }
+    Engine::DestroyImmediate(lobby->gameObject());
+  }
+}
+
+TEST_F(LobbyUITest, AnsweringTheInvitationsSendsEachAnswerToItsSenderAndReloadsTheFriends) {
+  for (const char* path : {"Member/SetInviteFamilyAcceptYn", "Member/SetInviteFriendAcceptYn"})
+    Answer(path, Reply::Envelope(200, "ok"));
+  LoadMembers({Member("400", "엄마", MemberManager::ADMIN_CODE), Member("me", "나", MemberManager::INVITED_CODE)},
+              {Friend("601", "셋", "0603"), Friend("602", "넷", "0603")});
+  backend.ClearRecorded();
+  LobbyUI* lobby = MakeLobby();
+  EXPECT_EQ(AnswerEach(lobby, {"거절", "수락", "거절"}).size(), 3u);
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+  EXPECT_TRUE(TickUntil([&] { return backend.LastRequest("Usage/CreateUserSpaceUsage").has_value(); }))
+      << "the chain goes on after the invitations";
+  ASSERT_TRUE(TickUntil([&] {
+    return backend.Requests("Member/SetInviteFamilyAcceptYn").size() == 1 &&
+           backend.Requests("Member/SetInviteFriendAcceptYn").size() == 2;
+  }));
+  const auto familyAnswer = backend.LastRequest("Member/SetInviteFamilyAcceptYn");
+  ASSERT_TRUE(familyAnswer.has_value());
+  EXPECT_EQ(familyAnswer->Field("userSeqNo"), "400");
+  EXPECT_EQ(familyAnswer->Field("familySeqNo"), "31");
+  EXPECT_EQ(familyAnswer->Field("acceptYn"), "N");
+  // By sender: two answers in flight at once may reach the server in either order.
+  std::map<std::string, std::string> friendAnswers;
+  for (const auto& answer : backend.Requests("Member/SetInviteFriendAcceptYn"))
+    friendAnswers[answer.Field("userSeqNo").value_or("")] = answer.Field("acceptYn").value_or("");
+  EXPECT_EQ(friendAnswers, (std::map<std::string, std::string>{{"601", "Y"}, {"602", "N"}}));
+  EXPECT_TRUE(TickUntil([&] { return backend.Requests("Member/GetFriendInformation").size() == 2; }))
+      << "each answer reloads the friend list";
+}
+
 TEST_F(LobbyUITest, TheEventButtonShowsTheEventBoardWithoutItsToggleOrSaysThereIsNone) {
   LobbyUI* lobby = MakeLobby();
   ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
@@ -309,6 +446,42 @@ TEST_F(LobbyUITest, ThePetRegistrationEntryShowsOnlyWhileNoPetIsRegistered) {
   PetManager::Instance()->isRegistered = true;
   engine.Frames(1);
   EXPECT_FALSE(lobby->_petRegistrationUI->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+TEST_F(LobbyUITest, TheInviteButtonOpensTheFriendsViewOfOneMemberScreen) {
+  // The member screens' own template comes with their work; any screen of the name serves here.
+  Engine::Blueprints::Register(MemberManagerUI::kBlueprint, [](Engine::GameObject& root) {
+    Engine::GameObject* screen = Engine::GameObject::Create("MemberManagerUI", root.transform());
+    screen->AddComponent<MemberManagerUI>();
+    screen->SetActive(false);
+  });
+  LobbyUI* lobby = MakeLobby();
+  for (int click = 0; click < 2; ++click) {
+    SCOPED_TRACE(click);
+    ASSERT_TRUE(Click("LobbyUI/InviteButton"));
+    ASSERT_FALSE(MemberManagerUI::IsNull());
+    EXPECT_TRUE(MemberManagerUI::Instance()->gameObject()->activeInHierarchy());
+    EXPECT_EQ(MemberManagerUI::Instance()->CurrentView(), MemberManagerUI::View::Guest);
+    EXPECT_EQ(LiveObjectsOfType<MemberManagerUI>().size(), 1u) << "an open screen is reused";
+  }
+  ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
+}
+
+TEST_F(LobbyUITest, TheEducationStartPanelComesFromTheShippedBundleOnceAndOpensTheClassList) {
+  ASSERT_NE(UI::Testing::LoadDefaultBundle(), nullptr);
+  LobbyUI* lobby = MakeLobby();
+  ASSERT_TRUE(lobby->startButtonPanelRoot);
+  lobby->LoadRoadEducationButton();
+  lobby->LoadRoadEducationButton();
+  engine.Frames(1);
+  ASSERT_TRUE(lobby->reStartButtonPanel);
+  EXPECT_EQ(LiveObjectsOfType<REStartButtonPanel>().size(), 1u) << "a second load replaces the first";
+  EXPECT_EQ(lobby->reStartButtonPanel->transform()->parent(), lobby->startButtonPanelRoot.get());
+  EXPECT_TRUE(lobby->reStartButtonPanel->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(classList->gameObject()->activeSelf());
+  ASSERT_TRUE(Engine::UIDriver::Click(lobby->reStartButtonPanel->button->gameObject()));
+  EXPECT_TRUE(classList->gameObject()->activeSelf());
   ASSERT_TRUE(TickUntil([&] { return lobby->StartPopups().IsCompleted(); }));
 }
 
@@ -364,6 +537,10 @@ TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStores
   EXPECT_TRUE(lobby->_playPlaceSelecter->Item(0)->gameObject()->activeSelf()) << "the tutorial is still offered";
   EXPECT_EQ(lobby->_selectPlaceGuideText->text(), LobbyUI::PlaceGuideLine(lobby->PlaceMode()));
 
+  // The lobby's own refresh has landed: landing later, it would write its start space over the choice.
+  ASSERT_TRUE(TickUntil([&] {
+    return backend.LastRequest("Account/GetLobbyInfo").has_value() && Engine::WebRequest::TEST_InFlight() == 0;
+  }));
   // The own town from the place row: stored, then started at once, with the tutorial skipped. The
   // screens stay across the change into the town, where the test goes on with them.
   Engine::DontDestroyOnLoad(canvas->gameObject());

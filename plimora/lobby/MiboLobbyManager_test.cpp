@@ -7,6 +7,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/LobbyDownloadTesting.h"
@@ -15,6 +16,7 @@
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/SignUI.h"
 #include "plimora/lobby/TermsUIBase.h"
+#include "plimora/ui/PlimoraUIPanelManagerBase.h"
 
 namespace Plimora {
 namespace {
@@ -112,6 +114,30 @@ TEST_F(MiboLobbyManagerTest, TheBackKeyAsksToQuitOnceAtAnyStep) {
     EXPECT_EQ(QuitConfirmations(), 1) << "one confirmation, however often the key goes down";
   }
   EXPECT_FALSE(Engine::Application::quitRequested());
+}
+
+TEST_F(MiboLobbyManagerTest, TheClassEntryOpensTheRegistrationOnlyOnceTheBundlesAreIn) {
+  AuthHelper::SetShouldAutoAuth(false);
+  Engine::PlayerPrefs::SetString(AssetDownloadUI::kDownloadHashKey, "an older list");
+  EnterLobby();
+  // The served bundles carry no templates; a registration on a canvas of its own stands in.
+  Engine::Canvas* education = Engine::UITestScene::MakeCanvas(1920, 1080, "EducationCanvas");
+  Engine::GameObject* panel = Engine::GameObject::Create("RERegistRoadEducationUI", education->transform());
+  panel->AddComponent<Engine::RectTransform>();
+  panel->SetActive(false);
+  auto* registration = panel->AddComponent<RERegistRoadEducationUI>();
+  education->gameObject()->AddComponent<UI::PlimoraUIPanelManager>();
+  ASSERT_TRUE(TickUntil([&] { return Shown("SignUI/SignButtons") && Question() != nullptr; }));
+
+  lobby->SignUI()->OnEnterClassButtonClicked();
+  engine.Frames(2);
+  EXPECT_FALSE(panel->activeSelf()) << "the registration waits for the bundles";
+  EXPECT_FALSE(registration->IsRunning());
+  ASSERT_TRUE(Engine::UIDriver::Click(Question()->ConfirmButton()->gameObject()));
+  ASSERT_TRUE(TickUntil([&] { return lobby->IsDownloadCompleted(); }));
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(registration->IsRunning());
+  EXPECT_EQ(registration->Mode(), RERegistRoadEducationUI::Modes::SignUp);
 }
 
 }  // namespace

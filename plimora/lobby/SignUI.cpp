@@ -8,10 +8,14 @@
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Setting.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
+#include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyUIBuild.h"
+#include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/SelectLoginType.h"
 #include "plimora/lobby/StandardLogin.h"
 #include "plimora/media/MiboWebView.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -114,6 +118,29 @@ void SignUI::OnPrivacyPolicyButtonClicked() {
   MiboWebView::Instance()->ShowWebPage(*url, kPrivacyPolicyTitle, false, {});
 }
 
+void SignUI::OnEnterClassButtonClicked() {
+  Engine::Ref<SignUI> self(this);
+  const auto open = [self] {
+    if (self) self->StartClassRegistration();
+  };
+  // The registration's template comes with the downloaded bundles.
+  MiboLobbyManager* lobby = MiboLobbyManager::GetInstance();
+  Plimora::AssetDownloadUI* gate = lobby && !lobby->IsDownloadCompleted() ? lobby->AssetDownloadUI() : nullptr;
+  if (gate)
+    gate->InvokeOrAddOnDownloadCompleted(open);
+  else
+    open();
+}
+
+void SignUI::StartClassRegistration() {
+  auto* registration = UI::PlimoraUIManager::Instance().RequestGetUI<RERegistRoadEducationUI>(true);
+  if (!registration) return;
+  Engine::Ref<SignUI> self(this);
+  registration->StartService(RERegistRoadEducationUI::Modes::SignUp, [self](AuthHelper::SignUpInfo info) {
+    if (self) self->SignUpForRoadEducationUI_OnRegistComplete(std::move(info)).Forget();
+  });
+}
+
 Engine::Task<> SignUI::SignUpForRoadEducationUI_OnRegistComplete(AuthHelper::SignUpInfo signUpInfo) {
   Engine::Ref<SignUI> self(this);
   if (signButtonRect) signButtonRect->SetActive(false);
@@ -175,8 +202,9 @@ void SignUI::BuildInto(Engine::GameObject& root) {
   Engine::Text* mark = Build::Label("DevelopServerText", root.transform(), "DEVELOP SERVER", {0, 480}, {600, 60}, 32);
   mark->gameObject()->SetActive(false);
   sign->developServerText = mark->gameObject();
-  sign->_enterClassButton =
-      Build::Button("EnterClassButton", root.transform(), "교실 시작하기", {0, -460})->gameObject();
+  Engine::Button* enterClass = Build::Button("EnterClassButton", root.transform(), "교실 시작하기", {0, -460});
+  Build::Bind(enterClass, sign, [](SignUI& s) { s.OnEnterClassButtonClicked(); });
+  sign->_enterClassButton = enterClass->gameObject();
 
   Engine::RectTransform* signInRoot = UI::UIBuild::StretchChild("SignInUI", root.transform());
   auto* signIn = signInRoot->gameObject()->AddComponent<SignInUI>();

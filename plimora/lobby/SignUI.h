@@ -1,8 +1,9 @@
 // SignUI: the sign panel of the lobby's sign step. Its Process passes a signed-in user straight
 // through, tries the automatic sign-in when it is on, and otherwise shows the sign-in and sign-up
 // buttons until the user has signed in or signed up; the privacy policy opens in the in-app web
-// view. While the backend client points at the development server the panel shows a mark. A
-// managed panel of the lobby scene's canvas, opened and closed by the lobby manager; main thread.
+// view, and the education edition's class entry signs up through the class registration. While
+// the backend client points at the development server the panel shows a mark. A managed panel of
+// the lobby scene's canvas, opened and closed by the lobby manager; main thread.
 //
 //   auto* sign = PlimoraUIManager::Instance().RequestGetUI<SignUI>(true);
 //   co_await sign->Process();
@@ -54,6 +55,9 @@ class SignUI : public UI::PlimoraUIPanelBase {
   void OnSignInButtonClicked();
   void OnSignUpButtonClicked();
   void OnPrivacyPolicyButtonClicked();
+  // The education edition's class entry: the class registration in its sign-up mode, whose record
+  // then signs the user up; in the lobby it waits for the download gate.
+  void OnEnterClassButtonClicked();
   Engine::Task<> SignUpForRoadEducationUI_OnRegistComplete(AuthHelper::SignUpInfo signUpInfo);
 
   void Awake() override;
@@ -67,6 +71,7 @@ class SignUI : public UI::PlimoraUIPanelBase {
  private:
   // The automatic sign-in; false when it is refused or fails.
   static Engine::Task<bool> TryAutoSignIn();
+  void StartClassRegistration();
   void ApplyServerEnvironment();
   void Bind();
   void Unbind();

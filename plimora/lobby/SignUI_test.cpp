@@ -6,10 +6,12 @@
 #include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/LobbyScreenTesting.h"
 #include "plimora/lobby/SelectLoginType.h"
 #include "plimora/lobby/StandardLogin.h"
+#include "plimora/ui/BundleTesting.h"
 
 namespace Plimora {
 namespace {
@@ -32,6 +34,7 @@ class SignUITest : public Testing::LobbyScreenTest {
   }
   void TearDown() override {
     TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; });
+    if (defaultBundle) defaultBundle->Unload(true);
     LobbyScreenTest::TearDown();
   }
   bool ButtonsShown() const { return sign->signButtonRect->activeSelf(); }
@@ -41,7 +44,25 @@ class SignUITest : public Testing::LobbyScreenTest {
     AuthHelper::SetShouldAutoAuth(true);
   }
 
+  // The sign step on its buttons, with the class entry shown as the education edition shows it.
+  Engine::Task<> ClassEntryStep() {
+    AuthHelper::SetShouldAutoAuth(false);
+    Engine::Task<> step = sign->Process();
+    engine.Frames(1);
+    EXPECT_TRUE(ButtonsShown());
+    sign->_enterClassButton->SetActive(true);
+    return step;
+  }
+  static RERegistRoadEducationUI* Registration() {
+    return UI::PlimoraUIManager::Instance().FindUI<RERegistRoadEducationUI>();
+  }
+  std::string Sent(const char* path, const char* field) {
+    auto request = backend.LastRequest(path);
+    return request ? request->Field(field).value_or("") : "<no request>";
+  }
+
   SignUI* sign = nullptr;
+  std::shared_ptr<Engine::AssetBundle> defaultBundle;
 };
 
 TEST_F(SignUITest, ASignedInUserPassesWithoutTheButtonsOrARequest) {
@@ -126,6 +147,77 @@ TEST_F(SignUITest, TheDevelopmentMarkFollowsTheServerWhileThePanelIsOpen) {
   sign->OnOpenUI();
   EXPECT_TRUE(sign->developServerText->activeSelf()) << "opening applies the environment at once";
   network.SetServerEnvironment(Environment::Product);
+}
+
+TEST_F(SignUITest, TheClassEntryOpensTheShippedRegistrationInSignUpModeAndItsRecordSignsTheUserUp) {
+  defaultBundle = UI::Testing::LoadDefaultBundle();
+  ASSERT_NE(defaultBundle, nullptr);
+  WriteLocal(HomeJsonManager::TwinHomeJsonFilePath(), "{}");
+  for (const char* created : {"Space/CreateTown", "MiniGame/CreateFarm"})
+    backend.Script(created, Reply::Envelope(200, "ok"));
+  Engine::Task<> step = ClassEntryStep();
+
+  // A registration closed before its end never calls back.
+  ASSERT_TRUE(Click("SignUI/EnterClassButton"));
+  RERegistRoadEducationUI* registration = Registration();
+  ASSERT_NE(registration, nullptr);
+  ASSERT_TRUE(registration->IsRunning());
+  ASSERT_TRUE(Engine::UIDriver::Click(registration->transform()->Find("CloseButton")->gameObject()));
+  EXPECT_FALSE(registration->gameObject()->activeSelf());
+  registration->Complete();
+  engine.Frames(2);
+  EXPECT_TRUE(backend.Requests("Account/SignUpV3").empty());
+  EXPECT_TRUE(ButtonsShown());
+
+  const struct {
+    const char* id;
+    bool signsUp;
+  } cases[] = {{"devuser01", false}, {"hanbitclass01", true}};  // the first id is taken
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.id);
+    Engine::LogCapture log;
+    backend.ClearRecorded();
+    ASSERT_TRUE(Click("SignUI/EnterClassButton"));
+    ASSERT_EQ(Registration(), registration) << "the open registration is reused";
+    EXPECT_TRUE(registration->gameObject()->activeInHierarchy());
+    EXPECT_EQ(registration->Mode(), RERegistRoadEducationUI::Modes::SignUp);
+    AuthHelper::SignUpInfo& record = registration->SignUpInfo();
+    EXPECT_EQ(record.userAccountTypeCode, "7702");
+    EXPECT_TRUE(record.nickname.empty()) << "every start begins a new record";
+    // What the registration's pages collect.
+    record.userSchoolRoleCode = "7801";
+    record.userSchoolId = "S7601001";
+    record.nickname = "새반장";
+    record.id = record.password = c.id;
+    registration->Complete();
+    EXPECT_FALSE(registration->gameObject()->activeSelf());
+    EXPECT_FALSE(ButtonsShown()) << "hidden while the sign-up runs";
+    ASSERT_TRUE(TickUntil([&] { return step.IsCompleted() || ButtonsShown(); }));
+    EXPECT_EQ(step.IsCompleted(), c.signsUp);
+    EXPECT_EQ(AuthHelper::IsSignIn(), c.signsUp);
+    EXPECT_EQ(log.Contains(Engine::LogType::Error, "ID 회원가입 실패!"), !c.signsUp);
+    EXPECT_EQ(Sent("Account/SignUpV3", "account"), Aes(c.id));
+    EXPECT_EQ(Sent("Account/SignUpV3", "userAccountTypeCode"), "7702");
+    EXPECT_EQ(Sent("Account/SignUpV3", "userSchoolId"), "S7601001");
+    EXPECT_EQ(Sent("Account/SignUpV3", "userSchoolRoleCode"), "7801");
+    EXPECT_EQ(Sent("Account/SignUpV3", "nickname"), "새반장");
+  }
+  EXPECT_EQ(Network::MiboNetworkManager::Instance().GetUserData().nickname(), "새반장");
+  EXPECT_TRUE(TickUntil([&] { return !backend.Requests("Account/UploadUserProfileImageFile").empty(); }))
+      << "the sign-up panel's picture goes up";
+}
+
+TEST_F(SignUITest, WithoutTheRegistrationsTemplateTheClassEntryLeavesTheSignStepAsItWas) {
+  Engine::Task<> step = ClassEntryStep();
+  Engine::LogCapture log;
+  ASSERT_TRUE(Click("SignUI/EnterClassButton"));
+  engine.Frames(2);
+  EXPECT_EQ(Registration(), nullptr);
+  EXPECT_TRUE(Engine::FindObjectsOfType<RERegistRoadEducationUI>(true).empty());
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "존재하지 않는 UI(RERegistRoadEducationUI)를 요청했습니다."));
+  EXPECT_TRUE(ButtonsShown());
+  EXPECT_FALSE(step.IsCompleted());
+  EXPECT_TRUE(backend.Requests("Account/SignUpV3").empty());
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// FriendData: a friend record of the friend lists. So far the fields the known-user
-// cache reads; the friend screens add theirs with the social features' own work. A plain record
-// read by the JSON reader; any thread.
+// FriendData: a friend or friend-request record of the friend lists: who, and the request's state
+// (MemberManager::FRIEND_*_CODE). A plain record read by the JSON reader; any thread.
 #pragma once
 
 #include <optional>
@@ -15,7 +14,8 @@ struct FriendData {
   std::optional<std::string> nickname;
   std::optional<std::string> phoneNo;
   std::optional<std::string> profileImageFilePath;
+  std::optional<std::string> userFriendStatusCode = std::nullopt;
 };
-PLIMORA_JSON_RECORD(FriendData, userSeqNo, nickname, phoneNo, profileImageFilePath)
+PLIMORA_JSON_RECORD(FriendData, userSeqNo, nickname, phoneNo, profileImageFilePath, userFriendStatusCode)
 
 }  // namespace Plimora

@@ -10,6 +10,13 @@ void MemberManager::OnGetFamilyData(const Network::FamilyDataResult& familyData)
   _isInitializedMemberList = true;
   _memberList = familyData.familyUserList;
   _myMemberData.reset();
+  adminMemberData.reset();
+  for (const MemberData& member : _memberList) {
+    if (member.familyUserTypeCode.value_or("") == ADMIN_CODE) {
+      adminMemberData = member;
+      break;
+    }
+  }
   const Network::NetworkManager* client = Network::NetworkManager::GetInstance();
   const std::string own = client ? client->UserSeqNo() : std::string();
   for (const MemberData& member : _memberList) {

@@ -1,9 +1,8 @@
 // MemberManager: the signed-in user's family, friends and guests. So far what the backend client
-// uses: the family number ("-1" without a family), the family list handed over by every family
-// load, whether that list is loaded, the guide shown after joining a family and the popups of the
-// family and town invitations; the friend lists and the member screens come with the social
-// features' own work. One per process (ISingleton);
-// main thread only.
+// and the lobby use: the family number ("-1" without a family), the family and friend lists handed
+// over by every load, whether each is loaded, the guide shown after joining a family and the popups
+// of the family, friend and town invitations; the member screens come with the social features'
+// own work. One per process (ISingleton); main thread only.
 #pragma once
 
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "plimora/core/ISingleton.h"
 #include "plimora/social/CalendarType.h"
 #include "plimora/social/FamilyCalendarUI.h"
+#include "plimora/social/FriendData.h"
 #include "plimora/social/MemberData.h"
 
 namespace Plimora {
@@ -28,6 +28,14 @@ class MemberManager : public ISingleton<MemberManager> {
   // Family roles, as MemberData::familyUserTypeCode carries them.
   static constexpr const char* ADMIN_CODE = "0501";
   static constexpr const char* MEMBER_CODE = "0502";
+  static constexpr const char* INVITED_CODE = "0503";
+  // Friend states, as FriendData::userFriendStatusCode carries them: a friend, a request the user
+  // sent, a request the user received.
+  static constexpr const char* FRIEND_NORMAL_CODE = "0601";
+  static constexpr const char* FRIEND_INVITED_CODE = "0602";
+  static constexpr const char* FRIEND_SEND_CODE = "0603";
+  // The server's code for a user without friends.
+  static constexpr const char* kNoFriendsCode = "10206";
 
   MemberManager() = default;
   MemberManager(const MemberManager& other) = default;
@@ -41,6 +49,9 @@ class MemberManager : public ISingleton<MemberManager> {
   Engine::Event<const std::vector<MemberData>&> OnFamilyDataUpdate;
   // The family was dropped because it could no longer be loaded.
   Engine::Event<> OnFamilyLeaved;
+  // The friend list after every load; a failed load other than "no friends" raises OnGetGuestDataFail.
+  Engine::Event<const std::vector<FriendData>&> OnGuestDataUpdated;
+  Engine::Event<> OnGetGuestDataFail;
 
   bool HasFamily() const { return familySeqNo != kNoFamily; }
   // The family's host; none until the family data says so.
@@ -50,14 +61,19 @@ class MemberManager : public ISingleton<MemberManager> {
   // Marks the member list as loaded (a user without a family has nothing more to load).
   void OnInitializedMemberList() { _isInitializedMemberList = true; }
   bool IsInitializedMemberList() const { return _isInitializedMemberList; }
-  // The guest list is not fetched yet (the guest screens come with the social features' own work),
-  // so there is none to wait for.
-  bool IsInitializedGuestList() const { return true; }
+  // Set once the friend list has been loaded, or has failed to load.
+  bool IsInitializedGuestList() const { return _isInitializedGuestList; }
+  // The user's own family entry says "invited": the invitation is still to be answered.
+  bool IsFamilyInvited() const;
+  // A received friend request is still to be answered.
+  bool CheckFriendInvited() const;
   // For an invite link's user (number as text): no friend list is held yet, so the befriend flow
   // starts with its question, which leaves out the user's own number and unknown users.
   Engine::Task<> ShowBeFriend(std::string userSeqNo);
   // The family in the server's order, the signed-in user included, and the user's own entry.
   const std::vector<MemberData>& MemberList() const { return _memberList; }
+  // Friends and open friend requests in the server's order.
+  const std::vector<FriendData>& GuestList() const { return _guestList; }
   const std::optional<MemberData>& MyMemberData() const { return _myMemberData; }
   // The signed-in user's role in the family; empty without one.
   std::string MyFamilyUserTypeCode() const {
@@ -68,6 +84,12 @@ class MemberManager : public ISingleton<MemberManager> {
   // failure: the user is no longer in that family.
   void OnGetFamilyData(const Network::FamilyDataResult& familyData);
   void OnFailedGetFamilyData();
+  // Loads the friend list (MemberManagerFriends.cpp), ending in one of the two below.
+  void GetFriendInformation();
+  // Also sets the session record's friend count to the number of friends.
+  void OnGetGuestData(const Network::GetFriendInfoResult& guestData);
+  // "no friends" is an empty list; any other failure keeps the held list.
+  void OnFailGetGuestData(const std::string& jsonText);
   // The guide's talk "02004" and the town's family-ground guide, after an accepted family invite.
   // The guide character and the town's buttons are not built yet: until then this is only logged.
   void ShowInvitedFamilyGroundPopUp();
@@ -80,6 +102,13 @@ class MemberManager : public ISingleton<MemberManager> {
   // Then the family is reloaded.
   void ShowFamilyInviteY(const std::string& targetName);
   void ShowFamilyInviteN(const std::string& targetName);
+  // The lobby's questions once the lists are in: the family's invitation, when the user is invited,
+  // from the family's host; then each received friend request in list order, one popup after the
+  // other. Each completes when its last popup has closed, at once when there is nothing to ask.
+  Engine::Task<> MaybeShowFamilyInvitePopUp();
+  Engine::Task<> MaybeShowFriendInvitePopUp();
+  // An accepted or declined request reloads the friend list.
+  Engine::Task<> ShowFriendInvitePopUp(std::string senderUserSeqNo, std::string inviteOwnerName);
   // dateTime: when the invitation was sent, since its freshness runs from then; token: the push data.
   void ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime, std::map<std::string, std::string> token);
   void ShowSpaceInviteN(const std::string& targetName);
@@ -88,6 +117,8 @@ class MemberManager : public ISingleton<MemberManager> {
   void ClearFamily();
 
   bool _isInitializedMemberList = false;
+  bool _isInitializedGuestList = false;
+  std::vector<FriendData> _guestList;
   std::vector<MemberData> _memberList;
   std::optional<MemberData> _myMemberData;
 };

@@ -1,9 +1,10 @@
-// The popups of the family and town invitations that arrive as push messages, their answers, and
-// the befriend question of an invite link.
+// The popups of the family, friend and town invitations that arrive as push messages or wait for
+// the lobby, their answers, and the befriend question of an invite link.
 #include <charconv>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "plimora/backend/NetworkManager.h"
@@ -53,6 +54,44 @@ Engine::Task<> MemberManager::ShowFamilyInvitePopUp(std::string fromUserseqNo, s
   UI::PlimoraUICommonPopup* popup =
       AnswerPopup(TextFormat::Format("{0} 님이 가족으로 초대했어요\n수락하시겠습니까?", {inviteOwnerName}), {},
                   answer("Y"), answer("N"));
+  if (!popup) co_return;
+  Engine::Task<> closed = popup->ShowAsync({});
+  co_await closed;
+}
+
+Engine::Task<> MemberManager::MaybeShowFamilyInvitePopUp() {
+  if (!IsFamilyInvited()) co_return;
+  const MemberData* host = nullptr;
+  for (const MemberData& member : _memberList)
+    if (member.familyUserTypeCode.value_or("") == ADMIN_CODE) host = &member;
+  if (!host || !host->userSeqNo) {
+    Engine::Debug::LogWarning("[MemberManager] the family invitation names no host");
+    co_return;
+  }
+  Engine::Task<> asked = ShowFamilyInvitePopUp(*host->userSeqNo, host->nickname.value_or(""), familySeqNo);
+  co_await asked;
+}
+
+Engine::Task<> MemberManager::MaybeShowFriendInvitePopUp() {
+  // Taken first: an answer reloads the friend list while the next popup is still to come.
+  std::vector<FriendData> received;
+  for (const FriendData& entry : _guestList)
+    if (entry.userFriendStatusCode.value_or("") == FRIEND_SEND_CODE && entry.userSeqNo) received.push_back(entry);
+  for (const FriendData& entry : received) {
+    Engine::Task<> asked = ShowFriendInvitePopUp(*entry.userSeqNo, entry.nickname.value_or(""));
+    co_await asked;
+  }
+}
+
+Engine::Task<> MemberManager::ShowFriendInvitePopUp(std::string senderUserSeqNo, std::string inviteOwnerName) {
+  const auto answer = [senderUserSeqNo](const char* acceptYn) {
+    return UI::UIAction([senderUserSeqNo, acceptYn] {
+      Network::NetworkManager::Instance()->SetInviteFriendAcceptYn(
+          senderUserSeqNo, acceptYn, [] { MemberManager::Instance()->GetFriendInformation(); });
+    });
+  };
+  UI::PlimoraUICommonPopup* popup =
+      AnswerPopup(TextFormat::Format("{0} 님이 \n친구로 초대했어요", {inviteOwnerName}), {}, answer("Y"), answer("N"));
   if (!popup) co_return;
   Engine::Task<> closed = popup->ShowAsync({});
   co_await closed;

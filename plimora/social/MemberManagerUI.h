@@ -1,6 +1,9 @@
-// MemberManagerUI: the member-management canvas (family and friends). So far only its presence and
-// its close, which the client root uses when it closes the main screens; the member screens come
-// with the social features' own work. Owned by its GameObject; main thread only.
+// MemberManagerUI: the member-management canvas (family and friends). So far its presence, the
+// friends view chosen and its close, which the client root uses when it closes the main screens;
+// the member screens come with the social features' own work. Owned by its GameObject; main thread
+// only.
+//
+//   if (MemberManagerUI* screen = MemberManagerUI::FindOrCreate()) screen->OnClickGuestViewBtn();
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -14,18 +17,23 @@ class MemberManagerUI : public Engine::Behaviour {
   // Recommend is never shown here: the user search reads it to choose its result's action.
   enum class View { Guest = 0, Family = 1, Recommend = 2 };
 
+  static constexpr const char* kBlueprint = "_Local/Blueprints/UI/Canvas/MemberManagerUI";
+
   MemberManagerUI() = default;
   MemberManagerUI(const MemberManagerUI& other) : Engine::Behaviour(other) {}
 
   static bool IsNull() { return !instance_; }
   static MemberManagerUI* Instance() { return instance_.get(); }
+  // The open screen, else one made from its template at the origin of the current scene; null
+  // without a template.
+  static MemberManagerUI* FindOrCreate();
   // Destroys the canvas.
   void OnClickCloseBtn();
 
   void Awake() override { instance_ = this; }
 
   // The friends tab; the tab views themselves come with the social features' own work.
-  void ShowGuestView() {
+  void OnClickGuestViewBtn() {
     gameObject()->SetActive(true);
     _currentView = View::Guest;
   }

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "plimora/social/MemberManagerUI.h"
 
 namespace Plimora::UI {
 
 class InviteButtonHandler : public Engine::Behaviour {
  public:
-  static constexpr const char* kMemberScreenBlueprint = "_Local/Blueprints/UI/Canvas/MemberManagerUI";
+  static constexpr const char* kMemberScreenBlueprint = MemberManagerUI::kBlueprint;
 
   InviteButtonHandler() = default;
   InviteButtonHandler(const InviteButtonHandler& other) = default;

@@ -10,6 +10,7 @@
 #include "plimora/editing/DecoratedHomeBlueprints.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/games/LeaderboardUI.h"
@@ -74,6 +75,7 @@ const std::vector<OtherPanel>& OtherPanels() {
        }},
       {"MCoinHistoryUI", &BuildTitledPanel<MCoinHistoryUI>},
       {"RERoomListManagerUI", &BuildTitledPanel<RERoomListManagerUI>},
+      {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
       {"RESelectTownUI",
        [](Engine::GameObject& root) {
          BuildTitledPanel<RESelectTownUI>(root);

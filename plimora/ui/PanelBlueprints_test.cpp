@@ -15,6 +15,7 @@
 #include "plimora/avatar/AvatarRecordCopies.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/games/LeaderboardUI.h"
@@ -88,6 +89,7 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"MissionUI", &Open<MissionUI>},
       {"MCoinHistoryUI", &Open<MCoinHistoryUI>},
       {"RERoomListManagerUI", &Open<RERoomListManagerUI>},
+      {"RERegistRoadEducationUI", &Open<RERegistRoadEducationUI>},
       {"RESelectTownUI", &Open<RESelectTownUI>},
       {"PushNotificationUI", &Open<PushNotificationUI>},
       {"MyClassMissionInfoUI", &Open<MyClassMissionInfoUI>},

@@ -64,8 +64,8 @@ for i in 0 1; do
 done
 
 # The second user leaves: the first sees the count fall back to one.
+# Not waited for here, so that the guard deadline also covers a client slow to stop.
 kill "${client_pids[1]}"
-wait "${client_pids[1]}" 2>/dev/null || true
 one_after_two() {
   awk -v two="session $shared: players 2" -v one="session $shared: players 1" \
     '$0 == two { seen = 1 } seen && $0 == one { found = 1 } END { exit !found }' "$work/client0.out"

@@ -247,7 +247,7 @@ TEST_F(ProfileTest, SignUpMakesAnAccountThatCanSignIn) {
   ASSERT_EQ(signIn.body["code"], settings.codes.success);
   const auto& info = signIn.body["result"]["userInfo"];
   EXPECT_EQ(info["nickname"], "새내기");
-  EXPECT_EQ(info["userSeqNo"], 1002);
+  EXPECT_EQ(info["userSeqNo"], 1003);
   EXPECT_EQ(info["recommendUserSeqNo"], 1001);
   EXPECT_EQ(info["userMarketingInfoYn"], "Y");
   EXPECT_EQ(info["userMarketingYn"], "N");

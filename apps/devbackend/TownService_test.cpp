@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The default profile with a neighbour, 1002, beside the developer, 1001.
+// The default profile's second user, 1002, as a neighbour of the developer, 1001.
 class TownServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -24,10 +24,11 @@ class TownServiceTest : public ::testing::Test {
     fs::copy(DevBackend::DefaultProfileFolder(), folder, fs::copy_options::recursive);
     Json users;
     ASSERT_TRUE(ReadJsonFile(folder / "users.json", users));
-    users["nextUserSeqNo"] = 1003;
-    users["users"].push_back({{"account", "devuser02"}, {"phoneNo", "01000000002"}, {"password", "devpass02!"},
-                              {"signIn", {{"userInfo", {{"userSeqNo", 1002}, {"nickname", "이웃"},
-                                                        {"familySeqNo", 77}}}}}});
+    for (Json& user : users["users"]) {
+      if (user["account"] != "devuser02") continue;
+      user["signIn"]["userInfo"]["nickname"] = "이웃";
+      user["signIn"]["userInfo"]["familySeqNo"] = 77;
+    }
     std::ofstream(folder / "users.json") << users.dump(2);
     ASSERT_TRUE(backend.LoadProfile(folder));
     ASSERT_TRUE(backend.Start());

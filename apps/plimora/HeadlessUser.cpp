@@ -10,11 +10,14 @@
 #include "engine/platform/NativePhone.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/core/LoadingUI.h"
 #include "plimora/core/NativeUtility.h"
+#include "plimora/core/SceneChangeManager.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/MiboLobbyScene.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/ui/PlimoraUIConfirmPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 
@@ -40,6 +43,7 @@ std::string Setting(const char* name, const char* fallback) {
 void HeadlessUser::Begin() { Engine::CloudDevice::IssueToken("headless-device-token"); }
 
 void HeadlessUser::Step() {
+  settle_.Step();
   if (Engine::NativePhone::HasPendingPermissionRequest()) {
     std::printf("[user] grants the storage permission\n");
     Engine::NativePhone::AnswerPermissions({{std::string(NativeUtility::kStorageWritePermission), 0}});
@@ -48,7 +52,10 @@ void HeadlessUser::Step() {
   if (TapWhenShown("IntroPopupCanvas/AlertAgreePanel/Box/AgreeYesButton")) return;
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
   if (StepLobby()) return;
-  if (!tour_) return;
+  if (!tour_) {
+    StepTown();
+    return;
+  }
   tour_->Step();
   if (tour_->Finished() && !Engine::Application::quitRequested()) Engine::Application::Quit(tour_->Failures() ? 1 : 0);
 }
@@ -78,6 +85,23 @@ bool HeadlessUser::StepLobby() {
   if (!Settled(start)) return false;
   started_ = TapWhenShown(play);
   return started_;
+}
+
+bool HeadlessUser::StepTown() {
+  // A settled town has also been seen (and captured with --screenshots) before the user leaves it.
+  if (downtownAsked_ || Engine::SceneManager::GetActiveScene().name() != "MiboTown" || !settle_.settled())
+    return false;
+  const SceneChangeManager* scenes = SceneChangeManager::GetInstance();
+  if (scenes && scenes->IsChangingScene()) return false;
+  const LoadingUI* loading = LoadingUI::Instance();
+  if (loading && loading->NowLoading()) return false;
+  const SessionManager* sessions = SessionManager::GetInstance();
+  if (sessions && !sessions->IsShutdown()) return false;
+  // The entry a tap on a way to the downtown calls.
+  std::printf("[user] goes downtown\n");
+  downtownAsked_ = true;
+  SessionManager::Instance()->GoToWTown();
+  return true;
 }
 
 bool HeadlessUser::SignIn() {

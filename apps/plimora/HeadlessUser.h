@@ -2,14 +2,16 @@
 // grants the permission request the app makes, and taps through the start scene's first-run
 // questions (the explanation and the push consent, answered yes), confirms the lobby's download
 // question and signs in with the ID kind (PLIMORA_USER_ID and PLIMORA_USER_PASSWORD, by default the
-// dev profile's user), printing what it does; then it starts the own town from the lobby, or, asked
-// to, walks through every built screen (ScreenTour) and quits, failing when a screen did not open.
+// dev profile's user), printing what it does; then it starts the own town from the lobby and, once
+// the town has settled on the screen, goes on into the shared downtown; or, asked to, walks through every built screen
+// (ScreenTour) and quits, failing when a screen did not open.
 // Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "apps/plimora/ScreenSettle.h"
 #include "apps/plimora/ScreenTour.h"
 
 namespace Plimora::Headless {
@@ -27,10 +29,15 @@ class HeadlessUser {
   // The lobby: the download question, the sign step and, without a tour, the start button.
   bool StepLobby();
   bool SignIn();
+  // The town, once its change has ended: the way into the downtown session.
+  bool StepTown();
+
+  ScreenSettle settle_;
 
   std::unique_ptr<ScreenTour> tour_;
   bool signInSent_ = false;
   bool started_ = false;
+  bool downtownAsked_ = false;
 };
 
 }  // namespace Plimora::Headless

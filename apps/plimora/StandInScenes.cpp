@@ -6,6 +6,7 @@
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenUIManager.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/DownTown.h"
 
 namespace Plimora::Headless {
 namespace {
@@ -30,10 +31,17 @@ void BuildTown(Engine::Scene) {
   TitledCanvas("TownCanvas", StandInScenes::kTownSceneName)->gameObject()->AddComponent<StandInTown>();
 }
 
+// The downtown's own root (music, intro, usage report) under a titled stand-in of its grounds.
+void BuildDownTown(Engine::Scene) {
+  Engine::GameObject::Create(StandInScenes::kDownTownSceneName)->AddComponent<DownTown>();
+  TitledCanvas("DownTownCanvas", StandInScenes::kDownTownSceneName)->gameObject()->AddComponent<StandInTown>();
+}
+
 }  // namespace
 
 void StandInScenes::Register() {
   Engine::SceneManager::Register(kTownSceneName, &BuildTown);
+  Engine::SceneManager::Register(kDownTownSceneName, &BuildDownTown);
 }
 
 }  // namespace Plimora::Headless

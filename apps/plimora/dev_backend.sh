@@ -1,8 +1,10 @@
-# Sourced by the client's run tests: a fresh work folder ($work, removed on exit) and
-# start_backend, which starts the dev backend with the given command line (port 0), waits for the
-# address it prints and leaves it in $base; the backend, and every process whose id a test adds to
-# stop_pids, is stopped on exit.
+# Sourced by the client's run tests: a fresh work folder ($work, removed on exit), start_backend,
+# which starts the dev backend with the given command line (port 0), waits for the address it prints
+# and leaves it in $base, and start_realtime, which starts the realtime server on a free loopback port
+# vouched for by that backend and leaves its host:port in $realtime_address; the backend, and every
+# process whose id a test adds to stop_pids, is stopped on exit.
 #   source dev_backend.sh; start_backend "$devbackend" --port 0 --profile "$profile"
+#   start_realtime "$realtime_server"
 work=$(mktemp -d)
 backend_pid=""
 stop_pids=()
@@ -34,4 +36,19 @@ start_backend() {
   done
   base=$(head -n 1 "$work/backend.out")
   [ -n "$base" ] || { echo "the dev backend did not start"; exit 1; }
+}
+
+start_realtime() {
+  "$1" --address 127.0.0.1 --port 0 --backend-url "$base" >"$work/realtime.out" 2>&1 &
+  stop_pids+=($!)
+  realtime_address=""
+  for _ in $(seq 200); do
+    realtime_address=$(sed -n 's/^realtime-server listening on //p' "$work/realtime.out")
+    [ -n "$realtime_address" ] && return
+    kill -0 "${stop_pids[-1]}" 2>/dev/null || break
+    sleep 0.05
+  done
+  cat "$work/realtime.out"
+  echo "the realtime server did not start"
+  exit 1
 }

@@ -1,17 +1,20 @@
 // The headless client: boots the engine, opens the preference store, loads the start scene and runs
 // frames until it is told to stop (SIGINT, SIGTERM, --frames N, or the app quitting), printing the
-// scenes it passes and the UI it shows whenever that changes. A headless user plays the phone: it
-// grants permissions, answers the first-run questions and signs in in the lobby. --show-popup TEXT opens a common popup
-// with the text in the first scene, prints the UI tree it shows and stops. --visit-screens has the
-// user walk through every built screen once the lobby is in, then stop (failing when one did not
-// open). --screenshots DIR writes a PNG of each screen it passes (Screenshots); --window shows the
-// frames in a desktop window and takes its mouse, wheel and keys as the phone's touches and keys.
+// scenes it passes and the UI it shows whenever that changes, and the number of players of the
+// session it is in whenever that changes. A headless user plays the phone: it grants permissions,
+// answers the first-run questions, signs in in the lobby and goes through the town into the
+// downtown. --show-popup TEXT opens a common popup with the text in the first scene, prints the UI
+// tree it shows and stops. --visit-screens has the user walk through every built screen once the
+// lobby is in, then stop (failing when one did not open). --screenshots DIR writes a PNG of each
+// screen it passes (Screenshots); --window shows the frames in a desktop window and takes its mouse,
+// wheel and keys as the phone's touches and keys.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/core/Application.h"
@@ -23,11 +26,13 @@
 #include "engine/text/TextSettings.h"
 #include "engine/window/DesktopWindow.h"
 #include "apps/plimora/HeadlessUser.h"
+#include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
 #include "apps/plimora/StandInScenes.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/core/Utility.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
@@ -99,10 +104,13 @@ bool Parse(int argc, char** argv, Options& o) {
   return true;
 }
 
+// A session names its scene by build index, so the build order is the scene table's on every client:
+// the start, transit and lobby scenes, then the table, whose places the built scenes take over.
 void RegisterScenes() {
   Engine::SceneManager::Register(Plimora::IntroScene::kSceneName, &Plimora::IntroScene::BuildScene);
   Engine::SceneManager::Register("Through", [](Engine::Scene) {});
   Plimora::MiboLobbyScene::Register();
+  for (std::string_view name : Plimora::Utility::SceneList()) Engine::SceneManager::Register(std::string(name), {});
   Plimora::Headless::StandInScenes::Register();
   Plimora::MiboHomeScene::Register();
 }
@@ -209,6 +217,8 @@ int main(int argc, char** argv) {
   }
   Plimora::Headless::HeadlessUser user;
   user.Begin();
+  std::optional<Plimora::Headless::PlayerCountPrinter> players(std::in_place);
+  players->Begin();
   if (options.visitScreens) user.VisitScreens();
 
   const auto frameTime = std::chrono::duration<double>(1.0 / options.frameRate);
@@ -222,6 +232,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(next);
   }
   if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+  // The users the shutdown takes away are no news.
+  players.reset();
   Engine::DesktopWindow::Close();
   Engine::Shutdown();
   Engine::PlayerPrefs::Close();

@@ -2,11 +2,12 @@
 # Runs the built client against a dev backend on loopback, from a fresh data folder, and checks where
 # the start ends: "uptodate" must reach the lobby, "outdated" (the profile's newest release raised
 # above the running version) must stop at the update popup and never load the lobby, and "town"
-# (the backend serving the bundles of BUNDLES_DIR) must sign the profile's user in in the lobby and
-# go on into the town, the scenes in that order.
-#   run_to_lobby_test.sh PLIMORA DEVBACKEND PROFILE_DIR uptodate|outdated|town [BUNDLES_DIR]
+# (the backend serving the bundles of BUNDLES_DIR, a realtime server beside it) must sign the
+# profile's user in in the lobby and go on into the town and from there into the downtown session,
+# the scenes in that order.
+#   run_to_lobby_test.sh PLIMORA DEVBACKEND PROFILE_DIR uptodate|outdated|town [BUNDLES_DIR REALTIME]
 set -euo pipefail
-client=$1 devbackend=$2 profile=$3 mode=$4 bundles=${5:-}
+client=$1 devbackend=$2 profile=$3 mode=$4 bundles=${5:-} realtime=${6:-}
 source "$(dirname "$0")/dev_backend.sh"
 
 cp -r "$profile" "$work/profile"
@@ -16,11 +17,13 @@ fi
 files=()
 [ -n "$bundles" ] && files=(--files "$bundles")
 start_backend "$devbackend" --port 0 --profile "$work/profile" "${files[@]}"
+realtime_address=""
+[ -n "$realtime" ] && start_realtime "$realtime"
 
 mkdir -p "$work/data"
 run=(--fps 60 --frames 300)
 [ "$mode" = town ] && run=(--fps 120 --frames 3000)
-PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_REALTIME_ADDRESS="$realtime_address" \
   "$client" "${run[@]}" >"$work/client.out" 2>&1 || { cat "$work/client.out"; exit 1; }
 
 show() { grep -E '^\[(scene|user)\]' "$work/client.out"; }
@@ -37,9 +40,10 @@ case "$mode" in
     grep -q 'VersionErrorPopUp' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no update popup"; exit 1; }
     grep -q '최신버전: 9.0.0' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: the popup does not name 9.0.0"; exit 1; } ;;
   town)
-    road=$(grep -E '^\[scene\] (MiboIntro|MiboLobby|MiboTown)$|^\[user\] signs in' "$work/client.out" |
+    road=$(grep -E '^\[scene\] (MiboIntro|MiboLobby|MiboTown|DownTown)$|^\[user\] signs in' "$work/client.out" |
       uniq | tr '\n' '|')
-    [[ $road == "[scene] MiboIntro|[scene] MiboLobby|[user] signs in with an account id|[scene] MiboTown|" ]] ||
+    want="[scene] MiboIntro|[scene] MiboLobby|[user] signs in with an account id|[scene] MiboTown|[scene] DownTown|"
+    [[ $road == "$want" ]] ||
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac

@@ -53,7 +53,19 @@ Integer ReadInteger(JsonNode json) {
 }
 
 NodeMemberFinder::NodeMemberFinder(JsonNode object, JsonKeys keys) : keys_(keys) {
-  for (JsonNode::Member member : object.members()) Add(member.key, member.value);
+  for (JsonNode::Member member : object.members()) {
+    if (!AddFresh(member.key, member.value)) Add(member.key, member.value);
+  }
+}
+
+// Kept small enough to be inlined into the loop above: handing the member to Add through the stack
+// stalled every gathering on the reload of what was just stored.
+inline bool NodeMemberFinder::AddFresh(std::string_view key, JsonNode value) {
+  const std::uint64_t bit = std::uint64_t{1} << HashBit(key);
+  if ((seen_ & bit) != 0 || size_ >= kInline) return false;
+  seen_ |= bit;
+  inline_[size_++] = Entry{key.data(), key.size(), value};
+  return true;
 }
 
 void NodeMemberFinder::Add(std::string_view key, JsonNode value) {

@@ -90,6 +90,8 @@ class NodeMemberFinder {
     std::size_t i = ScanFrom(data_, size_, next_, key, name, matches);
     return i < size_ ? &data_[i].value : nullptr;
   }
+  // A key not seen before while the members still fit inline; false leaves the rest to Add.
+  bool AddFresh(std::string_view key, JsonNode value);
   void Add(std::string_view key, JsonNode value);
   Entry* Earlier(std::string_view key);
 

@@ -365,7 +365,7 @@ struct JsonCodec<T> {
     std::size_t i = 0;
     auto take = [&](std::string_view name) {
       JsonNode::Member m = *member;
-      if (m.key != name) return false;
+      if (!JsonDetail::SameName(m.key, name)) return false;
       values[i++] = m.value;
       ++member;
       return true;

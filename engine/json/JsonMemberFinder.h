@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,13 @@ std::size_t ScanFrom(const Members& members, std::size_t size, std::size_t& next
   return size;
 }
 
-inline bool SameName(std::string_view a, std::string_view b) { return a == b; }
+// The first byte is compared before the library's compare is called: keys are short, and most
+// that differ differ there.
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  return a[0] == b[0] && (a.size() == 1 || std::memcmp(a.data() + 1, b.data() + 1, a.size() - 1) == 0);
+}
 
 class MemberFinder {
  public:

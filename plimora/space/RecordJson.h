@@ -85,14 +85,18 @@ bool ReadFloats(Engine::JsonNode json, const std::string_view (&names)[N], float
   std::size_t order[N];
   std::size_t found = 0;
   bool seen[N] = {};
+  std::size_t at = 0;
   for (Engine::JsonNode::Member member : json.members()) {
-    for (std::size_t i = 0; i < N; ++i) {
-      if (member.key != names[i]) continue;
-      if (!seen[i]) order[found++] = i;
-      seen[i] = true;
-      values[i] = member.value;
-      break;
+    // Members usually come in the names' order, so the name of this place is tried first.
+    std::size_t i = at < N && Engine::JsonDetail::SameName(member.key, names[at]) ? at : N;
+    for (std::size_t j = 0; i == N && j < N; ++j) {
+      if (Engine::JsonDetail::SameName(member.key, names[j])) i = j;
     }
+    ++at;
+    if (i == N) continue;
+    if (!seen[i]) order[found++] = i;
+    seen[i] = true;
+    values[i] = member.value;
   }
   for (std::size_t k = 0; k < found; ++k) {
     const std::size_t i = order[k];

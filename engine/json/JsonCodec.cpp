@@ -53,7 +53,19 @@ Integer ReadInteger(JsonNode json) {
 }
 
 NodeMemberFinder::NodeMemberFinder(JsonNode object, JsonKeys keys) : keys_(keys) {
-  for (JsonNode::Member member : object.members()) Add(member.key, member.value);
+  for (JsonNode::Member member : object.members()) {
+    if (!AddFresh(member.key, member.value)) Add(member.key, member.value);
+  }
+}
+
+// Kept small enough to be inlined into the loop above: handing the member to Add through the stack
+// stalled every gathering on the reload of what was just stored.
+inline bool NodeMemberFinder::AddFresh(std::string_view key, JsonNode value) {
+  const std::uint64_t bit = std::uint64_t{1} << HashBit(key);
+  if ((seen_ & bit) != 0 || size_ >= kInline) return false;
+  seen_ |= bit;
+  inline_[size_++] = Entry{key.data(), key.size(), value};
+  return true;
 }
 
 void NodeMemberFinder::Add(std::string_view key, JsonNode value) {
@@ -131,14 +143,11 @@ bool ReadNumber(JsonNode json, double& out, const JsonPath& path) {
   return true;
 }
 
-// Halfway between the largest float and the next power of two is where rounding reaches infinity;
-// the shortest text of the largest float itself lies a little above it.
 template <class Json>
 bool ReadFloat(const Json& json, float& out, const JsonPath& path) {
   double value = 0;
   if (!ReadNumber(json, value, path)) return false;
-  constexpr double kFloatLimit = 0x1.ffffffp127;
-  if (std::isfinite(value) && std::fabs(value) >= kFloatLimit) {
+  if (std::isfinite(value) && std::fabs(value) >= JsonCodec<float>::kLimit) {
     return path.Fail(StatusCode::OutOfRange, "number out of range for a float");
   }
   out = static_cast<float>(value);
@@ -157,11 +166,7 @@ bool JsonCodec<std::string>::Read(const JsonValue& json, std::string& out, const
   return true;
 }
 
-bool JsonCodec<std::string>::Read(JsonNode json, std::string& out, const JsonPath& path) {
-  if (json.is_string()) {
-    out.assign(json.String());
-    return true;
-  }
+bool JsonCodec<std::string>::ReadOther(JsonNode json, std::string& out, const JsonPath& path) {
   if (!json.is_null()) return path.WrongKind("string", json);
   out.clear();
   return true;
@@ -190,7 +195,9 @@ bool JsonCodec<float>::Read(const JsonValue& json, float& out, const JsonPath& p
   return ReadFloat(json, out, path);
 }
 
-bool JsonCodec<float>::Read(JsonNode json, float& out, const JsonPath& path) { return ReadFloat(json, out, path); }
+bool JsonCodec<float>::ReadChecked(JsonNode json, float& out, const JsonPath& path) {
+  return ReadFloat(json, out, path);
+}
 
 JsonValue JsonCodec<float>::Write(float value) {
   if (!std::isfinite(value)) return JsonValue(static_cast<double>(value));

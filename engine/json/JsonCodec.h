@@ -18,6 +18,7 @@
 // is the wrong kind (except float and double, where it is NaN: that is how NaN is written).
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <map>
@@ -99,8 +100,15 @@ constexpr bool UniqueNames(const Fields& fields) {
 template <>
 struct JsonCodec<std::string> {
   static bool Read(const JsonValue& json, std::string& out, const JsonPath& path);
-  static bool Read(JsonNode json, std::string& out, const JsonPath& path);
+  static bool Read(JsonNode json, std::string& out, const JsonPath& path) {
+    if (!json.is_string()) return ReadOther(json, out, path);
+    out.assign(json.String());
+    return true;
+  }
   static JsonValue Write(const std::string& value) { return JsonValue(value); }
+
+ private:
+  static bool ReadOther(JsonNode json, std::string& out, const JsonPath& path);
 };
 
 template <>
@@ -114,8 +122,25 @@ struct JsonCodec<bool> {
 template <>
 struct JsonCodec<float> {
   static bool Read(const JsonValue& json, float& out, const JsonPath& path);
-  static bool Read(JsonNode json, float& out, const JsonPath& path);
+  // A fraction within a float's range is read here; the rest goes through the checks.
+  static bool Read(JsonNode json, float& out, const JsonPath& path) {
+    if (json.kind() == JsonNode::Kind::Double) {
+      const double value = json.Double();
+      if (value > -kLimit && value < kLimit) {
+        out = static_cast<float>(value);
+        return true;
+      }
+    }
+    return ReadChecked(json, out, path);
+  }
   static JsonValue Write(float value);
+
+  // Halfway between the largest float and the next power of two is where rounding reaches infinity;
+  // the shortest text of the largest float itself lies a little above it.
+  static constexpr double kLimit = 0x1.ffffffp127;
+
+ private:
+  static bool ReadChecked(JsonNode json, float& out, const JsonPath& path);
 };
 
 template <>
@@ -303,6 +328,12 @@ struct JsonCodec<T> {
       return true;
     }
     if (!json.is_object()) return path.WrongKind("object", json);
+    // What this codec wrote holds every field once, in declared order: read it as it stands, with no
+    // gathering; any other object goes through the finder.
+    Values values;
+    if (json.Count() == kCount && InOrder(json, values)) {
+      return ReadInOrder(values, out, path, std::make_index_sequence<kCount>{});
+    }
     JsonDetail::NodeMemberFinder members(json, path.keys());
     return std::apply([&](const auto&... field) { return (ReadField(members, out, field, path) && ...); }, kFields);
   }
@@ -323,6 +354,32 @@ struct JsonCodec<T> {
  private:
   template <class Field>
   using CodecOf = JsonCodec<typename std::remove_cvref_t<Field>::MemberType>;
+
+  static constexpr std::size_t kCount = std::tuple_size_v<decltype(kFields)>;
+  using Values = std::array<JsonNode, kCount>;
+
+  // Whether the members are the fields' names in declared order; their values go into values.
+  static bool InOrder(JsonNode json, Values& values) {
+    if constexpr (kCount == 0) return true;
+    auto member = json.members().begin();
+    std::size_t i = 0;
+    auto take = [&](std::string_view name) {
+      JsonNode::Member m = *member;
+      if (!JsonDetail::SameName(m.key, name)) return false;
+      values[i++] = m.value;
+      ++member;
+      return true;
+    };
+    return std::apply([&](const auto&... field) { return (take(field.name) && ...); }, kFields);
+  }
+  template <std::size_t... I>
+  static bool ReadInOrder(const Values& values, T& out, const JsonPath& path, std::index_sequence<I...>) {
+    return (ReadValue(values[I], out, std::get<I>(kFields), path) && ...);
+  }
+  template <class Field>
+  static bool ReadValue(JsonNode value, T& out, const Field& field, const JsonPath& path) {
+    return JsonDetail::ReadNode(value, out.*field.member, path.Key(field.name));
+  }
 
   template <class Finder, class Field>
   static bool ReadField(Finder& members, T& out, const Field& field, const JsonPath& path) {

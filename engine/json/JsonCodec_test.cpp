@@ -402,6 +402,14 @@ TEST(JsonCodec, EveryRuleHoldsOnEveryWayOfReading) {
       {R"({"weights":{"a":1,"b":"2"}})", JsonKeys::Exact, "wrong kind: $.weights.b: expected number, found string"},
       {R"({"main":{"NAME":7}})", JsonKeys::IgnoreCase, "wrong kind: $.main.name: expected string, found integer"},
       {"null", JsonKeys::Exact, "wrong kind: $: expected a value, found null"},
+      // Objects holding every field once in declared order, and ones of that size that do not.
+      {R"({"items":[{"name":"a","count":1},{"name":"b","count":"2"}]})", JsonKeys::Exact,
+       "wrong kind: $.items[1].count: expected integer, found string"},
+      {R"({"main":{"name":null,"count":3}})", JsonKeys::Exact, written([](Everything& e) { e.main = {"", 3}; })},
+      {R"({"main":{"count":3,"name":"b"}})", JsonKeys::Exact, written([](Everything& e) { e.main = {"b", 3}; })},
+      {R"({"main":{"name":"a","name":"b"}})", JsonKeys::Exact, written([](Everything& e) { e.main = {"b", 0}; })},
+      {R"({"main":{"name":"a","other":4}})", JsonKeys::Exact, written([](Everything& e) { e.main = {"a", 0}; })},
+      {R"({"main":{"NAME":"a","count":2}})", JsonKeys::IgnoreCase, written([](Everything& e) { e.main = {"a", 2}; })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

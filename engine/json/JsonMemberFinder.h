@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -32,7 +33,13 @@ std::size_t ScanFrom(const Members& members, std::size_t size, std::size_t& next
   return size;
 }
 
-inline bool SameName(std::string_view a, std::string_view b) { return a == b; }
+// The first byte is compared before the library's compare is called: keys are short, and most
+// that differ differ there.
+inline bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  return a[0] == b[0] && (a.size() == 1 || std::memcmp(a.data() + 1, b.data() + 1, a.size() - 1) == 0);
+}
 
 class MemberFinder {
  public:
@@ -90,6 +97,8 @@ class NodeMemberFinder {
     std::size_t i = ScanFrom(data_, size_, next_, key, name, matches);
     return i < size_ ? &data_[i].value : nullptr;
   }
+  // A key not seen before while the members still fit inline; false leaves the rest to Add.
+  bool AddFresh(std::string_view key, JsonNode value);
   void Add(std::string_view key, JsonNode value);
   Entry* Earlier(std::string_view key);
 

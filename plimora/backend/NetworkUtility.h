@@ -70,9 +70,7 @@ class NetworkUtility {
 template <class T>
 Engine::Result<T> NetworkUtility::ReadReply(std::string_view body) {
   if (IsBlank(body)) return Engine::Status(Engine::StatusCode::Malformed, "the reply is empty");
-  Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(body);
-  if (!tree) return tree.status();
-  return Engine::Json::FromValue<T>(*tree, Engine::JsonKeys::IgnoreCase);
+  return Engine::Json::FromJson<T>(body, Engine::JsonKeys::IgnoreCase);
 }
 
 template <class T, class OnError>

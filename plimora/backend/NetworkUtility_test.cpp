@@ -133,6 +133,33 @@ TEST_F(NetworkUtilityTest, UnreadableRepliesAreErrorsAsEachFormSays) {
   }
 }
 
+// The reply is read in place; what it gives must be what a tree of the same text gives.
+TEST(NetworkUtilityReadTest, RepliesReadInPlaceAsThroughATree) {
+  using Envelope = PlimoraDataBase<ResRefresh>;
+  auto outcome = [](const Engine::Result<Envelope>& r) {
+    return r ? Engine::Json::ToJson(*r) : r.status().ToString();
+  };
+  const std::string replies[] = {
+      R"({"code":200,"message":"ok","result":{"UserSeqNo":7,"accessToken":"a","AccessToken":"b"}})",
+      R"({"Code":200,"code":201,"result":{"userSeqNo":7,"userSeqNo":8,"now":null}})",
+      R"({"code":200,"result":{"userSeqNo":"7"}})",
+      R"({"code":200,"result":{"userSeqNo":4294967296}})",
+      R"({"code":200,"result":{"now":"\u0000x","extra":[1,{"deep":[]}]}})",
+      R"({"code":200,"result":{"now":"cut)",
+      "{\"code\":200,\"message\":\"\xff\"}",
+      "null",
+  };
+  for (const std::string& text : replies) {
+    SCOPED_TRACE(text);
+    Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(text);
+    const std::string viaTree =
+        tree ? outcome(Engine::Json::FromValue<Envelope>(*tree, Engine::JsonKeys::IgnoreCase)) : tree.status().ToString();
+    EXPECT_EQ(outcome(NetworkUtility::ReadReply<Envelope>(text)), viaTree);
+  }
+  EXPECT_EQ(NetworkUtility::ReadReply<Envelope>(replies[0])->result->userSeqNo, 7);
+  EXPECT_EQ(NetworkUtility::ReadReply<Envelope>(replies[0])->result->accessToken, "a");
+}
+
 TEST_F(NetworkUtilityTest, GivesUpAfterSixHundredSecondsOfFrameTime) {
   backend.Script(kPath, Reply::Envelope(200, "late").WithDelay(30s));
   engine.clock().SetFrameStep(1.0 / 3);

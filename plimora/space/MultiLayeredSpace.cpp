@@ -1,6 +1,7 @@
 #include "plimora/space/MultiLayeredSpace.h"
 
 #include <cassert>
+#include <iterator>
 
 namespace ZARARezaz {
 namespace {
@@ -64,9 +65,10 @@ void Sort(const std::shared_ptr<State>& state, SpaceLayerForm& form) {
   }
 }
 
+// The form is read only to be taken apart, so its references move rather than copy.
 template <class T>
-void Append(std::vector<std::shared_ptr<State>>& states, const std::vector<std::shared_ptr<T>>& list) {
-  states.insert(states.end(), list.begin(), list.end());
+void Append(std::vector<std::shared_ptr<State>>& states, std::vector<std::shared_ptr<T>>& list) {
+  states.insert(states.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
 }
 
 }  // namespace

@@ -80,13 +80,27 @@ template <std::size_t N>
 bool ReadFloats(Engine::JsonNode json, const std::string_view (&names)[N], float* const (&out)[N],
                 const Engine::JsonPath& path) {
   if (!json.is_object()) return path.WrongKind("object", json);
-  // Through the finder, so that a repeated key is read once, with its last value, as a tree holds it.
-  for (const auto& member : Engine::JsonDetail::NodeMemberFinder(json, Engine::JsonKeys::Exact)) {
-    for (std::size_t i = 0; i < N; ++i) {
-      if (member.key() != names[i]) continue;
-      if (!Engine::JsonCodec<float>::Read(member.value, *out[i], path.Key(names[i]))) return false;
-      break;
+  // A repeated key is read once, with its last value, in the place of its first, as a tree holds it.
+  Engine::JsonNode values[N];
+  std::size_t order[N];
+  std::size_t found = 0;
+  bool seen[N] = {};
+  std::size_t at = 0;
+  for (Engine::JsonNode::Member member : json.members()) {
+    // Members usually come in the names' order, so the name of this place is tried first.
+    std::size_t i = at < N && Engine::JsonDetail::SameName(member.key, names[at]) ? at : N;
+    for (std::size_t j = 0; i == N && j < N; ++j) {
+      if (Engine::JsonDetail::SameName(member.key, names[j])) i = j;
     }
+    ++at;
+    if (i == N) continue;
+    if (!seen[i]) order[found++] = i;
+    seen[i] = true;
+    values[i] = member.value;
+  }
+  for (std::size_t k = 0; k < found; ++k) {
+    const std::size_t i = order[k];
+    if (!Engine::JsonCodec<float>::Read(values[i], *out[i], path.Key(names[i]))) return false;
   }
   return true;
 }

@@ -130,6 +130,8 @@ TEST(SceneFileTest, ReadsInPlaceExactlyAsThroughATree) {
       edited(R"("quads":[)", R"("quads":[{"v":[{"x":1e39}]}],"q":[)"),
       edited(R"("groups":[)", R"("groups":[null,)"),
       edited(R"("sdk")", R"("spaceVersion":18446744073709551616,"sdk")"),
+      edited(R"("localRotation":{"x":)", R"("localRotation":{"w":"bad","y":"bad","z":null,"x":)"),
+      edited(R"("localRotation":{"x":)", R"("localRotation":{"w":1e39,"x":)"),
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 80));

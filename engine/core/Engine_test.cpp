@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,29 @@ TEST(EngineTest, MainThreadQueueRunsPostedWorkInOrderNextFrame) {
   ASSERT_EQ(got.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(got[i], i);
   EXPECT_TRUE(MainThread::IsMainThread());
+}
+
+// Frames with nothing posted skip the queue's lock; work posted meanwhile, by an action being drained
+// or by a thread posting while frames run, must still arrive.
+TEST(EngineTest, MainThreadQueueKeepsWorkPostedWhileDraining) {
+  TestEngine engine;
+  int reposted = 0;
+  MainThread::Post([&] { MainThread::Post([&] { ++reposted; }); });
+  engine.Frames(1);
+  EXPECT_EQ(reposted, 0);
+  engine.Frames(1);
+  EXPECT_EQ(reposted, 1);
+
+  constexpr int kPosts = 20000;
+  std::atomic<int> arrived{0};
+  std::thread worker([&] {
+    for (int i = 0; i < kPosts; ++i) MainThread::Post([&arrived] { ++arrived; });
+  });
+  EXPECT_TRUE(engine.FramesUntilInRealTime([&] { return arrived == kPosts; }));
+  worker.join();
+  engine.Frames(1);
+  EXPECT_EQ(arrived, kPosts);
+  EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
 TEST(EngineTest, PauseAndQuitReachActiveBehaviours) {

@@ -14,6 +14,8 @@ namespace {
 
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+// Lets a frame with nothing posted skip the lock, so a posting thread seldom finds it taken.
+std::atomic<bool> queued{false};
 std::atomic<std::thread::id> mainId{std::this_thread::get_id()};
 
 }  // namespace
@@ -22,13 +24,16 @@ void MainThread::Post(std::function<void()> action) {
   if (!action) return;
   std::lock_guard lock(queueMutex);
   queue.push_back(std::move(action));
+  queued.store(true, std::memory_order_release);
 }
 
 void MainThread::Drain() {
+  if (!queued.load(std::memory_order_acquire)) return;
   std::vector<std::function<void()>> batch;
   {
     std::lock_guard lock(queueMutex);
     batch.swap(queue);
+    queued.store(false, std::memory_order_relaxed);
   }
   for (auto& action : batch) {
     try {

@@ -75,11 +75,14 @@ void HttpWorker::AbortAll() {
 }
 
 // Commands given while a wake-up is still pending ride on it: the worker clears the flag under the
-// commands' lock just before it takes them, so none is left behind asleep.
+// commands' lock just before it takes them, so none is left behind asleep. The flag and the sleeping
+// mark are each set before the other is read (sequentially consistent), so either the worker sees the
+// flag before its poll or the command sees the worker asleep and signals the descriptor.
 void HttpWorker::Wake() {
   if (wakePending_.exchange(true)) return;
+  if (!sleeping_.load()) return;
   std::uint64_t one = 1;
-  if (write(wakeFd_, &one, sizeof one) < 0) wakePending_ = false;
+  [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
 }
 
 void HttpWorker::Run() {
@@ -87,12 +90,22 @@ void HttpWorker::Run() {
     int stillRunning = 0;
     curl_multi_perform(multi_, &stillRunning);
     if (CollectFinished() && WatchForCommand()) continue;
-    curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
-    curl_multi_poll(multi_, &wake, 1, kIdleWaitMs, nullptr);
-    if (wake.revents & CURL_WAIT_POLLIN) {
-      std::uint64_t count = 0;
-      [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
-    }
+    Sleep();
+  }
+}
+
+void HttpWorker::Sleep() {
+  sleeping_.store(true);
+  if (wakePending_.load()) {
+    sleeping_.store(false);
+    return;
+  }
+  curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
+  curl_multi_poll(multi_, &wake, 1, kIdleWaitMs, nullptr);
+  sleeping_.store(false);
+  if (wake.revents & CURL_WAIT_POLLIN) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
   }
 }
 
@@ -152,10 +165,11 @@ void HttpWorker::End(CURL* easy, CURLcode code) {
   if (it == running_.end()) return;
   std::shared_ptr<Transfer> transfer = std::move(it->second);
   running_.erase(it);
-  curl_multi_remove_handle(multi_, easy);
-  // The handle is tidied first: once the outcome is handed over, the next request may already wait.
-  ReturnEasy(easy);
+  // The outcome goes first: the handle is tidied while the main thread takes it in. The transfer
+  // lives to the end of this call, so what the handle points into stays valid.
   transfer->Finish(code);
+  curl_multi_remove_handle(multi_, easy);
+  ReturnEasy(easy);
 }
 
 bool HttpWorker::CollectFinished() {

@@ -16,6 +16,16 @@ constexpr std::size_t kIdleHandlesKept = 16;
 // watching for it this long saves the sleeping thread's wake-up, which costs more than the watch.
 constexpr auto kWatchAfterHandOver = std::chrono::microseconds(100);
 
+// A hint to the core while spinning. The watch never yields the thread: on a busy machine a yield can
+// hand the core to another task for a whole time slice (milliseconds), far past the watch.
+inline void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
 }  // namespace
 
 HttpWorker& HttpWorker::Instance() {
@@ -186,8 +196,11 @@ bool HttpWorker::CollectFinished() {
 bool HttpWorker::WatchForCommand() {
   const auto until = std::chrono::steady_clock::now() + kWatchAfterHandOver;
   do {
-    if (wakePending_.load(std::memory_order_acquire)) return true;
-    std::this_thread::yield();
+    // The clock is read once per few dozen checks, each far shorter than the watch.
+    for (int i = 0; i < 32; ++i) {
+      if (wakePending_.load(std::memory_order_acquire)) return true;
+      SpinPause();
+    }
   } while (std::chrono::steady_clock::now() < until);
   return false;
 }

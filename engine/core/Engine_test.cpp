@@ -91,6 +91,22 @@ TEST(EngineTest, MainThreadQueueKeepsWorkPostedWhileDraining) {
   EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
+// An action may tick a frame itself: the nested drain runs what was posted since, and the rest of the
+// outer batch still runs once, in order.
+TEST(EngineTest, MainThreadQueueSurvivesADrainInsideAnAction) {
+  TestEngine engine;
+  std::vector<int> ran;
+  MainThread::Post([&] {
+    ran.push_back(1);
+    MainThread::Post([&] { ran.push_back(3); });
+    Tick();
+  });
+  MainThread::Post([&] { ran.push_back(2); });
+  engine.Frames(2);
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
 TEST(EngineTest, PauseAndQuitReachActiveBehaviours) {
   TestEngine engine;
   std::vector<std::string> out;

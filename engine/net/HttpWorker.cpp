@@ -120,7 +120,8 @@ void HttpWorker::Sleep() {
 }
 
 bool HttpWorker::TakeCommands() {
-  std::vector<std::shared_ptr<Transfer>> starting, aborting;
+  std::vector<std::shared_ptr<Transfer>> aborting;
+  std::vector<std::shared_ptr<Transfer>>& starting = taken_;
   bool abortAll = false;
   {
     std::lock_guard lock(mutex_);
@@ -137,6 +138,8 @@ bool HttpWorker::TakeCommands() {
     multi_ = curl_multi_init();
   }
   for (auto& t : starting) Begin(std::move(t));
+  // Emptied, it goes back to the commands at the next take, so giving one allocates nothing.
+  starting.clear();
   for (auto& t : aborting) {
     for (auto& [easy, transfer] : running_) {
       if (transfer != t) continue;

@@ -64,6 +64,8 @@ class HttpWorker {
   CURLM* multi_ = nullptr;
   std::unordered_map<CURL*, std::shared_ptr<Transfer>> running_;
   std::vector<CURL*> idle_;
+  // The transfers last taken from starting_, swapped back in empty to keep its storage.
+  std::vector<std::shared_ptr<Transfer>> taken_;
 
   std::thread thread_;
 };

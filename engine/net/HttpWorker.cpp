@@ -13,8 +13,10 @@ namespace {
 constexpr int kIdleWaitMs = 1000;
 constexpr std::size_t kIdleHandlesKept = 16;
 // After handing results over, the next request of a request loop usually follows within microseconds:
-// watching for it this long saves the sleeping thread's wake-up, which costs more than the watch.
-constexpr auto kWatchAfterHandOver = std::chrono::microseconds(100);
+// watching for it this long saves the sleeping thread's wake-up, which costs more than the watch. It
+// stays short: on a busy machine the main thread may share this core, and a longer spin both holds
+// the core from it and makes this thread a heavy one, which the scheduler wakes late.
+constexpr auto kWatchAfterHandOver = std::chrono::microseconds(15);
 
 // A hint to the core while spinning. The watch never yields the thread: on a busy machine a yield can
 // hand the core to another task for a whole time slice (milliseconds), far past the watch.

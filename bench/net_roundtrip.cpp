@@ -3,8 +3,7 @@
 // to the main thread, frames ticked until the outcome arrives) beside bare libcurl driving the same
 // POST through its multi interface (the engine's transfer thread without the engine), and through
 // reused easy calls. The counters give the slowest and the 99th-percentile round trip, to show no
-// request waits on Nagle's algorithm and delayed ACKs (~40 ms), and the process's heap allocations
-// per round trip (the server's are the same in each).
+// request waits on Nagle's algorithm and delayed ACKs (~40 ms).
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
@@ -14,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
@@ -49,12 +47,6 @@ struct Server {
   Engine::TestHttpServer http;
 };
 
-// Heap allocations of the whole process (the server's included) per round trip.
-void ReportAllocations(benchmark::State& state, long long before) {
-  if (state.iterations() == 0) return;
-  state.counters["allocs_per_req"] = static_cast<double>(Bench::allocations.load() - before) / state.iterations();
-}
-
 void ReportLatencies(benchmark::State& state, std::vector<double>& micros) {
   if (micros.empty()) return;
   std::sort(micros.begin(), micros.end());
@@ -73,7 +65,6 @@ void BM_EngineClientFormPost(benchmark::State& state) {
   const Engine::WebForm form = Form();
   std::vector<double> micros;
   micros.reserve(1 << 20);
-  const long long allocationsBefore = Bench::allocations.load();
   for (auto _ : state) {
     const auto start = Clock::now();
     auto request = Engine::WebRequest::Post(url, form);
@@ -85,7 +76,6 @@ void BM_EngineClientFormPost(benchmark::State& state) {
       break;
     }
   }
-  ReportAllocations(state, allocationsBefore);
   ReportLatencies(state, micros);
 }
 BENCHMARK(BM_EngineClientFormPost)->MinTime(2.0)->UseRealTime();
@@ -126,7 +116,6 @@ void BM_BareCurlMultiFormPost(benchmark::State& state) {
   CURLM* multi = curl_multi_init();
   std::vector<double> micros;
   micros.reserve(1 << 20);
-  const long long allocationsBefore = Bench::allocations.load();
   for (auto _ : state) {
     const auto start = Clock::now();
     reply.clear();
@@ -147,7 +136,6 @@ void BM_BareCurlMultiFormPost(benchmark::State& state) {
   curl_multi_cleanup(multi);
   curl_easy_cleanup(easy);
   curl_slist_free_all(headers);
-  ReportAllocations(state, allocationsBefore);
   ReportLatencies(state, micros);
 }
 BENCHMARK(BM_BareCurlMultiFormPost)->MinTime(2.0)->UseRealTime();
@@ -160,7 +148,6 @@ void BM_BareCurlEasyFormPost(benchmark::State& state) {
   CURL* easy = FormPost(server.Url(), body, headers, reply);
   std::vector<double> micros;
   micros.reserve(1 << 20);
-  const long long allocationsBefore = Bench::allocations.load();
   for (auto _ : state) {
     const auto start = Clock::now();
     reply.clear();
@@ -170,7 +157,6 @@ void BM_BareCurlEasyFormPost(benchmark::State& state) {
   }
   curl_easy_cleanup(easy);
   curl_slist_free_all(headers);
-  ReportAllocations(state, allocationsBefore);
   ReportLatencies(state, micros);
 }
 BENCHMARK(BM_BareCurlEasyFormPost)->MinTime(2.0)->UseRealTime();

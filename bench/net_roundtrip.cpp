@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ Engine::WebForm Form() {
 
 struct Server {
   Server() {
+    // The library's default closes a connection after five requests; here every round trip is kept alive.
+    http.server().set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
     http.server().Post(kPath, [](const httplib::Request&, httplib::Response& res) {
       res.set_content(kReply, "application/json");
     });

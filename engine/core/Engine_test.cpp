@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -65,6 +66,45 @@ TEST(EngineTest, MainThreadQueueRunsPostedWorkInOrderNextFrame) {
   ASSERT_EQ(got.size(), 100u);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(got[i], i);
   EXPECT_TRUE(MainThread::IsMainThread());
+}
+
+// Frames with nothing posted skip the queue's lock; work posted meanwhile, by an action being drained
+// or by a thread posting while frames run, must still arrive.
+TEST(EngineTest, MainThreadQueueKeepsWorkPostedWhileDraining) {
+  TestEngine engine;
+  int reposted = 0;
+  MainThread::Post([&] { MainThread::Post([&] { ++reposted; }); });
+  engine.Frames(1);
+  EXPECT_EQ(reposted, 0);
+  engine.Frames(1);
+  EXPECT_EQ(reposted, 1);
+
+  constexpr int kPosts = 20000;
+  std::atomic<int> arrived{0};
+  std::thread worker([&] {
+    for (int i = 0; i < kPosts; ++i) MainThread::Post([&arrived] { ++arrived; });
+  });
+  EXPECT_TRUE(engine.FramesUntilInRealTime([&] { return arrived == kPosts; }));
+  worker.join();
+  engine.Frames(1);
+  EXPECT_EQ(arrived, kPosts);
+  EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+// An action may tick a frame itself: the nested drain runs what was posted since, and the rest of the
+// outer batch still runs once, in order.
+TEST(EngineTest, MainThreadQueueSurvivesADrainInsideAnAction) {
+  TestEngine engine;
+  std::vector<int> ran;
+  MainThread::Post([&] {
+    ran.push_back(1);
+    MainThread::Post([&] { ran.push_back(3); });
+    Tick();
+  });
+  MainThread::Post([&] { ran.push_back(2); });
+  engine.Frames(2);
+  EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
+  EXPECT_EQ(MainThread::PendingCount(), 0u);
 }
 
 TEST(EngineTest, PauseAndQuitReachActiveBehaviours) {

@@ -14,7 +14,13 @@ namespace {
 
 std::mutex queueMutex;
 std::vector<std::function<void()>> queue;
+// Lets a frame with nothing posted skip the lock, so a posting thread seldom finds it taken.
+std::atomic<bool> queued{false};
 std::atomic<std::thread::id> mainId{std::this_thread::get_id()};
+// Main thread only: the batch last drained, handed back to the queue empty so that posting reuses its
+// storage instead of allocating afresh each frame. A drain nested in an action takes a batch of its own.
+std::vector<std::function<void()>> spareBatch;
+bool draining = false;
 
 }  // namespace
 
@@ -22,14 +28,20 @@ void MainThread::Post(std::function<void()> action) {
   if (!action) return;
   std::lock_guard lock(queueMutex);
   queue.push_back(std::move(action));
+  queued.store(true, std::memory_order_release);
 }
 
 void MainThread::Drain() {
-  std::vector<std::function<void()>> batch;
+  if (!queued.load(std::memory_order_acquire)) return;
+  std::vector<std::function<void()>> nested;
+  const bool outermost = !draining;
+  std::vector<std::function<void()>>& batch = outermost ? spareBatch : nested;
   {
     std::lock_guard lock(queueMutex);
     batch.swap(queue);
+    queued.store(false, std::memory_order_relaxed);
   }
+  draining = true;
   for (auto& action : batch) {
     try {
       action();
@@ -37,6 +49,8 @@ void MainThread::Drain() {
       Debug::LogException(std::string("main-thread action failed: ") + e.what());
     }
   }
+  batch.clear();
+  if (outermost) draining = false;
 }
 
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == mainId.load(); }

@@ -13,8 +13,20 @@ namespace {
 constexpr int kIdleWaitMs = 1000;
 constexpr std::size_t kIdleHandlesKept = 16;
 // After handing results over, the next request of a request loop usually follows within microseconds:
-// watching for it this long saves the sleeping thread's wake-up, which costs more than the watch.
-constexpr auto kWatchAfterHandOver = std::chrono::microseconds(100);
+// watching for it this long saves the sleeping thread's wake-up, which costs more than the watch. It
+// stays short: on a busy machine the main thread may share this core, and a longer spin both holds
+// the core from it and makes this thread a heavy one, which the scheduler wakes late.
+constexpr auto kWatchAfterHandOver = std::chrono::microseconds(15);
+
+// A hint to the core while spinning. The watch never yields the thread: on a busy machine a yield can
+// hand the core to another task for a whole time slice (milliseconds), far past the watch.
+inline void SpinPause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
 
 }  // namespace
 
@@ -75,11 +87,14 @@ void HttpWorker::AbortAll() {
 }
 
 // Commands given while a wake-up is still pending ride on it: the worker clears the flag under the
-// commands' lock just before it takes them, so none is left behind asleep.
+// commands' lock just before it takes them, so none is left behind asleep. The flag and the sleeping
+// mark are each set before the other is read (sequentially consistent), so either the worker sees the
+// flag before its poll or the command sees the worker asleep and signals the descriptor.
 void HttpWorker::Wake() {
   if (wakePending_.exchange(true)) return;
+  if (!sleeping_.load()) return;
   std::uint64_t one = 1;
-  if (write(wakeFd_, &one, sizeof one) < 0) wakePending_ = false;
+  [[maybe_unused]] ssize_t n = write(wakeFd_, &one, sizeof one);
 }
 
 void HttpWorker::Run() {
@@ -87,17 +102,28 @@ void HttpWorker::Run() {
     int stillRunning = 0;
     curl_multi_perform(multi_, &stillRunning);
     if (CollectFinished() && WatchForCommand()) continue;
-    curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
-    curl_multi_poll(multi_, &wake, 1, kIdleWaitMs, nullptr);
-    if (wake.revents & CURL_WAIT_POLLIN) {
-      std::uint64_t count = 0;
-      [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
-    }
+    Sleep();
+  }
+}
+
+void HttpWorker::Sleep() {
+  sleeping_.store(true);
+  if (wakePending_.load()) {
+    sleeping_.store(false);
+    return;
+  }
+  curl_waitfd wake{wakeFd_, CURL_WAIT_POLLIN, 0};
+  curl_multi_poll(multi_, &wake, 1, kIdleWaitMs, nullptr);
+  sleeping_.store(false);
+  if (wake.revents & CURL_WAIT_POLLIN) {
+    std::uint64_t count = 0;
+    [[maybe_unused]] ssize_t n = read(wakeFd_, &count, sizeof count);
   }
 }
 
 bool HttpWorker::TakeCommands() {
-  std::vector<std::shared_ptr<Transfer>> starting, aborting;
+  std::vector<std::shared_ptr<Transfer>> aborting;
+  std::vector<std::shared_ptr<Transfer>>& starting = taken_;
   bool abortAll = false;
   {
     std::lock_guard lock(mutex_);
@@ -114,6 +140,8 @@ bool HttpWorker::TakeCommands() {
     multi_ = curl_multi_init();
   }
   for (auto& t : starting) Begin(std::move(t));
+  // Emptied, it goes back to the commands at the next take, so giving one allocates nothing.
+  starting.clear();
   for (auto& t : aborting) {
     for (auto& [easy, transfer] : running_) {
       if (transfer != t) continue;
@@ -152,10 +180,11 @@ void HttpWorker::End(CURL* easy, CURLcode code) {
   if (it == running_.end()) return;
   std::shared_ptr<Transfer> transfer = std::move(it->second);
   running_.erase(it);
-  curl_multi_remove_handle(multi_, easy);
-  // The handle is tidied first: once the outcome is handed over, the next request may already wait.
-  ReturnEasy(easy);
+  // The outcome goes first: the handle is tidied while the main thread takes it in. The transfer
+  // lives to the end of this call, so what the handle points into stays valid.
   transfer->Finish(code);
+  curl_multi_remove_handle(multi_, easy);
+  ReturnEasy(easy);
 }
 
 bool HttpWorker::CollectFinished() {
@@ -172,8 +201,11 @@ bool HttpWorker::CollectFinished() {
 bool HttpWorker::WatchForCommand() {
   const auto until = std::chrono::steady_clock::now() + kWatchAfterHandOver;
   do {
-    if (wakePending_.load(std::memory_order_acquire)) return true;
-    std::this_thread::yield();
+    // The clock is read once per few dozen checks, each far shorter than the watch.
+    for (int i = 0; i < 32; ++i) {
+      if (wakePending_.load(std::memory_order_acquire)) return true;
+      SpinPause();
+    }
   } while (std::chrono::steady_clock::now() < until);
   return false;
 }

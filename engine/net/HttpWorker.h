@@ -1,6 +1,7 @@
 // HttpWorker: the one transfer thread of the engine's HTTP client. It runs every Transfer on one
 // libcurl multi handle, which keeps connections alive between requests, and sleeps in the library's
-// poll until a socket or a new command (an event descriptor beside the sockets) wakes it. A
+// poll until a socket or a new command wakes it. A command signals the event descriptor beside the
+// sockets only while the thread sleeps; awake, the thread finds the pending flag before it sleeps. A
 // process-wide object made on first use; Start, Abort and AbortAll may be called from any thread.
 #pragma once
 
@@ -34,6 +35,8 @@ class HttpWorker {
   HttpWorker();
   void Wake();
   void Run();
+  // Sleeps in the library's poll unless a command is already pending.
+  void Sleep();
   // False once the worker is to stop.
   bool TakeCommands();
   void Begin(std::shared_ptr<Transfer> transfer);
@@ -52,12 +55,17 @@ class HttpWorker {
   bool stop_ = false;
 
   int wakeFd_ = -1;
+  // Set by the first command since the thread last took commands.
   std::atomic<bool> wakePending_{false};
+  // True from just before the thread's poll until it returns.
+  std::atomic<bool> sleeping_{false};
 
   // Transfer thread only.
   CURLM* multi_ = nullptr;
   std::unordered_map<CURL*, std::shared_ptr<Transfer>> running_;
   std::vector<CURL*> idle_;
+  // The transfers last taken from starting_, swapped back in empty to keep its storage.
+  std::vector<std::shared_ptr<Transfer>> taken_;
 
   std::thread thread_;
 };

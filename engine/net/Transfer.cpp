@@ -88,6 +88,8 @@ bool Transfer::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_CAPATH, spec_.caFolder.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  // A reply carries a handful of headers: room for them at once, not at each doubling.
+  headers_.reserve(8);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);

@@ -88,6 +88,16 @@ Transfer::Deliver DeliverTo(const std::shared_ptr<State>& state) {
   };
 }
 
+// A request loop sends to one address again and again, and the verdict depends on the address alone:
+// the last one allowed is kept, which spares each request a full parse. Main thread only.
+Status CheckTransportAllowedKept(const std::string& url) {
+  static std::string lastAllowed;
+  if (!lastAllowed.empty() && url == lastAllowed) return {};
+  Status allowed = CheckTransportAllowed(url);
+  if (allowed.ok()) lastAllowed = url;
+  return allowed;
+}
+
 float Ratio(std::int64_t now, std::int64_t total) {
   return total > 0 ? std::clamp(static_cast<float>(static_cast<double>(now) / total), 0.0f, 1.0f) : 0.0f;
 }
@@ -263,7 +273,7 @@ void WebRequest::Start() {
 
 std::string WebRequest::RefusalReason() const {
   if (!invalidHeader_.empty()) return "Refused before sending: invalid request header \"" + invalidHeader_ + "\"";
-  if (Status allowed = CheckTransportAllowed(url_); !allowed.ok())
+  if (Status allowed = CheckTransportAllowedKept(url_); !allowed.ok())
     return "Refused before sending: " + allowed.message();
   if (Application::internetReachability() == NetworkReachability::NotReachable)
     return "Refused before sending: the device has no internet connection";

@@ -201,6 +201,11 @@ TEST_F(WebRequestTest, PlainHttpOffLoopbackIsRefusedWithoutSending) {
   auto loopback = WebRequest::Get("http://127.0.0.1:" + port + "/x");
   EXPECT_EQ(Run(loopback).result, WebRequestResult::Success);
   EXPECT_EQ(hits, 1);
+
+  // What the client keeps of the address just allowed does not carry over to another.
+  auto offAgain = WebRequest::Get("http://" + *address + ":" + port + "/x");
+  EXPECT_EQ(Run(offAgain).result, WebRequestResult::ConnectionError);
+  EXPECT_EQ(hits, 1);
 }
 
 TEST_F(WebRequestTest, ARedirectToPlainHttpIsNotFollowed) {

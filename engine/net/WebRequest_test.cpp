@@ -151,6 +151,36 @@ TEST_F(WebRequestTest, ReusesTheConnectionForTheNextRequest) {
   EXPECT_EQ(first.response().text(), second.response().text());
 }
 
+// Idle, the transfer thread sleeps in its poll for up to a second; a request sent while it sleeps,
+// while it watches for the next request or while it tidies the last one must wake it at once.
+TEST_F(WebRequestTest, EachRequestOfALoopWakesTheTransferThread) {
+  TestHttpServer server;
+  server.server().Get("/ping", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content("pong", "text/plain");
+  });
+  ASSERT_TRUE(server.Start());
+  const std::string url = "http://127.0.0.1:" + std::to_string(server.port()) + "/ping";
+  struct Case {
+    const char* name;
+    std::chrono::microseconds pause;
+  };
+  const Case cases[] = {{"back to back", 0us}, {"short pause", 30us}, {"long pause", 5ms}};
+  constexpr int kRequests = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRequests; ++i) {
+      if (c.pause.count() > 0) std::this_thread::sleep_for(c.pause);
+      auto request = WebRequest::Get(url);
+      request.Send();
+      while (!request.isDone() && std::chrono::steady_clock::now() - start < 30s) engine.Frames(1);
+      ASSERT_EQ(request.response().result, WebRequestResult::Success) << request.response().error;
+    }
+    // A missed wake-up leaves a request to the end of the idle poll: the loop would take seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(kRequests) / 2);
+  }
+}
+
 TEST_F(WebRequestTest, TracesHoldNoSecrets) {
   const bool traces = Debug::DetailedTraces();
   Debug::SetDetailedTraces(true);

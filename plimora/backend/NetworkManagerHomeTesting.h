@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/net/WebRequest.h"
 #include "engine/store/TestTempFolder.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/editing/HomeJsonManager.h"
@@ -208,12 +209,15 @@ class NetworkManagerHomeTest : public NetworkManagerTest {
     bool Any() const { return successes + failures > 0; }
   };
   bool Settle(const Done& done) { return TickUntil([&] { return done.Any(); }); }
-  // Lets replies that nobody waits for land.
+  // Lets replies that nobody waits for land, and what they start: until no request has been in
+  // flight for a few frames.
   void Drain() {
-    for (int i = 0; i < 30; ++i) {
-      engine.Frames(1);
-      std::this_thread::sleep_for(2ms);
-    }
+    engine.Frames(30);
+    int quiet = 0;
+    engine.FramesUntilInRealTime([&] {
+      quiet = Engine::WebRequest::TEST_InFlight() == 0 ? quiet + 1 : 0;
+      return quiet >= 3;
+    });
   }
   std::string Seq() { return Client().UserSeqNo(); }
   static std::filesystem::path Home() { return HomeJsonManager::HomeFolderPath(); }

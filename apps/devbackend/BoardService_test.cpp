@@ -6,26 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "apps/devbackend/DevBackend.h"
+#include "apps/devbackend/DefaultProfileTest.h"
 
 namespace Plimora::Dev {
 namespace {
 
 // The default profile: the drama board's thread 80 (two replies, the second the developer's) and the
 // show's thread 90, in exhibition rooms 3 and 4.
-class BoardServiceTest : public ::testing::Test {
+class BoardServiceTest : public DefaultProfileTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(backend.LoadProfile(DevBackend::DefaultProfileFolder()));
-    ASSERT_TRUE(backend.Start());
-    token = backend.TEST_IssueToken(1001);
-  }
-  void TearDown() override { backend.Stop(); }
-  nlohmann::json Post(const std::string& path, const httplib::Params& form) {
-    httplib::Client client("127.0.0.1", backend.Port());
-    auto res = client.Post("/" + path, {{"Authorization", "Bearer " + token}}, form);
-    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
-  }
   // The replies of one page as "seqNo" with "*" after the asker's own; "refused" for another code.
   std::string Page(const std::string& board, const std::string& thread, const std::string& pageNo,
                    const std::string& perPage) {
@@ -39,9 +28,6 @@ class BoardServiceTest : public ::testing::Test {
       out += std::to_string(entry["replySeqNo"].get<int>()) + (entry["myReplyYn"] == "Y" ? "* " : " ");
     return out;
   }
-
-  DevBackend backend;
-  std::string token;
 };
 
 TEST_F(BoardServiceTest, AThreadsRepliesComeNewestFirstByPageAndOnlyOnTheirOwnBoard) {

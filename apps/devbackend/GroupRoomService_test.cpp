@@ -6,25 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "apps/devbackend/DevBackend.h"
+#include "apps/devbackend/DefaultProfileTest.h"
 
 namespace Plimora::Dev {
 namespace {
 
 // The default profile: the developer (1001) and three meetings of other hosts (3001 to 3003).
-class GroupRoomServiceTest : public ::testing::Test {
+class GroupRoomServiceTest : public DefaultProfileTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(backend.LoadProfile(DevBackend::DefaultProfileFolder()));
-    ASSERT_TRUE(backend.Start());
-    token = backend.TEST_IssueToken(1001);
-  }
-  void TearDown() override { backend.Stop(); }
-  nlohmann::json Post(const std::string& path, const httplib::Params& form) {
-    httplib::Client client("127.0.0.1", backend.Port());
-    auto res = client.Post("/" + path, {{"Authorization", "Bearer " + token}}, form);
-    return res ? nlohmann::json::parse(res->body, nullptr, false) : nlohmann::json();
-  }
   // The hosts of one page, with "*" after the asker's own meeting.
   std::vector<std::string> Page(int pageNo, int perPage) {
     nlohmann::json reply = Post("MultiPlay/GetGroupRoomListByPage",
@@ -34,9 +23,6 @@ class GroupRoomServiceTest : public ::testing::Test {
       hosts.push_back(std::to_string(room["userSeqNo"].get<int>()) + (room["myDataYn"] == "Y" ? "*" : ""));
     return hosts;
   }
-
-  DevBackend backend;
-  std::string token;
 };
 
 TEST_F(GroupRoomServiceTest, TheOwnMeetingComesFirstUntilItEnds) {

@@ -1,6 +1,5 @@
 #include "apps/devbackend/AccountService.h"
 
-#include <charconv>
 #include <cstdio>
 #include <openssl/rand.h>
 
@@ -28,14 +27,6 @@ std::string NewUuid() {
   std::snprintf(text, sizeof text, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1], b[2],
                 b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
   return text;
-}
-
-std::optional<int> ParseInt(const std::optional<std::string>& text) {
-  int value = 0;
-  if (!text || text->empty()) return std::nullopt;
-  auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (ec != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return value;
 }
 
 std::string FieldOr(const RecordedRequest& r, const char* name) { return r.Field(name).value_or(std::string()); }
@@ -71,7 +62,7 @@ Status AccountService::Load(const Json& usersDocument, const std::string& where)
 }
 
 Reply AccountService::PublicKeyWithUuid(const RecordedRequest& request) {
-  if (!ParseInt(request.Field("usageCode"))) return Refused(settings_.codes.invalidRequest, "usageCode is missing");
+  if (!request.IntField("usageCode")) return Refused(settings_.codes.invalidRequest, "usageCode is missing");
   std::string uuid = NewUuid();
   {
     std::lock_guard lock(mutex_);
@@ -120,7 +111,7 @@ Reply AccountService::SignUp(const RecordedRequest& request) {
   info["userStatusCode"] = FieldOr(request, "userStatusCode");
   info["userAccountTypeCode"] = c->accountType;
   info["userSchoolRoleCode"] = FieldOr(request, "userSchoolRoleCode");
-  auto recommender = ParseInt(request.Field("recommendUserSeqNo"));
+  auto recommender = request.IntField("recommendUserSeqNo");
   info["recommendUserSeqNo"] = recommender ? Json(*recommender) : Json(nullptr);
   info["registrationDatetime"] = tokens_.Now();
   users_[nextUserSeqNo_++] = std::move(user);
@@ -138,7 +129,7 @@ Reply AccountService::SignIn(const RecordedRequest& request) {
 }
 
 Reply AccountService::Refresh(const RecordedRequest& request) {
-  auto seqNo = ParseInt(request.Field("userSeqNo"));
+  auto seqNo = request.IntField("userSeqNo");
   auto pair = seqNo ? tokens_.Refresh(*seqNo, FieldOr(request, "refreshToken")) : std::nullopt;
   if (!pair) return InvalidToken();
   return Success(Json{{"userSeqNo", *seqNo},

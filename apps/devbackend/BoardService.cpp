@@ -1,18 +1,9 @@
 #include "apps/devbackend/BoardService.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Plimora::Dev {
 namespace {
-
-std::optional<int> Number(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return value;
-}
 
 bool IsInteger(const Json& object, const char* key) { return object.contains(key) && object[key].is_number_integer(); }
 
@@ -56,7 +47,7 @@ Status BoardService::Load(const Json& document, const std::string& where) {
 }
 
 Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
-  const std::optional<int> room = Number(request.Field("exhibitionRoomSeqNo"));
+  const std::optional<int> room = request.IntField("exhibitionRoomSeqNo");
   if (!room) return accounts_.Refused(accounts_.InvalidRequestCode(), "exhibitionRoomSeqNo must be a number");
   Json boards = Json::array();
   for (const Thread& thread : threads_)
@@ -75,10 +66,10 @@ Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
 Reply BoardService::ThreadReplyListByPage(const RecordedRequest& request) const {
   const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   if (!asker) return accounts_.InvalidToken();
-  const std::optional<int> board = Number(request.Field("boardSeqNo"));
-  const std::optional<int> threadSeqNo = Number(request.Field("threadSeqNo"));
-  const std::optional<int> pageNo = Number(request.Field("pageNo"));
-  const std::optional<int> perPage = Number(request.Field("itemCountPage"));
+  const std::optional<int> board = request.IntField("boardSeqNo");
+  const std::optional<int> threadSeqNo = request.IntField("threadSeqNo");
+  const std::optional<int> pageNo = request.IntField("pageNo");
+  const std::optional<int> perPage = request.IntField("itemCountPage");
   if (!pageNo || *pageNo < 1 || !perPage || *perPage < 1 || *perPage > 100)
     return accounts_.Refused(accounts_.InvalidRequestCode(), "pageNo from 1, itemCountPage 1 to 100");
   const auto thread = std::find_if(threads_.begin(), threads_.end(), [&](const Thread& t) {

@@ -1,18 +1,9 @@
 #include "apps/devbackend/GroupRoomService.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace Plimora::Dev {
 namespace {
-
-std::optional<int> Number(const std::optional<std::string>& text) {
-  if (!text || text->empty()) return std::nullopt;
-  int value = 0;
-  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return value;
-}
 
 bool HostedBy(const Json& room, int userSeqNo) { return room.value("userSeqNo", 0) == userSeqNo; }
 
@@ -66,8 +57,8 @@ Reply GroupRoomService::Create(const RecordedRequest& request) {
 Reply GroupRoomService::ListByPage(const RecordedRequest& request) const {
   const std::optional<int> asker = Asker(request);
   if (!asker) return accounts_.InvalidToken();
-  const std::optional<int> pageNo = Number(request.Field("pageNo"));
-  const std::optional<int> perPage = Number(request.Field("itemCountPage"));
+  const std::optional<int> pageNo = request.IntField("pageNo");
+  const std::optional<int> perPage = request.IntField("itemCountPage");
   if (!pageNo || *pageNo < 1 || !perPage || *perPage < 1 || *perPage > 100)
     return accounts_.Refused(accounts_.InvalidRequestCode(), "pageNo from 1, itemCountPage 1 to 100");
   std::vector<Json> ordered;

@@ -1,6 +1,7 @@
 #include "apps/devbackend/RecordedRequest.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cctype>
 
 namespace Plimora::Dev {
@@ -29,6 +30,15 @@ std::optional<std::string> RecordedRequest::Header(std::string_view name) const 
 std::optional<std::string> RecordedRequest::Query(std::string_view name) const { return Find(query, name); }
 
 std::optional<std::string> RecordedRequest::Field(std::string_view name) const { return Find(form, name); }
+
+std::optional<int> RecordedRequest::IntField(std::string_view name) const {
+  const std::optional<std::string> text = Field(name);
+  if (!text || text->empty()) return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
+  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+  return value;
+}
 
 const FilePart* RecordedRequest::File(std::string_view name) const {
   auto it = std::find_if(files.begin(), files.end(), [&](const FilePart& f) { return f.name == name; });

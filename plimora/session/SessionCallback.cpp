@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -81,7 +82,8 @@ void SessionCallback::OnShutdown(Engine::NetworkRunner* runner, Engine::Shutdown
   }
   Client* client = Client::GetInstance();
   if (client && client->Player()) client->Player()->transform()->SetParent(client->transform(), true);
-  if (client && client->Player() &&
+  // A quitting app tears the runner down with everything else: loads started then would never end.
+  if (client && client->Player() && !Engine::Application::quitRequested() &&
       (reason == Engine::ShutdownReason::CloudTimeout || reason == Engine::ShutdownReason::Ok))
     client->Player()->ImmediatelyRefreshAvatar();
   std::function<void()> action = std::move(OnShutDownAction);

@@ -81,6 +81,10 @@ class LobbyUI : public UI::PlimoraUIPanelBase {
   // the class list.
   void LoadRoadEducationButton();
   void OnClickREStartButton();
+  // Developer entries for the controls of a test build; nothing in the app calls them. The first
+  // enters a fixed test class, the second decorates a fixed test education town.
+  void Test_OnClickMultiSession();
+  void Test_OnClickSingle();
 
   // The start area.
   void UpdateStartButton();

@@ -5,8 +5,12 @@
 #include "engine/core/Objects.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/education/RERoomListManagerUI.h"
+#include "plimora/education/RoadEducationClassInfo.h"
+#include "plimora/education/RoadEducationDecorateInfo.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/REStartButtonPanel.h"
 #include "plimora/lobby/LobbyUI.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
 
@@ -38,5 +42,24 @@ void LobbyUI::LoadRoadEducationButton() {
 }
 
 void LobbyUI::OnClickREStartButton() { UI::PlimoraUIManager::Instance().RequestGetUI<RERoomListManagerUI>(true); }
+
+void LobbyUI::Test_OnClickMultiSession() {
+  RoadEducationClassInfo info;
+  info.teacherSeqNo = 1001;
+  info.teacherNickname = "테스트 선생님";
+  info.className = "테스트 교실";
+  info.sessionName = "TEST_CLASS_1001";
+  info.educationTownSceneName = "RoadEducationTown";
+  SessionManager::Instance()->GoToRoadEducationTown(info);
+}
+
+void LobbyUI::Test_OnClickSingle() {
+  RoadEducationDecorateInfo info;
+  info.educationTownSeqNo = 1;
+  info.educationTownName = "테스트 교육 타운";
+  info.educationTownFilePath = "EducationTown/EducationTown_1.json";
+  info.educationTownSceneName = "RoadEducationTown";
+  RoadEducationTown::StartDecorate(info);
+}
 
 }  // namespace Plimora

@@ -21,8 +21,10 @@
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/REStartButtonPanel.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Setting.h"
+#include "plimora/core/Utility.h"
 #include "plimora/lobby/AccountManagerUI.h"
 #include "plimora/lobby/ProfileSelectUI.h"
 #include "plimora/games/MissionUIDataManager.h"
@@ -32,6 +34,7 @@
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/NoticeUI.h"
@@ -510,6 +513,24 @@ TEST(LobbyUIStartPlaceTest, TheStoredStartSpaceAndTheTutorialFlagChooseThePlace)
     EXPECT_EQ(mode, c.mode);
     EXPECT_EQ(LobbyUI::PlaceGuideLine(mode), c.line);
   }
+}
+
+TEST_F(LobbyUITest, TheDeveloperEntriesEnterATestClassAndDecorateATestTown) {
+  Engine::SceneManager::Register("RoadEducationTown", [](Engine::Scene) {});
+  LobbyUI* lobby = MakeLobby();
+  lobby->Test_OnClickSingle();
+  const std::optional<RoadEducationDecorateInfo>& decorate = RoadEducationTown::RequestedDecorate();
+  ASSERT_TRUE(decorate.has_value());
+  EXPECT_EQ(decorate->educationTownSceneName, "RoadEducationTown");
+  EXPECT_FALSE(decorate->educationTownFilePath.empty());
+
+  lobby->Test_OnClickMultiSession();
+  SessionManager* sessions = SessionManager::Instance();
+  const auto& connect = sessions->PendingConnect();
+  ASSERT_TRUE(connect.has_value()) << "the class's session is entered";
+  EXPECT_EQ(connect->roomName, "TEST_CLASS_1001");
+  EXPECT_EQ(connect->sceneIdx, Utility::GetSceneBuildIdByName("RoadEducationTown"));
+  EXPECT_EQ(sessions->HostUserSeqNo(), 1001) << "the test teacher hosts the class";
 }
 
 TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStoresIt) {

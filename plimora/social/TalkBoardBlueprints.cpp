@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "plimora/social/PairquestBoardUI.h"
@@ -33,12 +32,8 @@ void BuildCell(Engine::GameObject& cell) {
 
 template <class Board>
 void BuildBoard(Engine::GameObject& root, Network::BoardType type) {
-  UI::UIBuild::Stretch(root);
-  UI::UIBuild::Fill(root, {0, 0, 0, 0.6f});
-  root.AddComponent<Engine::CanvasGroup>();
-  auto* panel = root.AddComponent<UI::NotificationPanel>();
-  Engine::RectTransform* box = UI::UIBuild::Child("Box", root.transform(), {1000, 900});
-  UI::UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  UI::NotificationPanel* panel = UI::UIBlueprints::BuildPopupRoot(root);
+  Engine::RectTransform* box = UI::UIBlueprints::BuildPopupBox(root, {1000, 900});
   Engine::Text* title = Label("Title", box, {800, 80}, {0, 390});
   Engine::Text* question = Label("Question", box, {800, 180}, {0, 250});
   Engine::Button* close = UI::UIBuild::MakeButton("CloseButton", box, "", {80, 80}, {450, 400});

@@ -16,19 +16,6 @@ namespace {
 constexpr Engine::Color kDim{0, 0, 0, 0.6f};
 constexpr Engine::Vector2 kButtonSize{300, 100};
 
-NotificationPanel* Root(Engine::GameObject& root) {
-  UIBuild::Stretch(root);
-  UIBuild::Fill(root, kDim);
-  root.AddComponent<Engine::CanvasGroup>();
-  return root.AddComponent<NotificationPanel>();
-}
-
-Engine::RectTransform* Box(Engine::GameObject& root, Engine::Vector2 size) {
-  Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), size);
-  UIBuild::Fill(*box->gameObject(), Engine::Color::white());
-  return box;
-}
-
 Engine::Transform* ButtonRow(Engine::RectTransform* box) {
   Engine::RectTransform* row = UIBuild::Child("Buttons", box, {720, 100}, {0, 60}, {0.5f, 0}, {0.5f, 0});
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
@@ -47,9 +34,22 @@ Engine::Text* ContentLabel(Engine::Transform* parent, std::string name) {
 
 }  // namespace
 
+NotificationPanel* UIBlueprints::BuildPopupRoot(Engine::GameObject& root) {
+  UIBuild::Stretch(root);
+  UIBuild::Fill(root, kDim);
+  root.AddComponent<Engine::CanvasGroup>();
+  return root.AddComponent<NotificationPanel>();
+}
+
+Engine::RectTransform* UIBlueprints::BuildPopupBox(Engine::GameObject& root, Engine::Vector2 size) {
+  Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), size);
+  UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  return box;
+}
+
 void UIBlueprints::BuildCommonPopup(Engine::GameObject& root) {
-  NotificationPanel* panel = Root(root);
-  Engine::RectTransform* box = Box(root, {800, 420});
+  NotificationPanel* panel = BuildPopupRoot(root);
+  Engine::RectTransform* box = BuildPopupBox(root, {800, 420});
   Engine::RectTransform* warning = UIBuild::Child("WarningIcon", box, {96, 96}, {0, -70}, {0.5f, 1}, {0.5f, 1});
   UIBuild::Fill(*warning->gameObject(), Engine::Color(254.0f / 255, 113.0f / 255, 110.0f / 255, 1));
   warning->gameObject()->SetActive(false);
@@ -82,8 +82,8 @@ void UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root) {
 
 PlimoraUIConfirmCancelPopup* UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root,
                                                                            const ConfirmCancelFactory& make) {
-  NotificationPanel* panel = Root(root);
-  Engine::RectTransform* box = Box(root, {800, 420});
+  NotificationPanel* panel = BuildPopupRoot(root);
+  Engine::RectTransform* box = BuildPopupBox(root, {800, 420});
   auto* column = box->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
   column->SetSpacing(40);
   column->SetChildForceExpandHeight(false);
@@ -104,8 +104,8 @@ PlimoraUIConfirmCancelPopup* UIBlueprints::BuildAutoSizeConfirmCancelPopup(Engin
 }
 
 void UIBlueprints::BuildCountdownConfirmPopup(Engine::GameObject& root) {
-  NotificationPanel* panel = Root(root);
-  Engine::RectTransform* box = Box(root, {800, 420});
+  NotificationPanel* panel = BuildPopupRoot(root);
+  Engine::RectTransform* box = BuildPopupBox(root, {800, 420});
   Engine::Text* content = ContentLabel(box, "Content");
   Engine::Transform* row = ButtonRow(box);
   Engine::Button* confirm =

@@ -13,8 +13,13 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+
 namespace Plimora::UI {
 
+class NotificationPanel;
 class PlimoraUIConfirmCancelPopup;
 
 class UIBlueprints {
@@ -41,6 +46,10 @@ class UIBlueprints {
 
   static void BuildCanvas(Engine::GameObject& root);
   static void BuildCommonPopup(Engine::GameObject& root);
+  // A popup's dimmed full-screen root, which takes every touch, with its open and close movement.
+  static NotificationPanel* BuildPopupRoot(Engine::GameObject& root);
+  // The popup's white box in the middle of its root.
+  static Engine::RectTransform* BuildPopupBox(Engine::GameObject& root, Engine::Vector2 size);
   static void BuildAutoSizeConfirmCancelPopup(Engine::GameObject& root);
   // The same frame with the component `make` adds; what a subclass shows goes in the box before the
   // button row.

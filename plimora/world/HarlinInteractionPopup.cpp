@@ -5,7 +5,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/NativeActivity.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "plimora/core/Client.h"
 #include "plimora/media/MediaViewUI.h"
@@ -92,12 +91,8 @@ void Bind(Engine::Button* button, HarlinInteractionPopup* popup, const BoardButt
 }
 
 void Build(Engine::GameObject& root, const Board& board) {
-  UI::UIBuild::Stretch(root);
-  UI::UIBuild::Fill(root, {0, 0, 0, 0.6f});
-  root.AddComponent<Engine::CanvasGroup>();
-  auto* panel = root.AddComponent<UI::NotificationPanel>();
-  Engine::RectTransform* box = UI::UIBuild::Child("Box", root.transform(), {900, 520});
-  UI::UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  UI::NotificationPanel* panel = UI::UIBlueprints::BuildPopupRoot(root);
+  Engine::RectTransform* box = UI::UIBlueprints::BuildPopupBox(root, {900, 520});
   Engine::RectTransform* lines = UI::UIBuild::Child("Lines", box, {800, 120}, {0, 120});
   Engine::Text* content = UI::UIBuild::MakeLabel("Content", lines, board.content, {800, 120}, 40);
   content->SetColor(Engine::Color::black());

@@ -2,14 +2,17 @@
 // states of six kinds (about 21.7 MB) and one of 20 layers (about 2.2 MB), beside the anchors read
 // from the same bytes in the same run: a plain (unordered) tree of the JSON library, the fast parser's
 // own DOM, and the ordered tree with the records read from it, the way scene files were read before
-// they were read in place.
+// they were read in place. Freeing what a read made is timed apart ("free_ms"), so a read's figure is
+// the read alone and the two together are both on record.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/json/Json.h"
 #include "plimora/space/SceneFile.h"
 #include "plimora/space/XRSpace.h"
@@ -81,30 +84,48 @@ void Bytes(benchmark::State& state, const std::string& text) {
   state.counters["file_bytes"] = static_cast<double>(text.size());
 }
 
-void BM_SceneFileReadInPlace(benchmark::State& state) {
-  const std::string& text = Text(static_cast<int>(state.range(0)));
+// Times read() per iteration; what it returns is freed with the timer paused, and that time and the
+// heap allocations of a read and its freeing are reported per iteration.
+template <class Read>
+void TimeRead(benchmark::State& state, const std::string& text, Read read) {
+  const long long allocations = Bench::allocations.load();
+  std::chrono::steady_clock::duration freeing{};
   for (auto _ : state) {
-    Engine::Result<XRSpace> space = SceneFile::FromJson(text);
-    if (!space) state.SkipWithError(space.status().ToString().c_str());
-    benchmark::DoNotOptimize(space);
+    auto made = read();
+    benchmark::DoNotOptimize(made);
+    state.PauseTiming();
+    const auto start = std::chrono::steady_clock::now();
+    { auto gone = std::move(made); }
+    freeing += std::chrono::steady_clock::now() - start;
+    state.ResumeTiming();
   }
   Bytes(state, text);
+  const auto perIteration = benchmark::Counter::kAvgIterations;
+  state.counters["free_ms"] =
+      benchmark::Counter(std::chrono::duration<double, std::milli>(freeing).count(), perIteration);
+  state.counters["allocs"] = benchmark::Counter(static_cast<double>(Bench::allocations.load() - allocations), perIteration);
+}
+
+void BM_SceneFileReadInPlace(benchmark::State& state) {
+  const std::string& text = Text(static_cast<int>(state.range(0)));
+  TimeRead(state, text, [&] {
+    Engine::Result<XRSpace> space = SceneFile::FromJson(text);
+    if (!space) state.SkipWithError(space.status().ToString().c_str());
+    return space;
+  });
 }
 
 void BM_SceneFileReadThroughTree(benchmark::State& state) {
   const std::string& text = Text(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
+  TimeRead(state, text, [&] {
     Engine::Result<Engine::JsonValue> tree = Engine::Json::Parse(text);
-    Engine::Result<XRSpace> space = Engine::Json::FromValue<XRSpace>(*tree);
-    benchmark::DoNotOptimize(space);
-  }
-  Bytes(state, text);
+    return Engine::Json::FromValue<XRSpace>(*tree);
+  });
 }
 
 void BM_AnchorPlainTree(benchmark::State& state) {
   const std::string& text = Text(static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
-  Bytes(state, text);
+  TimeRead(state, text, [&] { return nlohmann::json::parse(text); });
 }
 
 void BM_AnchorSimdjsonDom(benchmark::State& state) {

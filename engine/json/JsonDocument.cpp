@@ -1,6 +1,7 @@
 #include "engine/json/JsonDocument.h"
 
 #include <simdjson.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +19,30 @@ namespace {
 // the thread's one; a larger text gets a parser of its own, freed with its document.
 constexpr std::size_t kKeptCapacity = std::size_t{1} << 20;
 constexpr std::size_t kFirstCapacity = std::size_t{64} << 10;
+
+// Only a hint: a range the kernel cannot honour costs nothing.
+void PreferHugePages(const void* start, std::size_t bytes) {
+  constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+  const auto at = reinterpret_cast<std::uintptr_t>(start);
+  const std::uintptr_t begin = (at + kHugePage - 1) & ~(kHugePage - 1);
+  const std::uintptr_t end = (at + bytes) & ~(kHugePage - 1);
+  if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+}
+
+// A large text's parser holds several times the text in fresh memory that one parse writes once; in
+// huge pages that costs a fraction of the page faults. Starting a stream of no documents sizes the
+// parser's document for its batch without reading anything: the one public way to have the
+// document's buffers before a parse writes them. Each buffer holds at least the sizes hinted here.
+bool SizeForLargeText(simdjson::dom::parser& parser, std::size_t size) {
+  if (parser.allocate(size, Json::kMaxDepth) != simdjson::SUCCESS) return false;
+  simdjson::dom::document_stream none;
+  if (parser.parse_many("", 0, size).get(none) != simdjson::SUCCESS) return false;
+  none.begin();
+  PreferHugePages(parser.implementation->structural_indexes.get(), size * sizeof(std::uint32_t));
+  PreferHugePages(parser.doc.tape.get(), size * sizeof(std::uint64_t));
+  PreferHugePages(parser.doc.string_buf.get(), size);
+  return true;
+}
 
 struct ParserSlot {
   simdjson::dom::parser parser;
@@ -48,6 +73,7 @@ struct JsonDocument::Storage {
     } else {
       owned = std::make_unique<simdjson::dom::parser>();
       parser = owned.get();
+      if (size > kKeptCapacity) return SizeForLargeText(*parser, size) ? parser : nullptr;
     }
     if (parser->capacity() < size || parser->max_depth() != static_cast<std::size_t>(Json::kMaxDepth)) {
       if (parser->allocate(capacity, Json::kMaxDepth) != simdjson::SUCCESS) return nullptr;

@@ -20,6 +20,17 @@ std::string Deep(int levels, bool objects) {
   return text;
 }
 
+// A list of objects past what the thread's parser keeps, so that it takes the way of large texts, ended
+// by tail.
+std::string Large(std::string_view tail) {
+  std::string text = "[";
+  while (text.size() < (std::size_t{1} << 20) + 1) {
+    text += R"({"name":"광장 \"입구\" \u00e9","n":-12,"x":0.25,"on":true,"none":null,"list":[1,2.5e3,[]]},)";
+  }
+  text += tail;
+  return text;
+}
+
 // Both ways of laying out a document take and refuse what the tree does, with the same status, and
 // what they take reads back as the same tree.
 TEST(JsonDocument, AcceptsAndRefusesExactlyWhatTheTreeDoes) {
@@ -57,6 +68,8 @@ TEST(JsonDocument, AcceptsAndRefusesExactlyWhatTheTreeDoes) {
       Deep(Json::kMaxDepth, true),
       Deep(Json::kMaxDepth + 1, false),
       Deep(Json::kMaxDepth + 1, true),
+      Large("{}]"),
+      Large("{\"a\":\"cut"),
   };
   for (const std::string& text : cases) {
     SCOPED_TRACE(text.substr(0, 60));

@@ -61,7 +61,12 @@ std::filesystem::path TempPathFor(const std::filesystem::path& target) {
 
 }  // namespace
 
-Transfer::Transfer(TransferSpec spec, Deliver deliver) : spec_(std::move(spec)), deliver_(std::move(deliver)) {}
+Transfer::Transfer(TransferSpec spec, std::unique_ptr<TransferSink> sink)
+    : spec_(std::move(spec)), sink_(std::move(sink)) {
+  // A reply carries a handful of headers: room for them at once, made here on the thread that frees
+  // the outcome, so the transfer thread neither allocates it nor has the main thread free into its heap.
+  headers_.reserve(8);
+}
 
 Transfer::~Transfer() {
   DiscardTempFile();
@@ -88,8 +93,6 @@ bool Transfer::Configure(CURL* easy) {
     curl_easy_setopt(easy, CURLOPT_CAPATH, spec_.caFolder.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-  // A reply carries a handful of headers: room for them at once, not at each doubling.
-  headers_.reserve(8);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -167,8 +170,11 @@ void Transfer::Fail(WebRequestResult result, std::string error) {
 
 void Transfer::HandOver(WebResponse response) {
   DiscardTempFile();
-  // Once only: the deliverer may hold the last reference to what owns this transfer.
-  if (auto deliver = std::exchange(deliver_, nullptr)) deliver(std::move(response));
+  // Once only: the sink may hold the last reference to what owns this transfer.
+  if (sink_) {
+    TransferSink* sink = sink_.get();
+    sink->Deliver(std::move(sink_), std::move(response));
+  }
 }
 
 TransferProgress Transfer::progress() const {

@@ -56,7 +56,10 @@ class Transfer {
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  // Transfer thread. False when the exchange cannot start; Fail then tells why.
+  // Transfer thread: sets on a fresh or reset handle what every exchange shares, ahead of the
+  // exchange, so that Configure sets only what is its own.
+  static void Prepare(CURL* easy);
+  // Transfer thread, on a prepared handle. False when the exchange cannot start; Fail then tells why.
   bool Configure(CURL* easy);
   // Transfer thread: makes the response from the library's code and hands it over.
   void Finish(CURLcode code);

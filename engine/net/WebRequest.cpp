@@ -79,26 +79,24 @@ std::shared_ptr<void> InFlightMark() {
 }
 
 // The outcome on its way to the main thread. Made and freed there; the transfer thread fills it and
-// posts it by pointer, which the queue holds without allocating, so the hand-over neither allocates
+// hands it to the main-thread queue, which owns it from then on, so the hand-over neither allocates
 // on that thread nor leaves the main thread to free into its heap while it works.
 template <class State>
-class Delivery final : public TransferSink {
+class Delivery final : public TransferSink, public MainThread::Action {
  public:
   explicit Delivery(const std::shared_ptr<State>& state) : state_(state), generation_(Generation()) {}
 
   void Deliver(std::unique_ptr<TransferSink> self, WebResponse response) override {
     outcome_ = std::move(response);
-    auto* delivery = static_cast<Delivery*>(self.release());
-    // The posted action owns the delivery: the queue runs every action it is given.
-    MainThread::Post([delivery] { std::unique_ptr<Delivery>(delivery)->Complete(); });
+    MainThread::Post(std::unique_ptr<Delivery>(static_cast<Delivery*>(self.release())));
   }
 
- private:
-  void Complete() {
+  void Run() override {
     if (generation_ != Generation()) return;
     if (auto s = state_.lock()) s->Complete(std::move(outcome_));
   }
 
+ private:
   std::weak_ptr<State> state_;
   std::uint64_t generation_;
   std::shared_ptr<void> mark_ = InFlightMark();

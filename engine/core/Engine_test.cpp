@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -105,6 +108,33 @@ TEST(EngineTest, MainThreadQueueSurvivesADrainInsideAnAction) {
   engine.Frames(2);
   EXPECT_EQ(ran, (std::vector<int>{1, 3, 2}));
   EXPECT_EQ(MainThread::PendingCount(), 0u);
+}
+
+// Owned actions keep their place among posted functions and are freed on the main thread once run,
+// also when they throw.
+TEST(EngineTest, MainThreadQueueRunsAndFreesOwnedActions) {
+  struct Step final : MainThread::Action {
+    Step(std::vector<std::string>& log, std::string name, bool fails) : log(log), name(std::move(name)), fails(fails) {}
+    ~Step() override { log.push_back("freed " + name + (MainThread::IsMainThread() ? "" : " off the main thread")); }
+    void Run() override {
+      log.push_back("ran " + name);
+      if (fails) throw std::runtime_error("step failed");
+    }
+    std::vector<std::string>& log;
+    std::string name;
+    bool fails;
+  };
+  TestEngine engine;
+  engine.Frames(1);
+  std::vector<std::string> log;
+  std::thread worker([&] {
+    MainThread::Post(std::make_unique<Step>(log, "a", true));
+    MainThread::Post([&] { log.push_back("ran function"); });
+    MainThread::Post(std::make_unique<Step>(log, "b", false));
+  });
+  worker.join();
+  engine.Frames(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"ran a", "ran function", "ran b", "freed a", "freed b"}));
 }
 
 TEST(EngineTest, PauseAndQuitReachActiveBehaviours) {

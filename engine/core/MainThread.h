@@ -6,12 +6,22 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace Engine {
 
 class MainThread {
  public:
+  // Work the queue owns until it has run it on the main thread (or drops it unrun at exit); made by
+  // the poster beforehand, so posting it allocates nothing.
+  class Action {
+   public:
+    virtual ~Action() = default;
+    virtual void Run() = 0;
+  };
+
   static void Post(std::function<void()> action);
+  static void Post(std::unique_ptr<Action> action);
   // Runs what was posted before this call; actions posted while draining wait for the next frame.
   static void Drain();
   static bool IsMainThread();

@@ -211,15 +211,21 @@ bool HttpWorker::WatchForCommand() {
 }
 
 CURL* HttpWorker::TakeEasy() {
-  if (idle_.empty()) return curl_easy_init();
+  if (idle_.empty()) {
+    CURL* easy = curl_easy_init();
+    if (easy) Transfer::Prepare(easy);
+    return easy;
+  }
   CURL* easy = idle_.back();
   idle_.pop_back();
   return easy;
 }
 
 void HttpWorker::ReturnEasy(CURL* easy) {
-  curl_easy_reset(easy);
   if (idle_.size() < kIdleHandlesKept) {
+    // Made ready here, after the hand-over, rather than in the next request's path.
+    curl_easy_reset(easy);
+    Transfer::Prepare(easy);
     idle_.push_back(easy);
   } else {
     curl_easy_cleanup(easy);

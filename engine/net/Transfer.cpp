@@ -61,16 +61,19 @@ std::filesystem::path TempPathFor(const std::filesystem::path& target) {
 
 }  // namespace
 
-Transfer::Transfer(TransferSpec spec, Deliver deliver) : spec_(std::move(spec)), deliver_(std::move(deliver)) {}
+Transfer::Transfer(TransferSpec spec, std::unique_ptr<TransferSink> sink)
+    : spec_(std::move(spec)), sink_(std::move(sink)) {
+  // A reply carries a handful of headers: room for them at once, made here on the thread that frees
+  // the outcome, so the transfer thread neither allocates it nor has the main thread free into its heap.
+  headers_.reserve(8);
+}
 
 Transfer::~Transfer() {
   DiscardTempFile();
   curl_slist_free_all(headerList_);
 }
 
-bool Transfer::Configure(CURL* easy) {
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(easy, CURLOPT_URL, spec_.url.c_str());
+void Transfer::Prepare(CURL* easy) {
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TCP_NODELAY, 1L);
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -80,22 +83,25 @@ bool Transfer::Configure(CURL* easy) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 8L);
   // Straight to the host: a proxy taken from the environment would carry plain http off loopback.
   curl_easy_setopt(easy, CURLOPT_PROXY, "");
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, spec_.timeoutMs);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
+}
+
+bool Transfer::Configure(CURL* easy) {
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy, CURLOPT_URL, spec_.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, spec_.timeoutMs);
   if (!spec_.caFolder.empty()) {
     curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
     curl_easy_setopt(easy, CURLOPT_CAPATH, spec_.caFolder.c_str());
   }
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-  // A reply carries a handful of headers: room for them at once, not at each doubling.
-  headers_.reserve(8);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::OnProgress);
   curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
   // An announced length past the cap is refused before the body starts; OnBody holds the cap otherwise.
   const std::uint64_t announcedCap = spec_.file.empty() ? spec_.maxBodyBytes : spec_.maxFileBytes;
@@ -167,8 +173,11 @@ void Transfer::Fail(WebRequestResult result, std::string error) {
 
 void Transfer::HandOver(WebResponse response) {
   DiscardTempFile();
-  // Once only: the deliverer may hold the last reference to what owns this transfer.
-  if (auto deliver = std::exchange(deliver_, nullptr)) deliver(std::move(response));
+  // Once only: the sink may hold the last reference to what owns this transfer.
+  if (sink_) {
+    TransferSink* sink = sink_.get();
+    sink->Deliver(std::move(sink_), std::move(response));
+  }
 }
 
 TransferProgress Transfer::progress() const {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/net/WebResponse.h"
@@ -39,17 +39,27 @@ struct TransferProgress {
   std::int64_t uploaded = 0, uploadTotal = 0, downloaded = 0, downloadTotal = 0;
 };
 
+// Where a transfer's outcome goes. Made with the transfer, on the thread that starts it, so that
+// handing the outcome on need allocate nothing on the transfer thread.
+class TransferSink {
+ public:
+  virtual ~TransferSink() = default;
+  // Called once, on the transfer thread or, for a request refused before sending, on the starting
+  // thread; self is this sink, which owns itself from here on.
+  virtual void Deliver(std::unique_ptr<TransferSink> self, WebResponse response) = 0;
+};
+
 class Transfer {
  public:
-  // Called once on the transfer thread with the outcome.
-  using Deliver = std::function<void(WebResponse)>;
-
-  Transfer(TransferSpec spec, Deliver deliver);
+  Transfer(TransferSpec spec, std::unique_ptr<TransferSink> sink);
   ~Transfer();
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
-  // Transfer thread. False when the exchange cannot start; Fail then tells why.
+  // Transfer thread: sets on a fresh or reset handle what every exchange shares, ahead of the
+  // exchange, so that Configure sets only what is its own.
+  static void Prepare(CURL* easy);
+  // Transfer thread, on a prepared handle. False when the exchange cannot start; Fail then tells why.
   bool Configure(CURL* easy);
   // Transfer thread: makes the response from the library's code and hands it over.
   void Finish(CURLcode code);
@@ -72,7 +82,7 @@ class Transfer {
   void HandOver(WebResponse response);
 
   TransferSpec spec_;
-  Deliver deliver_;
+  std::unique_ptr<TransferSink> sink_;
   curl_slist* headerList_ = nullptr;
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   long status_ = 0;

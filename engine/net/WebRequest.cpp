@@ -78,15 +78,30 @@ std::shared_ptr<void> InFlightMark() {
   return std::shared_ptr<void>(nullptr, [](void*) { --InFlight(); });
 }
 
+// The outcome on its way to the main thread. Made and freed there; the transfer thread fills it and
+// hands it to the main-thread queue, which owns it from then on, so the hand-over neither allocates
+// on that thread nor leaves the main thread to free into its heap while it works.
 template <class State>
-Transfer::Deliver DeliverTo(const std::shared_ptr<State>& state) {
-  return [weak = std::weak_ptr<State>(state), generation = Generation(), mark = InFlightMark()](WebResponse response) {
-    MainThread::Post([weak, generation, mark, response = std::move(response)]() mutable {
-      if (generation != Generation()) return;
-      if (auto s = weak.lock()) s->Complete(std::move(response));
-    });
-  };
-}
+class Delivery final : public TransferSink, public MainThread::Action {
+ public:
+  explicit Delivery(const std::shared_ptr<State>& state) : state_(state), generation_(Generation()) {}
+
+  void Deliver(std::unique_ptr<TransferSink> self, WebResponse response) override {
+    outcome_ = std::move(response);
+    MainThread::Post(std::unique_ptr<Delivery>(static_cast<Delivery*>(self.release())));
+  }
+
+  void Run() override {
+    if (generation_ != Generation()) return;
+    if (auto s = state_.lock()) s->Complete(std::move(outcome_));
+  }
+
+ private:
+  std::weak_ptr<State> state_;
+  std::uint64_t generation_;
+  std::shared_ptr<void> mark_ = InFlightMark();
+  WebResponse outcome_;
+};
 
 // A request loop sends to one address again and again, and the verdict depends on the address alone:
 // the last one allowed is kept, which spares each request a full parse. Main thread only.
@@ -247,13 +262,14 @@ void WebRequest::Start() {
   Debug::Assert(MainThread::IsMainThread(), "[WebRequest] requests are sent from the main thread");
   EnsureHooks();
   state_->sent = true;
-  Transfer::Deliver deliver = DeliverTo(state_);
+  auto delivery = std::make_unique<Delivery<State>>(state_);
   if (std::string reason = RefusalReason(); !reason.empty()) {
     if (Debug::DetailedTraces()) Debug::Trace("[WebRequest] not sent: " + Describe() + ": " + reason);
     WebResponse refused;
     refused.result = WebRequestResult::ConnectionError;
     refused.error = std::move(reason);
-    deliver(std::move(refused));
+    TransferSink* sink = delivery.get();
+    sink->Deliver(std::move(delivery), std::move(refused));
     return;
   }
   TransferSpec spec;
@@ -267,7 +283,7 @@ void WebRequest::Start() {
   spec.maxBodyBytes = NetSettings::Current().maxBodyBytes;
   spec.maxFileBytes = NetSettings::Current().maxFileBytes;
   if (Debug::DetailedTraces()) Debug::Trace("[WebRequest] " + Describe());
-  state_->transfer = std::make_shared<Transfer>(std::move(spec), std::move(deliver));
+  state_->transfer = std::make_shared<Transfer>(std::move(spec), std::move(delivery));
   HttpWorker::Instance().Start(state_->transfer);
 }
 

@@ -16,6 +16,20 @@ plimora_pch(plimora_pch_json_test ${PLIMORA_PCH_DIR}/Std.h <gtest/gtest.h> ${PRO
 target_link_libraries(plimora_pch_test PRIVATE GTest::gtest)
 target_link_libraries(plimora_pch_json_test PRIVATE GTest::gtest)
 
+# Each folder's library and tests compile their files in batches (unity builds): a unit's cost is mostly
+# the headers it parses and the templates it instantiates, which a batch pays once. The files of one
+# folder therefore keep their file-local names apart.
+option(PLIMORA_UNITY "Compile each folder's library and tests in batches of files" ON)
+set(PLIMORA_UNITY_BATCH 8 CACHE STRING "Files compiled together in one batch")
+
+function(plimora_unity target)
+  if(PLIMORA_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${PLIMORA_UNITY_BATCH})
+    # A batch includes its files, and g++ then takes their file-local types for a header's.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
+endfunction()
+
 # plimora_library(<target> [DEPS <targets...>])
 # Builds the library of the calling folder from its .cpp files (tests and benchmarks excluded) and,
 # when the folder has *_test.cpp files, one GoogleTest executable <target>_test registered with CTest.
@@ -36,6 +50,7 @@ function(plimora_library target)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     target_precompile_headers(${target} REUSE_FROM ${pch})
+    plimora_unity(${target})
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
@@ -45,6 +60,7 @@ function(plimora_library target)
     add_executable(${target}_test ${tests})
     target_link_libraries(${target}_test PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target}_test REUSE_FROM ${test_pch})
+    plimora_unity(${target}_test)
     add_test(NAME ${target} COMMAND ${target}_test --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()

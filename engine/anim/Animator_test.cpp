@@ -25,7 +25,7 @@ class StepCounter : public Behaviour, public AnimationEventReceiver {
 };
 
 // A clip holding the arm at one x for its whole length.
-std::shared_ptr<AnimationClip> Pose(const std::string& name, float x, float length) {
+std::shared_ptr<AnimationClip> PoseClip(const std::string& name, float x, float length) {
   auto clip = std::make_shared<AnimationClip>(name);
   clip->SetCurve<Transform>("Arm", "localPosition.x", AnimationCurve::Constant(0, length, x));
   return clip;
@@ -42,7 +42,7 @@ class AnimatorTest : public ::testing::Test {
   GameObject* body = GameObject::Create("Body");
   Transform* arm = GameObject::Create("Arm", body->transform())->transform();
   std::shared_ptr<RuntimeAnimatorController> controller = std::make_shared<RuntimeAnimatorController>("Player");
-  std::shared_ptr<AnimationClip> idleClip = Pose("Idle", 0, 1);
+  std::shared_ptr<AnimationClip> idleClip = PoseClip("Idle", 0, 1);
   Animator* animator = nullptr;
 
   // Idle, Run, Jump (0.5 s, once) and Sit; Idle -> Run on "Run" over 0.25 s, back at once without
@@ -57,9 +57,9 @@ class AnimatorTest : public ::testing::Test {
     controller->AddParameter("Sit", P::Bool);
     AnimatorControllerLayer& base = controller->AddLayer("Base Layer");
     base.AddState("Idle", idleClip).loop = true;
-    base.AddState("Run", Pose("Run", 10, 1)).loop = true;
-    base.AddState("Jump", Pose("Jump", 20, 0.5f));
-    base.AddState("Sit", Pose("Sit", 30, 1)).loop = true;
+    base.AddState("Run", PoseClip("Run", 10, 1)).loop = true;
+    base.AddState("Jump", PoseClip("Jump", 20, 0.5f));
+    base.AddState("Sit", PoseClip("Sit", 30, 1)).loop = true;
     AnimatorStateTransition& toRun = base.AddTransition("Idle", "Run");
     toRun.conditions = {{AnimatorConditionMode::If, "Run", 0}};
     toRun.duration = 0.25f;
@@ -275,7 +275,7 @@ TEST_F(AnimatorTest, SwappingTheControllerOrRebindingPutsTheDefaultsBack) {
   engine.Frames(1);
   EXPECT_FLOAT_EQ(ArmX(), 0);
   auto other = std::make_shared<RuntimeAnimatorController>("Other");
-  other->AddLayer("Base Layer").AddState("Wave", Pose("Wave", 50, 1));
+  other->AddLayer("Base Layer").AddState("Wave", PoseClip("Wave", 50, 1));
   animator->SetRuntimeAnimatorController(other);
   EXPECT_FLOAT_EQ(ArmX(), -3);
   EXPECT_EQ(animator->parameterCount(), 0);
@@ -303,7 +303,7 @@ TEST_F(AnimatorTest, UpdateModeChoosesScaledOrUnscaledTime) {
 TEST_F(AnimatorTest, HigherLayersOverrideByTheirWeight) {
   AnimatorControllerLayer& upper = controller->AddLayer("Upper");
   upper.defaultWeight = 0.5f;
-  upper.AddState("Wave", Pose("Wave", 100, 1));
+  upper.AddState("Wave", PoseClip("Wave", 100, 1));
   engine.Frames(1);
   ASSERT_EQ(animator->layerCount(), 2);
   EXPECT_EQ(animator->GetLayerIndex("Upper"), 1);

@@ -14,11 +14,11 @@
 namespace Engine {
 namespace {
 
-struct Named {
+struct NamedKind {
   AssetKind kind;
   std::string_view name;
 };
-constexpr Named kKinds[] = {
+constexpr NamedKind kKinds[] = {
     {AssetKind::Image, "image"},
     {AssetKind::Audio, "audio"},
     {AssetKind::Text, "text"},
@@ -73,7 +73,7 @@ constexpr Option<RenderTextureFormat> kFormats[] = {
     {"ARGB32", RenderTextureFormat::ARGB32},   {"Depth", RenderTextureFormat::Depth},
     {"ARGBHalf", RenderTextureFormat::ARGBHalf}, {"Default", RenderTextureFormat::Default},
     {"DefaultHDR", RenderTextureFormat::DefaultHDR}, {"R8", RenderTextureFormat::R8}};
-constexpr Option<TextureWrapMode> kWrapModes[] = {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp},
+constexpr Option<TextureWrapMode> kDecoderWrapModes[] = {{"Repeat", TextureWrapMode::Repeat}, {"Clamp", TextureWrapMode::Clamp},
                                                   {"Mirror", TextureWrapMode::Mirror},
                                                   {"MirrorOnce", TextureWrapMode::MirrorOnce}};
 constexpr Option<FilterMode> kFilterModes[] = {
@@ -95,7 +95,7 @@ Result<std::shared_ptr<Object>> DecodeRenderTexture(ByteSpan bytes, std::string 
   TextureWrapMode wrap;
   FilterMode filter;
   if (!Pick(kFormats, wire->format, format)) return Status(StatusCode::Malformed, "no render texture format '" + wire->format + "'");
-  if (!Pick(kWrapModes, wire->wrapMode, wrap)) return Status(StatusCode::Malformed, "no wrap mode '" + wire->wrapMode + "'");
+  if (!Pick(kDecoderWrapModes, wire->wrapMode, wrap)) return Status(StatusCode::Malformed, "no wrap mode '" + wire->wrapMode + "'");
   if (!Pick(kFilterModes, wire->filterMode, filter))
     return Status(StatusCode::Malformed, "no filter mode '" + wire->filterMode + "'");
   auto texture = std::make_shared<RenderTexture>(wire->width, wire->height, wire->depth, format);
@@ -115,13 +115,13 @@ Result<std::shared_ptr<Object>> AsObject(Result<std::shared_ptr<T>> read) {
 }  // namespace
 
 std::optional<AssetKind> AssetDecoder::KindNamed(std::string_view name) {
-  for (const Named& k : kKinds)
+  for (const NamedKind& k : kKinds)
     if (k.name == name) return k.kind;
   return std::nullopt;
 }
 
 std::string_view AssetDecoder::NameOf(AssetKind kind) {
-  for (const Named& k : kKinds)
+  for (const NamedKind& k : kKinds)
     if (k.kind == kind) return k.name;
   return "";
 }

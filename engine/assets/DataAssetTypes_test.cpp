@@ -8,13 +8,13 @@
 namespace Engine {
 namespace {
 
-struct Answer {
+struct TypedAnswer {
   std::string question, answer;
 };
-PLIMORA_JSON_RECORD(Answer, question, answer)
+PLIMORA_JSON_RECORD(TypedAnswer, question, answer)
 
 struct AnswerTable : DataAsset {
-  std::vector<Answer> answers;
+  std::vector<TypedAnswer> answers;
 };
 PLIMORA_JSON_RECORD(AnswerTable, answers)
 

@@ -9,7 +9,7 @@
 namespace Engine {
 namespace {
 
-struct Waiting {
+struct WaitingTask {
   std::coroutine_handle<> handle;
   Wait wait;
   CancellationToken token;
@@ -22,7 +22,7 @@ struct Timer {
 };
 
 struct SchedulerState {
-  std::vector<Waiting> waiting;
+  std::vector<WaitingTask> waiting;
   std::vector<Timer> timers;
 };
 
@@ -51,7 +51,7 @@ void Step(FramePhase phase) {
   auto& waiting = S().waiting;
   // Waits added while resuming are looked at from the next step on.
   std::vector<std::coroutine_handle<>> ready;
-  auto keep = std::stable_partition(waiting.begin(), waiting.end(), [&](Waiting& w) {
+  auto keep = std::stable_partition(waiting.begin(), waiting.end(), [&](WaitingTask& w) {
     if (w.token.IsCancellationRequested()) {
       *w.cancelled = true;
       return false;
@@ -64,10 +64,10 @@ void Step(FramePhase phase) {
 }
 
 void EndAll() {
-  std::vector<Waiting> left;
+  std::vector<WaitingTask> left;
   left.swap(S().waiting);
   S().timers.clear();
-  for (Waiting& w : left) {
+  for (WaitingTask& w : left) {
     *w.cancelled = true;
     w.handle.resume();
   }

@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-struct Device {
+struct MicDevice {
   std::string name;
   std::shared_ptr<AudioClip> input;
   bool loopInput = false;
@@ -22,23 +22,23 @@ struct Device {
   std::int64_t written = 0;  // samples since the start
 };
 
-void Fill(Device& d);
+void Fill(MicDevice& d);
 
-Device Named(std::string name) {
-  Device d;
+MicDevice Named(std::string name) {
+  MicDevice d;
   d.name = std::move(name);
   return d;
 }
 
 struct MicrophoneState {
-  std::vector<Device> devices{Named("Microphone")};
+  std::vector<MicDevice> devices{Named("Microphone")};
 };
 
 MicrophoneState& S() {
   static MicrophoneState state;
   static bool hooked = [] {
     AddFrameHook(FrameHook::FrameStart, [] {
-      for (Device& d : S().devices) Fill(d);
+      for (MicDevice& d : S().devices) Fill(d);
     });
     AddResetHook([] { state = MicrophoneState{}; });
     return true;
@@ -47,16 +47,16 @@ MicrophoneState& S() {
   return state;
 }
 
-Device* Find(std::string_view name) {
+MicDevice* Find(std::string_view name) {
   auto& devices = S().devices;
   if (devices.empty()) return nullptr;
   if (name.empty()) return &devices.front();
-  for (Device& d : devices)
+  for (MicDevice& d : devices)
     if (d.name == name) return &d;
   return nullptr;
 }
 
-float InputSample(const Device& d, std::int64_t index, int frequency) {
+float InputSample(const MicDevice& d, std::int64_t index, int frequency) {
   if (!d.input) return 0;
   const AudioClip& in = *d.input;
   std::int64_t at = index * in.frequency() / frequency;
@@ -68,7 +68,7 @@ float InputSample(const Device& d, std::int64_t index, int frequency) {
 }
 
 // Writes what was heard up to now; ends a plain recording whose clip is full.
-void Fill(Device& d) {
+void Fill(MicDevice& d) {
   if (!d.clip) return;
   AudioClip& clip = *d.clip;
   const double elapsed = Time::realtimeSinceStartupAsDouble() - d.startedAt;
@@ -89,12 +89,12 @@ void Fill(Device& d) {
 
 std::vector<std::string> Microphone::devices() {
   std::vector<std::string> names;
-  for (const Device& d : S().devices) names.push_back(d.name);
+  for (const MicDevice& d : S().devices) names.push_back(d.name);
   return names;
 }
 
 std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool loop, int lengthSec, int frequency) {
-  Device* d = Find(deviceName);
+  MicDevice* d = Find(deviceName);
   if (!d) {
     Debug::LogError("Microphone.Start: no device '" + std::string(deviceName) + "'");
     return nullptr;
@@ -114,21 +114,21 @@ std::shared_ptr<AudioClip> Microphone::Start(std::string_view deviceName, bool l
 }
 
 void Microphone::End(std::string_view deviceName) {
-  if (Device* d = Find(deviceName)) {
+  if (MicDevice* d = Find(deviceName)) {
     Fill(*d);
     d->clip.reset();
   }
 }
 
 bool Microphone::IsRecording(std::string_view deviceName) {
-  Device* d = Find(deviceName);
+  MicDevice* d = Find(deviceName);
   if (!d) return false;
   Fill(*d);
   return d->clip != nullptr;
 }
 
 int Microphone::GetPosition(std::string_view deviceName) {
-  Device* d = Find(deviceName);
+  MicDevice* d = Find(deviceName);
   if (!d) return 0;
   Fill(*d);
   return d->clip ? static_cast<int>(d->written % d->clip->samples()) : 0;
@@ -146,7 +146,7 @@ void Microphone::TEST_SetDevices(std::vector<std::string> names) {
 }
 
 void Microphone::TEST_SetInput(std::string_view deviceName, std::shared_ptr<AudioClip> input, bool loopInput) {
-  if (Device* d = Find(deviceName)) {
+  if (MicDevice* d = Find(deviceName)) {
     d->input = std::move(input);
     d->loopInput = loopInput;
   }

@@ -36,7 +36,7 @@ using BnPtr = std::unique_ptr<BIGNUM, BnFree>;
 using ContextPtr = std::unique_ptr<EVP_PKEY_CTX, ContextFree>;
 using KeyPtr = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
-const unsigned char* DataOf(ByteSpan bytes) {
+const unsigned char* KeyDataOf(ByteSpan bytes) {
   static const unsigned char kNothing = 0;
   return bytes.empty() ? &kNothing : bytes.data();
 }
@@ -61,7 +61,7 @@ Result<KeyPtr> BuildKey(const RsaKeyParts& parts, bool withPrivate) {
   std::vector<BnPtr> numbers;  // the builder refers to them until the parameters are made
   auto push = [&](const Param& p) {
     const Bytes& bytes = parts.*p.part;
-    numbers.emplace_back(BN_bin2bn(DataOf(bytes), static_cast<int>(bytes.size()), nullptr));
+    numbers.emplace_back(BN_bin2bn(KeyDataOf(bytes), static_cast<int>(bytes.size()), nullptr));
     return numbers.back() && OSSL_PARAM_BLD_push_BN(builder.get(), p.name, numbers.back().get()) == 1;
   };
   bool pushed = builder != nullptr;
@@ -159,7 +159,7 @@ Result<Bytes> RsaKey::Encrypt(ByteSpan plaintext) const {
   std::size_t length = out.size();
   if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) != 1 ||
       EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) != 1 ||
-      EVP_PKEY_encrypt(ctx.get(), out.data(), &length, DataOf(plaintext), plaintext.size()) != 1) {
+      EVP_PKEY_encrypt(ctx.get(), out.data(), &length, KeyDataOf(plaintext), plaintext.size()) != 1) {
     return OpenSslError::Take(StatusCode::CryptoFailure, "RSA encryption failed");
   }
   out.resize(length);

@@ -100,13 +100,13 @@ TEST(Vector3, ConvertsToAndFromVector2) {
 }
 
 template <class A, class B>
-concept Multipliable = requires(A a, B b) { a * b; };
+concept Vector3Multipliable = requires(A a, B b) { a * b; };
 
 TEST(Vector3, ConversionsDoNotBorrowOtherTypesOperators) {
   // Through the implicit conversions these would quietly become Vector2 or Color products.
-  static_assert(!Multipliable<Vector3, Vector3>);
-  static_assert(!Multipliable<Vector4, Vector4>);
-  static_assert(Multipliable<Vector2, Vector2>);
+  static_assert(!Vector3Multipliable<Vector3, Vector3>);
+  static_assert(!Vector3Multipliable<Vector4, Vector4>);
+  static_assert(Vector3Multipliable<Vector2, Vector2>);
   EXPECT_EQ(Vector3(1, 2, 3) * 2.0f, Vector3(2, 4, 6));
 }
 

@@ -19,9 +19,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kColliderTol = 1e-4f;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tol = kTol) {
+void ExpectNear(Vector3 actual, Vector3 expected, float tol = kColliderTol) {
   EXPECT_NEAR(actual.x, expected.x, tol);
   EXPECT_NEAR(actual.y, expected.y, tol);
   EXPECT_NEAR(actual.z, expected.z, tol);
@@ -122,13 +122,13 @@ TEST_F(ColliderTest, ClosestPointLiesOnTheSurfaceOrIsThePointInside) {
     Vector3 point, expected;
     float tol;
   } cases[] = {
-      {"turned box corner", box, {5, 0, 0}, {h, 0, 0}, kTol},
-      {"inside the box", box, {0.1f, 0.2f, 0.1f}, {0.1f, 0.2f, 0.1f}, kTol},
-      {"sphere", ball, {10, 0, 4}, {10, 0, 0.5f}, kTol},
-      {"capsule side", capsule, {23, 0.3f, 0}, {20.5f, 0.3f, 0}, kTol},
-      {"capsule end", capsule, {20, 5, 0}, {20, 1, 0}, kTol},
+      {"turned box corner", box, {5, 0, 0}, {h, 0, 0}, kColliderTol},
+      {"inside the box", box, {0.1f, 0.2f, 0.1f}, {0.1f, 0.2f, 0.1f}, kColliderTol},
+      {"sphere", ball, {10, 0, 4}, {10, 0, 0.5f}, kColliderTol},
+      {"capsule side", capsule, {23, 0.3f, 0}, {20.5f, 0.3f, 0}, kColliderTol},
+      {"capsule end", capsule, {20, 5, 0}, {20, 1, 0}, kColliderTol},
       {"convex hull face", hull, {30.2f, -3, 0.2f}, {30.2f, 0, 0.2f}, 3e-3f},
-      {"open mesh answers the point", open, {40.2f, -3, 0.2f}, {40.2f, -3, 0.2f}, kTol},
+      {"open mesh answers the point", open, {40.2f, -3, 0.2f}, {40.2f, -3, 0.2f}, kColliderTol},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -162,10 +162,10 @@ TEST_F(ColliderTest, MeshColliderTakesTheFilterMeshAndKeepsItsCopy) {
   EXPECT_EQ(collider->sharedMesh(), mesh);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0.2f, -1, 0.2f}, {0, 1, 0}, hit));
-  EXPECT_NEAR(hit.distance, 1, kTol);
+  EXPECT_NEAR(hit.distance, 1, kColliderTol);
   mesh->SetVertices({{0, -1, 0}, {1, -1, 0}, {0, 1, 0}, {0, 0, 1}});  // not seen until assigned again
   ASSERT_TRUE(Physics::Raycast({0.2f, -2, 0.2f}, {0, 1, 0}, hit));
-  EXPECT_NEAR(hit.distance, 2, kTol);
+  EXPECT_NEAR(hit.distance, 2, kColliderTol);
   collider->SetSharedMesh(mesh);
   ASSERT_TRUE(Physics::Raycast({0.2f, -2, 0.2f}, {0, 1, 0}, hit));
   EXPECT_LT(hit.distance, 2);

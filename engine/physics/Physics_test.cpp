@@ -16,10 +16,10 @@
 namespace Engine {
 namespace {
 
-constexpr float kTol = 1e-4f;
+constexpr float kPhysicsTol = 1e-4f;
 constexpr float kSweepTol = 2e-3f;  // Bullet's sweeps converge to about a millimetre
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tol) {
+void ExpectNearVector(Vector3 actual, Vector3 expected, float tol) {
   EXPECT_NEAR(actual.x, expected.x, tol);
   EXPECT_NEAR(actual.y, expected.y, tol);
   EXPECT_NEAR(actual.z, expected.z, tol);
@@ -85,9 +85,9 @@ TEST_F(PhysicsTest, RaycastReportsThePointNormalAndDistanceOfEachShape) {
     SCOPED_TRACE(c.name);
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit));
-    ExpectNear(hit.point, c.point, kTol);
-    EXPECT_NEAR(hit.distance, c.distance, kTol);
-    ExpectNear(hit.normal, c.normal, kTol);
+    ExpectNearVector(hit.point, c.point, kPhysicsTol);
+    EXPECT_NEAR(hit.distance, c.distance, kPhysicsTol);
+    ExpectNearVector(hit.normal, c.normal, kPhysicsTol);
     ASSERT_NE(hit.collider(), nullptr);
     EXPECT_EQ(hit.transform(), hit.collider()->transform());
   }
@@ -139,7 +139,7 @@ TEST_F(PhysicsTest, LayerMasksAndTriggerChoiceFilterEveryQuery) {
     const bool any = Physics::Raycast(top, down, ray, Mathf::Infinity, c.mask, c.query);
     EXPECT_EQ(any ? ray.collider() : nullptr, c.nearest);
     if (any) {
-      EXPECT_NEAR(ray.distance, c.distance, kTol);
+      EXPECT_NEAR(ray.distance, c.distance, kPhysicsTol);
     }
     const bool swept = Physics::SphereCast(top, 0.5f, down, sphere, Mathf::Infinity, c.mask, c.query);
     EXPECT_EQ(swept ? sphere.collider() : nullptr, c.nearest);
@@ -172,8 +172,8 @@ TEST_F(PhysicsTest, AllHitsComeOncePerColliderInInstanceOrder) {
   EXPECT_EQ(hits[0].collider(), far);
   EXPECT_EQ(hits[1].collider(), near);
   EXPECT_EQ(hits[2].collider(), mid);
-  EXPECT_NEAR(hits[0].distance, 9.5f, kTol);
-  EXPECT_NEAR(hits[2].distance, 6.5f, kTol);
+  EXPECT_NEAR(hits[0].distance, 9.5f, kPhysicsTol);
+  EXPECT_NEAR(hits[2].distance, 6.5f, kPhysicsTol);
   RaycastHit buffer[2];
   EXPECT_EQ(Physics::RaycastNonAlloc(Ray({0, 0, 0}, {0, 0, 1}), buffer), 2);
   EXPECT_EQ(buffer[1].collider(), near);
@@ -201,7 +201,7 @@ TEST_F(PhysicsTest, MeshTrianglesAreOneSidedUnlessBackfacesAreAsked) {
   Physics::SetQueriesHitBackfaces(true);
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 10}, {0, 0, -1}, hit));
-  EXPECT_NEAR(hit.distance, 5, kTol);
+  EXPECT_NEAR(hit.distance, 5, kPhysicsTol);
 }
 
 TEST_F(PhysicsTest, ScaledAndTurnedMeshIsHitWhereItStands) {
@@ -211,8 +211,8 @@ TEST_F(PhysicsTest, ScaledAndTurnedMeshIsHitWhereItStands) {
   Physics::SyncTransforms();
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({-4, 1.5f, 7}, {1, 0, 0}, hit));
-  ExpectNear(hit.point, {0, 1.5f, 7}, kTol);
-  ExpectNear(hit.normal, {-1, 0, 0}, kTol);
+  ExpectNearVector(hit.point, {0, 1.5f, 7}, kPhysicsTol);
+  ExpectNearVector(hit.normal, {-1, 0, 0}, kPhysicsTol);
   EXPECT_GE(hit.triangleIndex, 0);
   EXPECT_FALSE(Physics::Raycast({-4, 2.5f, 7}, {1, 0, 0}));  // above the scaled height of 2
 }
@@ -223,11 +223,11 @@ TEST_F(PhysicsTest, SphereAndBoxSweepsStopAtTheFirstContact) {
   RaycastHit hit;
   ASSERT_TRUE(Physics::SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 8.5f, kSweepTol);
-  ExpectNear(hit.point, {0, 0, 9}, kSweepTol);
-  ExpectNear(hit.normal, {0, 0, -1}, kSweepTol);
+  ExpectNearVector(hit.point, {0, 0, 9}, kSweepTol);
+  ExpectNearVector(hit.normal, {0, 0, -1}, kSweepTol);
   ASSERT_TRUE(Physics::SphereCast(Ray({10, 0, 0}, {0, 0, 1}), 0.5f, hit));
   EXPECT_NEAR(hit.distance, 8.5f, kSweepTol);
-  ExpectNear(hit.point, {10, 0, 9}, kSweepTol);
+  ExpectNearVector(hit.point, {10, 0, 9}, kSweepTol);
   ASSERT_TRUE(Physics::BoxCast({0.5f, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 8.5f, kSweepTol);
   EXPECT_FALSE(Physics::BoxCast({0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0, 0, 1}, Quaternion::identity(), 8.4f));
@@ -235,8 +235,8 @@ TEST_F(PhysicsTest, SphereAndBoxSweepsStopAtTheFirstContact) {
   Quad({20, 1, 10});
   ASSERT_TRUE(Physics::SphereCast({20.5f, 1, 0}, 0.5f, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 9.5f, kSweepTol);
-  ExpectNear(hit.point, {20.5f, 1, 10}, kSweepTol);
-  ExpectNear(hit.normal, {0, 0, -1}, kSweepTol);
+  ExpectNearVector(hit.point, {20.5f, 1, 10}, kSweepTol);
+  ExpectNearVector(hit.normal, {0, 0, -1}, kSweepTol);
 }
 
 TEST_F(PhysicsTest, SweepsStartingInsideSkipOrReportTheOverlap) {
@@ -249,7 +249,7 @@ TEST_F(PhysicsTest, SweepsStartingInsideSkipOrReportTheOverlap) {
   ASSERT_EQ(all.size(), 2u);
   EXPECT_EQ(all[0].collider(), start);
   EXPECT_EQ(all[0].distance, 0);
-  ExpectNear(all[0].normal, {0, 0, -1}, kTol);
+  ExpectNearVector(all[0].normal, {0, 0, -1}, kPhysicsTol);
   EXPECT_EQ(all[1].collider(), ahead);
   EXPECT_NEAR(all[1].distance, 8.75f, kSweepTol);
 }
@@ -275,15 +275,15 @@ TEST_F(PhysicsTest, QueriesSeeMovedTransformsOnlyAfterASync) {
   box->transform()->SetPosition({0, 0, 8});
   RaycastHit hit;
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_NEAR(hit.distance, 4.5f, kTol);
+  EXPECT_NEAR(hit.distance, 4.5f, kPhysicsTol);
   Physics::SyncTransforms();
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_NEAR(hit.distance, 7.5f, kTol);
+  EXPECT_NEAR(hit.distance, 7.5f, kPhysicsTol);
   Physics::SetAutoSyncTransforms(true);
   box->transform()->parent();
   box->transform()->SetPosition({0, 0, 3});
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
-  EXPECT_NEAR(hit.distance, 2.5f, kTol);
+  EXPECT_NEAR(hit.distance, 2.5f, kPhysicsTol);
 }
 
 TEST_F(PhysicsTest, ComputePenetrationSaysHowToSeparate) {
@@ -293,7 +293,7 @@ TEST_F(PhysicsTest, ComputePenetrationSaysHowToSeparate) {
   float distance;
   ASSERT_TRUE(Physics::ComputePenetration(*a, {1.5f, 0, 0}, Quaternion::identity(), *b, {3, 0, 0},
                                           Quaternion::identity(), direction, distance));
-  ExpectNear(direction, {-1, 0, 0}, 5e-3f);
+  ExpectNearVector(direction, {-1, 0, 0}, 5e-3f);
   EXPECT_NEAR(distance, 0.5f, 5e-3f);
   EXPECT_FALSE(Physics::ComputePenetration(*a, {0, 0, 0}, Quaternion::identity(), *b, {5, 0, 0},
                                            Quaternion::identity(), direction, distance));

@@ -6,7 +6,7 @@
 namespace Engine::Realtime {
 namespace {
 
-std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+std::string SessionWhere(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
 
 }  // namespace
 
@@ -59,7 +59,7 @@ bool ServerSession::OnSetProperties(PeerId peer, const Properties& properties) {
   Properties merged = config_.properties;
   for (const auto& [key, value] : changed) merged[key] = value;
   if (std::string why = PropertiesRefusal(merged); !why.empty()) {
-    Debug::LogWarning(Where(*this) + "session properties refused: " + why);
+    Debug::LogWarning(SessionWhere(*this) + "session properties refused: " + why);
     return false;
   }
   config_.properties = std::move(merged);

@@ -25,7 +25,7 @@ struct PoolEntry {
   std::int64_t releasedFrame = 0;
 };
 
-struct State {
+struct RenderTextureState {
   Ref<RenderTexture> active;
   std::vector<PoolEntry> pool;
 };
@@ -33,11 +33,11 @@ struct State {
 void DropStale();
 
 // Never freed: pooled targets must not outlive the object table they are registered in.
-State& S() {
-  static State& s = *new State;
+RenderTextureState& Textures() {
+  static RenderTextureState& s = *new RenderTextureState;
   static bool hooked = [] {
     AddFrameHook(FrameHook::EndOfFrame, DropStale, 1000);
-    AddResetHook([] { S() = State(); });
+    AddResetHook([] { Textures() = RenderTextureState(); });
     return true;
   }();
   (void)hooked;
@@ -46,7 +46,7 @@ State& S() {
 
 void DropStale() {
   const std::int64_t now = Time::frameCount();
-  std::erase_if(S().pool, [now](const PoolEntry& e) { return !e.inUse && now - e.releasedFrame > kPoolFramesKept; });
+  std::erase_if(Textures().pool, [now](const PoolEntry& e) { return !e.inUse && now - e.releasedFrame > kPoolFramesKept; });
 }
 
 }  // namespace
@@ -90,13 +90,13 @@ RenderTarget& RenderTexture::target() {
   return target_;
 }
 
-RenderTexture* RenderTexture::active() { return S().active.get(); }
+RenderTexture* RenderTexture::active() { return Textures().active.get(); }
 
-void RenderTexture::SetActive(RenderTexture* target) { S().active = target; }
+void RenderTexture::SetActive(RenderTexture* target) { Textures().active = target; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth,
                                                            RenderTextureFormat format) {
-  for (PoolEntry& e : S().pool) {
+  for (PoolEntry& e : Textures().pool) {
     const RenderTexture& t = *e.target;
     if (!e.inUse && t.width() == width && t.height() == height && t.depth() == depth && t.format() == format) {
       e.inUse = true;
@@ -104,14 +104,14 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
     }
   }
   auto target = std::make_shared<RenderTexture>(width, height, depth, format);
-  target->SetName("TempBuffer " + std::to_string(S().pool.size() + 1));
-  S().pool.push_back({target, true, 0});
+  target->SetName("TempBuffer " + std::to_string(Textures().pool.size() + 1));
+  Textures().pool.push_back({target, true, 0});
   return target;
 }
 
 void RenderTexture::ReleaseTemporary(RenderTexture* target) {
   if (!target) return;
-  for (PoolEntry& e : S().pool) {
+  for (PoolEntry& e : Textures().pool) {
     if (e.target.get() == target) {
       e.inUse = false;
       e.releasedFrame = Time::frameCount();

@@ -14,21 +14,21 @@
 namespace Engine {
 namespace {
 
-Status IoFailure(std::string_view what, const std::filesystem::path& file, int error) {
+Status KeyFileIoFailure(std::string_view what, const std::filesystem::path& file, int error) {
   return Status(StatusCode::IoError, std::string(what) + " " + file.string() + ": " + std::strerror(error));
 }
 
 Result<Bytes> ReadKey(const std::filesystem::path& file, std::size_t size, const StoreLog& log) {
   UniqueFd fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd) return IoFailure("cannot open", file, errno);
+  if (!fd) return KeyFileIoFailure("cannot open", file, errno);
   struct stat st {};
-  if (::fstat(fd.get(), &st) != 0) return IoFailure("cannot stat", file, errno);
+  if (::fstat(fd.get(), &st) != 0) return KeyFileIoFailure("cannot stat", file, errno);
   if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) != size) {
     return Status(StatusCode::Malformed, "key file " + file.string() + " is not a " + std::to_string(size) +
                                              "-byte file");
   }
   if ((st.st_mode & 077) != 0) {
-    if (::fchmod(fd.get(), 0600) != 0) return IoFailure("cannot restrict", file, errno);
+    if (::fchmod(fd.get(), 0600) != 0) return KeyFileIoFailure("cannot restrict", file, errno);
     WriteStoreLog(log, StoreLogLevel::Warning, "key file " + file.string() + " was readable by others; restricted");
   }
   Bytes key(size);
@@ -36,7 +36,7 @@ Result<Bytes> ReadKey(const std::filesystem::path& file, std::size_t size, const
   while (done < size) {
     const ssize_t n = ::read(fd.get(), key.data() + done, size - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return IoFailure("cannot read", file, n < 0 ? errno : EIO);
+    if (n <= 0) return KeyFileIoFailure("cannot read", file, n < 0 ? errno : EIO);
     done += static_cast<std::size_t>(n);
   }
   return key;
@@ -47,10 +47,10 @@ Status WriteAll(int fd, const Bytes& bytes, const std::filesystem::path& file) {
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return IoFailure("cannot write", file, errno);
+    if (n < 0) return KeyFileIoFailure("cannot write", file, errno);
     done += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) return IoFailure("cannot sync", file, errno);
+  if (::fsync(fd) != 0) return KeyFileIoFailure("cannot sync", file, errno);
   return Status();
 }
 
@@ -68,7 +68,7 @@ Result<Bytes> Create(const std::filesystem::path& file, std::size_t size, const 
   Bytes key = SecureRandom::Generate(size);
   {
     UniqueFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd) return IoFailure("cannot create", temp, errno);
+    if (!fd) return KeyFileIoFailure("cannot create", temp, errno);
     if (Status s = WriteAll(fd.get(), key, temp); !s.ok()) {
       ::unlink(temp.c_str());
       return s;
@@ -78,7 +78,7 @@ Result<Bytes> Create(const std::filesystem::path& file, std::size_t size, const 
   const int error = errno;
   ::unlink(temp.c_str());
   if (linked != 0 && error == EEXIST) return ReadKey(file, size, log);
-  if (linked != 0) return IoFailure("cannot publish", file, error);
+  if (linked != 0) return KeyFileIoFailure("cannot publish", file, error);
   SyncFolder(file.parent_path());
   return key;
 }
@@ -88,7 +88,7 @@ Result<Bytes> Create(const std::filesystem::path& file, std::size_t size, const 
 Result<Bytes> SecretKeyFile::LoadOrCreate(const std::filesystem::path& file, std::size_t size, const StoreLog& log) {
   struct stat st {};
   if (::lstat(file.c_str(), &st) == 0) return ReadKey(file, size, log);
-  if (errno != ENOENT) return IoFailure("cannot stat", file, errno);
+  if (errno != ENOENT) return KeyFileIoFailure("cannot stat", file, errno);
   return Create(file, size, log);
 }
 

@@ -17,7 +17,7 @@ constexpr std::size_t kMacSize = 32;
 constexpr std::uint8_t kFormat = 1;
 constexpr std::size_t kHeader = 1 + Aes::kBlockSize;  // format byte, IV
 
-constexpr const char* kSchema =
+constexpr const char* kSecureSchema =
     "CREATE TABLE IF NOT EXISTS secrets(name TEXT PRIMARY KEY NOT NULL, sealed BLOB NOT NULL) WITHOUT ROWID";
 
 void Wipe(Bytes& bytes) {
@@ -76,7 +76,7 @@ SecureStore::SecureStore(std::unique_ptr<SqliteDb> db, Bytes key, StoreLog log)
 SecureStore::~SecureStore() { Wipe(key_); }
 
 Status SecureStore::Prepare() {
-  if (Status s = db_->Exec(kSchema); !s.ok()) return s;
+  if (Status s = db_->Exec(kSecureSchema); !s.ok()) return s;
   put_ = SqliteStatement(db_->Handle(), "INSERT OR REPLACE INTO secrets(name, sealed) VALUES(?1, ?2)");
   get_ = SqliteStatement(db_->Handle(), "SELECT sealed FROM secrets WHERE name = ?1");
   erase_ = SqliteStatement(db_->Handle(), "DELETE FROM secrets WHERE name = ?1");

@@ -19,7 +19,7 @@ Engine::Status OutOfOrder(std::string message) {
   return Engine::Status(Engine::StatusCode::Unavailable, std::move(message));
 }
 
-const std::string& NameOf(const Engine::Transform* t) { return t->gameObject()->name(); }
+const std::string& BoneNameOf(const Engine::Transform* t) { return t->gameObject()->name(); }
 
 // Inclusive: a bone lies below itself.
 bool Below(const Engine::Transform* t, const Engine::Transform* top) { return t->IsChildOf(top); }
@@ -95,7 +95,7 @@ Engine::Status BVHRecorder::getBones() {
     }
   }
   std::stable_sort(found.begin(), found.end(),
-                   [](Engine::Transform* a, Engine::Transform* b) { return NameOf(a) < NameOf(b); });
+                   [](Engine::Transform* a, Engine::Transform* b) { return BoneNameOf(a) < BoneNameOf(b); });
   bones.assign(found.begin(), found.end());
   return {};
 }
@@ -148,7 +148,7 @@ void BVHRecorder::NameNodes(SkelTree& node, const std::vector<std::string>& stan
   if (auto it = boneMap.find(t); it != boneMap.end()) {
     node.name = it->second;
   } else {
-    node.name = NameOf(t);
+    node.name = BoneNameOf(t);
     if (std::find(standardNames.begin(), standardNames.end(), node.name) != standardNames.end()) node.name += "_";
   }
   for (auto& child : node.children) NameNodes(*child, standardNames);

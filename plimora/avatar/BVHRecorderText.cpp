@@ -17,7 +17,7 @@
 namespace Plimora {
 namespace {
 
-Engine::Status OutOfOrder(std::string message) {
+Engine::Status TextOutOfOrder(std::string message) {
   return Engine::Status(Engine::StatusCode::Unavailable, std::move(message));
 }
 constexpr const char* kNoHierarchy =
@@ -79,7 +79,7 @@ std::string BVHRecorder::getRotation(Engine::Quaternion q) const {
 }
 
 Engine::Status BVHRecorder::genHierarchy() {
-  if (!skel) return OutOfOrder("Skeleton not initialized. You can initialize the skeleton by calling buildSkeleton().");
+  if (!skel) return TextOutOfOrder("Skeleton not initialized. You can initialize the skeleton by calling buildSkeleton().");
   const Engine::Vector3 scale = targetAvatar->transform()->localScale();
   offsetScale = Engine::Vector3(1 / scale.x, 1 / scale.y, 1 / scale.z);
   Engine::Transform* root = skel->transform.get();
@@ -117,7 +117,7 @@ void BVHRecorder::WriteJoint(std::string& out, SkelTree& node, const SkelTree& p
 }
 
 Engine::Status BVHRecorder::captureFrame() {
-  if (!hierarchy || !frames) return OutOfOrder(kNoHierarchy);
+  if (!hierarchy || !frames) return TextOutOfOrder(kNoHierarchy);
   std::string line = getOffset(skel->transform->position() - basePosition);
   for (std::size_t i = 0; i < boneOrder.size(); ++i) {
     Engine::Transform* t = boneOrder[i]->transform.get();
@@ -134,7 +134,7 @@ void BVHRecorder::clearCapture() {
 }
 
 Engine::Result<std::string> BVHRecorder::genBVH() const {
-  if (!hierarchy || !frames) return OutOfOrder(kNoHierarchy);
+  if (!hierarchy || !frames) return TextOutOfOrder(kNoHierarchy);
   char frameTime[32];
   std::snprintf(frameTime, sizeof frameTime, "%.7g", static_cast<double>(1.0f / frameRate));
   std::string out = *hierarchy + "MOTION\nFrames:    " + std::to_string(frames->size()) + "\nFrame Time: " + frameTime +

@@ -20,7 +20,7 @@
 namespace Plimora {
 namespace {
 
-float Wrap(float angle) {
+float WrapAngle(float angle) {
   if (angle < 0) return angle + 360;
   if (angle > 360) return angle - 360;
   return angle;
@@ -139,15 +139,15 @@ void CameraController::ClassifyGesture(const Engine::Touch& t0, const Engine::To
 
 void CameraController::BeginDrag(Engine::Vector2 position) {
   _inputPosition = position;
-  if (_currentCameraState == CameraState::FirstPerson && _player) _yAngle = Wrap(_player->transform()->eulerAngles().y);
+  if (_currentCameraState == CameraState::FirstPerson && _player) _yAngle = WrapAngle(_player->transform()->eulerAngles().y);
   _xBeginAngle = _xAngle;
   _yBeginAngle = _yAngle;
 }
 
 void CameraController::RotateBy(Engine::Vector2 offset) {
   if (_isRoadEditingMode) return;
-  const float pitch = Wrap(_xBeginAngle + offset.y * -90.0f / static_cast<float>(Engine::Screen::height()));
-  const float yaw = Wrap(_yBeginAngle + offset.x * 180.0f / static_cast<float>(Engine::Screen::width()));
+  const float pitch = WrapAngle(_xBeginAngle + offset.y * -90.0f / static_cast<float>(Engine::Screen::height()));
+  const float yaw = WrapAngle(_yBeginAngle + offset.x * 180.0f / static_cast<float>(Engine::Screen::width()));
   const bool firstPerson = _currentCameraState == CameraState::FirstPerson;
   const float clamped = Engine::Mathf::Clamp(Signed(pitch), firstPerson ? -50.0f : MIN_X_ANGLE, MAX_X_ANGLE);
   if (!firstPerson) preRotationEuler = transform()->localEulerAngles();

@@ -17,7 +17,7 @@ const Json kGenerated = Json::array({{{"uuid", "gen-1"}, {"imageFilePath", "ai/g
                                      {{"uuid", "gen-1"}, {"imageFilePath", "ai/gen-1-1.png"}, {"imageIndex", "1"}}});
 const Json kSyncList = {{"prompt", "노을 바다"}, {"uuid", "gen-1"}, {"imageList", kGenerated}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> AIImageRows() {
   return {
       {"GetAiImageMoodList",
        "Glimmet/GetAiImageMoodList",
@@ -111,7 +111,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerAIImageTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerAIImageTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerAIImageTest, EveryOperationInEverySituation) { RunEverySituation(AIImageRows()); }
 
 TEST_F(MiboNetworkManagerAIImageTest, AResultWithoutItsListYieldsNothing) {
   for (const char* path : {"Glimmet/GetAiImageThemeList", "Glimmet/GetAiImageList", "Glimmet/GetAiImageSyncV2Regen"})

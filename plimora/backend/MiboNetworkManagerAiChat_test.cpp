@@ -35,7 +35,7 @@ std::string Png() {
 
 Engine::Bytes BytesOf(const std::string& text) { return Engine::Bytes(text.begin(), text.end()); }
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> AiChatRows() {
   return {
       {"PetChatRequest",
        "Pet/AiNpcTalk",
@@ -129,7 +129,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerAiChatTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerAiChatTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerAiChatTest, EveryOperationInEverySituation) { RunEverySituation(AiChatRows()); }
 
 TEST_F(MiboNetworkManagerAiChatTest, APetAnswerIsStampedWithItsArrival) {
   backend.Script("Pet/AiNpcTalk", Reply::Envelope(200, "ok", kAnswer));

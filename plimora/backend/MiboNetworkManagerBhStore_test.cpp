@@ -23,7 +23,7 @@ const Json kPurchases = Json::array({{{"purchaseSeqNo", 90},
 const Json kMonth = {{"bhStoreSeqNo", 1}, {"purchaseYear", 2024}, {"purchaseMonth", 3}, {"purchaseCount", 1},
                      {"list", kPurchases}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> BhStoreRows() {
   const std::vector<SentField> month = {{"bhStoreSeqNo", "1"}, {"purchaseYear", "2024"}, {"purchaseMonth", "3"}};
   return {
       {"GetBhStoreItemList", "BhStore/GetBhStoreItemList", ErrorKind::Action, kMenu, {{"bhStoreSeqNo", "1"}}, {},
@@ -69,7 +69,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerBhStoreTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerBhStoreTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerBhStoreTest, EveryOperationInEverySituation) { RunEverySituation(BhStoreRows()); }
 
 // The menu is logged even when its code is refused.
 TEST_F(MiboNetworkManagerBhStoreTest, TheMenuIsLoggedBeforeItsCodeIsJudged) {

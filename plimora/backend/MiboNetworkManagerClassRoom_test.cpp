@@ -38,7 +38,7 @@ const Json kResults = {{"classMissionUserList", Json::array({{{"completeUserSeqN
                                                               {"missionTime", "00:02:05"},
                                                               {"educationMissionStatusCode", "8703"}}})}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> ClassRoomRows() {
   return {
       {"CreateClassRoom", "ClassRoom/CreateClassRoom", ErrorKind::Action, kCreated,
        {{"className", "3학년 2반"}, {"educationTownSeqNo", "8"}, {"classTypeCode", "8001"}}, {}, kCreated,
@@ -110,7 +110,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerClassRoomTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerClassRoomTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerClassRoomTest, EveryOperationInEverySituation) { RunEverySituation(ClassRoomRows()); }
 
 // A payload the server wrapped in "result" is not where a whole-reply record reads it.
 TEST_F(MiboNetworkManagerClassRoomTest, AWholeReplyReadsItsPayloadBesideTheCode) {

@@ -30,7 +30,7 @@ EndpointRow PurchaseRow(const char* name, const char* key,
           std::move(call)};
 }
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> CoinRows() {
   return {
       {"GetAdList", "Ad/GetAdList", ErrorKind::Exception, kAds, {{"adScreenSeqNo", "2"}}, {}, kAds,
        WithoutResult::Nothing, [](RowContext c) { return Yielding(c.client.GetAdList(2, c.errors.Exception())); },
@@ -61,7 +61,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerCoinTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerCoinTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerCoinTest, EveryOperationInEverySituation) { RunEverySituation(CoinRows()); }
 
 TEST_F(MiboNetworkManagerCoinTest, AnAdIsWatchedOnlyWhenMarkedY) {
   const std::pair<OptionalText, bool> cases[] = {{"Y", true}, {"N", false}, {"", false}, {std::nullopt, false}};

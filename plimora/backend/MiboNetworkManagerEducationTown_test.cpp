@@ -38,7 +38,7 @@ std::string Aes(const std::string& clear) { return *StringUtility::AesEncrypt(cl
 
 const SentPart kTemp{"temp", "temp.tmp", ""};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> EducationTownRows() {
   std::shared_ptr<Engine::Texture2D> picture = Picture();
   const SentPart png{"educationTownImageFile", "educationtown.png", Png(*picture)};
   const MiboTownServerData saved{R"({"roads":[3]})"};
@@ -161,7 +161,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerEducationTownTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerEducationTownTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerEducationTownTest, EveryOperationInEverySituation) { RunEverySituation(EducationTownRows()); }
 
 }  // namespace
 }  // namespace Plimora::Network

@@ -30,7 +30,7 @@ const Json kRoom = {{"exhibitionRoomSeqNo", 3},
                     {"exhibitionRoomBoardList", kBoards}};
 
 // Both ask the same question and keep one list of the answer, in the server's order.
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> ExhibitionRows() {
   return {
       {"GetExhibitionRoom",
        "ExhibitionRoom/GetExhibitionRoom",
@@ -58,7 +58,7 @@ std::vector<EndpointRow> Rows() {
 class ExhibitionOperationsTest : public EndpointTableTest {};
 
 TEST_F(ExhibitionOperationsTest, BothOperationsSendTheRoomsNumberAndYieldTheirListOrFailSoftly) {
-  RunEverySituation(Rows());
+  RunEverySituation(ExhibitionRows());
 }
 
 TEST_F(ExhibitionOperationsTest, AnExhibitWhoseHashIsNoNumberMakesTheWholeReplyUnreadable) {

@@ -23,7 +23,7 @@ const Json kResources = Json::array({{{"typeCode", 5701},
                                       {"glimmetResourceTargetObjectCode", "5802"}}});
 const Json kPages = Json::array({{{"glimmetTemplateSeqNo", "8"}, {"glimmetTemplateName", "생일"}}});
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> GlimmetRows() {
   return {
       {"GetGlimmetTemplateList",
        "Communication/GetGlimmetTemplateList",
@@ -92,7 +92,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerGlimmetTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerGlimmetTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerGlimmetTest, EveryOperationInEverySituation) { RunEverySituation(GlimmetRows()); }
 
 TEST_F(MiboNetworkManagerGlimmetTest, TheCompositionsPartsReadIntoTheirGroups) {
   backend.Script("Glimmet/GetGlimmetTemplate", Reply::Envelope(200, "ok", kComposition));

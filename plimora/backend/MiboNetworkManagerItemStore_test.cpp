@@ -103,7 +103,7 @@ std::vector<SentField> PageForm(const char* pageNo, const char* itemCountPage) {
   return {{"pageNo", pageNo}, {"itemCountPage", itemCountPage}};
 }
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> ItemStoreRows() {
   const ReqGetMyContentAssetListByPage owned{"2501", "2503", 1, 30};
   const std::vector<SentField> ownedForm = {
       {"assetGroupCode", "2501"}, {"assetTypeCode", "2503"}, {"pageNo", "1"}, {"itemCountPage", "30"}};
@@ -211,7 +211,7 @@ std::vector<EndpointRow> Rows() {
 
 class ItemStoreOperationsTest : public EndpointTableTest {};
 
-TEST_F(ItemStoreOperationsTest, EveryOperationSendsItsFormAndReadsItsReplyOrFailsSoftly) { RunEverySituation(Rows()); }
+TEST_F(ItemStoreOperationsTest, EveryOperationSendsItsFormAndReadsItsReplyOrFailsSoftly) { RunEverySituation(ItemStoreRows()); }
 
 TEST(ItemStoreRecordsTest, AStoreIsLookedUpByItsNumberAndTheFirstOfTwoWins) {
   ItemStoreList list;

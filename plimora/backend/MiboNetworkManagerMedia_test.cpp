@@ -30,21 +30,21 @@ std::string WriteFile(const std::filesystem::path& path, const std::string& byte
   return path.string();
 }
 
-std::shared_ptr<Engine::Texture2D> Picture() {
+std::shared_ptr<Engine::Texture2D> MediaPicture() {
   auto picture = std::make_shared<Engine::Texture2D>(2, 2);
   picture->SetPixel(1, 0, Engine::Color(1, 0, 0, 1));
   return picture;
 }
 
-std::string Png(const Engine::Texture2D& texture) {
+std::string MediaPng(const Engine::Texture2D& texture) {
   const std::vector<std::uint8_t> png = texture.EncodeToPNG();
   return std::string(png.begin(), png.end());
 }
 
 const SentPart kEmpty{"empty", "empty.dat", ""};
 
-std::vector<EndpointRow> Rows() {
-  std::shared_ptr<Engine::Texture2D> picture = Picture();
+std::vector<EndpointRow> MediaRows() {
+  std::shared_ptr<Engine::Texture2D> picture = MediaPicture();
   return {
       {"GetMyMediaAssetList",
        "Asset/GetMyMediaAssetList",
@@ -100,7 +100,7 @@ std::vector<EndpointRow> Rows() {
         {"assetUrl", "https://video.example.com/v/1"},
         {"assetSpaceCode", "9999"},
         {"assetScreenNo", "1"}},
-       {{"assetImageFile", "assetImageFile.png", Png(*picture)}, kEmpty},
+       {{"assetImageFile", "assetImageFile.png", MediaPng(*picture)}, kEmpty},
        kAsset,
        WithoutResult::Nothing,
        [picture](RowContext c) {
@@ -153,7 +153,7 @@ std::vector<EndpointRow> Rows() {
 class MediaOperationsTest : public EndpointTableTest {};
 
 TEST_F(MediaOperationsTest, EveryOperationSendsItsFormAndPartsAndReadsItsReplyOrFailsSoftly) {
-  RunEverySituation(Rows());
+  RunEverySituation(MediaRows());
 }
 
 TEST_F(MediaOperationsTest, AFileThatCannotBeReadEndsTheUploadBeforeAnythingIsSent) {

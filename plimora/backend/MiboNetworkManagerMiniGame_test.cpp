@@ -16,7 +16,7 @@ const Json kFriends = Json::array({{{"userSeqNo", 2002},
                                     {"jumpupHighScoreTime", "00:01:02.000"},
                                     {"lastUpdateDatetime", "2026-12-27T18:00:00"}}});
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> MiniGameRows() {
   const std::string encryptedScore = *StringUtility::AesEncrypt("4200", StringUtility::DEFAULT_AES_KEY());
   return {
       {"GetBumpyraceHighScore before any race", "MiniGame/GetBumpyraceHighScore", ErrorKind::Action, kNoRace,
@@ -46,7 +46,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerMiniGameTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerMiniGameTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerMiniGameTest, EveryOperationInEverySituation) { RunEverySituation(MiniGameRows()); }
 
 TEST_F(MiboNetworkManagerMiniGameTest, ARaceNotRunYetHasNoScoreNorTime) {
   backend.Script("MiniGame/GetBumpyraceHighScore", Reply::Envelope(200, "ok", kNoRace));

@@ -38,7 +38,7 @@ const Json kRank = {{"rankTypeCode", "6602"},
                                                  {"userTownEditYn", "N"}}})}}},
                     {"jumpupRank", {{"userRankNo", 0}, {"rankPoint", "0"}}}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> MissionRows() {
   return {
       {"GetDailyAccessMission",
        "Mission/GetDailyAccessMission",
@@ -123,7 +123,7 @@ EndpointRow CompletionRow() {
 
 class MiboNetworkManagerMissionTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerMissionTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerMissionTest, EveryOperationInEverySituation) { RunEverySituation(MissionRows()); }
 
 TEST_F(MiboNetworkManagerMissionTest, TheCompletionSealsTheMissionUnderAFreshKeyEachTime) {
   ServeTestKeys();

@@ -23,7 +23,7 @@ const Json kRooms = {{"spaceSeqNo", 7},
                      {"roomMaxCount", 10},
                      {"roomList", Json::array({{{"roomSeqNo", 1}, {"roomName", "1번 방"}}})}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> MultiPlayRows() {
   return {
       {"CreateGroupRoom",
        "MultiPlay/CreateGroupRoom",
@@ -75,7 +75,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerMultiPlayTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerMultiPlayTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerMultiPlayTest, EveryOperationInEverySituation) { RunEverySituation(MultiPlayRows()); }
 
 }  // namespace
 }  // namespace Plimora::Network

@@ -18,7 +18,7 @@ const Json kPet = {
     {"userSeqNo", 1001},    {"petName", "콩이"},          {"petTypeCode", "1"},      {"petTypeCodeName", "강아지"},
     {"petActivateYn", "Y"}, {"petCollarAssetSeqNo", 301}, {"petClothAssetSeqNo", 0}, {"petShoesAssetSeqNo", nullptr}};
 
-std::vector<EndpointRow> Rows() {
+std::vector<EndpointRow> PetRows() {
   return {
       {"CreatePetInfo",
        "Pet/CreatePetInfo",
@@ -66,7 +66,7 @@ std::vector<EndpointRow> Rows() {
 
 class MiboNetworkManagerPetTest : public EndpointTableTest {};
 
-TEST_F(MiboNetworkManagerPetTest, EveryOperationInEverySituation) { RunEverySituation(Rows()); }
+TEST_F(MiboNetworkManagerPetTest, EveryOperationInEverySituation) { RunEverySituation(PetRows()); }
 
 TEST_F(MiboNetworkManagerPetTest, AWornSlotTheReplyLeavesOutOrNullsStaysEmpty) {
   backend.Script("Pet/GetPetInfo", Reply::Envelope(200, "ok", kPet));

@@ -12,7 +12,7 @@ namespace Plimora::Network {
 namespace {
 
 using Json = nlohmann::ordered_json;
-constexpr const char* kFamilyPath = "Member/GetFamilyUserInformation";
+constexpr const char* kFamilyInfoPath = "Member/GetFamilyUserInformation";
 constexpr const char* kGuideLog = "ShowInvitedFamilyGroundPopUp";
 
 class NetworkManagerFamilyTest : public NetworkManagerSocialTest {
@@ -42,7 +42,7 @@ TEST_F(NetworkManagerFamilyTest, EachFamilyRequestPostsItsFormToItsPath) {
       {"Member/CreateFamily", [](NetworkManager& c) { c.CreateFamily({}); }, {{"userSeqNo", "<me>"}}},
       {"Member/SetInviteFamilyAcceptYn", [](NetworkManager& c) { c.SetInviteFamilyAcceptYn("31", "55", "Y"); },
        {{"familySeqNo", "55"}, {"userSeqNo", "31"}, {"acceptYn", "Y"}}},
-      {kFamilyPath, [](NetworkManager& c) { c.GetFamilyUserinfo(NetworkManager::Action{}, NetworkManager::Action{}); },
+      {kFamilyInfoPath, [](NetworkManager& c) { c.GetFamilyUserinfo(NetworkManager::Action{}, NetworkManager::Action{}); },
        {{"familySeqNo", "77"}}},
   };
   for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST_F(NetworkManagerFamilyTest, EachFamilyRequestPostsItsFormToItsPath) {
 }
 
 TEST_F(NetworkManagerFamilyTest, ALoadedFamilyReachesTheMemberServiceBeforeTheCaller) {
-  backend.Script(kFamilyPath, Reply::Envelope(200, "ok", FamilyWithMe("77")));
+  backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("77")));
   std::vector<std::size_t> membersAtCallback;
   int failed = 0;
   Client().GetFamilyUserinfo([&] { membersAtCallback.push_back(Members().MemberList().size()); }, [&] { ++failed; });
@@ -88,7 +88,7 @@ TEST_F(NetworkManagerFamilyTest, AFamilyThatCannotBeLoadedIsDroppedBeforeTheCall
     SCOPED_TRACE(c.name);
     Members().familySeqNo = "77";
     backend.ClearRecorded();
-    backend.Script(kFamilyPath, c.reply);
+    backend.Script(kFamilyInfoPath, c.reply);
     int leaved = 0;
     std::vector<std::string> heard;
     std::vector<std::size_t> updates;
@@ -120,19 +120,19 @@ TEST_F(NetworkManagerFamilyTest, ANewFamilyTakesItsNumberAndIsReloadedBeforeTheC
     backend.ClearRecorded();
     Members().familySeqNo = "-1";
     backend.Script("Member/CreateFamily", Reply::Envelope(200, "ok", {{"familySeqNo", c.familySeqNo}}));
-    backend.Script(kFamilyPath, Reply::Envelope(200, "ok", FamilyWithMe("88")));
+    backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("88")));
     std::vector<std::string> familyAtCallback;
     Client().CreateFamily([&] { familyAtCallback.push_back(Members().familySeqNo); });
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(familyAtCallback, std::vector<std::string>{"88"});
-    ExpectOneForm(kFamilyPath, {{"familySeqNo", "88"}});
+    ExpectOneForm(kFamilyInfoPath, {{"familySeqNo", "88"}});
     EXPECT_EQ(Members().MemberList().size(), 2u);
   }
 }
 
 TEST_F(NetworkManagerFamilyTest, AnAcceptedFamilyInviteJoinsShowsTheGuideAfterTheReloadAndMakesTheFamilyGround) {
   backend.Script("Member/SetInviteFamilyAcceptYn", Reply::Envelope(200, "ok"));
-  backend.Script(kFamilyPath, Reply::Envelope(200, "ok", FamilyWithMe("55")));
+  backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("55")));
   Engine::LogCapture log;
   std::vector<bool> guideShownAtUpdate;
   Members().OnFamilyDataUpdate.Add(
@@ -140,7 +140,7 @@ TEST_F(NetworkManagerFamilyTest, AnAcceptedFamilyInviteJoinsShowsTheGuideAfterTh
   Client().SetInviteFamilyAcceptYn("31", "55", "Y");
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Members().familySeqNo, "55");
-  ExpectOneForm(kFamilyPath, {{"familySeqNo", "55"}});
+  ExpectOneForm(kFamilyInfoPath, {{"familySeqNo", "55"}});
   EXPECT_EQ(guideShownAtUpdate, std::vector<bool>{false}) << "the guide follows the handed-over family";
   EXPECT_EQ(Logged(log, kGuideLog), 1);
   ExpectOneForm("Space/CreateGroundFamilyHome", {{"userSeqNo", "<me>"}, {"familySeqNo", "55"}});
@@ -159,15 +159,15 @@ TEST_F(NetworkManagerFamilyTest, ADeclinedFamilyInviteOnlyReloadsAndAnyOtherAnsw
     SCOPED_TRACE(c.acceptYn);
     backend.ClearRecorded();
     backend.Script("Member/SetInviteFamilyAcceptYn", Reply::Envelope(200, "ok"));
-    backend.Script(kFamilyPath, Reply::Envelope(200, "ok", FamilyWithMe("77")));
+    backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("77")));
     Engine::LogCapture log;
     Client().SetInviteFamilyAcceptYn("31", "55", c.acceptYn);
     ASSERT_TRUE(Quiet());
     ExpectOneForm("Member/SetInviteFamilyAcceptYn", {{"familySeqNo", "55"}, {"userSeqNo", "31"}, {"acceptYn", c.acceptYn}});
     EXPECT_EQ(Members().familySeqNo, "77");
-    EXPECT_EQ(Sent(kFamilyPath), c.reloads);
+    EXPECT_EQ(Sent(kFamilyInfoPath), c.reloads);
     if (c.reloads > 0) {
-      EXPECT_EQ(backend.LastRequest(kFamilyPath)->Field("familySeqNo"), "77");
+      EXPECT_EQ(backend.LastRequest(kFamilyInfoPath)->Field("familySeqNo"), "77");
     }
     EXPECT_EQ(Sent("Space/CreateGroundFamilyHome"), 0u);
     EXPECT_FALSE(log.Contains(Engine::LogType::Log, kGuideLog));
@@ -186,7 +186,7 @@ TEST_F(NetworkManagerFamilyTest, ARefusedFamilyChangeHasNoFollowUp) {
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Sent("Member/CreateFamily") + Sent("Member/SetInviteFamilyAcceptYn"), 2u);
   EXPECT_EQ(Members().familySeqNo, "77");
-  EXPECT_EQ(Sent(kFamilyPath), 0u);
+  EXPECT_EQ(Sent(kFamilyInfoPath), 0u);
   EXPECT_EQ(Sent("Space/CreateGroundFamilyHome"), 0u);
   EXPECT_TRUE(PopupTexts().empty());
 }

@@ -27,22 +27,22 @@ struct File {
   std::string bytes;
 };
 
-enum class OnOk { Bare, Value, Record };
+enum class FormOnOk { Bare, Value, Record };
 
-struct Endpoint {
+struct FormEndpoint {
   const char* name;
   const char* path;
   std::function<void(NM&, HeardCalls&)> call;
   NameValues form;  // "<me>" stands for the signed-in user, "<org>" for the own organisation
   std::vector<File> files;
   bool indicator;
-  OnOk ok;
+  FormOnOk ok;
   Json result = nullptr;  // the recorded "result" of a success
 };
 
 Engine::Bytes BytesOf(const std::string& text) { return Engine::Bytes(text.begin(), text.end()); }
 
-GlimmetData Emoji() {
+GlimmetData FormEmoji() {
   GlimmetData data;
   data.memoData.info.memoTextContent = "hello";
   data.avatarInfo.hair = 12;
@@ -68,7 +68,7 @@ class NetworkManagerFormsTest : public NetworkManagerTest {
   }
 
   // Calls the endpoint against `reply`; whether it asked for the indicator, once its callbacks ran.
-  bool Run(const Endpoint& e, Plimora::Dev::Reply reply, HeardCalls& heard) {
+  bool Run(const FormEndpoint& e, Plimora::Dev::Reply reply, HeardCalls& heard) {
     backend.ClearRecorded();
     backend.Script(e.path, std::move(reply));
     e.call(Client(), heard);
@@ -87,34 +87,34 @@ class NetworkManagerFormsTest : public NetworkManagerTest {
   }
 };
 
-std::vector<Endpoint> Endpoints() {
-  const std::string emoji = Engine::Json::ToJson(Emoji());
+std::vector<FormEndpoint> FormEndpoints() {
+  const std::string emoji = Engine::Json::ToJson(FormEmoji());
   const File glimmet{"glimmetFile", "glimmet.glimmet", emoji};
   const Json employee = {{"employeeSeqNo", "3"}, {"employeeName", "Kim"}};
   const Json seat = {{"officeSeatNo", "4"}, {"officeSeatLocationX", "1.5"}};
   return {
       {"CreateGlimmetMemo", "Communication/CreateMemoGlimmet",
        [](NM& c, HeardCalls& h) {
-         c.CreateGlimmetMemo("31", "hi", "1.00", "2.0090", "3.00", Emoji(), h.Bare(), h.Failed());
+         c.CreateGlimmetMemo("31", "hi", "1.00", "2.0090", "3.00", FormEmoji(), h.Bare(), h.Failed());
        },
        {{"userSeqNo", "31"}, {"memoTextContent", "hi"}, {"memoLocationX", "1.00"}, {"memoLocationY", "2.0090"},
         {"memoLocationZ", "3.00"}},
-       {glimmet}, true, OnOk::Bare},
+       {glimmet}, true, FormOnOk::Bare},
       {"CreateMessageGlimmet", "Communication/CreateMessageGlimmet",
-       [](NM& c, HeardCalls& h) { c.CreateMessageGlimmet("32", "hey", Emoji(), h.Bare(), h.Failed()); },
-       {{"userSeqNo", "32"}, {"messageTextContent", "hey"}}, {glimmet}, true, OnOk::Bare},
+       [](NM& c, HeardCalls& h) { c.CreateMessageGlimmet("32", "hey", FormEmoji(), h.Bare(), h.Failed()); },
+       {{"userSeqNo", "32"}, {"messageTextContent", "hey"}}, {glimmet}, true, FormOnOk::Bare},
       {"CreateWorkMemoGlimmet", "Communication/CreateWorkMemoGlimmet",
-       [](NM& c, HeardCalls& h) { c.CreateWorkMemoGlimmet("33", "todo", Emoji(), h.Bare(), h.Failed()); },
-       {{"userSeqNo", "33"}, {"workMemoTextContent", "todo"}}, {glimmet}, true, OnOk::Bare},
+       [](NM& c, HeardCalls& h) { c.CreateWorkMemoGlimmet("33", "todo", FormEmoji(), h.Bare(), h.Failed()); },
+       {{"userSeqNo", "33"}, {"workMemoTextContent", "todo"}}, {glimmet}, true, FormOnOk::Bare},
       {"GetGlimmetContents", "Communication/CreateGlimmetContents",
        [](NM& c, HeardCalls& h) { c.GetGlimmetContents("I am happy", h.Value(), h.Failed()); },
-       {{"userSeqNo", "<me>"}, {"glimmetContents", "I am happy"}}, {}, false, OnOk::Value,
+       {{"userSeqNo", "<me>"}, {"glimmetContents", "I am happy"}}, {}, false, FormOnOk::Value,
        {{"feelCode", "5701"}, {"glimmetInfo", Json::object()}}},
       {"GetOfficeSeatEmployeeList", "Organization/GetOfficeSeatEmployeeList",
        [](NM& c, HeardCalls& h) {
          c.GetOfficeSeatEmployeeList("2", "5", h.Record<GetOfficeSeatEmployeeListResult>(), h.Failed());
        },
-       {{"organizationSeqNo", "<org>"}, {"officeFloorNo", "2"}, {"officeModuleNo", "5"}}, {}, true, OnOk::Record,
+       {{"organizationSeqNo", "<org>"}, {"officeFloorNo", "2"}, {"officeModuleNo", "5"}}, {}, true, FormOnOk::Record,
        {{"organizationSeqNo", "9"},
         {"officeSeatEmployeeCount", "2"},
         {"officeSeatEmployeeList",
@@ -125,7 +125,7 @@ std::vector<Endpoint> Endpoints() {
                        {"userInformation", {{"userSeqNo", "40"}}}}})}}},
       {"GetMeetingRoomList", "MeetingRoom/GetMeetingRoomList",
        [](NM& c, HeardCalls& h) { c.GetMeetingRoomList("9", "", "", h.Record<AllMeetingRoomInfo>(), h.Failed()); },
-       {{"organizationSeqNo", "9"}, {"officeFloorNo", ""}, {"officeModuleNo", ""}}, {}, true, OnOk::Record,
+       {{"organizationSeqNo", "9"}, {"officeFloorNo", ""}, {"officeModuleNo", ""}}, {}, true, FormOnOk::Record,
        {{"meetingRoomList",
          Json::array({{{"floorNo", "2"},
                        {"floorName", "2F"},
@@ -141,7 +141,7 @@ std::vector<Endpoint> Endpoints() {
        },
        {{"organizationSeqNo", "<org>"}, {"officeFloorNo", "2"}, {"officeModuleNo", "5"}, {"meetingRoomSeqNo", "14"},
         {"meetingDate", "2026-12-28"}},
-       {}, true, OnOk::Record,
+       {}, true, FormOnOk::Record,
        {{"meetingRoomStatus",
          Json::array({{{"meetingRoomSeqNo", "14"},
                        {"meetingRoomReservationCount", "1"},
@@ -152,7 +152,7 @@ std::vector<Endpoint> Endpoints() {
          c.GetMyMeetingRoomReservation("2026", "12", h.Record<GetMyMeetingReservationResult>(), h.Failed());
        },
        {{"organizationSeqNo", "<org>"}, {"userSeqNo", "<me>"}, {"meetingYear", "2026"}, {"meetingMonth", "12"}}, {},
-       true, OnOk::Record,
+       true, FormOnOk::Record,
        {{"meetingCount", "1"},
         {"meetingRoomReservationList",
          Json::array({{{"meetingSeqNo", "77"}, {"meetingDate", "2026/12/28"}, {"meetingRoomName", "201. Sun"}}})}}},
@@ -160,29 +160,29 @@ std::vector<Endpoint> Endpoints() {
        {{"userSeqNo", "<me>"}, {"media1AssetSeqNo", "4"}, {"media2AssetSeqNo", "0"}, {"media3AssetSeqNo", "0"},
         {"media4AssetSeqNo", "0"}, {"media5AssetSeqNo", "0"}, {"media6AssetSeqNo", "9"},
         {"mediaTextContent", "welcome"}},
-       {}, true, OnOk::Bare},
+       {}, true, FormOnOk::Bare},
       {"PostMiboFarm with a state", "MiniGame/SetFarm",
        [](NM& c, HeardCalls& h) { c.PostMiboFarm("MiniGame/SetFarm", "31", R"({"trees":[]})", h.Bare(), h.Failed()); },
        {{"userSeqNo", "31"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":"{\"trees\":[]}"})"}}, false,
-       OnOk::Bare},
+       FormOnOk::Bare},
       {"PostMiboFarm without one", "MiniGame/CreateFarm",
        [](NM& c, HeardCalls& h) { c.PostMiboFarm("MiniGame/CreateFarm", "31", std::nullopt, h.Bare(), h.Failed()); },
-       {{"userSeqNo", "31"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+       {{"userSeqNo", "31"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, FormOnOk::Bare},
       {"CreateFarm for a user", "MiniGame/CreateFarm",
        [](NM& c, HeardCalls& h) { c.CreateFarm("44", h.Bare(), h.Failed()); }, {{"userSeqNo", "44"}},
-       {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+       {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, FormOnOk::Bare},
       {"CreateFarm", "MiniGame/CreateFarm", [](NM& c, HeardCalls& h) { c.CreateFarm(h.Bare(), h.Failed()); },
-       {{"userSeqNo", "<me>"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, OnOk::Bare},
+       {{"userSeqNo", "<me>"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":null})"}}, false, FormOnOk::Bare},
       {"UpdateFarm", "MiniGame/SetFarm", [](NM& c, HeardCalls& h) { c.UpdateFarm("trees:2", h.Bare(), h.Failed()); },
        {{"userSeqNo", "<me>"}}, {{"userFarmFile", "userfarm.mibofarm", R"({"SaveData":"trees:2"})"}}, false,
-       OnOk::Bare},
+       FormOnOk::Bare},
       {"GetAndDownloadItemStoreAsset", "ItemStore/GetAndDownloadItemStoreContentAsset",
        [](NM& c, HeardCalls& h) { c.GetAndDownloadItemStoreAsset("2501", "2503", 44, h.Value(), h.Failed()); },
-       {{"assetGroupCode", "2501"}, {"assetTypeCode", "2503"}, {"assetSeqNo", "44"}}, {}, true, OnOk::Value,
+       {{"assetGroupCode", "2501"}, {"assetTypeCode", "2503"}, {"assetSeqNo", "44"}}, {}, true, FormOnOk::Value,
        {{"assetSeqNo", 44}, {"assetName", "cap"}}},
       {"GetAndDownloadUccContentAsset", "UccAsset/GetAndDownloadUccContentAsset",
        [](NM& c, HeardCalls& h) { c.GetAndDownloadUccContentAsset("12", h.Value(), h.Failed()); },
-       {{"assetGroupCode", "1"}, {"assetTypeCode", "0"}, {"assetSeqNo", "12"}}, {}, true, OnOk::Value,
+       {{"assetGroupCode", "1"}, {"assetTypeCode", "0"}, {"assetSeqNo", "12"}}, {}, true, FormOnOk::Value,
        {{"assetSeqNo", 12}}},
       {"UploadUccContentAsset", "UccAsset/UploadUccContentAsset",
        [](NM& c, HeardCalls& h) {
@@ -191,7 +191,7 @@ std::vector<Endpoint> Endpoints() {
        },
        {{"assetGroupCode", "1"}, {"assetName", "Lamp"}, {"assetTypeCode", "7"}, {"assetDescriptionContent", "a lamp"},
         {"assetVersionNo", "1"}, {"assetHashContent", "0"}, {"assetPriceTypeCode", "2"}, {"assetPriceMCoin", "300"}},
-       {{"assetImageFile", "Lamp.gsset", kPng}, {"assetFile", "Lamp.gsset", "bundle"}}, true, OnOk::Bare},
+       {{"assetImageFile", "Lamp.gsset", kPng}, {"assetFile", "Lamp.gsset", "bundle"}}, true, FormOnOk::Bare},
       {"UpdateUccContentAsset", "UccAsset/UpdateUccContentAsset",
        [](NM& c, HeardCalls& h) {
          c.UpdateUccContentAsset("12", "7", "1", "8", "Lamp", "a lamp", BytesOf("bundle2"), BytesOf(kPng), "350",
@@ -200,12 +200,12 @@ std::vector<Endpoint> Endpoints() {
        {{"assetGroupCode", "1"}, {"assetTypeCode", "7"}, {"assetSeqNo", "12"}, {"changeAssetGroupCode", "1"},
         {"changeAssetTypeCode", "8"}, {"assetName", "Lamp"}, {"assetDescriptionContent", "a lamp"},
         {"assetVersionNo", "1"}, {"assetHashContent", "0"}, {"assetPriceMCoin", "350"}},
-       {{"assetImageFile", "Lamp.gsset", kPng}, {"assetFile", "Lamp.gsset", "bundle2"}}, true, OnOk::Bare},
+       {{"assetImageFile", "Lamp.gsset", kPng}, {"assetFile", "Lamp.gsset", "bundle2"}}, true, FormOnOk::Bare},
   };
 }
 
 TEST_F(NetworkManagerFormsTest, SendsItsFormAndFilesAndHandsTheReplyOnInItsShape) {
-  for (const Endpoint& e : Endpoints()) {
+  for (const FormEndpoint& e : FormEndpoints()) {
     SCOPED_TRACE(e.name);
     HeardCalls heard;
     const bool indicator = Run(e, Reply::Envelope(200, "ok", e.result), heard);
@@ -221,15 +221,15 @@ TEST_F(NetworkManagerFormsTest, SendsItsFormAndFilesAndHandsTheReplyOnInItsShape
     }
     EXPECT_EQ(heard.failed, 0);
     switch (e.ok) {
-      case OnOk::Bare:
+      case FormOnOk::Bare:
         EXPECT_EQ(heard.bare, 1);
         EXPECT_TRUE(heard.values.empty());
         break;
-      case OnOk::Value:
+      case FormOnOk::Value:
         ASSERT_EQ(heard.values.size(), 1u);
         EXPECT_EQ(heard.values[0], e.result);
         break;
-      case OnOk::Record:
+      case FormOnOk::Record:
         ASSERT_EQ(heard.values.size(), 1u);
         ExpectContains(heard.values[0], e.result);
         break;
@@ -238,7 +238,7 @@ TEST_F(NetworkManagerFormsTest, SendsItsFormAndFilesAndHandsTheReplyOnInItsShape
 }
 
 TEST_F(NetworkManagerFormsTest, ARefusedSendReachesTheBareFailureCallbackOnly) {
-  for (const Endpoint& e : Endpoints()) {
+  for (const FormEndpoint& e : FormEndpoints()) {
     SCOPED_TRACE(e.name);
     HeardCalls heard;
     Run(e, Reply::HttpError(400, 10201, "refused"), heard);

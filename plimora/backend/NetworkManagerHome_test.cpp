@@ -7,7 +7,7 @@ namespace Plimora::Network {
 namespace {
 
 
-std::string Body(const std::string& saveData) { return Engine::Json::ToJson(DwellprintServerData{saveData}); }
+std::string HomeBody(const std::string& saveData) { return Engine::Json::ToJson(DwellprintServerData{saveData}); }
 
 TEST_F(NetworkManagerHomeTest, AnUpdateCreatesTheMissingTwinHomeThenSetsItAndTheDownloadRestoresTheFile) {
   SignIn();
@@ -24,7 +24,7 @@ TEST_F(NetworkManagerHomeTest, AnUpdateCreatesTheMissingTwinHomeThenSetsItAndThe
   EXPECT_EQ(created->Field("userSeqNo"), Seq());
   ASSERT_NE(created->File("userHomeFile"), nullptr);
   EXPECT_EQ(created->File("userHomeFile")->filename, "userhome.home");
-  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), Body(R"({"rooms":1})"));
+  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), HomeBody(R"({"rooms":1})"));
   EXPECT_TRUE(std::filesystem::is_directory(Home() / "vector")) << "made after the new home came";
   EXPECT_EQ(Client().CurrentMenuCode(), "2201");
 
@@ -35,7 +35,7 @@ TEST_F(NetworkManagerHomeTest, AnUpdateCreatesTheMissingTwinHomeThenSetsItAndThe
   EXPECT_EQ(second.successes, 1);
   EXPECT_EQ(backend.Requests("Space/SetTwinHome").size(), 1u);
   EXPECT_EQ(backend.Requests("Space/CreateTwinHome").size(), 1u);
-  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), Body(R"({"rooms":2})"));
+  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), HomeBody(R"({"rooms":2})"));
 
   std::filesystem::remove(local);
   Done download;
@@ -46,7 +46,7 @@ TEST_F(NetworkManagerHomeTest, AnUpdateCreatesTheMissingTwinHomeThenSetsItAndThe
 
   // An empty twin home on the server deletes the local files.
   WriteLocal(Home() / "Home.json", "{}");
-  server->UserOf(Seq()).twinHomePath = server->PutFile("empty.json", Body(""));
+  server->UserOf(Seq()).twinHomePath = server->PutFile("empty.json", HomeBody(""));
   Done emptied;
   Client().DownloadSelfTwinHome(emptied.Success(), emptied.Failure());
   ASSERT_TRUE(Settle(emptied));
@@ -76,7 +76,7 @@ TEST_F(NetworkManagerHomeTest, OnlyTheServersNotFoundTurnsAnUpdateIntoACreation)
 TEST_F(NetworkManagerHomeTest, AMissingLocalFileIsNeverUploaded) {
   SignIn();
   Drain();
-  server->UserOf(Seq()).twinHomePath = server->PutFile("kept.json", Body("server copy"));
+  server->UserOf(Seq()).twinHomePath = server->PutFile("kept.json", HomeBody("server copy"));
   std::filesystem::remove(HomeJsonManager::TwinHomeJsonFilePath());
   Done update, create;
   Client().UpdateTwinHome(update.Success(), update.Failure());
@@ -86,14 +86,14 @@ TEST_F(NetworkManagerHomeTest, AMissingLocalFileIsNeverUploaded) {
   EXPECT_EQ(create.failures, 1);
   EXPECT_TRUE(backend.Requests("Space/SetTwinHome").empty());
   EXPECT_TRUE(backend.Requests("Space/CreateTwinHome").empty());
-  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), Body("server copy"));
+  EXPECT_EQ(server->FileText(*server->UserOf(Seq()).twinHomePath), HomeBody("server copy"));
 }
 
 TEST_F(NetworkManagerHomeTest, AVisitedHostsTwinHomeLandsInItsOwnFolder) {
   SignIn();
   Drain();
   WriteLocal(HomeJsonManager::TwinHomeJsonFilePath(), "mine");
-  server->UserOf("2000").twinHomePath = server->PutFile("host.json", Body("host's"));
+  server->UserOf("2000").twinHomePath = server->PutFile("host.json", HomeBody("host's"));
   Done done;
   Client().DownloadTwinHome(std::string("2000"), done.Success(), done.Failure());
   ASSERT_TRUE(Settle(done));

@@ -14,7 +14,7 @@ namespace {
 
 using Engine::LogType;
 
-constexpr const char* kPath = "Account/GetLobbyInfo";
+constexpr const char* kLobbyPath = "Account/GetLobbyInfo";
 
 struct Calls {
   int plain = 0;
@@ -31,17 +31,17 @@ class NetworkUtilityTest : public BackendTest {
  protected:
   template <class T = PlimoraDataBase<>>
   std::optional<T> SendA(Calls& calls, std::optional<Engine::WebForm> form = std::nullopt) {
-    return Await(NetworkUtility::Request<T>(std::string("token-1"), kPath, std::move(form), calls.A()));
+    return Await(NetworkUtility::Request<T>(std::string("token-1"), kLobbyPath, std::move(form), calls.A()));
   }
   template <class T = PlimoraDataBase<>>
   std::optional<T> SendB(Calls& calls) {
-    return Await(NetworkUtility::Request<T>(std::string("token-1"), kPath, std::nullopt, calls.B()));
+    return Await(NetworkUtility::Request<T>(std::string("token-1"), kLobbyPath, std::nullopt, calls.B()));
   }
   bool IndicatorShown() { return LoadingUI::Instance()->IsNetworkLoadingShown(); }
 };
 
 TEST_F(NetworkUtilityTest, PostsTheFormInOrderWithTheBearerTokenAndHandsBackAnyCode) {
-  backend.Script(kPath, Reply::Envelope(500, "server says no"));
+  backend.Script(kLobbyPath, Reply::Envelope(500, "server says no"));
   Engine::LogCapture log;
   Calls calls;
   Engine::WebForm form = NetworkUtility::GetQuery(
@@ -53,7 +53,7 @@ TEST_F(NetworkUtilityTest, PostsTheFormInOrderWithTheBearerTokenAndHandsBackAnyC
   EXPECT_EQ(reply->message, "server says no");
   EXPECT_EQ(log.Count(LogType::Error), 0);
   EXPECT_EQ(calls.plain, 0);
-  auto sent = backend.LastRequest(kPath);
+  auto sent = backend.LastRequest(kLobbyPath);
   ASSERT_TRUE(sent);
   Plimora::Dev::NameValues expected = {{"userSeqNo", "42"}, {"nickname", "홍길동"}, {"empty", ""}};
   EXPECT_EQ(sent->form, expected);
@@ -61,10 +61,10 @@ TEST_F(NetworkUtilityTest, PostsTheFormInOrderWithTheBearerTokenAndHandsBackAnyC
 }
 
 TEST_F(NetworkUtilityTest, WithoutATokenTheHeaderIsBearerAloneAndNoFormSendsAnEmptyBody) {
-  backend.Script(kPath, Reply::Envelope(200, "ok"));
+  backend.Script(kLobbyPath, Reply::Envelope(200, "ok"));
   Calls calls;
-  ASSERT_TRUE(Await(NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kPath, std::nullopt, calls.A())));
-  auto sent = backend.LastRequest(kPath);
+  ASSERT_TRUE(Await(NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kLobbyPath, std::nullopt, calls.A())));
+  auto sent = backend.LastRequest(kLobbyPath);
   ASSERT_TRUE(sent);
   EXPECT_EQ(sent->BearerToken(), "");
   EXPECT_EQ(sent->body, "");
@@ -82,16 +82,16 @@ TEST_F(NetworkUtilityTest, OfflineSendsNothingShowsNoIndicatorAndOnlyFormACallsB
   EXPECT_TRUE(log.Contains(LogType::Error, "Network is not connected."));
   EXPECT_EQ(NetworkUtility::ActiveRequests(), 0);
   EXPECT_FALSE(IndicatorShown());
-  EXPECT_TRUE(backend.Requests(kPath).empty());
+  EXPECT_TRUE(backend.Requests(kLobbyPath).empty());
 }
 
 TEST_F(NetworkUtilityTest, AnHttpErrorLogsCallsBackAndKeepsTheServersEnvelopeForTheCaller) {
-  backend.Script(kPath, Reply::HttpError(500, 10109, "점검 중"));
+  backend.Script(kLobbyPath, Reply::HttpError(500, 10109, "점검 중"));
   Engine::LogCapture log;
   Calls calls;
   EXPECT_FALSE(SendA(calls));
   EXPECT_EQ(calls.plain, 1);
-  EXPECT_TRUE(log.Contains(LogType::Error, std::string(kPath) + " : HTTP/1.1 500"));
+  EXPECT_TRUE(log.Contains(LogType::Error, std::string(kLobbyPath) + " : HTTP/1.1 500"));
 
   EXPECT_FALSE(SendB(calls));
   ASSERT_EQ(calls.errors.size(), 1u);
@@ -119,7 +119,7 @@ TEST_F(NetworkUtilityTest, UnreadableRepliesAreErrorsAsEachFormSays) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    backend.Script(kPath, c.reply);
+    backend.Script(kLobbyPath, c.reply);
     Engine::LogCapture log;
     Calls calls;
     EXPECT_FALSE(SendA<PlimoraDataBase<ResRefresh>>(calls));
@@ -128,7 +128,7 @@ TEST_F(NetworkUtilityTest, UnreadableRepliesAreErrorsAsEachFormSays) {
     EXPECT_EQ(calls.errors.size(), c.errors);
     EXPECT_EQ(log.Count(LogType::Error), c.errorLogs);
     if (c.plainCalls > 0) {
-      EXPECT_TRUE(log.Contains(LogType::Error, std::string(kPath) + " : "));
+      EXPECT_TRUE(log.Contains(LogType::Error, std::string(kLobbyPath) + " : "));
     }
   }
 }
@@ -161,12 +161,12 @@ TEST(NetworkUtilityReadTest, RepliesReadInPlaceAsThroughATree) {
 }
 
 TEST_F(NetworkUtilityTest, GivesUpAfterSixHundredSecondsOfFrameTime) {
-  backend.Script(kPath, Reply::Envelope(200, "late").WithDelay(30s));
+  backend.Script(kLobbyPath, Reply::Envelope(200, "late").WithDelay(30s));
   engine.clock().SetFrameStep(1.0 / 3);
   Engine::LogCapture log;
   Calls calls;
-  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kPath, std::nullopt, calls.B());
-  ASSERT_TRUE(backend.WaitForRequest(kPath, 2s));
+  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kLobbyPath, std::nullopt, calls.B());
+  ASSERT_TRUE(backend.WaitForRequest(kLobbyPath, 2s));
   engine.Frames(3 * 590);
   EXPECT_FALSE(task.IsCompleted()) << "still running at 590 s";
   EXPECT_TRUE(IndicatorShown());
@@ -180,8 +180,8 @@ TEST_F(NetworkUtilityTest, GivesUpAfterSixHundredSecondsOfFrameTime) {
 }
 
 TEST_F(NetworkUtilityTest, ACallbackThatRethrowsReachesTheCallerWithTheIndicatorOff) {
-  backend.Script(kPath, Reply::HttpError(401, 10108, "invalid token"));
-  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kPath, std::nullopt,
+  backend.Script(kLobbyPath, Reply::HttpError(401, 10108, "invalid token"));
+  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kLobbyPath, std::nullopt,
                                                          OnErrorWithException([](std::exception_ptr e) { std::rethrow_exception(e); }));
   EXPECT_THROW(Await(task), WebRequestException);
   EXPECT_EQ(NetworkUtility::ActiveRequests(), 0);
@@ -210,10 +210,10 @@ TEST_F(NetworkUtilityTest, TheIndicatorStaysOnUntilTheLastOverlappingRequestEnds
 TEST_F(NetworkUtilityTest, OnlyPostIsSent) {
   Engine::LogCapture log;
   Calls calls;
-  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kPath, std::nullopt, calls.A(), SendType::GET);
+  auto task = NetworkUtility::Request<PlimoraDataBase<>>(std::nullopt, kLobbyPath, std::nullopt, calls.A(), SendType::GET);
   EXPECT_FALSE(Await(task));
   EXPECT_EQ(calls.plain, 1);
-  EXPECT_TRUE(backend.Requests(kPath).empty());
+  EXPECT_TRUE(backend.Requests(kLobbyPath).empty());
 }
 
 TEST_F(NetworkUtilityTest, TracesShowNamesButNeverTheProtectedValues) {
@@ -222,7 +222,7 @@ TEST_F(NetworkUtilityTest, TracesShowNamesButNeverTheProtectedValues) {
     DetailedTraces() { Engine::Debug::SetDetailedTraces(true); }
     ~DetailedTraces() { Engine::Debug::SetDetailedTraces(before); }
   } on;
-  backend.Script(kPath, Reply::Envelope(200, "ok", {{"authInfo", {{"accessToken", "tok-secret-9"}}},
+  backend.Script(kLobbyPath, Reply::Envelope(200, "ok", {{"authInfo", {{"accessToken", "tok-secret-9"}}},
                                                    {"userInfo", {{"phoneNo", "cGhvbmU=AES"}, {"nickname", "별명"}}}}));
   Engine::LogCapture log;
   Engine::WebForm form = NetworkUtility::GetQuery({{"nickname", "홍길동"},
@@ -236,7 +236,7 @@ TEST_F(NetworkUtilityTest, TracesShowNamesButNeverTheProtectedValues) {
 
   EXPECT_TRUE(log.Contains(LogType::Log, "query : \"nickname\":\"홍길동\",\"password\":\"<redacted>\","));
   EXPECT_TRUE(log.Contains(LogType::Log, "\"userAccountTypeCode\":\"7702\",\"memo\":\"null\",}"));
-  EXPECT_TRUE(log.Contains(LogType::Log, std::string("요청 : ") + kPath));
+  EXPECT_TRUE(log.Contains(LogType::Log, std::string("요청 : ") + kLobbyPath));
   EXPECT_TRUE(log.Contains(LogType::Log, "\"nickname\":\"별명\""));
   for (const char* secret : {"rsa-cipher-text", "aes-phone-text", "aes-score-text", "tok-secret-9", "cGhvbmU=AES", "token-1"}) {
     for (const Engine::LogEntry& entry : log.Entries())

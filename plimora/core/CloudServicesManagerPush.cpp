@@ -17,7 +17,7 @@
 namespace Plimora {
 namespace {
 
-std::string Field(const CloudServicesManager::MessageData& data, const char* key) {
+std::string PushField(const CloudServicesManager::MessageData& data, const char* key) {
   auto found = data.find(key);
   return found == data.end() ? std::string() : found->second;
 }
@@ -49,22 +49,22 @@ void CloudServicesManager::HandleMessage(const MessageData& source, Clock::time_
   }
   const std::string code = codeEntry->second;
   // A memo the user sent to someone comes back to the sender too: nothing new for them.
-  if (IsMemoCode(code) && IsOwnUser(Field(data, "fromUserSeqNo"))) return;
+  if (IsMemoCode(code) && IsOwnUser(PushField(data, "fromUserSeqNo"))) return;
 
   if (code == FCMCode::SurpriseEvent) {
-    const std::string missionSeqNo = Field(data, "missionSeqNo");
-    const std::string text = Field(data, "missionRewardTextContent");
-    const std::string image = Field(data, "missionRewardImageFilePath");
+    const std::string missionSeqNo = PushField(data, "missionSeqNo");
+    const std::string text = PushField(data, "missionRewardTextContent");
+    const std::string image = PushField(data, "missionRewardImageFilePath");
     Engine::Ref<CloudServicesManager> self(this);
     UI::UIAction complete([self, missionSeqNo, text, image] {
       if (CloudServicesManager* manager = self.get())
         manager->RegisterSurpriseEvent(missionSeqNo, text, image).Forget();
     });
     (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
-     UI::setContent("새로운 미션이 도착했습니다.\n" + Field(data, "missionName")) | UI::addConfirmButtonClicked(complete))
+     UI::setContent("새로운 미션이 도착했습니다.\n" + PushField(data, "missionName")) | UI::addConfirmButtonClicked(complete))
         ->Show();
   } else if (code == FCMCode::MiboFeed) {
-    ShowCommonPopup(FormatNickname("{0}님이 내 웬들 피드에\n새로운 댓글을 작성했어요", Field(data, "nickname")),
+    ShowCommonPopup(FormatNickname("{0}님이 내 웬들 피드에\n새로운 댓글을 작성했어요", PushField(data, "nickname")),
                     "내 웬들 피드에서 확인하세요");
   } else if (auto action = _pushActions.find(code); action != _pushActions.end()) {
     action->second(data, sentAt);

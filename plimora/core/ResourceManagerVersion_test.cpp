@@ -11,7 +11,7 @@ namespace {
 using Network::BackendTest;
 using Plimora::Dev::Reply;
 
-Engine::Routine AwaitThen(Engine::Routine routine, bool* done) {
+Engine::Routine AwaitVersionThen(Engine::Routine routine, bool* done) {
   co_await routine;
   *done = true;
 }
@@ -37,7 +37,7 @@ class ResourceManagerVersionTest : public BackendTest {
 
 TEST_F(ResourceManagerVersionTest, TheNewestVersionComesFromTheVersionService) {
   bool done = false;
-  Resources().StartCoroutine(AwaitThen(Resources().AssignNewestResourceVersionRoutine(), &done));
+  Resources().StartCoroutine(AwaitVersionThen(Resources().AssignNewestResourceVersionRoutine(), &done));
   ASSERT_TRUE(TickUntil([&] { return done; }));
   EXPECT_EQ(Resources().NewestVersion(), "1.0.0");
   const auto sent = backend.LastRequest("Version/GetNewestVersionResource");
@@ -50,7 +50,7 @@ TEST_F(ResourceManagerVersionTest, TheNewestVersionComesFromTheVersionService) {
   Resources().OnFailLoadAssetBundles.Add([&] { ++failed; });
   backend.Script("Version/GetNewestVersionResource", Reply::HttpError(500, 500, "down"));
   done = false;
-  Resources().StartCoroutine(AwaitThen(Resources().AssignNewestResourceVersionRoutine(), &done));
+  Resources().StartCoroutine(AwaitVersionThen(Resources().AssignNewestResourceVersionRoutine(), &done));
   ASSERT_TRUE(TickUntil([&] { return done; }));
   EXPECT_EQ(failed, 1);
   EXPECT_EQ(Resources().NewestVersion(), "1.0.0");

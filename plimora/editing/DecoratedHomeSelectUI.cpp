@@ -11,7 +11,7 @@
 namespace Plimora {
 namespace {
 
-void SetShown(Engine::Component* part, bool shown) {
+void SetShownIf(Engine::Component* part, bool shown) {
   if (part) part->gameObject()->SetActive(shown);
 }
 
@@ -90,10 +90,10 @@ DecoratedHomeSelectCell* DecoratedHomeSelectUI::MakeCell() {
 }
 
 void DecoratedHomeSelectUI::ShowModeButtons() {
-  SetShown(_loadBtn.get(), _type == UIType::Load);
-  SetShown(_saveBtn.get(), _type == UIType::Save);
-  SetShown(_deleteBtn.get(), _type == UIType::Delete);
-  SetShown(_cancelBtn.get(), _type != UIType::Delete);
+  SetShownIf(_loadBtn.get(), _type == UIType::Load);
+  SetShownIf(_saveBtn.get(), _type == UIType::Save);
+  SetShownIf(_deleteBtn.get(), _type == UIType::Delete);
+  SetShownIf(_cancelBtn.get(), _type != UIType::Delete);
 }
 
 void DecoratedHomeSelectUI::UpdateDeActive() {

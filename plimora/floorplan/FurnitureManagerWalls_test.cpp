@@ -24,7 +24,7 @@ std::shared_ptr<WallInfo> Segment(std::string id, Vector3 start, Vector3 end, st
   return wall;
 }
 
-SymbolInfo Rect(Vector3 pos, int width, int height) {
+SymbolInfo SymbolRect(Vector3 pos, int width, int height) {
   SymbolInfo symbol;
   symbol.posV3 = pos;
   symbol.width = width;
@@ -77,7 +77,7 @@ TEST(FurnitureManagerWallsTest, CandidateWallsComeFromSevenSamplesOnEachLongEdge
       room.walls.push_back(wide ? Segment(id, {at, 0, 90}, {at, 0, 120}) : Segment(id, {-90, 0, at}, {-120, 0, at}));
     }
     FurnitureManager furniture;
-    Engine::Result<CandidateWalls> found = furniture.FindCandidateWalls(&room, Rect({-100, 0, 100}, c.width, c.height));
+    Engine::Result<CandidateWalls> found = furniture.FindCandidateWalls(&room, SymbolRect({-100, 0, 100}, c.width, c.height));
     ASSERT_TRUE(found);
     std::vector<std::string> ids;
     for (const auto& [wall, distance] : *found) {
@@ -96,7 +96,7 @@ TEST(FurnitureManagerWallsTest, ACandidateKeepsItsSmallestDistanceAndWallsBeyond
   // Slanted, so that the samples along the symbol's edges lie at different distances from it.
   room.walls = {Segment("near", {-90, 0, 95}, {-130, 0, 85}), Segment("far", {-100, 0, 300}, {-200, 0, 300})};
   FurnitureManager furniture;
-  Engine::Result<CandidateWalls> found = furniture.FindCandidateWalls(&room, Rect({-100, 0, 100}, 20, 4));
+  Engine::Result<CandidateWalls> found = furniture.FindCandidateWalls(&room, SymbolRect({-100, 0, 100}, 20, 4));
   ASSERT_TRUE(found);
   ASSERT_EQ(found->size(), 1u);
   EXPECT_EQ(found->front().first->wallID, "near");
@@ -106,7 +106,7 @@ TEST(FurnitureManagerWallsTest, ACandidateKeepsItsSmallestDistanceAndWallsBeyond
         std::fmin(smallest, furniture.FindNearestWall(
                                 {-100 - FurnitureMath::R(20.0f / 7 * static_cast<float>(i)), 0, 100}, *room.walls[0]));
   EXPECT_EQ(found->front().second, smallest);
-  EXPECT_FALSE(furniture.FindCandidateWalls(nullptr, Rect({-100, 0, 100}, 20, 4)));
+  EXPECT_FALSE(furniture.FindCandidateWalls(nullptr, SymbolRect({-100, 0, 100}, 20, 4)));
 }
 
 TEST(FurnitureManagerWallsTest, AWallIsAxisAlignedWithinFiveDegrees) {
@@ -173,9 +173,9 @@ TEST(FurnitureManagerWallsTest, SegmentsCrossInsideBothOrNotAtAll) {
 
 TEST(FurnitureManagerWallsTest, CrossingsAreTheWallsPointsOnTheEdgesOrTheRunsEnds) {
   // The symbol spans x in [-140, -100], z in [100, 120] (wide) or [100, 160] (tall).
-  const SymbolInfo wide = Rect({-100, 0, 100}, 40, 20);
-  const SymbolInfo tall = Rect({-100, 0, 100}, 40, 60);
-  const SymbolInfo square = Rect({-100, 0, 100}, 40, 40);
+  const SymbolInfo wide = SymbolRect({-100, 0, 100}, 40, 20);
+  const SymbolInfo tall = SymbolRect({-100, 0, 100}, 40, 60);
+  const SymbolInfo square = SymbolRect({-100, 0, 100}, 40, 40);
   using Points = std::vector<Vector3>;
   const struct Case {
     const char* what;

@@ -11,7 +11,7 @@ namespace {
 
 using Floors = std::vector<std::string>;
 
-std::string Reply(const std::vector<SpaceInfo>& records) {
+std::string SpaceInfoReply(const std::vector<SpaceInfo>& records) {
   std::string json = R"({"result":[)";
   for (std::size_t i = 0; i < records.size(); ++i) {
     const SpaceInfo& r = records[i];
@@ -26,7 +26,7 @@ const Floors& FloorsOf(const SizeTypeInfos& infos, std::size_t index, const std:
 }
 
 TEST(SpaceInfoMgrProcResult, GroupsBySizeTypeInFirstAppearanceOrder) {
-  Engine::Result<SizeTypeInfos> grouped = SpaceInfoMgr::ProcResult(Reply({
+  Engine::Result<SizeTypeInfos> grouped = SpaceInfoMgr::ProcResult(SpaceInfoReply({
       {"84B", "base", "84.5", "3"},
       {"59A", "base", "59", ""},    // first floor of a style: kept as " "
       {"84B", "expn", "99", "7"},   // a new style of a known size type; its size is not read
@@ -58,7 +58,7 @@ TEST(SpaceInfoMgrProcResult, AnEmptyListAndAReplyThatIsNoList) {
 class SpaceInfoMgrTest : public Testing::FloorplanServerTest {};
 
 TEST_F(SpaceInfoMgrTest, AsksForTheCodeAndHandsItBackWithTheGroups) {
-  backend.Script("get/space_info", Dev::Reply::Raw(Reply({{"84A", "base", "84", "1"}, {"84A", "base", "84", "2"}}),
+  backend.Script("get/space_info", Dev::Reply::Raw(SpaceInfoReply({{"84A", "base", "84", "1"}, {"84A", "base", "84", "2"}}),
                                                     "application/json"));
   auto* info = Add<SpaceInfoMgr>();
   std::optional<std::pair<std::string, SizeTypeInfos>> got;

@@ -23,7 +23,7 @@ constexpr const char* kId = "devuser01";
 constexpr const char* kPhone = "01012345678";
 constexpr const char* kPassword = "devpass01!";
 
-std::string Aes(const std::string& text) { return *StringUtility::AesEncrypt(text, StringUtility::DEFAULT_AES_KEY()); }
+std::string AesText(const std::string& text) { return *StringUtility::AesEncrypt(text, StringUtility::DEFAULT_AES_KEY()); }
 
 class AuthHelperTest : public Network::NetworkManagerSessionTest {
  protected:
@@ -54,8 +54,8 @@ TEST_F(AuthHelperTest, EitherAccountTypeSendsItsIdInItsOwnFieldAndStoresTheCrede
     backend.ClearRecorded();
     ASSERT_TRUE(Await(AuthHelper::SignInV3(c.id, kPassword, c.type)));
     EXPECT_EQ(Sent("Account/SignInV3", "userAccountTypeCode"), c.typeCode);
-    EXPECT_EQ(Sent("Account/SignInV3", "phoneNo"), c.byPhone ? Aes(c.id) : "");
-    EXPECT_EQ(Sent("Account/SignInV3", "account"), c.byPhone ? "" : Aes(c.id));
+    EXPECT_EQ(Sent("Account/SignInV3", "phoneNo"), c.byPhone ? AesText(c.id) : "");
+    EXPECT_EQ(Sent("Account/SignInV3", "account"), c.byPhone ? "" : AesText(c.id));
     EXPECT_EQ(Sent("Account/SignInV3", "appVersionNo"), AppVersionData::Instance()->version);
     EXPECT_EQ(Sent("Account/SignInV3", "appVersionCode"), AppVersionData::Instance()->build);
     EXPECT_FALSE(AuthHelper::GetShouldAutoAuth());
@@ -139,7 +139,7 @@ TEST_F(AuthHelperTest, AutoSignInUsesTheStoredEntryAndSendsNothingWithoutOne) {
   StoreRaw("01012345678:devpass01!");
   ASSERT_TRUE(Await(AuthHelper::AutoSignIn()));
   EXPECT_EQ(Sent("Account/SignInV3", "userAccountTypeCode"), "7701") << "two parts sign in by phone";
-  EXPECT_EQ(Sent("Account/SignInV3", "phoneNo"), Aes(kPhone));
+  EXPECT_EQ(Sent("Account/SignInV3", "phoneNo"), AesText(kPhone));
   Drain();
   StoreRaw("devuser01:devpass01!:Email");
   EXPECT_ANY_THROW(Await(AuthHelper::AutoSignIn()));

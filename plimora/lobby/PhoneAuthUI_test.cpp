@@ -22,7 +22,7 @@ using namespace std::chrono_literals;
 constexpr const char* kSend = "Account/SendPhoneValidationNo";
 constexpr const char* kCheck = "Account/GetPhoneValidationResult";
 constexpr const char* kDuplicate = "Account/DuplicatePhoneNoYnV2";
-constexpr const char* kPhone = "01012345678";
+constexpr const char* kPhoneNumber = "01012345678";
 
 // The screen made from its template, used through its controls against the dev backend, with the
 // countdown on a clock the test moves.
@@ -56,7 +56,7 @@ class PhoneAuthUITest : public Network::NetworkManagerTest {
   std::string PhoneInfo() { return PhoneEntry()._infoText->gameObject()->activeSelf() ? PhoneEntry()._infoText->text() : ""; }
 
   // Started, the number typed and sent, and the code entry shown.
-  void SendCode(const std::string& phone = kPhone) {
+  void SendCode(const std::string& phone = kPhoneNumber) {
     screen->StartPhoneAuthUI(std::string(UserCode::PASSWORD_RESET_CODE), "");
     engine.Frames(1);
     ASSERT_TRUE(Type("PhoneNumInput", phone));
@@ -83,7 +83,7 @@ TEST_F(PhoneAuthUITest, TheCodeIsSentWithItsPurposeAndCanBeEnteredForThreeMinute
   SendCode();
   const std::optional<Dev::RecordedRequest> sent = backend.LastRequest(kSend);
   ASSERT_TRUE(sent);
-  EXPECT_EQ(sent->Field("phoneNo"), Aes(kPhone));
+  EXPECT_EQ(sent->Field("phoneNo"), Aes(kPhoneNumber));
   EXPECT_EQ(sent->Field("smsSendTypeCode"), "1904");
   EXPECT_FALSE(PhoneEntry().gameObject()->activeSelf());
   EXPECT_TRUE(PinEntry().gameObject()->activeSelf());
@@ -121,8 +121,8 @@ TEST_F(PhoneAuthUITest, TheCodeIsSentWithItsPurposeAndCanBeEnteredForThreeMinute
 }
 
 TEST_F(PhoneAuthUITest, AGivenNumberIsFixedAndAnEmptyOneLeavesTheEntryFree) {
-  screen->StartPhoneAuthUI(std::string(UserCode::PASSWORD_RESET_CODE), kPhone);
-  EXPECT_EQ(screen->PhoneNum(), kPhone);
+  screen->StartPhoneAuthUI(std::string(UserCode::PASSWORD_RESET_CODE), kPhoneNumber);
+  EXPECT_EQ(screen->PhoneNum(), kPhoneNumber);
   EXPECT_FALSE(PhoneEntry().InputField()->interactable());
   screen->StartPhoneAuthUI(std::string(UserCode::PASSWORD_RESET_CODE), "");
   EXPECT_EQ(screen->PhoneNum(), "");
@@ -144,7 +144,7 @@ TEST_F(PhoneAuthUITest, ARefusedSendShowsTheServersMessageUnderThePhoneEntry) {
     backend.Script(kSend, c.reply);
     screen->StartPhoneAuthUI(std::string(UserCode::PASSWORD_RESET_CODE), "");
     engine.Frames(1);
-    ASSERT_TRUE(Type("PhoneNumInput", kPhone));
+    ASSERT_TRUE(Type("PhoneNumInput", kPhoneNumber));
     ASSERT_TRUE(Click("PhoneNumInput/ConfirmButton"));
     EXPECT_FALSE(PhoneEntry().ConfirmBtn()->interactable()) << "no second send while one runs";
     ASSERT_TRUE(TickUntil([&] { return !backend.Requests(kSend).empty(); }));
@@ -198,7 +198,7 @@ TEST_F(PhoneAuthUITest, ARegisteredNumberFailsOnlyWhileTheDuplicateCheckIsOn) {
     ConfirmPin("135790");
     const std::optional<Dev::RecordedRequest> checked = backend.LastRequest(kCheck);
     ASSERT_TRUE(checked);
-    EXPECT_EQ(checked->Field("phoneNo"), Aes(kPhone));
+    EXPECT_EQ(checked->Field("phoneNo"), Aes(kPhoneNumber));
     EXPECT_EQ(checked->Field("validationNo"), "135790");
     EXPECT_EQ(backend.Requests(kDuplicate).empty(), !c.check);
     if (!c.passes) {
@@ -207,7 +207,7 @@ TEST_F(PhoneAuthUITest, ARegisteredNumberFailsOnlyWhileTheDuplicateCheckIsOn) {
       continue;
     }
     ASSERT_EQ(handed.size(), 1u);
-    EXPECT_EQ(handed.front(), (std::pair<std::string, std::string>{kPhone, "135790"}));
+    EXPECT_EQ(handed.front(), (std::pair<std::string, std::string>{kPhoneNumber, "135790"}));
     EXPECT_FALSE(screen->gameObject()->activeSelf());
     EXPECT_EQ(screen->PhoneNum(), "");
     EXPECT_EQ(PinEntry().Text(), "");

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using State = SignUpUI::PanelState;
 
 constexpr const char* kSignUp = "Account/SignUpV3";
-constexpr const char* kUpload = "Account/UploadUserProfileImageFile";
+constexpr const char* kUploadPath = "Account/UploadUserProfileImageFile";
 
 // The sign-up panel made from its template and opened, used through its pages' controls; the
 // sign-up, sign-in and checks answered by the dev backend's profile.
@@ -31,7 +31,7 @@ class SignUpUITest : public Testing::LobbyScreenTest {
     LobbyScreenTest::SetUp();
     LobbyBlueprints::Register();
     WriteLocal(HomeJsonManager::TwinHomeJsonFilePath(), "{}");
-    for (const char* path : {"Space/CreateTown", "MiniGame/CreateFarm", "Space/CreateTwinHome", kUpload})
+    for (const char* path : {"Space/CreateTown", "MiniGame/CreateFarm", "Space/CreateTwinHome", kUploadPath})
       backend.Script(path, Reply::Envelope(200, "ok"));
     panel = Make<SignUpUI>(SignUpUI::kTemplatePath, "SignUpUI", false);
     panel->OnSignUpSuccessed.Add([this] { ++signedUp; });
@@ -232,8 +232,8 @@ TEST_F(SignUpUITest, TheLastPageSignsUpUploadsThePictureAndEndsWithOrWithoutARec
     EXPECT_EQ(signedUp, ++expectedSignUps);
     EXPECT_EQ(Sent("account"), Aes(c.id));
     EXPECT_EQ(Sent("recommendUserSeqNo"), c.recommender);
-    ASSERT_TRUE(backend.WaitForRequest(kUpload, 2s));
-    EXPECT_EQ(backend.LastRequest(kUpload)->File("profileImageFile")->filename,
+    ASSERT_TRUE(backend.WaitForRequest(kUploadPath, 2s));
+    EXPECT_EQ(backend.LastRequest(kUploadPath)->File("profileImageFile")->filename,
               std::to_string(Client().UserSeqNoToInt()) + "_userprofile.png");
   }
 }
@@ -271,7 +271,7 @@ TEST_F(SignUpUITest, TheClassroomCompletionSignsUpAndEndsTheSignStepOrBringsTheB
   ASSERT_TRUE(TickUntil([&] { return done.IsCompleted(); }, 10s));
   EXPECT_EQ(ended, 1);
   EXPECT_EQ(Sent("userSchoolId"), "S100");
-  ASSERT_TRUE(backend.WaitForRequest(kUpload, 2s));
+  ASSERT_TRUE(backend.WaitForRequest(kUploadPath, 2s));
 
   backend.Script(kSignUp, Reply::Envelope(10999, "refused"));
   Engine::Task<> refused = sign->SignUpForRoadEducationUI_OnRegistComplete(info);

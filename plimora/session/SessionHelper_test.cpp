@@ -14,7 +14,7 @@ using Mode = SessionManager::SessionMode;
 using Dev::RecordedRequest;
 using Dev::Reply;
 
-constexpr std::int32_t kHost = 1002;
+constexpr std::int32_t kHostUser = 1002;
 
 class SessionHelperTest : public Testing::SessionTest {
  protected:
@@ -28,7 +28,7 @@ class SessionHelperTest : public Testing::SessionTest {
   static std::string Final(const std::string& name) { return SessionManager::MakeFinalSessionName(name); }
   // In the host's home as a guest.
   void Visit() {
-    Sessions().SetHostUserSeqNo(kHost);
+    Sessions().SetHostUserSeqNo(kHostUser);
     Sessions().GotoUserHome();
     ASSERT_TRUE(Connected(Final("User_1002_Home_")));
     ASSERT_EQ(Sessions().Mode(), Mode::Guest);
@@ -58,7 +58,7 @@ TEST_F(SessionHelperTest, OutsideAVisitOnlyTheForcedReturnLoadsTheTownWithoutASe
 
 TEST_F(SessionHelperTest, InAVisitReturnsToTheLastSessionHereOrToTheHostsTown) {
   Visit();
-  EXPECT_EQ(SessionHelper::VisitUserSeq(), kHost);
+  EXPECT_EQ(SessionHelper::VisitUserSeq(), kHostUser);
   const int before = initialized;
   SessionHelper::ConnectToPrevSession(false, nullptr);
   ASSERT_TRUE(TickUntil([&] { return initialized > before; }));

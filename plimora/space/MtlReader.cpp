@@ -79,12 +79,12 @@ bool ActsOnMaterial(std::string_view k) {
 
 Engine::Result<MtlReader::Materials> MtlReader::Read(std::string_view text, const Resolver& resolve) {
   Materials materials;
-  std::shared_ptr<Material> current;
+  std::shared_ptr<Engine::Material> current;
   ObjLineReader lines(text, false);
   for (ObjStatement s; lines.Next(s);) {
     if (s.keyword() == "newmtl") {
       if (current) materials.push_back(std::move(current));
-      current = std::make_shared<Material>(SpaceShaders::LegacyDiffuse());
+      current = std::make_shared<Engine::Material>(SpaceShaders::LegacyDiffuse());
       current->SetName(std::string(s.data));
       continue;
     }

@@ -19,7 +19,7 @@ using Engine::Quaternion;
 using Engine::Vector2;
 using Engine::Vector3;
 
-constexpr std::string_view kKey = "k3y!Sc3n3Fil3#16";
+constexpr std::string_view kSceneKey = "k3y!Sc3n3Fil3#16";
 
 std::shared_ptr<Transform> Placed(float x) {
   return std::make_shared<Transform>(Vector3(x, 1.5f, -2), Quaternion::Euler(10, 30 + x, 0), Vector3(1, 2, 0.5f));
@@ -197,13 +197,13 @@ TEST_F(UtilIOTest, APlainSpaceRoundTripsThroughItsFolderAndCopiesItsResourcesOnc
 
 TEST_F(UtilIOTest, AnEncryptedSpaceRoundTripsWithItsKey) {
   const XRSpace space = MakeSpace();
-  WriteFile(source / "XRSpace.pls", UtilEncryption::EncryptPython(SceneFile::ToJson(space), kKey));
-  ASSERT_TRUE(UtilIO::Load(Context(source, "XRSpace.pls", std::string(kKey))));
+  WriteFile(source / "XRSpace.pls", UtilEncryption::EncryptPython(SceneFile::ToJson(space), kSceneKey));
+  ASSERT_TRUE(UtilIO::Load(Context(source, "XRSpace.pls", std::string(kSceneKey))));
   const std::filesystem::path target = Dir("Target");
-  ASSERT_EQ(Save(target, std::string(kKey)), target.string() + "/XRSpace.pls");
+  ASSERT_EQ(Save(target, std::string(kSceneKey)), target.string() + "/XRSpace.pls");
   const std::string saved = ReadFile(target / "XRSpace.pls");
   EXPECT_FALSE(UtilIO::IsReadableScene(saved));
-  EXPECT_EQ(*UtilEncryption::DecryptPython(saved, kKey), Expected(space));
+  EXPECT_EQ(*UtilEncryption::DecryptPython(saved, kSceneKey), Expected(space));
 
   Engine::LogCapture log;
   EXPECT_FALSE(UtilIO::Load(Context(target, "XRSpace.pls")));

@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <thread>
 
 #include "apps/devbackend/DevBackend.h"
 #include "apps/devbackend/Reply.h"
@@ -142,10 +140,7 @@ class MainMenuTest : public Testing::MinimapTest {
   }
   // Replies arrive on the wall clock.
   bool FramesUntilReply(const std::function<bool()>& done) {
-    return engine.FramesUntil([&] {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return done();
-    }, 2000);
+    return engine.FramesUntilInRealTime(done);
   }
   // (menu code, usage code) of every menu-usage report received.
   std::vector<std::pair<std::string, std::string>> MenuReports() const {

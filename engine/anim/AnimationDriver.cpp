@@ -12,7 +12,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct AnimationDriverState {
   std::vector<Ref<Animator>> animators;
   std::vector<Ref<Animation>> animations;
 };
@@ -20,12 +20,12 @@ struct State {
 void StepFrame();
 void StepFixed();
 
-State& S() {
-  static State s;
+AnimationDriverState& AnimationDriverData() {
+  static AnimationDriverState s;
   static bool hooked = [] {
     AddFrameHook(FrameHook::AfterUpdate, StepFrame, 0);
     AddFrameHook(FrameHook::FixedStep, StepFixed, 0);
-    AddResetHook([] { S() = State(); });
+    AddResetHook([] { AnimationDriverData() = AnimationDriverState(); });
     return true;
   }();
   (void)hooked;
@@ -34,18 +34,18 @@ State& S() {
 
 // Snapshots: a step may enable, disable or destroy players.
 void StepFrame() {
-  const std::vector<Ref<Animator>> animators = S().animators;
+  const std::vector<Ref<Animator>> animators = AnimationDriverData().animators;
   for (const Ref<Animator>& a : animators) {
     if (!a || !a->isActiveAndEnabled() || a->updateMode() == AnimatorUpdateMode::AnimatePhysics) continue;
     a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
-  const std::vector<Ref<Animation>> animations = S().animations;
+  const std::vector<Ref<Animation>> animations = AnimationDriverData().animations;
   for (const Ref<Animation>& a : animations)
     if (a && a->isActiveAndEnabled()) a->Step(Time::deltaTime());
 }
 
 void StepFixed() {
-  const std::vector<Ref<Animator>> animators = S().animators;
+  const std::vector<Ref<Animator>> animators = AnimationDriverData().animators;
   for (const Ref<Animator>& a : animators)
     if (a && a->isActiveAndEnabled() && a->updateMode() == AnimatorUpdateMode::AnimatePhysics)
       a->Update(Time::deltaTime());
@@ -58,9 +58,9 @@ void Erase(std::vector<Ref<T>>& list, T* item) {
 
 }  // namespace
 
-void AnimationDriver::Add(Animator* animator) { S().animators.emplace_back(animator); }
-void AnimationDriver::Remove(Animator* animator) { Erase(S().animators, animator); }
-void AnimationDriver::Add(Animation* animation) { S().animations.emplace_back(animation); }
-void AnimationDriver::Remove(Animation* animation) { Erase(S().animations, animation); }
+void AnimationDriver::Add(Animator* animator) { AnimationDriverData().animators.emplace_back(animator); }
+void AnimationDriver::Remove(Animator* animator) { Erase(AnimationDriverData().animators, animator); }
+void AnimationDriver::Add(Animation* animation) { AnimationDriverData().animations.emplace_back(animation); }
+void AnimationDriver::Remove(Animation* animation) { Erase(AnimationDriverData().animations, animation); }
 
 }  // namespace Engine

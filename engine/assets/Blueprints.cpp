@@ -19,7 +19,7 @@ struct BlueprintState {
   Ref<GameObject> holder;
 };
 
-BlueprintState& S() {
+BlueprintState& BlueprintsData() {
   static BlueprintState state;
   static bool hooked = [] {
     AddResetHook([] { state = BlueprintState{}; });
@@ -32,15 +32,15 @@ BlueprintState& S() {
 }  // namespace
 
 void Blueprints::Register(std::string path, BlueprintBuilder builder) {
-  Entry& e = S().entries[AssetPath::Key(path)];
+  Entry& e = BlueprintsData().entries[AssetPath::Key(path)];
   if (e.built) DestroyImmediate(e.built.get());
   e = Entry{std::move(builder), nullptr};
 }
 
-bool Blueprints::IsRegistered(std::string_view path) { return S().entries.contains(AssetPath::Key(path)); }
+bool Blueprints::IsRegistered(std::string_view path) { return BlueprintsData().entries.contains(AssetPath::Key(path)); }
 
 Transform* Blueprints::holder() {
-  BlueprintState& s = S();
+  BlueprintState& s = BlueprintsData();
   if (!s.holder) {
     GameObject* holder = GameObject::Create("[Blueprints]");
     holder->SetActive(false);
@@ -51,8 +51,8 @@ Transform* Blueprints::holder() {
 }
 
 GameObject* Blueprints::Get(std::string_view path) {
-  const auto found = S().entries.find(AssetPath::Key(path));
-  if (found == S().entries.end()) return nullptr;
+  const auto found = BlueprintsData().entries.find(AssetPath::Key(path));
+  if (found == BlueprintsData().entries.end()) return nullptr;
   Entry& e = found->second;
   if (!e.built) {
     GameObject* root = GameObject::Create(std::string(AssetPath::LastPart(path)), holder());

@@ -27,7 +27,7 @@ struct ResourceState {
 
 std::shared_ptr<Object> FindAsset(std::string_view path);
 
-ResourceState& S() {
+ResourceState& ResourcesData() {
   static ResourceState state;
   static bool hooked = [] {
     AddResetHook([] { state = ResourceState{}; });
@@ -45,8 +45,8 @@ bool ReadFile(const std::filesystem::path& file, Bytes& out) {
 }
 
 std::shared_ptr<Object> FromFolders(std::string_view key, std::string_view path) {
-  const auto found = S().files.find(key);
-  if (found == S().files.end()) return nullptr;
+  const auto found = ResourcesData().files.find(key);
+  if (found == ResourcesData().files.end()) return nullptr;
   const std::filesystem::path& file = found->second;
   Bytes bytes;
   if (!ReadFile(file, bytes)) {
@@ -54,7 +54,7 @@ std::shared_ptr<Object> FromFolders(std::string_view key, std::string_view path)
     return nullptr;
   }
   const AssetKind kind = AssetDecoder::KindOfFile(file.filename().string()).value_or(AssetKind::Text);
-  if (!S().decoding.emplace(key).second) {
+  if (!ResourcesData().decoding.emplace(key).second) {
     Debug::LogError("Resources: " + file.string() + " names itself among what it is made of");
     return nullptr;
   }
@@ -64,7 +64,7 @@ std::shared_ptr<Object> FromFolders(std::string_view key, std::string_view path)
     return found ? found : FindAsset(AssetPath::WithoutExtension(other));
   };
   auto asset = AssetDecoder::Decode(kind, bytes, std::string(AssetPath::LastPart(path)), resolve);
-  S().decoding.erase(std::string(key));
+  ResourcesData().decoding.erase(std::string(key));
   if (!asset) {
     Debug::LogError("Resources: " + file.string() + ": " + asset.status().ToString());
     return nullptr;
@@ -73,7 +73,7 @@ std::shared_ptr<Object> FromFolders(std::string_view key, std::string_view path)
 }
 
 std::shared_ptr<Object> FindAsset(std::string_view path) {
-  ResourceState& s = S();
+  ResourceState& s = ResourcesData();
   const std::string key = AssetPath::Key(path);
   if (auto hit = s.cache.find(key); hit != s.cache.end()) return hit->second;
   std::shared_ptr<Object> asset;
@@ -90,9 +90,9 @@ std::shared_ptr<Object> FindAsset(std::string_view path) {
 
 void Resources::RegisterAsset(std::string path, AssetFactory factory) {
   const std::string key = AssetPath::Key(path);
-  S().cache.erase(key);
-  S().sprites.erase(key);
-  S().factories[key] = std::move(factory);
+  ResourcesData().cache.erase(key);
+  ResourcesData().sprites.erase(key);
+  ResourcesData().factories[key] = std::move(factory);
 }
 
 void Resources::AddFolder(const std::filesystem::path& folder) {
@@ -101,7 +101,7 @@ void Resources::AddFolder(const std::filesystem::path& folder) {
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
     if (!it->is_regular_file() || !AssetDecoder::KindOfFile(it->path().filename().string())) continue;
     const std::string relative = std::filesystem::relative(it->path(), folder).generic_string();
-    S().files[AssetPath::Key(AssetPath::WithoutExtension(relative))] = it->path();
+    ResourcesData().files[AssetPath::Key(AssetPath::WithoutExtension(relative))] = it->path();
   }
   if (error) Debug::LogError("Resources: cannot list " + folder.string() + ": " + error.message());
 }
@@ -112,7 +112,7 @@ LoadedAsset Resources::Find(std::string_view path, bool wantSprite) {
     std::shared_ptr<Object> asset = FindAsset(p);
     auto texture = std::dynamic_pointer_cast<Texture2D>(asset);
     if (!wantSprite || !texture) return {nullptr, asset};
-    auto& sprite = S().sprites[AssetPath::Key(p)];
+    auto& sprite = ResourcesData().sprites[AssetPath::Key(p)];
     if (!sprite || sprite->texture() != texture) sprite = AssetDecoder::WholeSprite(texture);
     return {nullptr, sprite};
   };
@@ -123,7 +123,7 @@ LoadedAsset Resources::Find(std::string_view path, bool wantSprite) {
 }
 
 int Resources::UnloadUnusedAssets() {
-  ResourceState& s = S();
+  ResourceState& s = ResourcesData();
   const std::size_t before = s.cache.size() + s.sprites.size();
   std::erase_if(s.sprites, [](const auto& e) { return e.second.use_count() == 1; });
   // A texture is still used while a cached sprite shares it.

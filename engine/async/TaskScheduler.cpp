@@ -30,7 +30,7 @@ void Step(FramePhase phase);
 void FireTimers();
 void EndAll();
 
-SchedulerState& S() {
+SchedulerState& TaskSchedulerData() {
   static SchedulerState s;
   static bool hooked = [] {
     AddFrameHook(FrameHook::FrameStart, FireTimers, -1000);
@@ -48,7 +48,7 @@ SchedulerState& S() {
 }
 
 void Step(FramePhase phase) {
-  auto& waiting = S().waiting;
+  auto& waiting = TaskSchedulerData().waiting;
   // Waits added while resuming are looked at from the next step on.
   std::vector<std::coroutine_handle<>> ready;
   auto keep = std::stable_partition(waiting.begin(), waiting.end(), [&](WaitingTask& w) {
@@ -65,8 +65,8 @@ void Step(FramePhase phase) {
 
 void EndAll() {
   std::vector<WaitingTask> left;
-  left.swap(S().waiting);
-  S().timers.clear();
+  left.swap(TaskSchedulerData().waiting);
+  TaskSchedulerData().timers.clear();
   for (WaitingTask& w : left) {
     *w.cancelled = true;
     w.handle.resume();
@@ -74,7 +74,7 @@ void EndAll() {
 }
 
 void FireTimers() {
-  auto& timers = S().timers;
+  auto& timers = TaskSchedulerData().timers;
   if (timers.empty()) return;
   const double now = Time::realtimeSinceStartupAsDouble();
   std::vector<std::shared_ptr<detail::CancelState>> due;
@@ -91,13 +91,13 @@ void FireTimers() {
 }  // namespace
 
 void TaskScheduler::Add(std::coroutine_handle<> h, Wait wait, CancellationToken token, bool* cancelled) {
-  S().waiting.push_back({h, std::move(wait), std::move(token), cancelled});
+  TaskSchedulerData().waiting.push_back({h, std::move(wait), std::move(token), cancelled});
 }
 
 void TaskScheduler::CancelAt(std::shared_ptr<detail::CancelState> state, double realTime) {
-  S().timers.push_back({state, realTime});
+  TaskSchedulerData().timers.push_back({state, realTime});
 }
 
-std::size_t TaskScheduler::WaitingCount() { return S().waiting.size(); }
+std::size_t TaskScheduler::WaitingCount() { return TaskSchedulerData().waiting.size(); }
 
 }  // namespace Engine

@@ -34,11 +34,11 @@ struct MicrophoneState {
   std::vector<MicDevice> devices{Named("Microphone")};
 };
 
-MicrophoneState& S() {
+MicrophoneState& MicrophoneData() {
   static MicrophoneState state;
   static bool hooked = [] {
     AddFrameHook(FrameHook::FrameStart, [] {
-      for (MicDevice& d : S().devices) Fill(d);
+      for (MicDevice& d : MicrophoneData().devices) Fill(d);
     });
     AddResetHook([] { state = MicrophoneState{}; });
     return true;
@@ -48,7 +48,7 @@ MicrophoneState& S() {
 }
 
 MicDevice* Find(std::string_view name) {
-  auto& devices = S().devices;
+  auto& devices = MicrophoneData().devices;
   if (devices.empty()) return nullptr;
   if (name.empty()) return &devices.front();
   for (MicDevice& d : devices)
@@ -89,7 +89,7 @@ void Fill(MicDevice& d) {
 
 std::vector<std::string> Microphone::devices() {
   std::vector<std::string> names;
-  for (const MicDevice& d : S().devices) names.push_back(d.name);
+  for (const MicDevice& d : MicrophoneData().devices) names.push_back(d.name);
   return names;
 }
 
@@ -140,7 +140,7 @@ void Microphone::GetDeviceCaps(std::string_view, int& minFreq, int& maxFreq) {
 }
 
 void Microphone::TEST_SetDevices(std::vector<std::string> names) {
-  auto& devices = S().devices;
+  auto& devices = MicrophoneData().devices;
   devices.clear();
   for (auto& n : names) devices.push_back(Named(std::move(n)));
 }

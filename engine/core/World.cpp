@@ -20,15 +20,15 @@ struct PendingDestroy {
 // The frame loop's lists of started, enabled and active behaviours: those with a FixedUpdate, an
 // Update, a LateUpdate of their own, and all of them. Removed entries are null until compacted.
 constexpr int kLive = 3;
-struct State {
+struct WorldState {
   std::vector<Behaviour*> lists[4];
   std::size_t holes = 0;
   std::vector<ObjectId> starts;
   std::vector<PendingDestroy> destroys;
 };
 
-State& S() {
-  static State s;
+WorldState& WorldData() {
+  static WorldState s;
   return s;
 }
 
@@ -69,7 +69,7 @@ void World::Enable(Behaviour* b) {
   if (b->started_) {
     AddToLists(b);
   } else {
-    S().starts.push_back(b->Id());
+    WorldData().starts.push_back(b->Id());
   }
   b->OnEnable();
 }
@@ -112,7 +112,7 @@ void World::SetEnabled(Behaviour* b, bool enabled) {
 // ---- Frame walks -------------------------------------------------------------------------------
 
 void World::RunStarts() {
-  State& s = S();
+  WorldState& s = WorldData();
   // A Start that enables more behaviours gets them started in the same frame; the bound only
   // protects against a chain that never ends.
   for (int round = 0; round < 64 && !s.starts.empty(); ++round) {
@@ -130,7 +130,7 @@ void World::RunStarts() {
 
 void World::RunUpdate(UpdateKind kind) {
   const int list = static_cast<int>(kind);
-  std::vector<Behaviour*>& items = S().lists[list];
+  std::vector<Behaviour*>& items = WorldData().lists[list];
   const std::uint8_t noHook = NoHookBit(list);
   // Entries added while walking wait for the next frame; removed ones are null.
   const std::size_t n = items.size();
@@ -148,7 +148,7 @@ void World::RunUpdate(UpdateKind kind) {
 
 void World::ForEachActiveBehaviour(const std::function<void(Behaviour&)>& fn) {
   std::vector<Ref<Behaviour>> live;
-  for (Behaviour* b : S().lists[kLive])
+  for (Behaviour* b : WorldData().lists[kLive])
     if (b) live.emplace_back(b);
   for (auto& b : live)
     if (b && b->enableDelivered_) fn(*b);
@@ -160,7 +160,7 @@ std::uint8_t World::NoHookBit(int list) {
 }
 
 void World::AddToLists(Behaviour* b) {
-  State& s = S();
+  WorldState& s = WorldData();
   for (int list = 0; list < 4; ++list) {
     if (b->noHook_ & NoHookBit(list)) continue;
     b->listIndex_[list] = static_cast<std::int32_t>(s.lists[list].size());
@@ -171,13 +171,13 @@ void World::AddToLists(Behaviour* b) {
 void World::RemoveFromList(Behaviour* b, int list) {
   std::int32_t& index = b->listIndex_[list];
   if (index < 0) return;
-  S().lists[list][index] = nullptr;
-  ++S().holes;
+  WorldData().lists[list][index] = nullptr;
+  ++WorldData().holes;
   index = -1;
 }
 
 void World::CompactUpdates() {
-  State& s = S();
+  WorldState& s = WorldData();
   if (s.holes == 0) return;
   for (int list = 0; list < 4; ++list) {
     std::size_t out = 0;
@@ -205,7 +205,7 @@ void World::Destroy(Object* object, float delaySeconds) {
     }
     if (delaySeconds <= 0) c->pendingDestroy_ = true;
   }
-  S().destroys.push_back({object->Id(), Time::timeAsDouble() + std::max(0.0f, delaySeconds)});
+  WorldData().destroys.push_back({object->Id(), Time::timeAsDouble() + std::max(0.0f, delaySeconds)});
 }
 
 void World::DestroyImmediate(Object* object) {
@@ -220,7 +220,7 @@ void World::DestroyImmediate(Object* object) {
 }
 
 void World::FlushDestroys() {
-  State& s = S();
+  WorldState& s = WorldData();
   const double now = Time::timeAsDouble();
   // OnDestroy may destroy more objects; those made due now are flushed in the same frame.
   for (int round = 0; round < 64; ++round) {
@@ -297,7 +297,7 @@ void World::DestroyComponent(Component* c) {
 }
 
 void World::Reset() {
-  State& s = S();
+  WorldState& s = WorldData();
   for (auto& list : s.lists) list.clear();
   s.holes = 0;
   s.starts.clear();

@@ -16,7 +16,7 @@ State Seeded(std::uint32_t seed) {
   return s;
 }
 
-State& S() {
+State& RandomData() {
   static State state = Seeded(std::random_device{}());
   return state;
 }
@@ -25,12 +25,12 @@ constexpr int kTestSeed = 0x5eed;
 
 }  // namespace
 
-void Random::InitState(int seed) { S() = Seeded(static_cast<std::uint32_t>(seed)); }
+void Random::InitState(int seed) { RandomData() = Seeded(static_cast<std::uint32_t>(seed)); }
 
 void Random::TEST_Reseed() { InitState(kTestSeed); }
 
 std::uint32_t Random::Next() {
-  State& s = S();
+  State& s = RandomData();
   std::uint32_t t = s[0] ^ (s[0] << 11);
   s[0] = s[1], s[1] = s[2], s[2] = s[3];
   s[3] = s[3] ^ (s[3] >> 19) ^ t ^ (t >> 8);

@@ -14,7 +14,7 @@
 namespace Engine {
 namespace {
 
-struct Settings {
+struct PhysicsSettings {
   Vector3 gravity{0, -9.81f, 0};
   bool queriesHitTriggers = true;
   bool queriesHitBackfaces = false;
@@ -22,10 +22,10 @@ struct Settings {
   std::array<std::uint32_t, 32> ignored{};  // bit j of row i: layers i and j do not collide
 };
 
-Settings& S() {
-  static Settings s;
+PhysicsSettings& PhysicsData() {
+  static PhysicsSettings s;
   static bool hooked = [] {
-    AddResetHook([] { S() = Settings(); });
+    AddResetHook([] { PhysicsData() = PhysicsSettings(); });
     return true;
   }();
   (void)hooked;
@@ -36,7 +36,7 @@ detail::QueryFilter Filter(int layerMask, QueryTriggerInteraction query) {
   detail::QueryFilter f;
   f.layerMask = layerMask;
   f.hitTriggers = query == QueryTriggerInteraction::Collide ||
-                  (query == QueryTriggerInteraction::UseGlobal && S().queriesHitTriggers);
+                  (query == QueryTriggerInteraction::UseGlobal && PhysicsData().queriesHitTriggers);
   return f;
 }
 
@@ -64,16 +64,16 @@ btBoxShape MakeBox(Vector3 halfExtents) {
 
 }  // namespace
 
-// ---- Settings ----
+// ---- PhysicsSettings ----
 
-Vector3 Physics::gravity() { return S().gravity; }
-void Physics::SetGravity(Vector3 gravity) { S().gravity = gravity; }
-bool Physics::queriesHitTriggers() { return S().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool on) { S().queriesHitTriggers = on; }
-bool Physics::queriesHitBackfaces() { return S().queriesHitBackfaces; }
-void Physics::SetQueriesHitBackfaces(bool on) { S().queriesHitBackfaces = on; }
-bool Physics::autoSyncTransforms() { return S().autoSyncTransforms; }
-void Physics::SetAutoSyncTransforms(bool on) { S().autoSyncTransforms = on; }
+Vector3 Physics::gravity() { return PhysicsData().gravity; }
+void Physics::SetGravity(Vector3 gravity) { PhysicsData().gravity = gravity; }
+bool Physics::queriesHitTriggers() { return PhysicsData().queriesHitTriggers; }
+void Physics::SetQueriesHitTriggers(bool on) { PhysicsData().queriesHitTriggers = on; }
+bool Physics::queriesHitBackfaces() { return PhysicsData().queriesHitBackfaces; }
+void Physics::SetQueriesHitBackfaces(bool on) { PhysicsData().queriesHitBackfaces = on; }
+bool Physics::autoSyncTransforms() { return PhysicsData().autoSyncTransforms; }
+void Physics::SetAutoSyncTransforms(bool on) { PhysicsData().autoSyncTransforms = on; }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) {
@@ -81,13 +81,13 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     return;
   }
   auto set = [ignore](std::uint32_t& row, int bit) { row = ignore ? row | (1u << bit) : row & ~(1u << bit); };
-  set(S().ignored[layer1], layer2);
-  set(S().ignored[layer2], layer1);
+  set(PhysicsData().ignored[layer1], layer2);
+  set(PhysicsData().ignored[layer2], layer1);
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
   if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return false;
-  return (S().ignored[layer1] >> layer2) & 1u;
+  return (PhysicsData().ignored[layer1] >> layer2) & 1u;
 }
 
 void Physics::SyncTransforms() { detail::PhysicsWorld::Get().SyncTransforms(); }

@@ -16,7 +16,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct GraphicsDeviceState {
   bool tried = false;
   bool live = false;
   bool warned = false;
@@ -29,8 +29,8 @@ struct State {
 };
 
 // Never freed: device objects of assets that outlive main are released against it until exit.
-State& S() {
-  static State& s = *new State;
+GraphicsDeviceState& GraphicsDeviceData() {
+  static GraphicsDeviceState& s = *new GraphicsDeviceState;
   return s;
 }
 
@@ -76,7 +76,7 @@ EGLContext MakeContext(EGLDisplay display, bool gles) {
   return eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, gles ? es : desktop);
 }
 
-bool Open(State& s) {
+bool Open(GraphicsDeviceState& s) {
   s.display = OpenDisplay(s.failure);
   if (s.display == EGL_NO_DISPLAY) return false;
   EGLint major = 0, minor = 0;
@@ -106,12 +106,12 @@ bool Open(State& s) {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   s.renderer = renderer ? renderer : "";
   // Past main the driver may already be gone; device objects freed then are left to the process.
-  std::atexit([] { S().live = false; });
+  std::atexit([] { GraphicsDeviceData().live = false; });
   return true;
 }
 
 void Try() {
-  State& s = S();
+  GraphicsDeviceState& s = GraphicsDeviceData();
   if (s.tried) return;
   s.tried = true;
   s.live = Open(s);
@@ -122,19 +122,19 @@ void Try() {
 
 bool GraphicsDevice::Start() { return GLDevice::Drawing(); }
 
-const std::string& GraphicsDevice::failureReason() { return S().refused.empty() ? S().failure : S().refused; }
+const std::string& GraphicsDevice::failureReason() { return GraphicsDeviceData().refused.empty() ? GraphicsDeviceData().failure : GraphicsDeviceData().refused; }
 
-const std::string& GraphicsDevice::rendererName() { return S().renderer; }
+const std::string& GraphicsDevice::rendererName() { return GraphicsDeviceData().renderer; }
 
 void GraphicsDevice::TEST_Refuse(std::string reason) {
-  S().refused = std::move(reason);
-  S().warned = false;
+  GraphicsDeviceData().refused = std::move(reason);
+  GraphicsDeviceData().warned = false;
 }
 
 namespace GLDevice {
 
 bool Drawing() {
-  State& s = S();
+  GraphicsDeviceState& s = GraphicsDeviceData();
   if (s.refused.empty()) Try();
   const bool drawing = s.refused.empty() && s.live;
   if (!drawing && !s.warned) {
@@ -145,9 +145,9 @@ bool Drawing() {
   return drawing;
 }
 
-bool Live() { return S().live; }
+bool Live() { return GraphicsDeviceData().live; }
 
-const Caps& caps() { return S().caps; }
+const Caps& caps() { return GraphicsDeviceData().caps; }
 
 }  // namespace GLDevice
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct PrimitivesState {
   std::shared_ptr<Mesh> quad;
   std::shared_ptr<Mesh> cube;
   std::shared_ptr<Material> material;
@@ -15,10 +15,10 @@ struct State {
 
 // Built-in assets are made again after a reset, so one test's edits never reach the next. Never
 // freed, as the object table the meshes are registered in may be torn down first at exit.
-State& S() {
-  static State& s = *new State;
+PrimitivesState& PrimitivesData() {
+  static PrimitivesState& s = *new PrimitivesState;
   static bool hooked = [] {
-    AddResetHook([] { S() = State(); });
+    AddResetHook([] { PrimitivesData() = PrimitivesState(); });
     return true;
   }();
   (void)hooked;
@@ -72,13 +72,13 @@ std::shared_ptr<Mesh> MakeCube() {
 }  // namespace
 
 std::shared_ptr<Mesh> Primitives::SharedMesh(PrimitiveType type) {
-  State& s = S();
+  PrimitivesState& s = PrimitivesData();
   if (type == PrimitiveType::Quad) return s.quad ? s.quad : (s.quad = MakeQuad());
   return s.cube ? s.cube : (s.cube = MakeCube());
 }
 
 std::shared_ptr<Material> Primitives::DefaultMaterial() {
-  State& s = S();
+  PrimitivesState& s = PrimitivesData();
   if (!s.material) {
     s.material = std::make_shared<Material>(Shader::Find("Standard"));
     s.material->SetName("Default-Material");

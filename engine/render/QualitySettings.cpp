@@ -9,15 +9,15 @@ namespace {
 
 constexpr int kHighest = 2;
 
-struct State {
+struct QualitySettingsState {
   int level = kHighest;
   int switches = 0;
 };
 
-State& S() {
-  static State s;
+QualitySettingsState& QualitySettingsData() {
+  static QualitySettingsState s;
   static bool hooked = [] {
-    AddResetHook([] { s = State(); });
+    AddResetHook([] { s = QualitySettingsState(); });
     return true;
   }();
   (void)hooked;
@@ -31,14 +31,14 @@ const std::vector<std::string>& QualitySettings::names() {
   return levels;
 }
 
-int QualitySettings::GetQualityLevel() { return S().level; }
+int QualitySettings::GetQualityLevel() { return QualitySettingsData().level; }
 
 void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
-  State& s = S();
+  QualitySettingsState& s = QualitySettingsData();
   s.level = std::clamp(index, 0, static_cast<int>(names().size()) - 1);
   ++s.switches;
 }
 
-int QualitySettings::switchCount() { return S().switches; }
+int QualitySettings::switchCount() { return QualitySettingsData().switches; }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@
 namespace Engine {
 namespace {
 
-struct State {
+struct UIDrawingState {
   UIDrawing::Painter painter = nullptr;
   bool screenRendered = false;
   bool screenPending = false;  // the frame's canvases over the screen are still to be drawn
@@ -25,8 +25,8 @@ struct State {
   const UIMesh* last = nullptr;
 };
 
-State& S() {
-  static State s;
+UIDrawingState& UIDrawingData() {
+  static UIDrawingState s;
   return s;
 }
 
@@ -80,23 +80,23 @@ void Scissor(const UIDraw& d, const Box& view) {
 }  // namespace
 
 void UIDrawing::SetPainter(Painter painter) {
-  S().painter = painter;
+  UIDrawingData().painter = painter;
   HookCameraRendering();
 }
 
 void UIDrawing::PaintCamera(const Camera& camera) {
-  if (S().painter) S().painter(&camera);
+  if (UIDrawingData().painter) UIDrawingData().painter(&camera);
 }
 
 void UIDrawing::PaintScreen(bool screenRendered) {
-  S().screenRendered = screenRendered;
-  S().screenPending = S().painter != nullptr;
+  UIDrawingData().screenRendered = screenRendered;
+  UIDrawingData().screenPending = UIDrawingData().painter != nullptr;
 }
 
 void UIDrawing::PaintPendingScreen() {
-  if (!S().screenPending) return;
-  S().screenPending = false;
-  S().painter(nullptr);
+  if (!UIDrawingData().screenPending) return;
+  UIDrawingData().screenPending = false;
+  UIDrawingData().painter(nullptr);
 }
 
 void UIDrawing::Draw(const Camera* camera, const UIMesh& mesh) {
@@ -104,15 +104,15 @@ void UIDrawing::Draw(const Camera* camera, const UIMesh& mesh) {
   const Box view = ViewBox(camera);
   if (view.x0 >= view.x1 || view.y0 >= view.y1 || !GLDevice::Drawing()) return;
   RenderTarget& target = TargetOf(camera);
-  if (!camera && !S().screenRendered) {
+  if (!camera && !UIDrawingData().screenRendered) {
     target.Clear(0, 0, target.width(), target.height(), Color32(0, 0, 0, 255));
-    S().screenRendered = true;
+    UIDrawingData().screenRendered = true;
   }
   const GLProgram* p = GLPrograms::Get(ProgramFeature::Texture | ProgramFeature::VertexColor);
   if (!p || !target.BindForDrawing()) return;
   SetState(*p, camera, view);
   GLMeshes::BindStream(mesh.vertices, mesh.indices);
-  S().last = &mesh;
+  UIDrawingData().last = &mesh;
   for (const UIDraw& d : mesh.draws) {
     if (d.indexCount == 0) continue;
     if (d.coverage)
@@ -122,7 +122,7 @@ void UIDrawing::Draw(const Camera* camera, const UIMesh& mesh) {
     Scissor(d, view);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t{d.firstIndex} * sizeof(std::uint32_t)));
-    ++S().drawCalls;
+    ++UIDrawingData().drawCalls;
   }
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
@@ -131,8 +131,8 @@ void UIDrawing::Draw(const Camera* camera, const UIMesh& mesh) {
   target.MarkDrawn();
 }
 
-int UIDrawing::TEST_TakeDrawCalls() { return std::exchange(S().drawCalls, 0); }
+int UIDrawing::TEST_TakeDrawCalls() { return std::exchange(UIDrawingData().drawCalls, 0); }
 
-const UIMesh* UIDrawing::TEST_LastMesh() { return S().last; }
+const UIMesh* UIDrawing::TEST_LastMesh() { return UIDrawingData().last; }
 
 }  // namespace Engine

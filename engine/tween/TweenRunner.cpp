@@ -16,10 +16,10 @@ struct RunnerState {
   Ease defaultEase = Ease::OutQuad;
 };
 
-RunnerState& S();
+RunnerState& TweenRunnerData();
 
 void Step() {
-  RunnerState& s = S();
+  RunnerState& s = TweenRunnerData();
   s.stepping = true;
   const std::int64_t frame = Time::frameCount();
   const std::size_t n = s.tweens.size();  // tweens made by callbacks start next frame anyway
@@ -41,7 +41,7 @@ void Step() {
   }
 }
 
-RunnerState& S() {
+RunnerState& TweenRunnerData() {
   static RunnerState state;
   static bool hooked = [] {
     AddFrameHook(FrameHook::AfterUpdate, Step);
@@ -55,7 +55,7 @@ RunnerState& S() {
 template <class Pred>
 int KillWhere(Pred&& which, bool complete) {
   // Kills can make or kill other tweens through callbacks: walk a copy.
-  auto tweens = S().tweens;
+  auto tweens = TweenRunnerData().tweens;
   int killed = 0;
   for (auto& t : tweens) {
     if (t->killed || t->parent || !which(*t)) continue;
@@ -68,7 +68,7 @@ int KillWhere(Pred&& which, bool complete) {
 
 }  // namespace
 
-void TweenRunner::Add(std::shared_ptr<TweenCore> tween) { S().tweens.push_back(std::move(tween)); }
+void TweenRunner::Add(std::shared_ptr<TweenCore> tween) { TweenRunnerData().tweens.push_back(std::move(tween)); }
 
 int TweenRunner::KillTweensOf(const Object* target, bool complete) {
   if (!target) return 0;
@@ -81,18 +81,18 @@ int TweenRunner::KillAll(bool complete) {
 
 std::size_t TweenRunner::ActiveCount() {
   return static_cast<std::size_t>(
-      std::count_if(S().tweens.begin(), S().tweens.end(), [](const auto& t) { return !t->killed && !t->parent; }));
+      std::count_if(TweenRunnerData().tweens.begin(), TweenRunnerData().tweens.end(), [](const auto& t) { return !t->killed && !t->parent; }));
 }
 
 void TweenRunner::Defer(std::function<void()> fn) {
-  if (S().stepping) {
-    S().deferred.push_back(std::move(fn));
+  if (TweenRunnerData().stepping) {
+    TweenRunnerData().deferred.push_back(std::move(fn));
   } else {
     fn();
   }
 }
 
-Ease TweenRunner::defaultEase() { return S().defaultEase; }
-void TweenRunner::SetDefaultEase(Ease ease) { S().defaultEase = ease; }
+Ease TweenRunner::defaultEase() { return TweenRunnerData().defaultEase; }
+void TweenRunner::SetDefaultEase(Ease ease) { TweenRunnerData().defaultEase = ease; }
 
 }  // namespace Engine

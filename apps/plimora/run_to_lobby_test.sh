@@ -52,5 +52,6 @@ case "$mode" in
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
+[ "$mode" = town ] && check_backend_answered "$work/client.out"
 show
 echo "PASS: $mode"

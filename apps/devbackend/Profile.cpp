@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kWeatherPath = "data/2.5/weather";
 // The realtime server's question: whose is this access token? Open, since the token is what it asks about.
 constexpr const char* kIntrospectPath = "Realtime/IntrospectToken";
+// The profile's users have twin homes with nothing built in them yet; the lookup names this file.
+constexpr const char* kTwinHomePath = "Space/GetTwinHome";
+constexpr const char* kEmptyTwinHomeFile = "files/profile/twin-home.json";
 
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
@@ -129,6 +132,8 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->boards_->ExhibitionRoom(r); });
   Route(backend, "Board/GetThreadReplyListByPage",
         [self](const RecordedRequest& r) { return self->boards_->ThreadReplyListByPage(r); });
+  Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
+  Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });
   backend.Handle(kIntrospectPath, [self](const RecordedRequest& r) { return self->Introspect(r); });
   if (!weatherDocument_.is_null()) Route(backend, kWeatherPath, [self](const RecordedRequest& r) { return self->Weather(r); });
@@ -140,6 +145,12 @@ void Profile::Route(DevBackend& backend, const std::string& path, std::function<
     if (!open && !self->tokens_->UserOf(request.BearerToken().value_or(std::string()))) return self->accounts_->InvalidToken();
     return answer(request);
   });
+}
+
+// An absolute address, as the real backend names its files.
+Reply Profile::TwinHome() const {
+  return Reply::Envelope(settings_.codes.success, settings_.successMessage,
+                         {{"homeFilePath", backend_.BaseUrl() + kEmptyTwinHomeFile}});
 }
 
 Reply Profile::Introspect(const RecordedRequest& request) const {

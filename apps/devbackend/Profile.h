@@ -8,6 +8,7 @@
 //                  their public information and open towns answer the lookups of a town visit
 //   version.json   the newest version and the five bundle entries; served files fix size and CRC
 //   replies.json   path -> {"code", "message", "result"} envelope, or {"raw", "status", "contentType"}
+// Its users' twin homes are empty: "Space/GetTwinHome" names a served file that says so.
 //   multiplay.json (optional) the room lists of the multi-room spaces
 //   grouprooms.json (optional) the meetings other hosts have announced
 //   boards.json    (optional) the exhibition boards' threads with their replies
@@ -48,6 +49,7 @@ private:
   void Route(DevBackend& backend, const std::string& path, std::function<Reply(const RecordedRequest&)> answer);
   Reply Weather(const RecordedRequest& request) const;
   Reply Introspect(const RecordedRequest& request) const;
+  Reply TwinHome() const;
 
   const DevBackend& backend_;
   ProfileSettings settings_;

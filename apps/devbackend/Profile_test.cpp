@@ -326,5 +326,26 @@ TEST_F(ProfileTest, WeatherNeedsTheConfiguredApiKey) {
   EXPECT_TRUE(document["main"]["temp"].is_number());
 }
 
+// The lookup names the empty home file by an absolute address on this backend, as the client
+// downloads it; without a token there is neither.
+TEST_F(ProfileTest, TheTwinHomeLookupNamesAServedFileOfAnEmptyHome) {
+  const std::string token = backend.TEST_IssueToken(1001);
+  Answer lookup = Post("Space/GetTwinHome", {{"userSeqNo", "1001"}}, token);
+  ASSERT_EQ(lookup.status, 200);
+  ASSERT_EQ(lookup.body["code"], settings.codes.success);
+  const std::string address = lookup.body["result"]["homeFilePath"].get<std::string>();
+  ASSERT_EQ(address.rfind(backend.BaseUrl(), 0), 0u) << address;
+  const std::string path = "/" + address.substr(backend.BaseUrl().size());
+  httplib::Client client("127.0.0.1", backend.Port());
+  auto file = client.Get(path, {{"Authorization", "Bearer " + token}});
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->status, 200);
+  EXPECT_EQ(nlohmann::json::parse(file->body, nullptr, false), nlohmann::json({{"SaveData", ""}}));
+  EXPECT_NE(Post("Space/GetTwinHome", {{"userSeqNo", "1001"}}).status, 200);
+  auto refused = client.Get(path);
+  ASSERT_TRUE(refused);
+  EXPECT_NE(refused->status, 200);
+}
+
 }  // namespace
 }  // namespace Plimora::Dev

@@ -1,9 +1,12 @@
 // shotcheck: the run tests' look at a picture: reads a PNG, or an X window dump as xwd writes it
 // (24 or 32 bits a pixel, either byte order), prints "WIDTHxHEIGHT, N colours" and fails when the
 // picture does not read or shows one flat colour. --png OUT also writes the picture as a PNG, so a
-// window dump can be opened like the client's own screenshots.
-//   shotcheck PICTURE [--png OUT]
+// window dump can be opened like the client's own screenshots. --like SHOT compares it with a
+// screenshot of the same frame, scaled to its size: it fails when more than a few pixels differ by
+// more than the scaling explains.
+//   shotcheck PICTURE [--png OUT | --like SHOT]
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -54,28 +57,64 @@ std::optional<Engine::Texture2D> ReadXwd(const Bytes& file) {
   return picture;
 }
 
+std::optional<Engine::Texture2D> Read(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::optional<Engine::Texture2D> picture = ReadXwd(file);
+  if (picture) return picture;
+  picture.emplace(1, 1);
+  if (!picture->LoadImage(file)) return std::nullopt;
+  return picture;
+}
+
+// The share of the picture's pixels that differ from the shot's pixel under their centre by more
+// than the scaling's filter can: a channel off by more than kTolerance.
+double DifferingShare(const Engine::Texture2D& picture, const Engine::Texture2D& shot) {
+  constexpr int kTolerance = 16;
+  const std::vector<Engine::Color32> a = picture.GetPixels32(), b = shot.GetPixels32();
+  const int w = picture.width(), h = picture.height();
+  std::size_t differing = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const int sx = (2 * x + 1) * shot.width() / (2 * w), sy = (2 * y + 1) * shot.height() / (2 * h);
+      const Engine::Color32& p = a[std::size_t(y) * w + x];
+      const Engine::Color32& q = b[std::size_t(sy) * shot.width() + sx];
+      if (std::abs(p.r - q.r) > kTolerance || std::abs(p.g - q.g) > kTolerance || std::abs(p.b - q.b) > kTolerance)
+        ++differing;
+    }
+  }
+  return double(differing) / (double(w) * h);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--png")) {
-    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT]\n");
+  const std::string option = argc == 4 ? argv[2] : "";
+  if (argc != 2 && option != "--png" && option != "--like") {
+    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT | --like SHOT]\n");
     return 2;
   }
-  std::ifstream in(argv[1], std::ios::binary);
-  const Bytes file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::optional<Engine::Texture2D> picture = ReadXwd(file);
+  std::optional<Engine::Texture2D> picture = Read(argv[1]);
   if (!picture) {
-    picture.emplace(1, 1);
-    if (!picture->LoadImage(file)) {
-      std::printf("%s: not a PNG or window dump\n", argv[1]);
+    std::printf("%s: not a PNG or window dump\n", argv[1]);
+    return 1;
+  }
+  if (option == "--like") {
+    std::optional<Engine::Texture2D> shot = Read(argv[3]);
+    if (!shot) {
+      std::printf("%s: not a PNG or window dump\n", argv[3]);
       return 1;
     }
+    // Edges soften when the window scales the screen; a wrong pixel layout changes every pixel.
+    const double share = DifferingShare(*picture, *shot);
+    std::printf("%s: %.1f%% of its pixels differ from %s\n", argv[1], 100 * share, argv[3]);
+    return share <= 0.05 ? 0 : 1;
   }
   std::set<std::uint32_t> colours;
   for (const Engine::Color32& c : picture->GetPixels32())
     colours.insert(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
   std::printf("%s: %dx%d, %zu colours\n", argv[1], picture->width(), picture->height(), colours.size());
-  if (argc == 4) {
+  if (option == "--png") {
     const Bytes png = picture->EncodeToPNG();
     std::ofstream(argv[3], std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
                                                     static_cast<std::streamsize>(png.size()));

@@ -2,9 +2,11 @@
 # which starts the dev backend with the given command line (port 0), waits for the address it prints
 # and leaves it in $base, and start_realtime, which starts the realtime server on a free loopback port
 # vouched for by that backend and leaves its host:port in $realtime_address; the backend, and every
-# process whose id a test adds to stop_pids, is stopped on exit.
+# process whose id a test adds to stop_pids, is stopped on exit. check_backend_answered fails when the
+# backend left a path of the client's road unanswered or the client had to stand in for its data.
 #   source dev_backend.sh; start_backend "$devbackend" --port 0 --profile "$profile"
 #   start_realtime "$realtime_server"
+#   check_backend_answered "$work/client.out"
 work=$(mktemp -d)
 backend_pid=""
 stop_pids=()
@@ -27,7 +29,7 @@ cleanup() {
 trap cleanup EXIT
 
 start_backend() {
-  "$@" >"$work/backend.out" &
+  "$@" >"$work/backend.out" 2>"$work/backend.err" &
   backend_pid=$!
   for _ in $(seq 200); do
     [ -s "$work/backend.out" ] && break
@@ -36,6 +38,16 @@ start_backend() {
   done
   base=$(head -n 1 "$work/backend.out")
   [ -n "$base" ] || { echo "the dev backend did not start"; exit 1; }
+}
+
+# A fresh default profile answers every path the shipped client calls on its roads.
+check_backend_answered() {
+  local gaps
+  gaps=$({
+    grep -F '[devbackend] no reply for' "$work/backend.err" || true
+    grep -hE ' 404 Not Found|404 ERROR|the default outfit stands in' "$@" || true
+  })
+  [ -z "$gaps" ] || { echo "FAIL: the dev backend left the client's road unanswered:"; echo "$gaps"; exit 1; }
 }
 
 start_realtime() {

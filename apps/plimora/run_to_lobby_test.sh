@@ -34,7 +34,12 @@ case "$mode" in
     for canvas in PlimoraUIDynamicPanelManager PlimoraUIPopupPanelManager; do
       first=$(grep -m 1 "^$canvas " "$work/client.out" || true)
       [[ $first == "$canvas 1920x1080 "* ]] || { echo "FAIL: $canvas printed as '${first:-nothing}'"; exit 1; }
-    done ;;
+    done
+    # A clean start warns of nothing until it leaves the start scene, and nothing it keeps across
+    # scene loads is marked in vain.
+    warned=$( { sed '/^\[scene\] Through$/q' "$work/client.out" | grep -E '^\[(Warning|Error|Exception)\]';
+      grep -F 'DontDestroyOnLoad only works' "$work/client.out"; } | sort | uniq -c || true)
+    [ -z "$warned" ] || { echo "FAIL: the start warned:"; echo "$warned"; exit 1; } ;;
   outdated)
     if grep -q '^\[scene\] MiboLobby' "$work/client.out"; then show; echo "FAIL: an outdated app reached the lobby"; exit 1; fi
     grep -q 'VersionErrorPopUp' "$work/client.out" || { cat "$work/client.out"; echo "FAIL: no update popup"; exit 1; }
@@ -47,5 +52,6 @@ case "$mode" in
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
+[ "$mode" = town ] && check_backend_answered "$work/client.out"
 show
 echo "PASS: $mode"

@@ -33,5 +33,6 @@ for opened in \
   "PermissionButton opens Permission" "ControllerButton opens ControllerUI" "QnAButton opens QnAUI"; do
   grep -qF "[tour] $opened" "$work/client.out" || fail "no \"$opened\""
 done
+check_backend_answered "$work/client.out"
 grep -E '^\[tour\]' "$work/client.out"
 echo "PASS"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built client with --window on a virtual X display (Xvfb on a free display number) against
 # a dev backend on loopback, and once the lobby has settled takes a dump of the window as the X server
-# shows it (xwd), which must be the window's size and not one flat colour. Fails, saying so, when
-# Xvfb or xwd is missing (scripts/install-deps installs them).
+# shows it (xwd), which must be the window's size, not one flat colour, and the picture of the
+# lobby's screenshot, pixel by pixel. Fails, saying so, when Xvfb or xwd is missing
+# (scripts/install-deps installs them).
 #   window_test.sh PLIMORA DEVBACKEND PROFILE_DIR SHOTCHECK
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 shotcheck=$4
@@ -21,7 +22,7 @@ wait_for_line() {
 }
 
 # Xvfb takes a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.out" &
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.out" &
 stop_pids+=($!)
 wait_for_line '^[0-9]+$' "$work/display" "${stop_pids[0]}" || { cat "$work/xvfb.out"; echo "FAIL: Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n 1 "$work/display")"
@@ -36,8 +37,11 @@ wait_for_line '^\[screenshot\] .*MiboLobby\.png' "$work/client.out" "$client_pid
   || { cat "$work/client.out"; echo "FAIL: the client did not reach the lobby"; exit 1; }
 
 xwd -silent -name Plimora -out "$work/window.xwd"
+shot=$(ls "$work/shots"/*-MiboLobby.png | tail -n 1)
 verdict=$("$shotcheck" "$work/window.xwd" --png "$work/window.png" || true)
 kill -0 "$client_pid" 2>/dev/null || { cat "$work/client.out"; echo "FAIL: the client ended"; exit 1; }
 [[ $verdict == *": 960x540, "* ]] || { echo "FAIL: the window shows $verdict"; exit 1; }
 "$shotcheck" "$work/window.xwd" >/dev/null || { echo "FAIL: the window shows one flat colour ($verdict)"; exit 1; }
+likeness=$("$shotcheck" "$work/window.xwd" --like "$shot") || { echo "FAIL: the window is not the screen: $likeness"; exit 1; }
+echo "$likeness"
 echo "PASS: $verdict"

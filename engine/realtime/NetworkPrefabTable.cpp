@@ -39,7 +39,8 @@ bool NetworkPrefabTable::Register(const std::string& path, GameObject* prefab) {
     return false;
   }
   prefab->SetActive(false);
-  DontDestroyOnLoad(prefab);
+  // A template inside another object (the blueprints' holder) is kept with that object.
+  if (!prefab->transform()->parent()) DontDestroyOnLoad(prefab);
   object->prefabId_ = id;
   table[id] = prefab;
   return true;

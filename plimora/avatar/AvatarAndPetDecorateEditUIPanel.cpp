@@ -83,8 +83,19 @@ void AvatarAndPetDecorateEditUIPanel::StartPetRegistration(std::function<void(bo
   if (switchPetToggle && !switchPetToggle->isOn()) Select(ToggleTypes::Pet);
   PetRegistration* registration = petRegistration.get();
   if (!registration) return;
-  registration->onRegistration = std::move(onRegistration);
+  Engine::Ref<PetDecorateEditUI> petTab = petDecorateEditUI;
+  registration->onRegistration = [petTab, done = std::move(onRegistration)](bool registered) mutable {
+    FinishPetRegistration(petTab, registered, std::move(done)).Forget();
+  };
   registration->Show();
+}
+
+// A registered pet may be of another type: the previews show it before the caller hears the end.
+Engine::Task<> AvatarAndPetDecorateEditUIPanel::FinishPetRegistration(Engine::Ref<PetDecorateEditUI> petTab,
+                                                                      bool registered,
+                                                                      std::function<void(bool)> done) {
+  if (registered && petTab) co_await petTab->RefreshPreviewPet();
+  if (done) done(registered);
 }
 
 void AvatarAndPetDecorateEditUIPanel::ClosePetRegistrationAndDecorateUI() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "engine/async/Task.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -55,6 +56,8 @@ class AvatarAndPetDecorateEditUIPanel : public UI::PlimoraUIPanelBase {
   void OnCloseUI() override;
 
  private:
+  static Engine::Task<> FinishPetRegistration(Engine::Ref<PetDecorateEditUI> petTab, bool registered,
+                                              std::function<void(bool)> done);
   void AllSwitchTogglesOff();
   void OnAvatarToggleChanged(bool on);
   void OnPetToggleChanged(bool on);

@@ -45,11 +45,6 @@ const int PlayerController::DRIVE_JUMP = Animator::StringToHash("Drive_Jump");
 
 namespace {
 
-bool SignedIn() {
-  const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
-  return network && network->IsSignIn();
-}
-
 bool FullScreenMinimapShown() {
   if (!UI::MinimapController::IsShowable()) return false;
   const UI::MinimapController* minimap = UI::MinimapController::Instance();
@@ -101,7 +96,7 @@ bool PlayerController::CanMove() const {
 
 void PlayerController::Update() {
   if (!_avatar) return;
-  if (!SignedIn() && !TutorialManager::IsRunning()) return;
+  if (!Network::NetworkManager::HasSignIn() && !TutorialManager::IsRunning()) return;
   if (!CanMove()) {
     UpdateAnimation(0);
     return;

@@ -176,8 +176,7 @@ Engine::Task<> PlayerController::ChangeCostumeSet(std::string path) {
   const Engine::Ref<PlayerController> self(this);
   ShowSkateButton(false);
   OnSkateBoard(false, true);
-  Client* client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnStopDragging();
+  Client::StopJoystick();
   if (_animator) _animator->SetBool(CHANGE_COSTUME, true);
 
   co_await Engine::Delay(1.1);
@@ -187,8 +186,7 @@ Engine::Task<> PlayerController::ChangeCostumeSet(std::string path) {
 
   co_await Engine::Delay(1.5);
   if (!self) co_return;
-  client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnActivateHandle();
+  Client::ActivateJoystick();
   self->SetPrevSkateState();
   ShowSkateButton(true);
 }

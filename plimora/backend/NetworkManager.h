@@ -95,6 +95,11 @@ class NetworkManager : public ISingleton<NetworkManager> {
 
   // ---- session mirror (filled and cleared by the sign-in state) ----
   bool IsSignIn() const { return !_userSeqNo.empty(); }
+  // Whether the client exists and is signed in; asking never creates it.
+  static bool HasSignIn() {
+    const NetworkManager* live = GetInstance();
+    return live && live->IsSignIn();
+  }
   const std::string& UserSeqNo() const { return _userSeqNo; }
   // Signed in only: the user number is then a decimal text.
   std::int32_t UserSeqNoToInt() const;

@@ -136,6 +136,16 @@ void Client::SetCamera(const Engine::Transform* transform) {
 
 // ---- overlay ----------------------------------------------------------------------------------
 
+void Client::StopJoystick() {
+  Client* live = GetInstance();
+  if (live && live->_playerControlUI) live->_playerControlUI->OnStopDragging();
+}
+
+void Client::ActivateJoystick() {
+  Client* live = GetInstance();
+  if (live && live->_playerControlUI) live->_playerControlUI->OnActivateHandle();
+}
+
 void Client::ReturnToDefaultSetting() {
   Plimora::Player* player = Player();
   if (player) {

@@ -62,6 +62,10 @@ class Client : public Engine::Behaviour {
   void SpawnPlayer(const Engine::Transform* transform);
   void SetCamera(const Engine::Transform* transform);
   void ReturnToDefaultSetting();
+  // The live root's joystick handle off, which stops movement input, or on again; nothing without
+  // a root.
+  static void StopJoystick();
+  static void ActivateJoystick();
   // Closes the open full-screen feature screens and hides the main menu's buttons.
   void DeactiveMainUIs();
 

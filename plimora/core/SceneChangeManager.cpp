@@ -40,8 +40,7 @@ bool SceneChangeManager::JoinTownSessionInstead() {
   const std::int32_t host =
       sessions ? sessions->HostUserSeqNo() : Network::MiboNetworkManager::Instance().GetUserData().userSeqNo();
   if (chat->GetChannelUserCount(SessionManager::GetUserLobbyName(host)) <= 1) return false;
-  Client* client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnStopDragging();
+  Client::StopJoystick();
   if (SoundManager* sound = SoundManager::GetInstance()) sound->StopAllBGMs();
   SessionManager::Instance()->GoToUserTown(host, nullptr);
   return true;
@@ -72,8 +71,7 @@ bool SceneChangeManager::StartChange(const std::string& sceneName, bool showLoad
     Engine::Debug::LogError("SceneChangeManager: the build has no scene \"" + sceneName + "\"");
     return false;
   }
-  Client* client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnStopDragging();
+  Client::StopJoystick();
   if (SoundManager* sound = SoundManager::GetInstance()) sound->StopAllBGMs();
   if (sceneName == "MiboTown") PrepareTownChange();
 
@@ -82,7 +80,8 @@ bool SceneChangeManager::StartChange(const std::string& sceneName, bool showLoad
     movingSceneInfo.reset();
   } else {
     movingSceneInfo = MovingSceneInfo{sceneName, showLoadingUI, isAsyncLoad, onFinish, onFail};
-    if (client && client->Player()) client->Player()->transform()->SetParent(nullptr, true);
+    if (Client* client = Client::GetInstance(); client && client->Player())
+      client->Player()->transform()->SetParent(nullptr, true);
     load = kThroughScene;
   }
   _onFinishAction = std::move(onFinish);
@@ -104,7 +103,7 @@ bool SceneChangeManager::MoveToHomeScene(Plimora::HomeKind homeKind, bool showLo
   SetHomeKind(homeKind);
   if (Client* client = Client::GetInstance()) {
     client->ReturnToDefaultSetting();
-    if (client->PlayerControlUI()) client->PlayerControlUI()->OnStopDragging();
+    Client::StopJoystick();
   }
   return true;
 }

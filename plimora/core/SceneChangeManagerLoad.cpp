@@ -80,15 +80,14 @@ void SceneChangeManager::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMod
     return;
   }
   if (sceneName != "MiboHome" && sceneName != "MediaRoom_Base") _enterGroundIdx = -1;
-  Client* client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnActivateHandle();
+  Client::ActivateJoystick();
   _asyncOperation.reset();
   // With a session the session's own load-done step fades out.
   SessionManager* session = SessionManager::GetInstance();
   const bool networkRunning = session && session->IsNetworkRunning();
   if ((_nowFading || LoadingUI::Instance()->IsFaded()) && !networkRunning) FadeOut({});
   if (sceneName == "MediaRoom_Base") {
-    if (client) client->ApplySpawnSetting();
+    if (Client* client = Client::GetInstance()) client->ApplySpawnSetting();
   } else {
     ApplySpawnPos();
   }

@@ -158,8 +158,6 @@ class FurnitureEditor : public PlimoraEditorBase {
   void ShowSessionObjects();
   void RegisterDisappearObjects();
   void HandleTouch();
-  bool PointerOverUI() const;
-  Engine::Camera* EditCamera() const;
   Engine::Ray TouchRay() const;
   void RecordDelete(EditableObject* object);
   // The mirror guide and the memo creator guide run the same way on their own flag and page.

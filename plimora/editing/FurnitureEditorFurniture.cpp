@@ -14,6 +14,7 @@
 #include "plimora/avatar/CameraController.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/Utility.h"
+#include "plimora/editing/EditorInput.h"
 #include "plimora/editing/FurnitureCommands.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
@@ -74,7 +75,7 @@ void FurnitureEditor::CreateFurnitureAndMove(const std::shared_ptr<FurnitureItem
     }
   }
   if (_isOverLap) return;
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!camera) return;
   const Engine::Ray view = camera->ViewportPointToRay({0.5f, 0.5f, 0});
   Engine::Physics::SyncTransforms();
@@ -127,7 +128,7 @@ void FurnitureEditor::StartMoveFurniture() {
 
 void FurnitureEditor::OnMoveButtonDown() {
   EditableObject* target = _targetFurniture.get();
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!target || !camera) return;
   _targetPropMoveOffset = Engine::Input::mousePosition() - camera->WorldToScreenPoint(target->transform()->position());
 }
@@ -142,7 +143,7 @@ void FurnitureEditor::OnMoveButtonPress() {
 
 void FurnitureEditor::UpdateMove() {
   EditableObject* target = _targetFurniture.get();
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!target || !camera) return;
   if (!_isMoving) {
     _editorUndo.Insert(std::make_shared<TransformCommand>(this, target));
@@ -256,7 +257,7 @@ void FurnitureEditor::CheckRaycastFloor() {
 
 void FurnitureEditor::UpdateTargetScreenOver() {
   EditableObject* target = _targetFurniture.get();
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   CameraController* rig = _cameraController.get();
   if (!_isMoving || !target || !camera || !rig) return;
   const Engine::Vector3 point = camera->WorldToScreenPoint(target->transform()->position());

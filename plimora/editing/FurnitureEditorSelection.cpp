@@ -6,10 +6,10 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "plimora/avatar/CameraController.h"
 #include "plimora/editing/EditableCellSpace.h"
 #include "plimora/editing/EditableDoor.h"
+#include "plimora/editing/EditorInput.h"
 #include "plimora/editing/FurnitureEditor.h"
 #include "plimora/editing/HomeDecorateEditUI.h"
 #include "plimora/editing/HomeEditPropsController.h"
@@ -65,22 +65,9 @@ EditableCellSpace* RoomOf(const Engine::RaycastHit& hit, bool nameOfGeometry) {
 
 }  // namespace
 
-Engine::Camera* FurnitureEditor::EditCamera() const {
-  CameraController* rig = _cameraController.get();
-  if (rig && rig->camera()) return rig->camera();
-  return Engine::Camera::main();
-}
-
 Engine::Ray FurnitureEditor::TouchRay() const {
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   return camera ? camera->ScreenPointToRay(Engine::Input::mousePosition()) : Engine::Ray();
-}
-
-bool FurnitureEditor::PointerOverUI() const {
-  Engine::EventSystem* events = Engine::EventSystem::current();
-  if (!events) return false;
-  const int pointer = Engine::Input::touchCount() > 0 ? Engine::Input::GetTouch(0).fingerId : -1;
-  return events->IsPointerOverGameObject(pointer);
 }
 
 void FurnitureEditor::Update() {
@@ -94,7 +81,7 @@ void FurnitureEditor::Update() {
 
 void FurnitureEditor::HandleTouch() {
   if (Engine::Input::GetMouseButtonDown(0)) {
-    if (PointerOverUI()) return;
+    if (EditorInput::PointerOverUI()) return;
     const Engine::Ref<EditableObject> previous = _touchDownObj;
     _touchDownObj = GetFurnitureByMouseRay();
     ClearSelectedCellSpace();
@@ -154,7 +141,7 @@ bool FurnitureEditor::IsCalendarIcon() const {
 }
 
 EditableObject* FurnitureEditor::GetFurnitureByMouseRay() const {
-  if (PointerOverUI()) return nullptr;
+  if (EditorInput::PointerOverUI()) return nullptr;
   const Engine::Ray ray = TouchRay();
   Engine::Physics::SyncTransforms();
   Hits hits = Engine::Physics::RaycastAll(ray);
@@ -165,7 +152,7 @@ EditableObject* FurnitureEditor::GetFurnitureByMouseRay() const {
 }
 
 EditableDoor* FurnitureEditor::GetDoorByMouseRay() const {
-  if (PointerOverUI()) return nullptr;
+  if (EditorInput::PointerOverUI()) return nullptr;
   Engine::Physics::SyncTransforms();
   for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(TouchRay())) {
     auto* doorway = ComponentOf<ZARARezaz::DoorwayStructure>(Ancestor(hit.collider(), 1));
@@ -182,7 +169,7 @@ EditableDoor* FurnitureEditor::GetDoorByMouseRay() const {
 }
 
 EditableCellSpace* FurnitureEditor::GetRoomByMouseRay() const {
-  if (PointerOverUI()) return nullptr;
+  if (EditorInput::PointerOverUI()) return nullptr;
   const Engine::Ray ray = TouchRay();
   Engine::Physics::SyncTransforms();
   Hits hits = Engine::Physics::RaycastAll(ray, Engine::Mathf::Infinity,
@@ -196,7 +183,7 @@ EditableCellSpace* FurnitureEditor::GetRoomByMouseRay() const {
 }
 
 EditableCellSpace* FurnitureEditor::GetFloorByMouseRay() const {
-  if (PointerOverUI()) return nullptr;
+  if (EditorInput::PointerOverUI()) return nullptr;
   Engine::Physics::SyncTransforms();
   for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(
            TouchRay(), Engine::Mathf::Infinity, Engine::LayerMask::GetMask(EditableObject::kFloorLayer)))

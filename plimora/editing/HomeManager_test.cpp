@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
 #include "engine/store/PlayerPrefs.h"
@@ -23,9 +25,14 @@ using Mode = SessionManager::SessionMode;
 class HomeManagerTest : public Testing::HomeTest {
  protected:
   static std::string Text(const std::filesystem::path& path) { return Engine::TestTempFolder::Read(path); }
-  Network::SpaceServer::User& Me() { return space.UserOf(Client().UserSeqNo()); }
+  // After the profile, whose own answers of these paths it replaces.
+  void SetUp() override {
+    HomeTest::SetUp();
+    space.emplace(backend);
+  }
+  Network::SpaceServer::User& Me() { return space->UserOf(Client().UserSeqNo()); }
 
-  Network::SpaceServer space{backend};
+  std::optional<Network::SpaceServer> space;
 };
 
 void ExpectNear(Vector3 actual, Vector3 expected) {
@@ -42,7 +49,7 @@ TEST_F(HomeManagerTest, AFreshPlanIsAssembledSavedAndUploadedThenTheSavedSpaceLo
   const std::string saved = Text(HomeJsonManager::TwinHomeJsonFilePath());
   EXPECT_TRUE(ZARARezaz::UtilIO::IsReadableScene(saved)) << "the plan was replaced by the built space";
   EXPECT_EQ(saved, Text(HomeJsonManager::HomeJsonFilePath()));
-  EXPECT_EQ(nlohmann::json::parse(space.FileText(*Me().twinHomePath)).value("SaveData", ""), saved);
+  EXPECT_EQ(nlohmann::json::parse(space->FileText(*Me().twinHomePath)).value("SaveData", ""), saved);
 
   for (const char* limit : {"limit1", "limit2", "limit3", "limit4"}) {
     GameObject* wall = GameObject::Find(limit);

@@ -51,8 +51,7 @@ void MiboGround::Update() {
   // A user who left the family keeps the plot in the town, but it no longer leads into that home.
   if (SessionManager::Instance()->IsShutdown() && !MemberManager::Instance()->HasFamily() && _isFamilyGround)
     SetFamilyGround(false);
-  const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
-  if (network && network->IsSignIn()) SetDoorActive(CanEnterGround());
+  if (Network::NetworkManager::HasSignIn()) SetDoorActive(CanEnterGround());
 }
 
 void MiboGround::Init(EditableObject* editableObject) {

@@ -158,8 +158,6 @@ class MiboTownEditor : public PlimoraEditorBase {
   void ShowSessionObjects();
   void EndSessionState();
   bool IsDefault(const EditableObject* object) const;
-  Engine::Camera* EditCamera() const;
-  bool PointerOverUI() const;
   void FollowTarget() const;
 
   static inline Engine::Ref<MiboTownEditor> _instance;

@@ -8,12 +8,12 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/EventSystem.h"
 #include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Utility.h"
 #include "plimora/editing/EditPropsController.h"
+#include "plimora/editing/EditorInput.h"
 #include "plimora/editing/MiboTownEditor.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TransformPropCommand.h"
@@ -48,19 +48,6 @@ Engine::Transform* FindActiveNamed(Engine::Transform* node, const char* name) {
 
 }  // namespace
 
-Engine::Camera* MiboTownEditor::EditCamera() const {
-  CameraController* rig = _cameraController.get();
-  if (rig && rig->camera()) return rig->camera();
-  return Engine::Camera::main();
-}
-
-bool MiboTownEditor::PointerOverUI() const {
-  Engine::EventSystem* events = Engine::EventSystem::current();
-  if (!events) return false;
-  const int pointer = Engine::Input::touchCount() > 0 ? Engine::Input::GetTouch(0).fingerId : -1;
-  return events->IsPointerOverGameObject(pointer);
-}
-
 void MiboTownEditor::FollowTarget() const {
   TownDecorateEditUI* panel = _editUI.get();
   PlimoraDecorateEditUI* root = panel ? panel->ParentUI() : nullptr;
@@ -71,7 +58,7 @@ void MiboTownEditor::Update() {
   if (!_isEditing) return;
   if (Engine::Input::GetMouseButtonDown(0)) {
     // A tap on the panel or the prop controls is theirs, not a pick.
-    if (PointerOverUI()) return;
+    if (EditorInput::PointerOverUI()) return;
     _selectedObject = GetSelectedPropObject();
     UpdateTargetProp(_selectedObject.get());
   }
@@ -80,7 +67,7 @@ void MiboTownEditor::Update() {
 }
 
 EditableObject* MiboTownEditor::GetSelectedPropObject() const {
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!camera) return nullptr;
   const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::mousePosition());
   Engine::Physics::SyncTransforms();
@@ -171,7 +158,7 @@ bool MiboTownEditor::IsInEditCol(const Engine::Collider* collider) const {
 
 void MiboTownEditor::OnMoveButtonDown() {
   EditableObject* target = _targetProp.get();
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   _moveRecorded = false;
   if (!target || !camera) return;
   _targetPropMoveOffset = Engine::Input::mousePosition() - camera->WorldToScreenPoint(target->transform()->position());
@@ -189,7 +176,7 @@ void MiboTownEditor::OnMoveButtonPress() {
 
 void MiboTownEditor::UpdateSelectedPropPosition() {
   EditableObject* target = _targetProp.get();
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!target || !camera) return;
   if (!_isMoving) {
     // One drag, one undo step.
@@ -275,7 +262,7 @@ float MiboTownEditor::CalculateSnapPosition(float targetNum, float pointValue) {
 }
 
 Engine::Vector3 MiboTownEditor::CreationPosition() const {
-  Engine::Camera* camera = EditCamera();
+  Engine::Camera* camera = EditorInput::EditCamera(_cameraController.get());
   if (!camera) return {};
   const Engine::Ray view = camera->ViewportPointToRay({0.5f, 0.5f, 0});
   Engine::Physics::SyncTransforms();

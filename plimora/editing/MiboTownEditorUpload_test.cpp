@@ -105,7 +105,7 @@ TEST_F(MiboTownEditorUploadTest, ARemovedPlotsGroundGoesOnlyAfterAnUploadSucceed
   editor->Save();  // ends the session, which removes the plot, then uploads
   auto failed = editor->SaveAndUploadAsync();
   ASSERT_TRUE(FramesUntilReply([&] { return failed.IsCompleted(); }));
-  engine.FramesUntilInRealTime([] { return false; }, std::chrono::milliseconds(300));  // a deletion would come now
+  ASSERT_TRUE(FramesUntilRepliesSettle());  // a deletion would have gone out by now
   EXPECT_FALSE(backend.LastRequest("Space/DeleteGround")) << "the backend's town still names the plot";
   EXPECT_TRUE(HomeJsonManager::IsExistGroundJsonFile(kUser, 7));
 

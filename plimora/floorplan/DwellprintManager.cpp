@@ -126,12 +126,10 @@ void DwellprintManager::MoveToHome() {
 }
 
 void DwellprintManager::SetJoystick(bool active) {
-  Client* client = Client::GetInstance();
-  if (!client || !client->PlayerControlUI()) return;
   if (active) {
-    client->PlayerControlUI()->OnActivateHandle();
+    Client::ActivateJoystick();
   } else {
-    client->PlayerControlUI()->OnStopDragging();
+    Client::StopJoystick();
   }
 }
 

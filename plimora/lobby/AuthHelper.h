@@ -89,8 +89,8 @@ class AuthHelper {
   static Engine::Task<bool> ResetPassword(std::string phoneNo, std::string pin, std::string id,
                                           UserAccountTypeCodes userAccountType, std::string newPassword);
   static Engine::Task<bool> SetNickname(std::string nickname);
-  // True once the request has finished; the server's answer only decides whether the session
-  // record takes the recommender.
+  // True when the server accepted the recommender, which the session record then holds; false
+  // without a value (nothing is sent) or when the server refused.
   static Engine::Task<bool> RegistRecommender(std::optional<std::int32_t> recommenderUserSeq);
 };
 

@@ -11,6 +11,7 @@
 #include "plimora/avatar/AvatarDecorateEditUI.h"
 #include "plimora/companions/PetDecorateEditUI.h"
 #include "plimora/lobby/LobbyUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
@@ -113,15 +114,18 @@ Engine::Task<> LobbyDecorateModes::ToPet(Engine::Ref<LobbyDecorateModes> self, D
   self->SetMoveToDecorateAnimating(false);
 }
 
-// The lobby pet walks into the decorate view, then gives way to the decorate panel's own pet. The
-// pets' tab has no preview pet of its own yet, so there is none to hide and show again.
+// The lobby pet walks into the decorate view, then gives way to the decorate panel's own pet, which
+// stays out of sight meanwhile.
 Engine::Task<> LobbyDecorateModes::HandPetOver(Engine::Ref<LobbyDecorateModes> self, Engine::Ref<Pet> pet) {
   LobbyBackground* background = self->_lobbyBackgroundCanvas.get();
   if (!pet || !background) co_return;
+  Engine::Ref<Pet> panelPet = MiboLobbyManager::PreviewPetFromDecorateUI();
+  if (panelPet) panelPet->gameObject()->SetActive(false);
   MoveUnder(pet, background->DecoratePetPreviewAnchor());
   Engine::Task<> appear = pet->AppearAnimationForDecorate(true);
   co_await appear;
   if (!self) co_return;
+  if (panelPet) panelPet->gameObject()->SetActive(true);
   MoveUnder(pet, background->LobbyPetPreviewAnchor());
   Engine::Task<> hide = Still(pet).DisappearAnimationForDecorate(false);
   co_await hide;
@@ -214,9 +218,12 @@ Pet* LobbyDecorateModes::FindLobbyPet() const {
   if (lobbyPet) return lobbyPet();
   LobbyBackground* background = _lobbyBackgroundCanvas.get();
   if (!background) return nullptr;
+  // The decorate panel's own pet may stand at the decorate anchor too.
+  const Pet* panelPet = MiboLobbyManager::PreviewPetFromDecorateUI();
   for (Engine::Transform* anchor : {background->LobbyPetPreviewAnchor(), background->DecoratePetPreviewAnchor()})
     if (anchor)
-      if (Pet* pet = anchor->gameObject()->GetComponentInChildren<Pet>(true)) return pet;
+      for (Pet* pet : anchor->gameObject()->GetComponentsInChildren<Pet>(true))
+        if (pet != panelPet) return pet;
   return nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "plimora/avatar/AvatarManager.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/companions/PetDecorateEditUI.h"
 #include "plimora/companions/PetManager.h"
 #include "plimora/companions/PreviewPetController.h"
 #include "plimora/core/Client.h"
@@ -71,6 +72,13 @@ Player* MiboLobbyManager::PreviewPlayer() const {
 
 Pet* MiboLobbyManager::PreviewPetFromLobby() const {
   return _previewPetController ? _previewPetController->previewPet.get() : nullptr;
+}
+
+Pet* MiboLobbyManager::PreviewPetFromDecorateUI() {
+  // A panel never made has no pet: finding it makes none.
+  auto* panel = UI::PlimoraUIManager::Instance().FindUI<AvatarAndPetDecorateEditUIPanel>();
+  PetDecorateEditUI* petTab = panel ? panel->GetPetDecorateEditUI() : nullptr;
+  return petTab ? petTab->PreviewPet() : nullptr;
 }
 
 Engine::Task<> MiboLobbyManager::RunProcess(Engine::Ref<MiboLobbyManager> self) {
@@ -138,7 +146,12 @@ Engine::Task<> MiboLobbyManager::RefreashPreveiwPet() {
     _previewPetController = gameObject()->AddComponent<PreviewPetController>();
     _previewPetController->PetRoot = _previewPetRoot;
   }
-  co_await _previewPetController->CreatePreviewPet();
+  const Pet* previous = PreviewPetFromLobby();
+  const bool wasShown = !previous || previous->petAppeared;
+  Engine::Ref<PreviewPetController> controller = _previewPetController;
+  co_await controller->CreatePreviewPet();
+  if (!self || wasShown) co_return;
+  if (Pet* pet = PreviewPetFromLobby()) co_await pet->DisappearAnimationForDecorate(false);
 }
 
 void MiboLobbyManager::OnClickDecorateAvatar() {

@@ -27,8 +27,6 @@ class AvatarPreviewPlace;
 
 class MiboLobbyManager : public Engine::Behaviour {
  public:
-  enum class DecorateModes { Normal = 0, DecorateAvatar = 1, DecoratePet = 2 };
-
   static constexpr const char* kLobbyBgm = "_Local/Sound/BGM/BGM_Plimora_Lobby";
   static constexpr float kLobbyBgmVolume = 0.1f;
   static constexpr float kLobbyBgmFadeSeconds = 3;
@@ -40,8 +38,6 @@ class MiboLobbyManager : public Engine::Behaviour {
   // The lobby and decorate anchors of the preview pet, in the lobby background.
   Engine::Ref<Engine::Transform> _previewPetRoot;
   Engine::Ref<Engine::Transform> _previewDecoPetRoot;
-
-  DecorateModes DecorateMode = DecorateModes::Normal;
 
   MiboLobbyManager() = default;
   MiboLobbyManager(const MiboLobbyManager& other) = default;
@@ -64,11 +60,14 @@ class MiboLobbyManager : public Engine::Behaviour {
   Engine::Transform* PreviewPetRoot() const { return _previewPetRoot.get(); }
   Engine::Transform* PreviewDecoPetRoot() const { return _previewDecoPetRoot.get(); }
   Pet* PreviewPetFromLobby() const;
+  // The preview pet of the decorate panel's pet tab.
+  static Pet* PreviewPetFromDecorateUI();
 
   // The lobby road; started once before the first frame, awaited by nobody.
   Engine::Task<> Process();
   Engine::Task<> PostSignIn();
   Engine::Task<> LoadAvatarData();
+  // Recreates the preview pet from the pet record; one that a decorate mode had hidden stays hidden.
   Engine::Task<> RefreashPreveiwPet();
 
   void Awake() override;

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputDriver.h"
 #include "engine/net/WebRequest.h"
 #include "engine/store/PlayerPrefs.h"
+#include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/avatar/DecorateBlueprints.h"
+#include "plimora/companions/Pet.h"
+#include "plimora/companions/PetManager.h"
+#include "plimora/companions/PetRegistration.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/LobbyDecorateModes.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/LobbyDownloadTesting.h"
 #include "plimora/lobby/LobbyScreenTesting.h"
@@ -66,6 +73,11 @@ class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
     return count;
   }
 
+  bool Completes(Engine::Task<> task) {
+    return TickUntil([&] { return task.IsCompleted(); });
+  }
+
+  static constexpr const char* kTerrier = "Essentials/Blueprints/Pets/MiboPet_01_JRTerrier";
   std::optional<Testing::ServedBundles> bundles;
   MiboLobbyManager* lobby = nullptr;
 };
@@ -138,6 +150,48 @@ TEST_F(MiboLobbyManagerTest, TheClassEntryOpensTheRegistrationOnlyOnceTheBundles
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(registration->IsRunning());
   EXPECT_EQ(registration->Mode(), RERegistRoadEducationUI::Modes::SignUp);
+}
+
+// A registration in the lobby's pet mode makes both previews again: the pet tab's own and the
+// lobby's, which that mode keeps hidden and which stays hidden.
+TEST_F(MiboLobbyManagerTest, ARegistrationRefreshesBothPreviewPetsAndTheHiddenLobbyPetStaysHidden) {
+  Engine::Blueprints::Register(kTerrier, [](Engine::GameObject& root) { root.AddComponent<Pet>(); });
+  ASSERT_TRUE(AuthHelper::SetKeyAuth("devuser01", "devpass01!", UserAccountTypeCodes::ID).ok());
+  AuthHelper::SetShouldAutoAuth(true);
+  EnterLobby();
+  // The served bundles carry no templates: the decorate panel is built on a canvas of its own.
+  Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "DecorateCanvas");
+  Engine::GameObject* panelObject = Engine::GameObject::Create("AvatarAndPetDecorateEditUIPanel", canvas->transform());
+  panelObject->SetActive(false);
+  DecorateBlueprints::BuildPanel(*panelObject);
+  canvas->gameObject()->AddComponent<UI::PlimoraUIPanelManager>();
+  ASSERT_TRUE(TickUntil([&] { return Shown("LobbyUI"); }, 10s));
+  Network::ResSignIn::PetInfo terrier;
+  terrier.petName = "Bori";
+  terrier.petTypeCode = "7301";
+  ASSERT_TRUE(Completes(PetManager::Instance()->SetPetData(terrier)));
+  ASSERT_TRUE(Completes(lobby->RefreashPreveiwPet()));
+  Engine::Ref<Pet> lobbyPet = lobby->PreviewPetFromLobby();
+  ASSERT_TRUE(lobbyPet);
+
+  LobbyDecorateModes* modes = LobbyDecorateModes::GetInstance();
+  modes->OnClickDecoratePet();
+  ASSERT_TRUE(TickUntil([&] { return modes->RunningTransition().IsCompleted(); }));
+  Engine::Ref<Pet> panelPet = MiboLobbyManager::PreviewPetFromDecorateUI();
+  ASSERT_TRUE(panelPet) << "the pet tab shows a pet of its own";
+  EXPECT_EQ(panelPet->transform()->parent(), lobby->PreviewDecoPetRoot());
+  EXPECT_TRUE(panelPet->gameObject()->activeSelf()) << "shown again after the hand-over";
+  EXPECT_FALSE(lobbyPet->petAppeared) << "the lobby pet gave way";
+
+  auto* panel = panelObject->GetComponent<AvatarAndPetDecorateEditUIPanel>();
+  bool registered = false;
+  panel->StartPetRegistration([&registered](bool done) { registered = done; });
+  panel->petRegistration->Finish(true);
+  ASSERT_TRUE(TickUntil([&] { return registered && !lobbyPet && !panelPet; }));
+  ASSERT_NE(MiboLobbyManager::PreviewPetFromDecorateUI(), nullptr);
+  Pet* refreshed = lobby->PreviewPetFromLobby();
+  ASSERT_NE(refreshed, nullptr);
+  EXPECT_FALSE(refreshed->petAppeared) << "a pet the mode hid stays hidden when it is made again";
 }
 
 }  // namespace

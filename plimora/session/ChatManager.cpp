@@ -23,11 +23,6 @@ std::optional<std::int32_t> ParseUser(const std::string& text) {
   return number;
 }
 
-bool SignedIn() {
-  const Network::NetworkManager* network = Network::NetworkManager::GetInstance();
-  return network && network->IsSignIn();
-}
-
 bool IsChatChannel(const std::string& name) { return name.find(ChatManager::kChatChannelPrefix) != std::string::npos; }
 
 // Looks the user up and caches the answer under the number the chat service verified.
@@ -79,7 +74,7 @@ bool ChatManager::IsConnected() const { return _chatClient->CanChat(); }
 
 void ChatManager::Update() {
   if (_retryAt && Engine::Time::unscaledTime() >= *_retryAt) {
-    if (SignedIn()) Connect();
+    if (Network::NetworkManager::HasSignIn()) Connect();
     _retryAt.reset();
   }
   if (Engine::Application::internetReachability() != Engine::NetworkReachability::NotReachable)
@@ -94,7 +89,7 @@ void ChatManager::OnDisconnected() {
   chatUserDic.clear();
   const Engine::ChatDisconnectCause cause = _chatClient->DisconnectedCause();
   Engine::Debug::LogWarning(std::string("[ChatManager] disconnected: ") + Engine::ToString(cause));
-  if (cause == Engine::ChatDisconnectCause::DisconnectByClientLogic || !SignedIn()) return;
+  if (cause == Engine::ChatDisconnectCause::DisconnectByClientLogic || !Network::NetworkManager::HasSignIn()) return;
   // A refusing service is asked again later, not in a tight loop.
   _retryAt = Engine::Time::unscaledTime() + _retryDelay;
   _retryDelay = std::min(_retryDelay * 2, kLongestRetrySeconds);

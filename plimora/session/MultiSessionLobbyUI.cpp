@@ -82,8 +82,7 @@ Engine::Task<> MultiSessionLobbyShared::LeaveRunningSession() {
 }
 
 void MultiSessionLobbyShared::ActivateHandle() {
-  Client* client = Client::GetInstance();
-  if (client && client->PlayerControlUI()) client->PlayerControlUI()->OnActivateHandle();
+  Client::ActivateJoystick();
 }
 
 void MultiSessionLobbyShared::BuildLayout(Engine::GameObject& root, Engine::Ref<Engine::Transform>& itemsRoot,

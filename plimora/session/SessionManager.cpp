@@ -63,6 +63,7 @@ void SessionManager::ClearGuest() {
   _hostUserSeqNo = -1;
   _hostFamilySeqNo = -1;
   _hostUserNickName.clear();
+  _educationClassInfo.reset();
 }
 
 void SessionManager::UpdateHostNickName(const std::string& nickname) {

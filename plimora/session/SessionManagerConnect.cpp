@@ -66,12 +66,10 @@ void SessionManager::OnSceneLoaded(Engine::Scene scene, Engine::LoadSceneMode /*
 }
 
 void SessionManager::ShowMovementHandle(bool show) {
-  Client* client = Client::GetInstance();
-  if (!client || !client->PlayerControlUI()) return;
   if (show)
-    client->PlayerControlUI()->OnActivateHandle();
+    Client::ActivateJoystick();
   else
-    client->PlayerControlUI()->OnStopDragging();
+    Client::StopJoystick();
 }
 
 void SessionManager::FadeInFor(int sceneIdx) {

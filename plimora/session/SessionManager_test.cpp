@@ -176,6 +176,17 @@ TEST_F(SessionManagerTest, ModesAndTheHostsFields) {
   Sessions().SetMode(Mode::Single);
   EXPECT_EQ(Sessions().HostUserSeqNo(), kMe) << "single forgets the host: the user's own";
   EXPECT_EQ(Sessions().HostUserNickName(), "개발자");
+
+  RoadEducationClassInfo lesson;
+  lesson.teacherSeqNo = 1002;
+  lesson.sessionName = "Class_1002";
+  lesson.educationTownSceneName = "RoadEducationTown";
+  Sessions().GoToRoadEducationTown(lesson);
+  ASSERT_TRUE(Connected(lesson.sessionName));
+  ASSERT_EQ(Sessions().Mode(), Mode::Guest);
+  ASSERT_TRUE(Sessions().EducationClassInfo().has_value());
+  Sessions().SetMode(Mode::Single);
+  EXPECT_FALSE(Sessions().EducationClassInfo().has_value()) << "single forgets the class as well";
   for (int i = 0; i < 200; ++i) {
     Sessions().AssignSecretModeInfo();
     ASSERT_NE(Sessions().SecretMaskIdx(), 7);

@@ -31,11 +31,6 @@ void ShowCommonPopup(const char* text) {
   (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(std::string(text)))->Show();
 }
 
-PlayerControlUI* Joystick() {
-  Client* client = Client::GetInstance();
-  return client ? client->PlayerControlUI() : nullptr;
-}
-
 }  // namespace
 
 MemoUI::MemoUI(const MemoUI& other)
@@ -107,7 +102,7 @@ void MemoUI::UpdateMemoBtns() {
 }
 
 void MemoUI::Show() {
-  if (PlayerControlUI* joystick = Joystick()) joystick->OnStopDragging();
+  Client::StopJoystick();
   gameObject()->SetActive(true);
 }
 
@@ -171,7 +166,7 @@ void MemoUI::OnSendTextMemo() {
 }
 
 void MemoUI::OnClickCloseBtn() {
-  if (PlayerControlUI* joystick = Joystick()) joystick->OnActivateHandle();
+  Client::ActivateJoystick();
   if (MemoInputUI* input = _memoInputUI.get()) input->ResetUI();
   if (SelectMemoReceiverUI* picker = _selectMemoReceiverUI.get()) {
     picker->ResetUI();

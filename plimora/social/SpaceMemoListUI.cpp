@@ -16,11 +16,6 @@
 namespace Plimora {
 namespace {
 
-PlayerControlUI* Joystick() {
-  Client* client = Client::GetInstance();
-  return client ? client->PlayerControlUI() : nullptr;
-}
-
 }  // namespace
 
 SpaceMemoListUI::SpaceMemoListUI(const SpaceMemoListUI& other)
@@ -55,7 +50,7 @@ void SpaceMemoListUI::Show(const std::optional<std::vector<Engine::GameObject*>>
 void SpaceMemoListUI::InitAndShow(SpaceMemoBtn* memoBtn) {
   Init(memoBtn);
   SetPanelShown(true);
-  if (PlayerControlUI* joystick = Joystick()) joystick->OnStopDragging();
+  Client::StopJoystick();
 }
 
 void SpaceMemoListUI::Init(SpaceMemoBtn* memoBtn) {
@@ -69,7 +64,7 @@ void SpaceMemoListUI::Hide() {
     target->SetActiveReadMeUI(SpaceMemoManager::Instance()->HasUnReadMemo());
   SetPanelShown(false);
   _disappearObject.Appear();
-  if (PlayerControlUI* joystick = Joystick()) joystick->OnActivateHandle();
+  Client::ActivateJoystick();
 }
 
 void SpaceMemoListUI::SetPanelShown(bool shown) { gameObject()->SetActive(shown); }

@@ -45,13 +45,11 @@ void DialogNPCTalkInteraction::Interaction(bool value) {
 }
 
 void DialogNPCTalkInteraction::OnTalkStart() {
-  if (Client* client = Client::GetInstance())
-    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnStopDragging();
+  Client::StopJoystick();
 }
 
 void DialogNPCTalkInteraction::OnTalkEnd() {
-  if (Client* client = Client::GetInstance())
-    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnActivateHandle();
+  Client::ActivateJoystick();
 }
 
 void DialogNPCTalkInteraction::OnInteractionButtonClicked() {

@@ -15,16 +15,6 @@ namespace Plimora {
 
 namespace {
 
-void StopJoystick() {
-  if (Client* client = Client::GetInstance())
-    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnStopDragging();
-}
-
-void ActivateJoystick() {
-  if (Client* client = Client::GetInstance())
-    if (PlayerControlUI* control = client->PlayerControlUI()) control->OnActivateHandle();
-}
-
 struct Line {
   std::string text;
   bool first = false;
@@ -40,11 +30,11 @@ Engine::Task<> ShowLine(const DialogNPCTalkContents& dialog, const Line& line,
   Engine::TaskCompletionSource<> closed;
   Engine::Task<> lineClosed = closed.GetTask();
   auto show = [first = line.first, onStart] {
-    StopJoystick();
+    Client::StopJoystick();
     if (first && onStart) onStart();
   };
   auto close = [closed, last = line.last, onEnd]() mutable {
-    ActivateJoystick();
+    Client::ActivateJoystick();
     // Before the signal: whoever awaits the play sees the end action done.
     if (last && onEnd) onEnd();
     closed.TrySetResult();

@@ -119,7 +119,7 @@ TEST_F(MiboTownBarrierGateTest, OnePurchaseRunsAtATime) {
   Gate(1)->TryUnlockZone();  // would send zone 1 open as well while the first is awaited
   Gate(0)->TryUnlockZone();
   ASSERT_TRUE(FramesUntilReply([] { return !MiboTownBarrierGate::IsPurchasing(); }));
-  engine.FramesUntilInRealTime([] { return false; }, std::chrono::milliseconds(200));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
   ASSERT_EQ(backend.Requests("Space/SetTownArea").size(), 1u);
   EXPECT_EQ(SentFlags(), "YNNN");
   EXPECT_TRUE(Gate(0)->IsUnlocked());

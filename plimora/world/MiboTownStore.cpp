@@ -101,12 +101,10 @@ void MiboTownStore::SetPlayerInputActive(bool active) {
       player->interactionModule->DeactivateModule();
     }
   }
-  if (Plimora::PlayerControlUI* controls = client->PlayerControlUI()) {
-    if (active) {
-      controls->OnActivateHandle();
-    } else {
-      controls->OnStopDragging();
-    }
+  if (active) {
+    Client::ActivateJoystick();
+  } else {
+    Client::StopJoystick();
   }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Application.h"
+#include "engine/net/WebRequest.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/store/DataFolder.h"
 #include "engine/store/PlayerPrefs.h"
@@ -93,6 +94,17 @@ class MiboTownTest : public UI::Testing::UISceneTest {
       return done();
     });
   }
+  // For a follow-up that must not come: frames until no request has been in flight, its reply
+  // handled, for a few frames in a row. A follow-up that a reply starts would be in flight by then,
+  // and this waits for it too, so the test sees it however slow the machine.
+  bool FramesUntilRepliesSettle() {
+    int quietFrames = 0;
+    return engine.FramesUntilInRealTime([&] {
+      quietFrames = Engine::WebRequest::TEST_InFlight() == 0 ? quietFrames + 1 : 0;
+      return quietFrames > kSettleFrames;
+    });
+  }
+  static constexpr int kSettleFrames = 3;
 
   // The lookup answers with these zone flags and, unless fileName is empty, the served town file.
   void ServeTown(const std::array<const char*, 4>& flags, const std::string& fileName = "town.json",

@@ -35,10 +35,6 @@ class MiboTownLoadTest : public Testing::MiboTownTest {
     ASSERT_NO_FATAL_FAILURE(LoadTown());
     ASSERT_TRUE(FramesUntilReply([&] { return editor->LoadedTownData().has_value(); }));
   }
-  // Frames for a while of real time, for a follow-up that must not come.
-  void Linger() {
-    engine.FramesUntilInRealTime([] { return false; }, std::chrono::milliseconds(300));
-  }
   bool LookupSettled() const { return backend.LastRequest("Space/GetGroundList").has_value(); }
   bool AnyGateInitialized() const {
     for (int i = 0; i < 4; ++i)
@@ -111,7 +107,7 @@ TEST_F(MiboTownLoadTest, OnlyTheBackendsWordThatThereIsNoOwnTownCreatesOne) {
       for (int i = 0; i < 4; ++i) ExpectGate(i, false);
     } else {
       ASSERT_TRUE(FramesUntilReply([&] { return LookupSettled(); }));
-      Linger();
+      ASSERT_TRUE(FramesUntilRepliesSettle());
       EXPECT_TRUE(backend.Requests("Space/CreateTown").empty());
       EXPECT_FALSE(AnyGateInitialized()) << "the gates stay hidden";
     }
@@ -125,7 +121,7 @@ TEST_F(MiboTownLoadTest, AMissingTownFileLeavesTheGatesHiddenButSetsTheInterest)
                  Reply::Envelope(200, "ok", TownAnswer({"Y", "Y", "Y", "Y"}, backend.BaseUrl() + "files/none.json")));
   ASSERT_NO_FATAL_FAILURE(LoadTown());
   ASSERT_TRUE(FramesUntilReply([&] { return town->interestValue.has_value(); }));
-  Linger();
+  ASSERT_TRUE(FramesUntilRepliesSettle());
   EXPECT_FALSE(AnyGateInitialized());
   EXPECT_FALSE(editor->LoadedTownData().has_value());
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Gate(i)->gameObject()->activeSelf());
@@ -236,7 +232,7 @@ class MiboTownSignedOutTest : public Testing::MiboTownTest {};
 
 TEST_F(MiboTownSignedOutTest, SignedOutTheTownShowsOnlyItsDefaultObjects) {
   ASSERT_NO_FATAL_FAILURE(LoadTown());
-  engine.FramesUntilInRealTime([] { return false; }, std::chrono::milliseconds(300));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
   EXPECT_TRUE(backend.Requests("Space/GetTown").empty());
   EXPECT_TRUE(backend.Requests("Space/GetGroundList").empty());
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(Gate(i)->gameObject()->activeSelf());

@@ -26,15 +26,13 @@ void Teleport::TeleportToTargetTransform() {
 }
 
 void Teleport::FadeOut() {
-  if (Client* client = Client::GetInstance(); client && client->PlayerControlUI())
-    client->PlayerControlUI()->OnStopDragging();
+  Client::StopJoystick();
   if (_transitionAnimator) _transitionAnimator->SetTrigger(FADE_OUT);
 }
 
 void Teleport::FadeIn() {
   if (_transitionAnimator) _transitionAnimator->SetTrigger(FADE_IN);
-  if (Client* client = Client::GetInstance(); client && client->PlayerControlUI())
-    client->PlayerControlUI()->OnActivateHandle();
+  Client::ActivateJoystick();
 }
 
 }  // namespace Plimora

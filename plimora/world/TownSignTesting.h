@@ -63,10 +63,11 @@ class TownSignTest : public MiboTownTest {
     bundle->Unload(true);
     MiboTownTest::TearDown();
   }
-  // Waits until the backend got that many town uploads, then a little longer for one too many.
+  // Waits until the backend got that many town uploads and every reply has been handled, so one too
+  // many would have gone out.
   bool UploadsSettleAt(std::size_t count) {
     if (!FramesUntilReply([&] { return backend.Requests("Space/SetTown").size() >= count; })) return false;
-    engine.FramesUntilInRealTime([] { return false; }, std::chrono::milliseconds(200));
+    if (!FramesUntilRepliesSettle()) return false;
     return backend.Requests("Space/SetTown").size() == count;
   }
 

@@ -15,7 +15,7 @@ constexpr std::size_t kChannelOverhead = 32;
 
 }  // namespace
 
-ChatHost::ChatHost(Settings settings, PeerSender& out, TokenGate& tokens)
+ChatHost::ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer chat") {}
 
 WireStatus ChatHost::Handle(PeerId peer, const FrameView& f) {

@@ -28,7 +28,7 @@ class ChatHost {
     std::size_t replyBytes = 4 * 1024 * 1024;           // the largest subscribe reply built in one frame
   };
 
-  ChatHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);

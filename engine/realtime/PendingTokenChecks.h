@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/realtime/PeerSender.h"
-#include "engine/realtime/TokenGate.h"
+#include "engine/realtime/TokenCheckLimits.h"
 
 namespace Engine::Realtime {
 
@@ -17,7 +17,7 @@ class PendingTokenChecks {
   // refusal is empty when admitted; userId is then the token's user as decimal text.
   using Done = std::function<void(const std::string& refusal, const std::string& userId)>;
 
-  PendingTokenChecks(TokenGate& gate, std::string where) : gate_(gate), where_(std::move(where)) {}
+  PendingTokenChecks(TokenCheckLimits& gate, std::string where) : gate_(gate), where_(std::move(where)) {}
 
   bool Has(PeerId peer) const { return attempts_.count(peer) > 0; }
   // Checks the token and that claimedUserId (when not empty) is the user it names.
@@ -25,7 +25,7 @@ class PendingTokenChecks {
   void Forget(PeerId peer) { attempts_.erase(peer); }
 
  private:
-  TokenGate& gate_;
+  TokenCheckLimits& gate_;
   std::string where_;  // "RealtimeServer chat", for the log
   std::unordered_map<PeerId, uint64_t> attempts_;
   uint64_t lastAttempt_ = 0;

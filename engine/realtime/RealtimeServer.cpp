@@ -36,6 +36,18 @@ ServerSession::Limits SessionLimitsOf(const RealtimeServerSettings& s) {
   return l;
 }
 
+TokenGate::Settings GateSettingsOf(const RealtimeServerSettings& s) {
+  TokenGate::Settings g;
+  g.verify = s.verifyToken;
+  g.timeout = s.tokenCheckTimeout;
+  g.cacheTime = s.tokenCacheTime;
+  g.threads = s.tokenCheckThreads;
+  g.maxTokenBytes = s.maxTokenBytes;
+  g.maxPending = s.maxPendingTokenChecks;
+  g.cache = {s.tokenCacheEntries, s.tokenCacheBytes};
+  return g;
+}
+
 }  // namespace
 
 // Everything that lives on the server thread: the acceptor, the peers and the three hosts.
@@ -45,13 +57,15 @@ class RealtimeServer::Core : public PeerSender {
       : settings_(s),
         peers_({s.maxConnections, s.maxConnectionsPerAddress, s.peerQueueBytes, s.totalQueueBytes, s.clientTimeout,
                 s.frameDeadline}),
-        tokens_({s.verifyToken, s.tokenCheckTimeout, s.tokenCacheTime, s.tokenCheckThreads},
-                [this](std::function<void()> fn) { asio::post(io_, std::move(fn)); }),
-        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokens_),
+        tokens_(GateSettingsOf(s), [this](std::function<void()> fn) { asio::post(io_, std::move(fn)); }),
+        tokenLimits_({s.tokenChecksPerConnection, s.tokenChecksPerAddress, s.failedTokensToCut}, tokens_,
+                     [this](PeerId peer) { return peers_.AddressOf(peer); },
+                     [this](PeerId peer, const std::string& why) { Cut(peer, why); }),
+        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokenLimits_),
         chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxMessageBytes, s.chatEmptyChannelGrace,
                ReplyBytesOf(s)},
-              *this, tokens_),
-        voice_({s.voiceAppId}, *this, tokens_) {}
+              *this, tokenLimits_),
+        voice_({s.voiceAppId}, *this, tokenLimits_) {}
 
   bool Bind(std::string& error) {
     asio::error_code ec;
@@ -124,6 +138,9 @@ class RealtimeServer::Core : public PeerSender {
     s.chatChannels = chatChannels_;
     s.chatHistoryBytes = chatBytes_;
     s.tokenChecks = tokens_.Requests();
+    s.tokenCacheEntries = tokens_.CachedAnswers();
+    s.tokenCacheBytes = tokens_.CachedBytes();
+    s.pendingTokenChecks = tokens_.PendingChecks();
     timespec ts{};
     if (hasClock_ && clock_gettime(cpuClock_, &ts) == 0) s.threadCpuSeconds = ts.tv_sec + ts.tv_nsec * 1e-9;
     return s;
@@ -212,7 +229,13 @@ class RealtimeServer::Core : public PeerSender {
     Forget(peer);
   }
 
+  // Ends a connection whose tokens keep failing; its close is logged as a cut.
+  void Cut(PeerId peer, const std::string& why) {
+    if (FramedSocket* socket = peers_.Find(peer)) socket->Close(CloseCause::Budget, why);
+  }
+
   std::shared_ptr<FramedSocket> Forget(PeerId peer) {
+    tokenLimits_.OnPeerClosed(peer);
     auto socket = peers_.Remove(peer);
     sessions_.OnPeerClosed(peer);
     chat_.OnPeerClosed(peer);
@@ -243,6 +266,7 @@ class RealtimeServer::Core : public PeerSender {
   std::chrono::milliseconds acceptBackoff_{0};
   PeerTable peers_;
   TokenGate tokens_;  // before the hosts, which hold it; after io_, which its answers are posted to
+  TokenCheckLimits tokenLimits_;
   SessionHost sessions_;
   ChatHost chat_;
   VoiceHost voice_;

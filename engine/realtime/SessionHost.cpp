@@ -19,7 +19,7 @@ WireStatus Read(const FrameView& f, T& msg) {
 
 }  // namespace
 
-SessionHost::SessionHost(Settings settings, PeerSender& out, TokenGate& tokens)
+SessionHost::SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(settings), out_(out), tokens_(tokens) {}
 
 ServerSession* SessionHost::SessionOf(PeerId peer) {
@@ -111,7 +111,7 @@ WireStatus SessionHost::Start(PeerId peer, StartGameMsg msg) {
   uint64_t attempt = ++attempts_;
   std::string token = std::exchange(msg.token, {});
   checking_[peer] = {attempt, std::move(msg)};
-  tokens_.Check(token, [this, peer, attempt](const TokenCheck& check) { OnTokenChecked(peer, attempt, check); });
+  tokens_.Check(peer, token, [this, peer, attempt](const TokenCheck& check) { OnTokenChecked(peer, attempt, check); });
   return {};
 }
 

@@ -12,7 +12,7 @@
 
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/ServerSession.h"
-#include "engine/realtime/TokenGate.h"
+#include "engine/realtime/TokenCheckLimits.h"
 
 namespace Engine::Realtime {
 
@@ -25,7 +25,7 @@ class SessionHost {
     ServerSession::Limits limits;
   };
 
-  SessionHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   // A status that is not ok closes the peer.
   WireStatus Handle(PeerId peer, const FrameView& frame);
@@ -52,7 +52,7 @@ class SessionHost {
 
   Settings settings_;
   PeerSender& out_;
-  TokenGate& tokens_;
+  TokenCheckLimits& tokens_;
   // Starts whose token is being checked, with the attempt that a late answer must match.
   std::unordered_map<PeerId, std::pair<uint64_t, StartGameMsg>> checking_;
   uint64_t attempts_ = 0;

@@ -8,7 +8,7 @@ constexpr int32_t kNotConnected = 32762;
 
 }  // namespace
 
-VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens)
+VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer voice") {}
 
 WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {

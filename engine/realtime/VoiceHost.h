@@ -21,7 +21,7 @@ class VoiceHost {
     std::string appId;  // empty: any application id is accepted
   };
 
-  VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);

@@ -1,0 +1,172 @@
+// The realtime server under the second round of abuse: each test runs one attack, scaled down to a few
+// seconds, while a legitimate user keeps joining a session and chatting, and checks that the user's
+// rounds stay quick, a newcomer still gets in, and the memory the server holds stays bounded.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/realtime/AbuseHarness.h"
+#include "engine/realtime/RealtimeServer.h"
+#include "engine/realtime/RealtimeTesting.h"
+
+namespace Engine {
+namespace {
+
+using namespace Realtime;
+using namespace std::chrono_literals;
+
+bool WaitFor(const std::function<bool()>& done) { return PumpUntil([] {}, done, 10s); }
+
+StartGameMsg StartOf(const std::string& session, const std::string& token) {
+  StartGameMsg start;
+  start.sessionName = session;
+  start.token = token;
+  return start;
+}
+
+// A legitimate round takes a few milliseconds; this is far above it, yet below every time-out the
+// attacks used to cause.
+constexpr double kSlowestRoundMs = 1000;
+
+class RealtimeAttacks : public ::testing::Test {
+ protected:
+  RealtimeAttacks() { Debug::SetConsoleEnabled(false); }
+  ~RealtimeAttacks() override { Debug::SetConsoleEnabled(true); }
+
+  void Serve(RealtimeServerSettings s) {
+    settings_ = s;
+    server_ = std::make_unique<RealtimeServer>(s);
+    ASSERT_TRUE(server_->Start());
+    visitor_ = std::make_unique<Visitor>(server_->Port(), TestToken(9000));
+    ASSERT_TRUE(WaitFor([&] { return visitor_->Rounds() > 0 || visitor_->Failures() > 0; }));
+    ASSERT_EQ(visitor_->Failures(), 0);
+    residentBefore_ = ResidentBytes();
+  }
+  uint16_t Port() const { return server_->Port(); }
+
+  // Runs attack(i) on threads of its own, one for each of count attackers, and waits for them.
+  static void Attack(int count, const std::function<void(int)>& attack) {
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) threads.emplace_back([&, i] { attack(i); });
+    for (auto& t : threads) t.join();
+  }
+
+  // After an attack: the legitimate user was never refused or slow, a newcomer still gets in and
+  // chats, and the process holds at most memoryBudget more than before the attack.
+  void ExpectUsersServed(std::size_t memoryBudget = 32 * 1024 * 1024) {
+    EXPECT_EQ(visitor_->Failures(), 0) << "the visitor was refused, cut or not answered";
+    EXPECT_LT(visitor_->Slowest(), kSlowestRoundMs);
+    Visitor fresh(Port(), TestToken(9001), "newcomers");
+    EXPECT_TRUE(WaitFor([&] { return fresh.Rounds() >= 3 || fresh.Failures() > 0; }));
+    EXPECT_EQ(fresh.Failures(), 0);
+    std::size_t resident = ResidentBytes();
+    std::size_t grown = resident > residentBefore_ ? resident - residentBefore_ : 0;
+    EXPECT_LE(grown, memoryBudget) << "bytes the attack left held";
+    RealtimeServerStats stats = server_->Stats();
+    std::printf("  visitor: %d rounds, slowest %.1f ms; memory grown %zu KB; token checks %llu, cached %zu (%zu bytes)\n",
+                visitor_->Rounds(), visitor_->Slowest(), grown / 1024,
+                static_cast<unsigned long long>(stats.tokenChecks), stats.tokenCacheEntries, stats.tokenCacheBytes);
+  }
+
+  RealtimeServerSettings settings_;
+  std::unique_ptr<RealtimeServer> server_;
+  std::unique_ptr<Visitor> visitor_;
+  std::size_t residentBefore_ = 0;
+};
+
+// Presents made-up tokens, a join and a leave each, reconnecting whenever the server cuts it; answers
+// the slowest refusal in milliseconds.
+double PresentMadeUpTokens(uint16_t port, const std::string& from, int count, std::size_t tokenBytes) {
+  std::string padding(tokenBytes > 16 ? tokenBytes - 16 : 0, 'm');
+  auto peer = std::make_unique<RawPeer>(port, from.c_str());
+  double slowest = 0;
+  for (int n = 0; n < count; ++n) {
+    StartGameMsg start = StartOf("anywhere", padding + from + "-" + std::to_string(n));
+    auto began = std::chrono::steady_clock::now();
+    bool answered = peer->SendMsg(start) && peer->Read<StartResultMsg>();
+    slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    if (!answered) {
+      peer = std::make_unique<RawPeer>(port, from.c_str());
+      continue;
+    }
+    peer->SendMsg(LeaveSessionMsg{});
+  }
+  return slowest;
+}
+
+std::string AddressOf(int i) { return "127.0.2." + std::to_string(1 + i); }
+
+// Tens of thousands of made-up tokens fill the token cache; each answer kept used to walk all the others
+// under the lock that every check takes, and newcomers' checks waited behind the walks.
+TEST_F(RealtimeAttacks, AFloodOfMadeUpTokensLeavesJoinsQuick) {
+  Serve(TestServerSettings());
+  {
+    Newcomers newcomers(Port(), 20000);
+    std::atomic<double> slowest{0};
+    Attack(16, [&](int i) {
+      double mine = PresentMadeUpTokens(Port(), AddressOf(i), 1000, 48);
+      for (double seen = slowest; mine > seen && !slowest.compare_exchange_weak(seen, mine);) {
+      }
+    });
+    std::printf("  slowest refusal of a made-up token %.1f ms, slowest newcomer %.1f ms\n", slowest.load(),
+                newcomers.Slowest());
+    EXPECT_LT(slowest, kSlowestRoundMs) << "even the attackers are answered at the usual pace";
+    EXPECT_GT(newcomers.Joined(), 0);
+    EXPECT_EQ(newcomers.Refused(), 0);
+    EXPECT_LT(newcomers.Slowest(), kSlowestRoundMs);
+  }
+  ExpectUsersServed();
+}
+
+// Tokens of 60 KB, which no backend issues, used to be kept: each connection that presented them
+// left megabytes behind.
+TEST_F(RealtimeAttacks, LongMadeUpTokensAreNotKept) {
+  Serve(TestServerSettings());
+  Attack(16, [&](int i) { PresentMadeUpTokens(Port(), AddressOf(i), 100, 60 * 1024); });
+  EXPECT_EQ(server_->Stats().tokenChecks, 1u) << "only the visitor's token went to the backend";
+  ExpectUsersServed(16 * 1024 * 1024);
+}
+
+// Join-and-leave pairs sent without waiting for the answers used to become as many backend requests,
+// and legitimate joins found the waiting checks full or timed out behind them.
+TEST_F(RealtimeAttacks, TokenChecksAreLimitedPerConnectionAndAddress) {
+  RealtimeServerSettings s = TestServerSettings();
+  s.tokenCheckThreads = 2;
+  s.tokenCheckTimeout = 500ms;
+  s.tokenChecksPerAddress = 40;
+  s.verifyToken = [](const std::string& token) {
+    // A backend that takes a millisecond for each answer.
+    std::this_thread::sleep_for(1ms);
+    return CheckTestToken(token);
+  };
+  Serve(s);
+  {
+    Newcomers newcomers(Port(), 20000);
+    Attack(4, [&](int i) {
+      std::string from = AddressOf(i);
+      for (int round = 0; round < 3; ++round) {
+        RawPeer peer(Port(), from.c_str());
+        std::vector<uint8_t> pairs;
+        for (int n = 0; n < 1000; ++n) {
+          auto join = Encode(StartOf("anywhere", from + "-" + std::to_string(round) + "-" + std::to_string(n)));
+          auto leave = Encode(LeaveSessionMsg{});
+          pairs.insert(pairs.end(), join.begin(), join.end());
+          pairs.insert(pairs.end(), leave.begin(), leave.end());
+        }
+        peer.Write(pairs);
+        peer.ClosedByServer();
+      }
+    });
+    EXPECT_TRUE(WaitFor([&] { return newcomers.Joined() + newcomers.Refused() >= 10; }));
+    EXPECT_EQ(newcomers.Refused(), 0) << "legitimate joins during the attack";
+    EXPECT_LT(newcomers.Slowest(), kSlowestRoundMs);
+  }
+  RealtimeServerStats stats = server_->Stats();
+  EXPECT_LE(stats.tokenChecks, 4u * 40 + 100) << "each attacker within its address's budget";
+  EXPECT_GE(stats.connectionsCut, 4u) << "a connection whose tokens keep failing is cut";
+  ExpectUsersServed();
+}
+
+}  // namespace
+}  // namespace Engine

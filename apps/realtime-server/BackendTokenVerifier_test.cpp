@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 #include "apps/devbackend/DevBackend.h"
 #include "engine/core/Log.h"
@@ -27,9 +28,9 @@ struct Joiner : Engine::Realtime::SessionEvents {
     reason = r;
     error = e;
   }
-  bool Join(const std::string& token) {
+  bool Join(const std::string& token, const std::string& session = "town") {
     Engine::Realtime::StartGameMsg m;
-    m.sessionName = "town";
+    m.sessionName = session;
     m.token = token;
     client.Start(m);
     return PumpUntil([&] { client.Poll(*this); }, [&] { return started != 0; }, 5000ms);
@@ -171,6 +172,22 @@ TEST_F(BackendTokenVerifierTest, AReconnectStormAsksTheBackendOnce) {
   }
   EXPECT_EQ(backend.Requests(kIntrospect).size(), 1u);
   EXPECT_EQ(server->Stats().tokenChecks, 1u);
+}
+
+// The backend's answer is kept for a while, but a token that has ended since no longer gets anyone in.
+TEST_F(BackendTokenVerifierTest, AKeptAnswerEndsWithItsToken) {
+  StartServer();
+  auto issued = std::chrono::system_clock::now();
+  std::string token = backend.TEST_IssueToken(1001, 2s);
+  Joiner first(server->Port());
+  ASSERT_TRUE(first.Join(token, "before"));
+  EXPECT_EQ(first.started, 1);
+  // The event waited for is the token's end on the backend's clock.
+  while (std::chrono::system_clock::now() < issued + 2s) std::this_thread::sleep_for(20ms);
+  Joiner late(server->Port());
+  ASSERT_TRUE(late.Join(token, "after"));
+  EXPECT_EQ(late.started, -1) << "joined with a token the backend had expired";
+  EXPECT_NE(late.error.find("expired"), std::string::npos) << late.error;
 }
 
 }  // namespace

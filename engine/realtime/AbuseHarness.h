@@ -59,6 +59,16 @@ class RawPeer {
       if (!Fill()) return std::nullopt;
     }
   }
+  // The next frame of any of the types, with its type.
+  std::optional<std::pair<MessageType, std::vector<uint8_t>>> ReadOneOf(std::initializer_list<MessageType> types) {
+    FrameView frame;
+    while (true) {
+      while (assembler_.Next(frame))
+        if (std::find(types.begin(), types.end(), frame.type) != types.end())
+          return std::make_pair(frame.type, std::vector<uint8_t>(frame.payload, frame.payload + frame.size));
+      if (!Fill()) return std::nullopt;
+    }
+  }
   template <class T>
   std::optional<T> Read() {
     auto payload = ReadUntil(T::kType);

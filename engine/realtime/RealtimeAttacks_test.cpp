@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/realtime/AbuseHarness.h"
+#include "engine/realtime/PlayerNumbers.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "engine/realtime/RealtimeTesting.h"
 
@@ -165,6 +166,72 @@ TEST_F(RealtimeAttacks, TokenChecksAreLimitedPerConnectionAndAddress) {
   RealtimeServerStats stats = server_->Stats();
   EXPECT_LE(stats.tokenChecks, 4u * 40 + 100) << "each attacker within its address's budget";
   EXPECT_GE(stats.connectionsCut, 4u) << "a connection whose tokens keep failing is cut";
+  ExpectUsersServed();
+}
+
+// A peer in a session, as a bare connection; its first object's id carries its slot.
+struct Player {
+  Player(uint16_t port, const std::string& session, int32_t user) : peer(port) {
+    peer.SendMsg(StartOf(session, TestToken(user)));
+    if (auto started = peer.Read<StartResultMsg>(); started && started->ok) number = started->localPlayer;
+  }
+  uint32_t ObjectId(uint32_t n) const { return (uint32_t(PlayerNumbers::SlotOf(number)) << 16) | n; }
+  void Spawn(uint32_t id, uint8_t flags) {
+    SpawnMsg spawn;
+    spawn.objectId = id;
+    spawn.flags = flags;
+    spawn.words = {1, 2, 3};
+    peer.SendMsg(spawn);
+  }
+  RawPeer peer;
+  int32_t number = -1;
+};
+
+// Players who spawn a master-client object and leave used to leave it with nobody: the master could
+// neither update nor despawn it, and a few rounds filled the session so that newcomers' spawns were
+// refused without a word.
+TEST_F(RealtimeAttacks, ObjectsOfALeaverGoToTheMasterOrAway) {
+  RealtimeServerSettings s = TestServerSettings();
+  s.maxObjectsPerSession = 10;
+  Serve(s);
+  Player master(Port(), "orphans", 1);
+  ASSERT_GE(master.number, 0);
+  constexpr int kRounds = 16;
+  for (int r = 0; r < kRounds; ++r) {
+    Player leaver(Port(), "orphans", 100 + r);
+    ASSERT_GE(leaver.number, 0);
+    leaver.Spawn(leaver.ObjectId(1), kSpawnMasterClientObject);
+    leaver.Spawn(leaver.ObjectId(2), 0);
+    leaver.peer.SendMsg(LeaveSessionMsg{});
+    SCOPED_TRACE(r);
+    // The plain object goes with its spawner; the master-client one is the master's now.
+    bool despawned = false, handed = false;
+    while (!despawned || !handed) {
+      auto frame = master.peer.ReadOneOf({MessageType::Despawned, MessageType::AuthorityChanged});
+      ASSERT_TRUE(frame) << "the master is told what became of the leaver's objects";
+      if (frame->first == MessageType::Despawned) {
+        DespawnedMsg gone;
+        ASSERT_TRUE(Decode(frame->second, gone).ok());
+        despawned = despawned || gone.objectId == leaver.ObjectId(2);
+        continue;
+      }
+      AuthorityChangedMsg moved;
+      ASSERT_TRUE(Decode(frame->second, moved).ok());
+      EXPECT_EQ(moved.objectId, leaver.ObjectId(1));
+      EXPECT_EQ(moved.stateAuthority, master.number);
+      handed = true;
+    }
+    // The master holds it now, and may end it.
+    if (r % 2) master.peer.SendMsg(DespawnMsg{{leaver.ObjectId(1)}});
+  }
+
+  Player newcomer(Port(), "orphans", 500);
+  for (uint32_t n = 1; n <= 3; ++n) newcomer.Spawn(newcomer.ObjectId(n), 0);
+  // The eight master-client objects of the even rounds are the master's now and the session holds
+  // ten: the newcomer's third spawn is refused, and it is told.
+  auto refused = newcomer.peer.Read<DespawnedMsg>();
+  ASSERT_TRUE(refused) << "a refused spawn is told to its sender";
+  EXPECT_EQ(refused->objectId, newcomer.ObjectId(3));
   ExpectUsersServed();
 }
 

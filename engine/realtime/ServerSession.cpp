@@ -125,15 +125,19 @@ void ServerSession::Leave(PeerId peer) {
   PlayerLeftMsg left;
   left.player = id;
   Broadcast(EncodeShared(left));
-  if (master_ == id) HandOver(id);
+  if (master_ == id) {
+    master_ = players_.empty() ? -1 : players_.front().id;
+    MasterChangedMsg changed;
+    changed.player = master_;
+    if (master_ >= 0) Broadcast(EncodeShared(changed));
+  }
+  HandOver(id);
 }
 
+// The leaver's master-client objects go to the master, whoever spawned them: left with the leaver,
+// nobody could update or despawn them and they would hold the session's budget for good.
 void ServerSession::HandOver(int32_t leaving) {
-  master_ = players_.empty() ? -1 : players_.front().id;
   if (master_ < 0) return;
-  MasterChangedMsg changed;
-  changed.player = master_;
-  Broadcast(EncodeShared(changed));
   for (auto& [oid, o] : objects_) {
     if (!(o.flags & kSpawnMasterClientObject) || o.stateAuthority != leaving) continue;
     budget_.Remove(leaving, o.words.size());
@@ -155,6 +159,10 @@ WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
   if (msg.words.size() > kMaxObjectWords) return WireStatus::Fail(WireCode::TooLarge, "object block too large", 0);
   if (std::string why = budget_.Refusal(id, msg.words.size()); !why.empty()) {
     Debug::LogWarning(Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
+    // The spawner already shows the object: its despawn tells it the spawn did not hold.
+    DespawnedMsg gone;
+    gone.objectId = msg.objectId;
+    out_.Send(peer, Encode(gone));
     return {};
   }
   budget_.Add(id, msg.words.size());

@@ -74,7 +74,7 @@ uint8_t ServerSession::Join(PeerId peer, int32_t userId) {
       std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; }))
     return kReasonDuplicateUser;
   if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers) return kReasonSessionFull;
-  int32_t id = numbers_.Take();
+  int32_t id = numbers_.Take([this](int32_t slot) { return objectsOfSlot_.count(slot) > 0; });
   if (id < 0) return kReasonSessionFull;
   players_.push_back({id, peer, userId});
   if (master_ < 0) master_ = id;
@@ -166,6 +166,7 @@ WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
     return {};
   }
   budget_.Add(id, msg.words.size());
+  ++objectsOfSlot_[static_cast<int32_t>(msg.objectId >> 16)];
   Object& o = objects_[msg.objectId];
   o.id = msg.objectId;
   o.prefabId = msg.prefabId;

@@ -107,6 +107,7 @@ class ServerSession {
   uint32_t sceneSequence_ = 0;
   std::vector<Player> players_;
   std::unordered_map<uint32_t, Object> objects_;
+  std::unordered_map<int32_t, int32_t> objectsOfSlot_;  // by the slot their ids carry
   std::vector<uint32_t> dirtyObjects_;
 
   struct Segment {

@@ -12,6 +12,8 @@ std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name()
 
 void ServerSession::Remove(std::unordered_map<uint32_t, Object>::iterator it) {
   budget_.Remove(it->second.stateAuthority, it->second.words.size());
+  auto slot = objectsOfSlot_.find(static_cast<int32_t>(it->first >> 16));
+  if (slot != objectsOfSlot_.end() && --slot->second <= 0) objectsOfSlot_.erase(slot);
   objects_.erase(it);
 }
 

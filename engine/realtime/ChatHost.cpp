@@ -81,7 +81,7 @@ void ChatHost::Tell(const Channel& channel, PeerId except, const SharedFrame& fr
     if (p != except) out_.Send(p, frame);
 }
 
-ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, bool publishSubscribers) {
+ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, const std::string& user, bool publishSubscribers) {
   auto it = channels_.find(name);
   if (it != channels_.end()) {
     emptySince_.erase(name);
@@ -93,8 +93,16 @@ ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, bool publish
                       std::to_string(channels_.size()) + " channels exist");
     return nullptr;
   }
+  int32_t& made = madeBy_[user];
+  if (made >= settings_.maxChannelsPerUser) {
+    Debug::LogWarning("RealtimeServer chat: channel \"" + name.substr(0, 64) + "\" not made: user " + user + " made " +
+                      std::to_string(made) + " channels");
+    return nullptr;
+  }
+  ++made;
   Channel& channel = channels_[name];
   channel.publishSubscribers = publishSubscribers;
+  channel.maker = user;
   return &channel;
 }
 
@@ -135,7 +143,7 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
     result.channel = name;
     Channel* found = user == userOfPeer_.end() || !MayJoin(user->second, name)
                          ? nullptr
-                         : ChannelToJoin(name, msg.publishSubscribers);
+                         : ChannelToJoin(name, user->second, msg.publishSubscribers);
     if (!found) {
       replySize += name.size() + kChannelOverhead;
       reply.channels.push_back(std::move(result));
@@ -245,6 +253,8 @@ void ChatHost::Tick(std::chrono::steady_clock::time_point now) {
     } else if (now - it->second >= settings_.emptyChannelGrace) {
       if (channel != channels_.end()) {
         historyBytes_ -= channel->second.historyBytes;
+        if (auto made = madeBy_.find(channel->second.maker); made != madeBy_.end() && --made->second <= 0)
+          madeBy_.erase(made);
         channels_.erase(channel);
       }
       it = emptySince_.erase(it);

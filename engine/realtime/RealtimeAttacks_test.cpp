@@ -235,5 +235,46 @@ TEST_F(RealtimeAttacks, ObjectsOfALeaverGoToTheMasterOrAway) {
   ExpectUsersServed();
 }
 
+// A chat connection as the user of the token.
+std::unique_ptr<RawPeer> ChatAs(uint16_t port, int32_t user) {
+  auto peer = std::make_unique<RawPeer>(port);
+  ChatConnectMsg connect;
+  connect.token = TestToken(user);
+  peer->SendMsg(connect);
+  auto connected = peer->Read<ChatConnectedMsg>();
+  EXPECT_TRUE(connected && connected->ok);
+  return peer;
+}
+
+// How many of the channels the subscription got.
+int Subscribed(RawPeer& peer, std::vector<std::string> channels) {
+  ChatSubscribeMsg subscribe;
+  subscribe.channels = std::move(channels);
+  peer.SendMsg(subscribe);
+  auto reply = peer.Read<ChatSubscribedMsg>();
+  EXPECT_TRUE(reply);
+  int ok = 0;
+  if (reply)
+    for (const auto& c : reply->channels) ok += c.ok;
+  return ok;
+}
+
+// One user used to be able to take all but one of the server's channels, so that nobody else could
+// make one, not even their own private channel.
+TEST_F(RealtimeAttacks, ChatChannelsAreSharedAmongUsers) {
+  Serve(TestServerSettings());
+  auto hog = ChatAs(Port(), 66);
+  int taken = 0;
+  for (int call = 0; call < 4; ++call) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 250; ++i) names.push_back("hog-" + std::to_string(call * 250 + i));
+    taken += Subscribed(*hog, names);
+  }
+  EXPECT_EQ(taken, settings_.chatMaxChannelsPerUser);
+  auto other = ChatAs(Port(), 67);
+  EXPECT_EQ(Subscribed(*other, {"meeting", "private_channel67"}), 2) << "the others still make channels";
+  ExpectUsersServed();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -62,8 +62,8 @@ class RealtimeServer::Core : public PeerSender {
                      [this](PeerId peer) { return peers_.AddressOf(peer); },
                      [this](PeerId peer, const std::string& why) { Cut(peer, why); }),
         sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokenLimits_),
-        chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxMessageBytes, s.chatEmptyChannelGrace,
-               ReplyBytesOf(s)},
+        chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxChannelsPerUser, s.chatMaxMessageBytes,
+               s.chatEmptyChannelGrace, ReplyBytesOf(s)},
               *this, tokenLimits_),
         voice_({s.voiceAppId}, *this, tokenLimits_) {}
 

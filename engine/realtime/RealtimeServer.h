@@ -56,6 +56,7 @@ struct RealtimeServerSettings {
   int32_t maxSessionProperties = 64;
   int32_t maxPropertyKeyBytes = 64;
   int32_t chatMaxChannels = 1000;
+  int32_t chatMaxChannelsPerUser = 100;  // channels one user has made that still exist
   int32_t chatMaxMessageBytes = 2048;
   std::chrono::milliseconds chatEmptyChannelGrace{60000};  // how long an empty channel keeps its history
 };

@@ -124,11 +124,16 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
 }
 
 // "private_channel{n}" is user n's own: nobody else may read what is sent there.
-bool ChatHost::MayJoin(const std::string& user, const std::string& channel) {
+// A channel named after a session is its members' only.
+bool ChatHost::MayJoin(const std::string& user, const std::string& channel) const {
   constexpr std::string_view kPrivate = "private_channel";
-  if (channel.compare(0, kPrivate.size(), kPrivate) != 0 || channel.substr(kPrivate.size()) == user) return true;
-  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel +
-                    "\" refused: the private channel of another user");
+  const char* refusal = nullptr;
+  if (channel.compare(0, kPrivate.size(), kPrivate) == 0 && channel.substr(kPrivate.size()) != user)
+    refusal = "the private channel of another user";
+  else if (settings_.mayEnter && !settings_.mayEnter(channel, user))
+    refusal = "the channel of a session the user is not in";
+  if (!refusal) return true;
+  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel + "\" by user " + user + " refused: " + refusal);
   return false;
 }
 

@@ -27,6 +27,7 @@ class ChatHost {
     int32_t maxMessageBytes = 2048;
     std::chrono::milliseconds emptyChannelGrace{60000};  // an empty channel's history is freed after it
     std::size_t replyBytes = 4 * 1024 * 1024;           // the largest subscribe reply built in one frame
+    EntryCheck mayEnter;
   };
 
   ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
@@ -62,7 +63,7 @@ class ChatHost {
   // Whether another member of the channel is the same user as peer.
   bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
-  static bool MayJoin(const std::string& user, const std::string& channel);
+  bool MayJoin(const std::string& user, const std::string& channel) const;
   // The channel, made when new; null when it may not be made.
   Channel* ChannelToJoin(const std::string& name, const std::string& user, bool publishSubscribers);
   HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;

@@ -12,6 +12,9 @@
 
 namespace Engine::Realtime {
 
+// Whether a user (decimal) may enter a chat channel or voice room of that name; none admits everyone.
+using EntryCheck = std::function<bool(const std::string& name, const std::string& user)>;
+
 class PendingTokenChecks {
  public:
   // refusal is empty when admitted; userId is then the token's user as decimal text.

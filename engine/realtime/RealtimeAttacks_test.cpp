@@ -276,5 +276,42 @@ TEST_F(RealtimeAttacks, ChatChannelsAreSharedAmongUsers) {
   ExpectUsersServed();
 }
 
+// A voice connection as the user of the token; answers whether it got into the room.
+bool VoiceJoins(uint16_t port, int32_t user, const std::string& room, std::unique_ptr<RawPeer>& peer) {
+  peer = std::make_unique<RawPeer>(port);
+  VoiceConnectMsg connect;
+  connect.token = TestToken(user);
+  peer->SendMsg(connect);
+  auto connected = peer->Read<VoiceConnectedMsg>();
+  if (!connected || !connected->ok) return false;
+  peer->SendMsg(VoiceJoinRoomMsg{room});
+  auto answer = peer->ReadOneOf({MessageType::VoiceJoined, MessageType::VoiceJoinFailed});
+  return answer && answer->first == MessageType::VoiceJoined;
+}
+
+// A user the session refused used to read its chat and hear its voice all the same, by subscribing to
+// the channel and joining the room named after it.
+TEST_F(RealtimeAttacks, ASessionsChatAndVoiceAreItsMembersOnly) {
+  Serve(TestServerSettings());
+  Player master(Port(), "club", 1);
+  ASSERT_GE(master.number, 0);
+  master.peer.SendMsg(SetSessionOpenMsg{false});
+  ASSERT_TRUE(master.peer.Read<SessionUpdatedMsg>());
+  Player outsider(Port(), "club", 2);
+  EXPECT_LT(outsider.number, 0) << "the closed session refuses the outsider";
+
+  auto memberChat = ChatAs(Port(), 1);
+  auto outsiderChat = ChatAs(Port(), 2);
+  EXPECT_EQ(Subscribed(*memberChat, {"club"}), 1);
+  EXPECT_EQ(Subscribed(*outsiderChat, {"club"}), 0) << "the outsider reads the session's chat";
+  EXPECT_EQ(Subscribed(*outsiderChat, {"elsewhere"}), 1);
+
+  std::unique_ptr<RawPeer> memberVoice, secondVoice, outsiderVoice;
+  EXPECT_TRUE(VoiceJoins(Port(), 1, "club", memberVoice));
+  EXPECT_FALSE(VoiceJoins(Port(), 1, "club", secondVoice)) << "one connection of a user in a room";
+  EXPECT_FALSE(VoiceJoins(Port(), 2, "club", outsiderVoice)) << "the outsider hears the session";
+  ExpectUsersServed();
+}
+
 }  // namespace
 }  // namespace Engine

@@ -63,9 +63,9 @@ class RealtimeServer::Core : public PeerSender {
                      [this](PeerId peer, const std::string& why) { Cut(peer, why); }),
         sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokenLimits_),
         chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxChannelsPerUser, s.chatMaxMessageBytes,
-               s.chatEmptyChannelGrace, ReplyBytesOf(s)},
+               s.chatEmptyChannelGrace, ReplyBytesOf(s), MembersOnly()},
               *this, tokenLimits_),
-        voice_({s.voiceAppId}, *this, tokenLimits_) {}
+        voice_({s.voiceAppId, MembersOnly()}, *this, tokenLimits_) {}
 
   bool Bind(std::string& error) {
     asio::error_code ec;
@@ -227,6 +227,10 @@ class RealtimeServer::Core : public PeerSender {
                         ToString(cause) + ": " + reason);
     }
     Forget(peer);
+  }
+
+  EntryCheck MembersOnly() {
+    return [this](const std::string& name, const std::string& user) { return sessions_.Admits(name, user); };
   }
 
   // Ends a connection whose tokens keep failing; its close is logged as a cut.

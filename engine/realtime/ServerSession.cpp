@@ -40,6 +40,10 @@ int32_t ServerSession::PlayerOf(PeerId peer) const {
   return -1;
 }
 
+bool ServerSession::HasUser(int32_t userId) const {
+  return std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; });
+}
+
 std::string ServerSession::Who(int32_t player) const {
   for (const Player& p : players_)
     if (p.id == player) return "player " + std::to_string(player) + " (user " + std::to_string(p.userId) + ")";

@@ -1,5 +1,6 @@
 #include "engine/realtime/SessionHost.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -222,6 +223,11 @@ void SessionHost::Tick() {
 std::string SessionHost::SessionNameOf(PeerId peer) const {
   auto it = sessionOfPeer_.find(peer);
   return it == sessionOfPeer_.end() ? std::string() : it->second->Name();
+}
+
+bool SessionHost::Admits(const std::string& name, const std::string& user) const {
+  auto it = sessions_.find(name);
+  return it == sessions_.end() || it->second->HasUser(std::atoi(user.c_str()));
 }
 
 std::optional<PeerId> SessionHost::PeerOf(const std::string& session, int32_t player) const {

@@ -37,6 +37,9 @@ class SessionHost {
   std::size_t SessionCount() const { return sessions_.size(); }
   // The name of the peer's session; empty outside one.
   std::string SessionNameOf(PeerId peer) const;
+  // Whether the user (decimal, as chat and voice know it) may enter a channel or room of that name:
+  // one named after a session admits only that session's members.
+  bool Admits(const std::string& name, const std::string& user) const;
 
  private:
   WireStatus Start(PeerId peer, StartGameMsg msg);

@@ -1,10 +1,13 @@
 #include "engine/realtime/VoiceHost.h"
 
+#include "engine/core/Log.h"
+
 namespace Engine::Realtime {
 namespace {
 
 // The error code of a refused join, as the voice client reports it.
 constexpr int32_t kNotConnected = 32762;
+constexpr int32_t kNotAllowed = 32765;
 
 }  // namespace
 
@@ -73,6 +76,12 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
     out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotConnected, "not connected, no room name, or in a room"}));
     return;
   }
+  if (std::string why = RefusalOf(it->second.userId, msg.roomName); !why.empty()) {
+    Debug::LogWarning("RealtimeServer voice: join of room \"" + msg.roomName.substr(0, 64) + "\" by user " +
+                      it->second.userId + " refused: " + why);
+    out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotAllowed, why}));
+    return;
+  }
   bool exists = rooms_.count(msg.roomName) > 0;
   auto& room = rooms_[msg.roomName];
   VoiceJoinedMsg joined;
@@ -90,6 +99,16 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
   room.insert(peer);
   it->second.room = msg.roomName;
   out_.Send(peer, Encode(joined));
+}
+
+// A room named after a session is its members' only, and holds each user once.
+std::string VoiceHost::RefusalOf(const std::string& user, const std::string& roomName) const {
+  if (settings_.mayEnter && !settings_.mayEnter(roomName, user)) return "the room of a session the user is not in";
+  auto room = rooms_.find(roomName);
+  if (room == rooms_.end()) return {};
+  for (PeerId other : room->second)
+    if (members_.at(other).userId == user) return "the user is in the room already";
+  return {};
 }
 
 void VoiceHost::Leave(PeerId peer, bool reply) {

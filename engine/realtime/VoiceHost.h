@@ -19,6 +19,7 @@ class VoiceHost {
  public:
   struct Settings {
     std::string appId;  // empty: any application id is accepted
+    EntryCheck mayEnter;
   };
 
   VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
@@ -35,6 +36,8 @@ class VoiceHost {
 
   void Connect(PeerId peer, const VoiceConnectMsg& msg);
   void Join(PeerId peer, const VoiceJoinRoomMsg& msg);
+  // Why the user may not enter the room; empty when it may.
+  std::string RefusalOf(const std::string& user, const std::string& roomName) const;
   void Leave(PeerId peer, bool reply);
   void Relay(PeerId peer, VoiceFrameMsg& msg);
 

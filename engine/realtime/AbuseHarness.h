@@ -144,7 +144,7 @@ class Prober : SessionEvents {
     while (!stop_) {
       answered_ = false;
       asked_ = std::chrono::steady_clock::now();
-      client_.JoinLobby("browse");
+      client_.JoinLobby("browse", "token-8999");
       while (!stop_ && !answered_ && !cut_) {
         client_.WaitForEvents(std::chrono::milliseconds(5));
         client_.Poll(*this);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 
 namespace Engine::Realtime {
 namespace {
@@ -81,7 +82,8 @@ void ChatHost::Tell(const Channel& channel, PeerId except, const SharedFrame& fr
     if (p != except) out_.Send(p, frame);
 }
 
-ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, const std::string& user, bool publishSubscribers) {
+ChatHost::Channel* ChatHost::ChannelToJoin(PeerId peer, const std::string& name, const std::string& user,
+                                           bool publishSubscribers) {
   auto it = channels_.find(name);
   if (it != channels_.end()) {
     emptySince_.erase(name);
@@ -89,13 +91,13 @@ ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, const std::s
   }
   if (name.empty() || name.size() > kMaxChannelName) return nullptr;
   if (static_cast<int32_t>(channels_.size()) >= settings_.maxChannels) {
-    Debug::LogWarning("RealtimeServer chat: channel \"" + name.substr(0, 64) + "\" not made: " +
+    out_.Warn(peer, "RealtimeServer chat: channel \"" + Excerpt(name) + "\" not made: " +
                       std::to_string(channels_.size()) + " channels exist");
     return nullptr;
   }
   int32_t& made = madeBy_[user];
   if (made >= settings_.maxChannelsPerUser) {
-    Debug::LogWarning("RealtimeServer chat: channel \"" + name.substr(0, 64) + "\" not made: user " + user + " made " +
+    out_.Warn(peer, "RealtimeServer chat: channel \"" + Excerpt(name) + "\" not made: user " + user + " made " +
                       std::to_string(made) + " channels");
     return nullptr;
   }
@@ -125,7 +127,7 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
 
 // "private_channel{n}" is user n's own: nobody else may read what is sent there.
 // A channel named after a session is its members' only.
-bool ChatHost::MayJoin(const std::string& user, const std::string& channel) const {
+bool ChatHost::MayJoin(PeerId peer, const std::string& user, const std::string& channel) const {
   constexpr std::string_view kPrivate = "private_channel";
   const char* refusal = nullptr;
   if (channel.compare(0, kPrivate.size(), kPrivate) == 0 && channel.substr(kPrivate.size()) != user)
@@ -133,7 +135,7 @@ bool ChatHost::MayJoin(const std::string& user, const std::string& channel) cons
   else if (settings_.mayEnter && !settings_.mayEnter(channel, user))
     refusal = "the channel of a session the user is not in";
   if (!refusal) return true;
-  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel + "\" by user " + user + " refused: " + refusal);
+  out_.Warn(peer, "RealtimeServer chat: subscribe to \"" + Excerpt(channel) + "\" by user " + user + " refused: " + refusal);
   return false;
 }
 
@@ -146,9 +148,9 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
   for (const std::string& name : msg.channels) {
     ChatSubscribedChannel result;
     result.channel = name;
-    Channel* found = user == userOfPeer_.end() || !MayJoin(user->second, name)
+    Channel* found = user == userOfPeer_.end() || !MayJoin(peer, user->second, name)
                          ? nullptr
-                         : ChannelToJoin(name, user->second, msg.publishSubscribers);
+                         : ChannelToJoin(peer, name, user->second, msg.publishSubscribers);
     if (!found) {
       replySize += name.size() + kChannelOverhead;
       reply.channels.push_back(std::move(result));
@@ -209,11 +211,11 @@ void ChatHost::Publish(PeerId peer, const ChatPublishMsg& msg) {
   auto it = channels_.find(msg.channel);
   auto user = userOfPeer_.find(peer);
   if (it == channels_.end() || user == userOfPeer_.end() || !it->second.members.count(peer)) {
-    Debug::LogWarning("RealtimeServer chat: publish to \"" + msg.channel + "\" refused: not subscribed");
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: not subscribed");
     return;
   }
   if (static_cast<int32_t>(msg.message.size()) > settings_.maxMessageBytes) {
-    Debug::LogWarning("RealtimeServer chat: publish to \"" + msg.channel + "\" refused: a message of " +
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: a message of " +
                       std::to_string(msg.message.size()) + " bytes");
     return;
   }

@@ -63,9 +63,9 @@ class ChatHost {
   // Whether another member of the channel is the same user as peer.
   bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
-  bool MayJoin(const std::string& user, const std::string& channel) const;
+  bool MayJoin(PeerId peer, const std::string& user, const std::string& channel) const;
   // The channel, made when new; null when it may not be made.
-  Channel* ChannelToJoin(const std::string& name, const std::string& user, bool publishSubscribers);
+  Channel* ChannelToJoin(PeerId peer, const std::string& name, const std::string& user, bool publishSubscribers);
   HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;
   void Drop(Channel& channel, std::size_t count);
   void Unsubscribe(PeerId peer, const std::vector<std::string>& channels, bool reply);

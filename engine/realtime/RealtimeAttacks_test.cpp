@@ -313,5 +313,92 @@ TEST_F(RealtimeAttacks, ASessionsChatAndVoiceAreItsMembersOnly) {
   ExpectUsersServed();
 }
 
+// A lobby member as a bare connection; answers whether the server let it in.
+bool JoinsLobby(RawPeer& peer, const std::string& lobby, const std::string& token) {
+  peer.SendMsg(JoinLobbyMsg{lobby, token});
+  auto joined = peer.Read<LobbyJoinedMsg>();
+  return joined && joined->ok;
+}
+
+// Sessions with names of 60 KB made the list too big for any member to hold, and a master toggling its
+// session open and shut sent every member the whole list on every tick.
+TEST_F(RealtimeAttacks, LobbyListsAreBoundedAndSentAsChanges) {
+  Serve(TestServerSettings());
+  RawPeer anonymous(Port());
+  EXPECT_FALSE(JoinsLobby(anonymous, "plaza", "")) << "a lobby's list needs a verified token";
+
+  StartGameMsg huge = StartOf(std::string(60 * 1024, 'n'), TestToken(40));
+  huge.lobbyName = "plaza";
+  RawPeer hugeStarter(Port());
+  hugeStarter.SendMsg(huge);
+  auto refused = hugeStarter.Read<StartResultMsg>();
+  ASSERT_TRUE(refused);
+  EXPECT_FALSE(refused->ok) << "a session name of 60 KB";
+
+  std::vector<std::unique_ptr<RawPeer>> hosts;
+  for (int i = 0; i < 40; ++i) {
+    StartGameMsg start = StartOf("room-" + std::to_string(i) + std::string(200, 'r'), TestToken(100 + i));
+    start.lobbyName = "plaza";
+    hosts.push_back(std::make_unique<RawPeer>(Port()));
+    hosts.back()->SendMsg(start);
+    ASSERT_TRUE(hosts.back()->Read<StartResultMsg>());
+  }
+  constexpr int kMembers = 4;
+  std::vector<std::unique_ptr<RawPeer>> members;
+  for (int i = 0; i < kMembers; ++i) {
+    members.push_back(std::make_unique<RawPeer>(Port()));
+    ASSERT_TRUE(JoinsLobby(*members.back(), "plaza", TestToken(200 + i)));
+    ASSERT_TRUE(members.back()->Read<SessionListMsg>());
+  }
+
+  uint64_t sentBefore = server_->Stats().bytesSent;
+  auto began = std::chrono::steady_clock::now();
+  RawPeer& toggler = *hosts.front();
+  for (int i = 0; i < 3000; ++i) toggler.SendMsg(SetSessionOpenMsg{i % 2 == 1});
+  toggler.SendMsg(SetSessionOpenMsg{false});
+  // The last change reaches the members, as a change of the one session.
+  for (auto& member : members) {
+    std::optional<SessionListChangedMsg> change;
+    do {
+      change = member->Read<SessionListChangedMsg>();
+      ASSERT_TRUE(change);
+    } while (change->updated.empty() || change->updated.back().isOpen);
+    EXPECT_EQ(change->updated.size(), 1u);
+  }
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  uint64_t sent = server_->Stats().bytesSent - sentBefore;
+  // The toggler's own updates come on top of the members' budget.
+  double budget = kMembers * settings_.lobbyListBytesPerSecond * (seconds + 1) + 3001 * 512;
+  EXPECT_LE(double(sent), budget) << "bytes sent while one session toggled, in " << seconds << " s";
+  ExpectUsersServed();
+}
+
+// Each refused publish used to log the whole channel name: one connection wrote gigabytes of log, and a
+// newline in the name made the rest of it read as a line of its own.
+TEST_F(RealtimeAttacks, RefusalLogsAreShortEscapedAndRateLimited) {
+  Serve(TestServerSettings());
+  LogCapture log;
+  auto chat = ChatAs(Port(), 77);
+  const std::string forged = "lounge\n[Error] RealtimeServer: forged" + std::string(4000, 'x');
+  std::vector<uint8_t> flood;
+  for (int i = 0; i < 2000; ++i) {
+    auto frame = Encode(ChatPublishMsg{forged, "hi"});
+    flood.insert(flood.end(), frame.begin(), frame.end());
+  }
+  chat->Write(flood);
+  // Answered after the flood: the server has read all of it.
+  EXPECT_EQ(Subscribed(*chat, {"after"}), 1);
+  int lines = 0;
+  for (const LogEntry& e : log.Entries()) {
+    if (e.message.find("forged") == std::string::npos) continue;
+    ++lines;
+    EXPECT_EQ(e.message.find('\n'), std::string::npos) << "a line break from the peer";
+    EXPECT_LT(e.message.size(), 300u);
+  }
+  EXPECT_GE(lines, 1);
+  EXPECT_LE(lines, 20) << "lines one connection caused at once";
+  ExpectUsersServed();
+}
+
 }  // namespace
 }  // namespace Engine

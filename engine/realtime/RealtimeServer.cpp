@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/realtime/ChatHost.h"
 #include "engine/realtime/FramedSocket.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/PeerTable.h"
 #include "engine/realtime/SessionHost.h"
 #include "engine/realtime/VoiceHost.h"
@@ -61,7 +62,9 @@ class RealtimeServer::Core : public PeerSender {
         tokenLimits_({s.tokenChecksPerConnection, s.tokenChecksPerAddress, s.failedTokensToCut}, tokens_,
                      [this](PeerId peer) { return peers_.AddressOf(peer); },
                      [this](PeerId peer, const std::string& why) { Cut(peer, why); }),
-        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokenLimits_),
+        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s), s.maxSessionNameBytes,
+                   s.lobbyListBytesPerSecond},
+                  *this, tokenLimits_),
         chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxChannelsPerUser, s.chatMaxMessageBytes,
                s.chatEmptyChannelGrace, ReplyBytesOf(s), MembersOnly()},
               *this, tokenLimits_),
@@ -113,6 +116,7 @@ class RealtimeServer::Core : public PeerSender {
   }
   std::size_t Queued(PeerId peer) const override { return peers_.Queued(peer); }
   bool Reserve(PeerId peer, std::size_t bytes) override { return peers_.Reserve(peer, bytes); }
+  void Warn(PeerId peer, const std::string& line) override { log_.Warn(peer, line); }
 
   template <class Fn>
   void RunOnServer(Fn fn) {
@@ -223,7 +227,7 @@ class RealtimeServer::Core : public PeerSender {
       ++cut_;
       std::string session = sessions_.SessionNameOf(peer);
       Debug::LogWarning("RealtimeServer: closed " + socket->PeerName() +
-                        (session.empty() ? std::string() : " of session \"" + session + "\"") + ": " +
+                        (session.empty() ? std::string() : " of session \"" + Excerpt(session) + "\"") + ": " +
                         ToString(cause) + ": " + reason);
     }
     Forget(peer);
@@ -240,6 +244,7 @@ class RealtimeServer::Core : public PeerSender {
 
   std::shared_ptr<FramedSocket> Forget(PeerId peer) {
     tokenLimits_.OnPeerClosed(peer);
+    log_.Forget(peer);
     auto socket = peers_.Remove(peer);
     sessions_.OnPeerClosed(peer);
     chat_.OnPeerClosed(peer);
@@ -269,6 +274,7 @@ class RealtimeServer::Core : public PeerSender {
   asio::steady_timer acceptRetry_{io_};
   std::chrono::milliseconds acceptBackoff_{0};
   PeerTable peers_;
+  PeerLog log_{{}};
   TokenGate tokens_;  // before the hosts, which hold it; after io_, which its answers are posted to
   TokenCheckLimits tokenLimits_;
   SessionHost sessions_;

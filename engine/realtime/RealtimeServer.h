@@ -54,6 +54,8 @@ struct RealtimeServerSettings {
   int32_t maxObjectsPerSession = 4096;
   int32_t maxWordsPerSession = 1024 * 1024;
   int32_t maxSessionProperties = 64;
+  std::size_t maxSessionNameBytes = 256;         // of a session's and a lobby's name
+  std::size_t lobbyListBytesPerSecond = 16 * 1024;  // of session list changes to each member of a lobby
   int32_t maxPropertyKeyBytes = 64;
   int32_t chatMaxChannels = 1000;
   int32_t chatMaxChannelsPerUser = 100;  // channels one user has made that still exist

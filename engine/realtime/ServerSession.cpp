@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/StateDelta.h"
 
@@ -15,7 +16,7 @@ constexpr uint8_t kReasonSessionClosed = 5;
 constexpr uint8_t kReasonSessionFull = 10;
 constexpr uint8_t kReasonDuplicateUser = 16;
 
-std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+std::string Where(const ServerSession& s) { return "RealtimeServer [" + Excerpt(s.Name()) + "]: "; }
 
 }  // namespace
 
@@ -162,7 +163,7 @@ WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
     return WireStatus::Fail(WireCode::BadValue, "spawn with a foreign or used object id " + std::to_string(msg.objectId), 0);
   if (msg.words.size() > kMaxObjectWords) return WireStatus::Fail(WireCode::TooLarge, "object block too large", 0);
   if (std::string why = budget_.Refusal(id, msg.words.size()); !why.empty()) {
-    Debug::LogWarning(Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
+    out_.Warn(peer, Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
     // The spawner already shows the object: its despawn tells it the spawn did not hold.
     DespawnedMsg gone;
     gone.objectId = msg.objectId;
@@ -188,7 +189,7 @@ void ServerSession::OnDespawn(PeerId peer, uint32_t objectId) {
   if (it == objects_.end()) return;
   int32_t id = PlayerOf(peer);
   if (it->second.stateAuthority != id) {
-    Debug::LogWarning(Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: " + Who(id) +
+    out_.Warn(peer, Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: " + Who(id) +
                       " has no state authority");
     return;
   }
@@ -234,7 +235,7 @@ void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
   auto it = objects_.find(msg.objectId);
   if (it == objects_.end()) return;
   if (!HasRole(it->second, sender, msg.sources)) {
-    Debug::LogWarning(Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
+    out_.Warn(peer, Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
                       std::to_string(msg.objectId) + " refused: " + Who(sender) + " is not an allowed sender");
     return;
   }
@@ -249,7 +250,7 @@ void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
 bool ServerSession::IsMaster(PeerId peer, const char* what) const {
   int32_t id = PlayerOf(peer);
   if (id == master_) return true;
-  Debug::LogWarning(Where(*this) + what + " refused: " + Who(id) + " is not the master client");
+  out_.Warn(peer, Where(*this) + what + " refused: " + Who(id) + " is not the master client");
   return false;
 }
 

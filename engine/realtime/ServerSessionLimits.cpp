@@ -1,12 +1,13 @@
 // ServerSession, the parts that keep a session joinable whatever one player does: the object budget,
 // join snapshots streamed within the joiner's budget, and capped session properties sent as changes.
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/ServerSession.h"
 
 namespace Engine::Realtime {
 namespace {
 
-std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+std::string Where(const ServerSession& s) { return "RealtimeServer [" + Excerpt(s.Name()) + "]: "; }
 
 }  // namespace
 
@@ -61,7 +62,7 @@ bool ServerSession::OnSetProperties(PeerId peer, const Properties& properties) {
   Properties merged = config_.properties;
   for (const auto& [key, value] : changed) merged[key] = value;
   if (std::string why = PropertiesRefusal(merged); !why.empty()) {
-    Debug::LogWarning(Where(*this) + "session properties refused: " + why);
+    out_.Warn(peer, Where(*this) + "session properties refused: " + why);
     return false;
   }
   config_.properties = std::move(merged);

@@ -4,6 +4,7 @@
 // core; server thread only.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,6 +24,8 @@ class SessionHost {
     int32_t defaultMaxPlayers = 256;
     bool allowSameUserTwice = false;
     ServerSession::Limits limits;
+    std::size_t maxNameBytes = 256;                // of a session's and a lobby's name
+    std::size_t lobbyListBytesPerSecond = 16 * 1024;  // of list changes sent to each member of a lobby
   };
 
   SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
@@ -46,11 +49,14 @@ class SessionHost {
   void OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck& check);
   void Admit(PeerId peer, const StartGameMsg& msg, int32_t userId);
   void Refuse(PeerId peer, uint8_t reason, const std::string& error);
-  void JoinLobby(PeerId peer, const std::string& lobby);
+  void JoinLobby(PeerId peer, JoinLobbyMsg msg);
+  void EnterLobby(PeerId peer, const std::string& lobby);
   void LeaveSession(PeerId peer);
   void LeaveLobby(PeerId peer);
-  void Touch(const std::string& lobby);
+  void Touch(const ServerSession& session);
   SessionListMsg ListOf(const std::string& lobby) const;
+  // Sends each lobby's members what changed in its list, within the lobby's byte budget.
+  void SendListChanges(std::chrono::steady_clock::time_point now);
   ServerSession* SessionOf(PeerId peer);
 
   Settings settings_;
@@ -61,9 +67,16 @@ class SessionHost {
   uint64_t attempts_ = 0;
   std::map<std::string, std::unique_ptr<ServerSession>> sessions_;
   std::unordered_map<PeerId, ServerSession*> sessionOfPeer_;
-  std::map<std::string, std::set<PeerId>> lobbies_;
+  // Lobby joins whose token is being checked: the attempt and the lobby.
+  std::unordered_map<PeerId, std::pair<uint64_t, std::string>> lobbyChecking_;
+  struct Lobby {
+    std::set<PeerId> members;
+    std::set<std::string> changed;  // sessions whose record the members have not been sent
+    double allowance = 0;           // bytes that may go to each member now
+    std::chrono::steady_clock::time_point refilled;
+  };
+  std::map<std::string, Lobby> lobbies_;
   std::unordered_map<PeerId, std::string> lobbyOfPeer_;
-  std::set<std::string> changedLobbies_;
 };
 
 }  // namespace Engine::Realtime

@@ -1,6 +1,7 @@
 #include "engine/realtime/VoiceHost.h"
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 
 namespace Engine::Realtime {
 namespace {
@@ -77,7 +78,7 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
     return;
   }
   if (std::string why = RefusalOf(it->second.userId, msg.roomName); !why.empty()) {
-    Debug::LogWarning("RealtimeServer voice: join of room \"" + msg.roomName.substr(0, 64) + "\" by user " +
+    out_.Warn(peer, "RealtimeServer voice: join of room \"" + Excerpt(msg.roomName) + "\" by user " +
                       it->second.userId + " refused: " + why);
     out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotAllowed, why}));
     return;

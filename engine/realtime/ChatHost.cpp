@@ -126,17 +126,18 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
 }
 
 // "private_channel{n}" is user n's own: nobody else may read what is sent there.
-// A channel named after a session is its members' only.
 bool ChatHost::MayJoin(PeerId peer, const std::string& user, const std::string& channel) const {
   constexpr std::string_view kPrivate = "private_channel";
-  const char* refusal = nullptr;
-  if (channel.compare(0, kPrivate.size(), kPrivate) == 0 && channel.substr(kPrivate.size()) != user)
-    refusal = "the private channel of another user";
-  else if (settings_.mayEnter && !settings_.mayEnter(channel, user))
-    refusal = "the channel of a session the user is not in";
-  if (!refusal) return true;
-  out_.Warn(peer, "RealtimeServer chat: subscribe to \"" + Excerpt(channel) + "\" by user " + user + " refused: " + refusal);
+  if (channel.compare(0, kPrivate.size(), kPrivate) != 0 || channel.substr(kPrivate.size()) == user) return true;
+  out_.Warn(peer, "RealtimeServer chat: subscribe to \"" + Excerpt(channel) + "\" by user " + user +
+                      " refused: the private channel of another user");
   return false;
+}
+
+// A channel named after a session is read and written by its members only. Clients subscribe to it
+// before their join is through, so a subscription stands, and what it carries waits for membership.
+bool ChatHost::Reads(const std::string& user, const std::string& channel) const {
+  return !settings_.mayEnter || settings_.mayEnter(channel, user);
 }
 
 // Replies go out in frames of at most replyBytes, each counted against the subscriber's budget before
@@ -163,7 +164,9 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
     if (channel.publishSubscribers) result.subscribers = Subscribers(channel);
     std::size_t size = name.size() + kChannelOverhead;
     for (const std::string& s : result.subscribers) size += s.size() + 4;
-    HistoryWindow window = WindowOf(channel, msg, settings_.replyBytes - std::min(settings_.replyBytes, size));
+    HistoryWindow window{channel.history.size(), 0};
+    if (Reads(user->second, name))
+      window = WindowOf(channel, msg, settings_.replyBytes - std::min(settings_.replyBytes, size));
     size += window.bytes;
     if (!reply.channels.empty() && replySize + size > settings_.replyBytes) {
       out_.Send(peer, Encode(reply));
@@ -214,6 +217,11 @@ void ChatHost::Publish(PeerId peer, const ChatPublishMsg& msg) {
     out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: not subscribed");
     return;
   }
+  if (!Reads(user->second, msg.channel)) {
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" by user " + user->second +
+                        " refused: the channel of a session the user is not in");
+    return;
+  }
   if (static_cast<int32_t>(msg.message.size()) > settings_.maxMessageBytes) {
     out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: a message of " +
                       std::to_string(msg.message.size()) + " bytes");
@@ -231,7 +239,9 @@ void ChatHost::Publish(PeerId peer, const ChatPublishMsg& msg) {
   out.senders = {user->second};
   out.messages = {msg.message};
   out.lastMessageId = channel.lastId;
-  Tell(channel, 0, EncodeShared(out));
+  SharedFrame frame = EncodeShared(out);
+  for (PeerId p : channel.members)
+    if (Reads(userOfPeer_.at(p), msg.channel)) out_.Send(p, frame);
 }
 
 void ChatHost::OnPeerClosed(PeerId peer) {

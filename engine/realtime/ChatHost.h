@@ -64,6 +64,7 @@ class ChatHost {
   bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
   bool MayJoin(PeerId peer, const std::string& user, const std::string& channel) const;
+  bool Reads(const std::string& user, const std::string& channel) const;
   // The channel, made when new; null when it may not be made.
   Channel* ChannelToJoin(PeerId peer, const std::string& name, const std::string& user, bool publishSubscribers);
   HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;

@@ -276,7 +276,7 @@ TEST_F(RealtimeAttacks, ChatChannelsAreSharedAmongUsers) {
   ExpectUsersServed();
 }
 
-// A voice connection as the user of the token; answers whether it got into the room.
+// A voice connection in the room as the user of the token; answers whether it got in.
 bool VoiceJoins(uint16_t port, int32_t user, const std::string& room, std::unique_ptr<RawPeer>& peer) {
   peer = std::make_unique<RawPeer>(port);
   VoiceConnectMsg connect;
@@ -289,8 +289,9 @@ bool VoiceJoins(uint16_t port, int32_t user, const std::string& room, std::uniqu
   return answer && answer->first == MessageType::VoiceJoined;
 }
 
-// A user the session refused used to read its chat and hear its voice all the same, by subscribing to
-// the channel and joining the room named after it.
+// A user the session refused used to read its chat and hear its voice all the same, through the
+// channel and the room named after it. Clients subscribe and join before their session join is
+// through, so both admit anyone; what they carry goes to the session's members only.
 TEST_F(RealtimeAttacks, ASessionsChatAndVoiceAreItsMembersOnly) {
   Serve(TestServerSettings());
   Player master(Port(), "club", 1);
@@ -302,14 +303,31 @@ TEST_F(RealtimeAttacks, ASessionsChatAndVoiceAreItsMembersOnly) {
 
   auto memberChat = ChatAs(Port(), 1);
   auto outsiderChat = ChatAs(Port(), 2);
-  EXPECT_EQ(Subscribed(*memberChat, {"club"}), 1);
-  EXPECT_EQ(Subscribed(*outsiderChat, {"club"}), 0) << "the outsider reads the session's chat";
-  EXPECT_EQ(Subscribed(*outsiderChat, {"elsewhere"}), 1);
+  EXPECT_EQ(Subscribed(*memberChat, {"club", "square"}), 2);
+  EXPECT_EQ(Subscribed(*outsiderChat, {"club", "square"}), 2);
+  outsiderChat->SendMsg(ChatPublishMsg{"club", "let me in"});
+  EXPECT_EQ(Subscribed(*outsiderChat, {"after"}), 1);  // answered once the publish was handled
+  memberChat->SendMsg(ChatPublishMsg{"club", "members only"});
+  memberChat->SendMsg(ChatPublishMsg{"square", "for all"});
+  // Each reads what reaches it in order: the outsider gets nothing of the session's channel.
+  auto first = outsiderChat->Read<ChatMessagesMsg>();
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->channel, "square") << "the outsider reads the session's chat";
+  auto mine = memberChat->Read<ChatMessagesMsg>();
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->messages, std::vector<std::string>{"members only"}) << "nor writes in it";
 
-  std::unique_ptr<RawPeer> memberVoice, secondVoice, outsiderVoice;
-  EXPECT_TRUE(VoiceJoins(Port(), 1, "club", memberVoice));
+  std::unique_ptr<RawPeer> memberVoice, secondVoice, outsiderVoice, laterVoice;
+  ASSERT_TRUE(VoiceJoins(Port(), 1, "club", memberVoice));
   EXPECT_FALSE(VoiceJoins(Port(), 1, "club", secondVoice)) << "one connection of a user in a room";
-  EXPECT_FALSE(VoiceJoins(Port(), 2, "club", outsiderVoice)) << "the outsider hears the session";
+  ASSERT_TRUE(VoiceJoins(Port(), 2, "club", outsiderVoice));
+  VoiceFrameMsg voice;
+  voice.packet = {1, 2, 3};
+  memberVoice->SendMsg(voice);
+  ASSERT_TRUE(VoiceJoins(Port(), 3, "club", laterVoice));
+  auto heard = outsiderVoice->ReadOneOf({MessageType::VoiceFrameRelay, MessageType::VoiceMemberJoined});
+  ASSERT_TRUE(heard);
+  EXPECT_EQ(heard->first, MessageType::VoiceMemberJoined) << "the outsider hears the session";
   ExpectUsersServed();
 }
 

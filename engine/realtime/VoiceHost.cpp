@@ -102,9 +102,8 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
   out_.Send(peer, Encode(joined));
 }
 
-// A room named after a session is its members' only, and holds each user once.
+// A room holds each user once.
 std::string VoiceHost::RefusalOf(const std::string& user, const std::string& roomName) const {
-  if (settings_.mayEnter && !settings_.mayEnter(roomName, user)) return "the room of a session the user is not in";
   auto room = rooms_.find(roomName);
   if (room == rooms_.end()) return {};
   for (PeerId other : room->second)
@@ -128,16 +127,24 @@ void VoiceHost::Leave(PeerId peer, bool reply) {
   if (reply) out_.Send(peer, Encode(VoiceLeftMsg{name}));
 }
 
+// A room named after a session carries voice to and from its members only. Clients join it before
+// their join of the session is through, so the room admits them, and their voice waits for membership.
+bool VoiceHost::Hears(const std::string& user, const std::string& room) const {
+  return !settings_.mayEnter || settings_.mayEnter(room, user);
+}
+
 void VoiceHost::Relay(PeerId peer, VoiceFrameMsg& msg) {
   auto it = members_.find(peer);
   if (it == members_.end() || it->second.room.empty()) return;
+  const std::string& room = it->second.room;
+  if (!Hears(it->second.userId, room)) return;
   VoiceFrameRelayMsg relay;
   relay.actorNumber = it->second.actor;
   relay.sequence = msg.sequence;
   relay.packet = std::move(msg.packet);
   SharedFrame frame = EncodeShared(relay);
-  for (PeerId other : rooms_[it->second.room])
-    if (other != peer) out_.Send(other, frame);
+  for (PeerId other : rooms_[room])
+    if (other != peer && Hears(members_.at(other).userId, room)) out_.Send(other, frame);
 }
 
 void VoiceHost::OnPeerClosed(PeerId peer) {

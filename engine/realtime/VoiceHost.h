@@ -40,6 +40,7 @@ class VoiceHost {
   std::string RefusalOf(const std::string& user, const std::string& roomName) const;
   void Leave(PeerId peer, bool reply);
   void Relay(PeerId peer, VoiceFrameMsg& msg);
+  bool Hears(const std::string& user, const std::string& room) const;
 
   Settings settings_;
   PeerSender& out_;

@@ -27,7 +27,7 @@ class ChatHost {
     int32_t maxMessageBytes = 2048;
     std::chrono::milliseconds emptyChannelGrace{60000};  // an empty channel's history is freed after it
     std::size_t replyBytes = 4 * 1024 * 1024;           // the largest subscribe reply built in one frame
-    EntryCheck mayEnter;
+    EntryCheck mayEnter = {};
   };
 
   ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);

@@ -158,7 +158,7 @@ struct SceneChangedMsg {
 struct JoinLobbyMsg {
   static constexpr MessageType kType = MessageType::JoinLobby;
   std::string lobbyName;
-  std::string token;  // the backend access token, as for a start; never logged
+  std::string token = {};  // the backend access token, as for a start; never logged
   WIRE_FIELDS(lobbyName, token)
 };
 struct LobbyJoinedMsg {

@@ -1,9 +1,11 @@
 #include "engine/realtime/RealtimeServer.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <unordered_map>
@@ -35,6 +37,21 @@ ServerSession::Limits SessionLimitsOf(const RealtimeServerSettings& s) {
   l.maxPropertyKeyBytes = s.maxPropertyKeyBytes;
   l.frameBytes = ReplyBytesOf(s);
   return l;
+}
+
+// The connections the descriptor limit leaves room for, after those open now and a reserve for the
+// token checker's own connections: a server whose peers took every descriptor could verify nobody.
+int32_t ConnectionsThatFit(const RealtimeServerSettings& s) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return s.maxConnections;
+  std::error_code ec;
+  long open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec), {});
+  long reserve = 2L * std::max(1, s.tokenCheckThreads) + 32;
+  long room = static_cast<long>(limit.rlim_cur) - open - reserve;
+  if (room >= s.maxConnections) return s.maxConnections;
+  Debug::LogWarning("RealtimeServer: the open-file limit of " + std::to_string(limit.rlim_cur) + " leaves room for " +
+                    std::to_string(std::max(1L, room)) + " connections");
+  return static_cast<int32_t>(std::max(1L, room));
 }
 
 TokenGate::Settings GateSettingsOf(const RealtimeServerSettings& s) {
@@ -302,7 +319,9 @@ RealtimeServer::~RealtimeServer() { Stop(); }
 
 bool RealtimeServer::Start() {
   if (core_) return true;
-  auto core = std::make_unique<Core>(settings_);
+  RealtimeServerSettings s = settings_;
+  s.maxConnections = ConnectionsThatFit(s);
+  auto core = std::make_unique<Core>(s);
   std::string error;
   if (!core->Bind(error)) {
     Debug::LogError("RealtimeServer: cannot listen on " + settings_.address + ":" + std::to_string(settings_.port) +

@@ -13,6 +13,7 @@ namespace {
 constexpr uint8_t kReasonError = 1;
 constexpr uint8_t kReasonAuthenticationFailed = 15;
 constexpr uint8_t kReasonDuplicateUser = 16;
+constexpr uint8_t kReasonBackendNoAnswer = 17;
 
 template <class T>
 WireStatus Read(const FrameView& f, T& msg) {
@@ -130,7 +131,9 @@ void SessionHost::OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck
   if (check.verdict != TokenVerdict::Valid) {
     out_.Warn(peer, "RealtimeServer: start of \"" + Excerpt(msg.sessionName) + "\" by peer " + std::to_string(peer) +
                       " refused: " + Describe(check.verdict) + " (token " + kRedactedToken + ")");
-    Refuse(peer, kReasonAuthenticationFailed, Describe(check.verdict));
+    // Only a token the backend has judged calls for a new sign-in; no answer calls for a retry.
+    Refuse(peer, IsUnanswered(check.verdict) ? kReasonBackendNoAnswer : kReasonAuthenticationFailed,
+           Describe(check.verdict));
     return;
   }
   Admit(peer, msg, check.userId);

@@ -35,7 +35,7 @@ class TokenGate {
     int threads = 8;
     std::size_t maxTokenBytes = 1024;  // longer ones are unknown without asking; real ones are far shorter
     std::size_t maxPending = 1024;     // checks waiting for the verifier; past it a newcomer goes unanswered
-    TokenCache::Limits cache;
+    TokenCache::Limits cache{};
   };
 
   TokenGate(Settings settings, Post post);

@@ -23,7 +23,7 @@ struct TokenCheck {
   TokenVerdict verdict = TokenVerdict::NoAnswer;
   int32_t userId = 0;  // the backend's user number; only when valid
   // When the token itself ends, as the backend tells; none when it does not. Only when valid.
-  std::optional<std::chrono::system_clock::time_point> expiresAt;
+  std::optional<std::chrono::system_clock::time_point> expiresAt = std::nullopt;
 };
 
 // Whether the answer says nothing of the token, so that the same token may be tried again later.

@@ -19,7 +19,7 @@ class VoiceHost {
  public:
   struct Settings {
     std::string appId;  // empty: any application id is accepted
-    EntryCheck mayEnter;
+    EntryCheck mayEnter = {};
   };
 
   VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);

@@ -35,7 +35,7 @@ public:
     std::chrono::milliseconds headDeadline{10000};  // from the connection, or the last reply, to the head
     std::chrono::milliseconds bodyDeadline{30000};  // from the head to the end of the body
     std::size_t maxBodyBytes = 64 * 1024 * 1024;
-    std::size_t workerThreads = 256;  // each connection holds one while it is open
+    std::size_t workerThreads = 64;  // each connection holds one while it is open
     std::size_t recordedRequests = 10000;  // the oldest recorded requests go past these
     std::size_t recordedBytes = 64 * 1024 * 1024;
   };

@@ -24,23 +24,28 @@ std::optional<int> PortOf(int fd, bool peer) {
 
 // remotePort < 0 matches every peer. The listening socket has no peer and is never matched.
 int ShutdownMatching(int localPort, int remotePort) {
-  DIR* dir = opendir("/proc/self/fd");
-  if (!dir) return 0;
   int count = 0;
+  for (auto [fd, peer] : AcceptedSockets(localPort))
+    if ((remotePort < 0 || peer == remotePort) && shutdown(fd, SHUT_RDWR) == 0) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> AcceptedSockets(int localPort) {
+  std::vector<std::pair<int, int>> found;
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return found;
   while (dirent* entry = readdir(dir)) {
     char* end = nullptr;
     long fd = std::strtol(entry->d_name, &end, 10);
     if (*end != '\0' || fd <= 2 || fd == dirfd(dir)) continue;
     if (PortOf(int(fd), false) != localPort) continue;
-    auto peer = PortOf(int(fd), true);
-    if (!peer || (remotePort >= 0 && *peer != remotePort)) continue;
-    if (shutdown(int(fd), SHUT_RDWR) == 0) ++count;
+    if (auto peer = PortOf(int(fd), true)) found.emplace_back(int(fd), *peer);
   }
   closedir(dir);
-  return count;
+  return found;
 }
-
-}  // namespace
 
 bool ShutdownConnection(int localPort, int remotePort) { return ShutdownMatching(localPort, remotePort) > 0; }
 

@@ -3,7 +3,13 @@
 // connections at Stop instead of waiting out their time-out. Free functions; any thread.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace Plimora::Dev {
+
+// The accepted sockets bound to localPort, as (descriptor, peer port).
+std::vector<std::pair<int, int>> AcceptedSockets(int localPort);
 
 // Shuts down the server-side socket bound to localPort whose peer is at remotePort.
 bool ShutdownConnection(int localPort, int remotePort);

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "apps/devbackend/ConnectionDeadlines.h"
 #include "apps/devbackend/Connections.h"
 #include "apps/devbackend/JsonFile.h"
 #include "apps/devbackend/Profile.h"
@@ -19,8 +20,6 @@
 namespace Plimora::Dev {
 namespace {
 
-// Each keep-alive connection holds a worker for its lifetime, and slow replies hold theirs.
-constexpr std::size_t kWorkerThreads = 64;
 constexpr std::size_t kKeepAliveRequests = std::size_t(1) << 30;
 
 std::string WithoutLeadingSlash(std::string_view path) {
@@ -40,8 +39,10 @@ struct DevBackend::Impl {
   std::map<std::string, std::shared_ptr<const Handler>, std::less<>> handlers;
   std::shared_ptr<Profile> profile;  // the last one loaded
   std::unique_ptr<httplib::Server> server;
+  std::unique_ptr<ConnectionDeadlines> deadlines;  // while listening
   std::thread listener;
   int port = 0;
+  Limits limits;
 
   void Serve(const httplib::Request& req, httplib::Response& res, RecordedRequest recorded);
   Reply Answer(const RecordedRequest& request);
@@ -103,15 +104,36 @@ bool DevBackend::Start(int port) {
     std::cerr << "[devbackend] Start: already listening on " << Port() << "\n";
     return false;
   }
+  Limits limits;
+  {
+    std::lock_guard lock(impl_->mutex);
+    limits = impl_->limits;
+  }
   auto server = std::make_unique<httplib::Server>();
   server->set_tcp_nodelay(true);
   server->set_keep_alive_max_count(kKeepAliveRequests);
-  server->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+  server->set_payload_max_length(limits.maxBodyBytes);
+  // Each keep-alive connection holds a worker for its lifetime, and slow replies hold theirs.
+  server->new_task_queue = [n = limits.workerThreads] { return new httplib::ThreadPool(n); };
   Impl* impl = impl_.get();
-  auto withBody = [impl](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-    impl->Serve(req, res, CaptureRequest(req, reader));
+  // The deadlines are made before the listener runs and go after it has stopped.
+  server->set_logger(
+      [impl](const httplib::Request& req, const httplib::Response&) { impl->deadlines->Replied(req.remote_port); });
+  auto withBody = [impl, maxBody = limits.maxBodyBytes](const httplib::Request& req, httplib::Response& res,
+                                                        const httplib::ContentReader& reader) {
+    impl->deadlines->HeadRead(req.remote_port);
+    std::optional<RecordedRequest> recorded = CaptureRequest(req, reader, maxBody);
+    impl->deadlines->BodyRead(req.remote_port);
+    if (!recorded) {
+      std::cerr << "[devbackend] refused a body of more than " << maxBody << " bytes for " << req.path << "\n";
+      res.status = 413;
+      res.set_header("Connection", "close");
+      return;
+    }
+    impl->Serve(req, res, std::move(*recorded));
   };
   server->Get(".*", [impl](const httplib::Request& req, httplib::Response& res) {
+    impl->deadlines->BodyRead(req.remote_port);
     impl->Serve(req, res, CaptureRequest(req));
   });
   server->Post(".*", withBody);
@@ -124,6 +146,8 @@ bool DevBackend::Start(int port) {
     std::cerr << "[devbackend] Start: cannot bind 127.0.0.1:" << port << "\n";
     return false;
   }
+  impl_->deadlines = std::make_unique<ConnectionDeadlines>(
+      ConnectionDeadlines::Deadlines{limits.headDeadline, limits.bodyDeadline}, bound);
   httplib::Server* raw = server.get();
   std::thread listener([raw] { raw->listen_after_bind(); });
   // stop() is ignored until the accept loop runs, so Stop must not race ahead of it.
@@ -153,6 +177,7 @@ void DevBackend::Stop() {
   // Idle keep-alive connections would otherwise hold their workers until their time-out.
   ShutdownConnections(port);
   listener.join();
+  impl_->deadlines.reset();
 }
 
 bool DevBackend::IsRunning() const {
@@ -163,6 +188,14 @@ bool DevBackend::IsRunning() const {
 int DevBackend::Port() const {
   std::lock_guard lock(impl_->mutex);
   return impl_->port;
+}
+
+void DevBackend::SetLimits(const Limits& limits) {
+  {
+    std::lock_guard lock(impl_->mutex);
+    impl_->limits = limits;
+  }
+  impl_->log.SetLimits({limits.recordedRequests, limits.recordedBytes});
 }
 
 std::string DevBackend::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(Port()) + "/"; }

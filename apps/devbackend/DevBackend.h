@@ -29,12 +29,24 @@ namespace Plimora::Dev {
 class DevBackend {
 public:
   using Handler = std::function<Reply(const RecordedRequest&)>;
+  // What one client can make the server spend: past them a request is refused (a body too large) or
+  // its connection cut (a head or body that does not arrive in time).
+  struct Limits {
+    std::chrono::milliseconds headDeadline{10000};  // from the connection, or the last reply, to the head
+    std::chrono::milliseconds bodyDeadline{30000};  // from the head to the end of the body
+    std::size_t maxBodyBytes = 64 * 1024 * 1024;
+    std::size_t workerThreads = 64;  // each connection holds one while it is open
+    std::size_t recordedRequests = 10000;  // the oldest recorded requests go past these
+    std::size_t recordedBytes = 64 * 1024 * 1024;
+  };
 
   DevBackend();
   ~DevBackend();
   DevBackend(const DevBackend&) = delete;
   DevBackend& operator=(const DevBackend&) = delete;
 
+  // Before Start; the defaults otherwise.
+  void SetLimits(const Limits& limits);
   // Port 0 takes an ephemeral port. False (and a log line) when the port cannot be bound.
   bool Start(int port = 0);
   void Stop();

@@ -8,6 +8,10 @@
 #include <future>
 #include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Plimora::Dev {
 namespace {
 
@@ -213,6 +217,81 @@ TEST_F(DevBackendTest, RefusesPathsThatLeaveTheFolder) {
     EXPECT_EQ(res->status, c.status);
     EXPECT_EQ(res->body.find("outside"), std::string::npos);
   }
+}
+
+// A client that opens a request and sends its head a byte at a time, as long as the server keeps the
+// connection; answers whether the server cut it before the bytes ran out.
+bool TrickleHead(int port, int bytes, std::chrono::milliseconds pace, std::atomic<int>& begun) {
+  int fd = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  bool cut = false;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
+    const char head[] = "POST /a HTTP/1.1\r\nHost: x\r\nX-Slow: ";
+    send(fd, head, sizeof head - 1, MSG_NOSIGNAL);
+    ++begun;
+    for (int i = 0; i < bytes && !cut; ++i) {
+      char probe;
+      cut = recv(fd, &probe, 1, MSG_DONTWAIT) == 0 || send(fd, "x", 1, MSG_NOSIGNAL) != 1;
+      // The pace of the trickle; not a wait for anything.
+      std::this_thread::sleep_for(pace);
+    }
+  }
+  close(fd);
+  return cut;
+}
+
+// A hundred clients trickling their heads used to hold all the workers, so that nobody else was answered
+// for as long as they went on.
+TEST_F(DevBackendTest, SlowClientsNeitherHoldTheWorkersNorStay) {
+  backend.Stop();
+  DevBackend::Limits limits;
+  limits.headDeadline = 500ms;
+  backend.SetLimits(limits);
+  ASSERT_TRUE(backend.Start());
+  backend.Script("a", Reply::Raw("x"));
+  constexpr int kSlow = 100;
+  std::atomic<int> cut{0}, begun{0};
+  std::vector<std::thread> slow;
+  for (int i = 0; i < kSlow; ++i)
+    slow.emplace_back([&] { cut += TrickleHead(backend.Port(), 60, 100ms, begun); });
+  while (begun < kSlow) std::this_thread::yield();
+  auto client = Client();
+  auto asked = std::chrono::steady_clock::now();
+  auto reply = client.Post("/a", "", "text/plain");
+  auto took = std::chrono::steady_clock::now() - asked;
+  for (auto& t : slow) t.join();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->status, 200);
+  EXPECT_LT(took, 2s) << "a request beside the slow ones";
+  EXPECT_EQ(cut, kSlow) << "each trickling head is cut at its deadline";
+}
+
+// Three large posts used to stay in memory, whatever their size.
+TEST_F(DevBackendTest, BodiesAreCappedAndTheRecordedRequestsBounded) {
+  backend.Stop();
+  DevBackend::Limits limits;
+  limits.maxBodyBytes = 1024 * 1024;
+  limits.recordedBytes = 4 * 1024 * 1024;
+  backend.SetLimits(limits);
+  ASSERT_TRUE(backend.Start());
+  backend.Script("upload", Reply::Raw("ok"));
+  auto client = Client();
+  auto tooLarge = client.Post("/upload", std::string(2 * 1024 * 1024, 'b'), "application/octet-stream");
+  // The refusal may reach the client before it has sent the whole body, or the close may.
+  if (tooLarge) {
+    EXPECT_EQ(tooLarge->status, 413);
+  }
+  EXPECT_TRUE(backend.Requests("upload").empty()) << "a body past the cap is not kept";
+  for (int i = 0; i < 10; ++i) ASSERT_TRUE(client.Post("/upload", std::string(900 * 1024, 'a' + i), "application/octet-stream"));
+  std::size_t held = 0;
+  auto recorded = backend.Requests("upload");
+  for (const auto& r : recorded) held += r.Bytes();
+  EXPECT_LE(held, limits.recordedBytes);
+  ASSERT_FALSE(recorded.empty());
+  EXPECT_EQ(recorded.back().body[0], 'a' + 9) << "the newest are kept";
 }
 
 }  // namespace

@@ -155,8 +155,13 @@ Reply Profile::TwinHome() const {
 
 Reply Profile::Introspect(const RecordedRequest& request) const {
   int user = 0;
-  switch (tokens_->Look(request.Field("token").value_or(std::string()), user)) {
-    case TokenBook::State::Live: return Reply::Document(Json{{"active", true}, {"userSeqNo", user}});
+  TokenBook::Clock::time_point expiresAt;
+  switch (tokens_->Look(request.Field("token").value_or(std::string()), user, &expiresAt)) {
+    case TokenBook::State::Live: {
+      // Whole seconds since the epoch, rounded down: a kept answer then ends no later than the token.
+      auto exp = std::chrono::duration_cast<std::chrono::seconds>(expiresAt.time_since_epoch()).count();
+      return Reply::Document(Json{{"active", true}, {"userSeqNo", user}, {"exp", exp}});
+    }
     case TokenBook::State::Expired: return Reply::Document(Json{{"active", false}, {"reason", "expired"}});
     case TokenBook::State::Unknown: break;
   }

@@ -58,4 +58,12 @@ std::optional<std::string> RecordedRequest::BearerToken() const {
   return std::string(rest);
 }
 
+std::size_t RecordedRequest::Bytes() const {
+  std::size_t n = method.size() + path.size() + body.size();
+  for (const auto* list : {&headers, &query, &form})
+    for (const auto& [name, value] : *list) n += name.size() + value.size();
+  for (const FilePart& f : files) n += f.name.size() + f.filename.size() + f.contentType.size() + f.bytes.size();
+  return n;
+}
+
 }  // namespace Plimora::Dev

@@ -41,6 +41,8 @@ struct RecordedRequest {
   const FilePart* File(std::string_view name) const;
   // The text after "Bearer " of the "Authorization" header; empty for "Bearer " alone.
   std::optional<std::string> BearerToken() const;
+  // About the bytes it holds.
+  std::size_t Bytes() const;
 };
 
 }  // namespace Plimora::Dev

@@ -1,6 +1,7 @@
 #include "apps/devbackend/RequestCapture.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace Plimora::Dev {
 namespace {
@@ -63,17 +64,25 @@ RecordedRequest CaptureRequest(const httplib::Request& req) {
   return r;
 }
 
-RecordedRequest CaptureRequest(const httplib::Request& req, const httplib::ContentReader& reader) {
+std::optional<RecordedRequest> CaptureRequest(const httplib::Request& req, const httplib::ContentReader& reader,
+                                              std::size_t maxBodyBytes) {
+  if (req.has_header("Content-Length") &&
+      std::strtoull(req.get_header_value("Content-Length").c_str(), nullptr, 10) > maxBodyBytes)
+    return std::nullopt;
   RecordedRequest r = CaptureHead(req);
+  std::size_t read = 0;
+  auto within = [&](std::size_t n) { return (read += n) <= maxBodyBytes; };
   if (!req.is_multipart_form_data()) {
     std::string body;
-    reader([&](const char* data, std::size_t n) { body.append(data, n); return true; });
+    if (!reader([&](const char* data, std::size_t n) { return within(n) && (body.append(data, n), true); }))
+      return std::nullopt;
     SetBody(r, req, std::move(body));
     return r;
   }
   std::vector<httplib::MultipartFormData> parts;
-  reader([&](const httplib::MultipartFormData& header) { parts.push_back(header); return true; },
-         [&](const char* data, std::size_t n) { parts.back().content.append(data, n); return true; });
+  if (!reader([&](const httplib::MultipartFormData& header) { parts.push_back(header); return true; },
+              [&](const char* data, std::size_t n) { return within(n) && (parts.back().content.append(data, n), true); }))
+    return std::nullopt;
   for (auto& p : parts) {
     if (p.filename.empty()) {
       r.form.emplace_back(std::move(p.name), std::move(p.content));

@@ -5,12 +5,16 @@
 
 #include <httplib.h>
 
+#include <optional>
+
 #include "apps/devbackend/RecordedRequest.h"
 
 namespace Plimora::Dev {
 
 RecordedRequest CaptureRequest(const httplib::Request& req);
-RecordedRequest CaptureRequest(const httplib::Request& req, const httplib::ContentReader& reader);
+// None when the body is longer than maxBodyBytes: it is not read past that.
+std::optional<RecordedRequest> CaptureRequest(const httplib::Request& req, const httplib::ContentReader& reader,
+                                              std::size_t maxBodyBytes);
 
 // "a=1&b=%20x" → {{"a","1"},{"b"," x"}}, in order; "+" reads as a space.
 NameValues ParseUrlEncoded(std::string_view text);

@@ -2,12 +2,28 @@
 
 namespace Plimora::Dev {
 
+void RequestLog::SetLimits(Limits limits) {
+  std::lock_guard lock(mutex_);
+  limits_ = limits;
+  KeepBoundedLocked();
+}
+
 void RequestLog::Add(RecordedRequest request) {
   {
     std::lock_guard lock(mutex_);
+    bytes_ += request.Bytes();
     requests_.push_back(std::move(request));
+    KeepBoundedLocked();
   }
   added_.notify_all();
+}
+
+// The newest request stays even when it alone is past the byte bound: a test waits for it.
+void RequestLog::KeepBoundedLocked() {
+  while (requests_.size() > 1 && (requests_.size() > limits_.requests || bytes_ > limits_.bytes)) {
+    bytes_ -= requests_.front().Bytes();
+    requests_.pop_front();
+  }
 }
 
 std::vector<RecordedRequest> RequestLog::Requests(std::string_view path) const {
@@ -33,6 +49,7 @@ std::optional<RecordedRequest> RequestLog::WaitFor(std::string_view path, std::c
 void RequestLog::Clear() {
   std::lock_guard lock(mutex_);
   requests_.clear();
+  bytes_ = 0;
 }
 
 std::optional<RecordedRequest> RequestLog::LastLocked(std::string_view path) const {

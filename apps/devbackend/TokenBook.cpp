@@ -42,11 +42,12 @@ std::optional<int> TokenBook::UserOf(std::string_view accessToken) const {
   return user;
 }
 
-TokenBook::State TokenBook::Look(std::string_view accessToken, int& user) const {
+TokenBook::State TokenBook::Look(std::string_view accessToken, int& user, Clock::time_point* expiresAt) const {
   std::lock_guard lock(mutex_);
   auto it = access_.find(accessToken);
   if (it == access_.end()) return State::Unknown;
   user = it->second.userSeqNo;
+  if (expiresAt) *expiresAt = it->second.expiresAt;
   return Clock::now() >= it->second.expiresAt ? State::Expired : State::Live;
 }
 

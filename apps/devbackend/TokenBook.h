@@ -32,8 +32,9 @@ public:
   // The user of a known access token that has not expired.
   std::optional<int> UserOf(std::string_view accessToken) const;
   enum class State { Live, Expired, Unknown };
-  // What the book knows of an access token; user is set for a live or expired one.
-  State Look(std::string_view accessToken, int& user) const;
+  // What the book knows of an access token; user (and expiresAt, when given) is set for a live or
+  // expired one.
+  State Look(std::string_view accessToken, int& user, Clock::time_point* expiresAt = nullptr) const;
   // A new pair for a known, unexpired refresh token of that user; the old refresh token is spent.
   std::optional<TokenPair> Refresh(int userSeqNo, std::string_view refreshToken);
   // The server's clock in its own zone, in the expiry format.

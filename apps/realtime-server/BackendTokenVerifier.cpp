@@ -36,7 +36,10 @@ TokenCheck Read(const std::string& body) {
   if (!answer.is_object() || !answer.contains("active") || !answer["active"].is_boolean()) return {};
   if (answer["active"].get<bool>()) {
     if (!answer.contains("userSeqNo") || !answer["userSeqNo"].is_number_integer()) return {};
-    return {TokenVerdict::Valid, answer["userSeqNo"].get<int32_t>()};
+    TokenCheck check{TokenVerdict::Valid, answer["userSeqNo"].get<int32_t>()};
+    if (answer.contains("exp") && answer["exp"].is_number_integer())
+      check.expiresAt = std::chrono::system_clock::time_point(std::chrono::seconds(answer["exp"].get<int64_t>()));
+    return check;
   }
   return {answer.value("reason", std::string()) == "expired" ? TokenVerdict::Expired : TokenVerdict::Unknown, 0};
 }

@@ -1,6 +1,8 @@
 // BackendTokenVerifier: the realtime server's token verifier over HTTP: asks the backend whose access
 // token it is with POST "<backend>/Realtime/IntrospectToken" (form field "token") and reads the answer
-// {"active": true, "userSeqNo": n} or {"active": false, "reason": "expired" | "unknown"}. No answer, an
+// {"active": true, "userSeqNo": n, "exp": seconds since the epoch when the token ends} or
+// {"active": false, "reason": "expired" | "unknown"}; without "exp" a valid answer is kept for the
+// server's cache time. No answer, an
 // HTTP error or a reply of another shape is NoAnswer. Blocking; safe to call from several threads (each
 // keeps its own keep-alive connection).
 //

@@ -4,8 +4,18 @@
 
 #include <memory>
 
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <thread>
+
 #include "apps/devbackend/DevBackend.h"
 #include "engine/core/Log.h"
+#include "engine/realtime/AbuseHarness.h"
 #include "engine/realtime/ChatClient.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "engine/realtime/RealtimeTesting.h"
@@ -27,9 +37,9 @@ struct Joiner : Engine::Realtime::SessionEvents {
     reason = r;
     error = e;
   }
-  bool Join(const std::string& token) {
+  bool Join(const std::string& token, const std::string& session = "town") {
     Engine::Realtime::StartGameMsg m;
-    m.sessionName = "town";
+    m.sessionName = session;
     m.token = token;
     client.Start(m);
     return PumpUntil([&] { client.Poll(*this); }, [&] { return started != 0; }, 5000ms);
@@ -125,7 +135,7 @@ TEST_F(BackendTokenVerifierTest, ABackendThatDoesNotAnswerRefusesTheJoinInTime) 
   auto asked = std::chrono::steady_clock::now();
   ASSERT_TRUE(joiner.Join(backend.TEST_IssueToken(7)));
   EXPECT_EQ(joiner.started, -1);
-  EXPECT_EQ(joiner.reason, Engine::ShutdownReason::AuthenticationFailed);
+  EXPECT_EQ(joiner.reason, Engine::ShutdownReason::BackendNoAnswer) << "a retry, not a new sign-in";
   EXPECT_NE(joiner.error.find("in time"), std::string::npos) << joiner.error;
   EXPECT_LT(std::chrono::steady_clock::now() - asked, 4s) << "refused by the time-out, not by the held reply";
 }
@@ -171,6 +181,77 @@ TEST_F(BackendTokenVerifierTest, AReconnectStormAsksTheBackendOnce) {
   }
   EXPECT_EQ(backend.Requests(kIntrospect).size(), 1u);
   EXPECT_EQ(server->Stats().tokenChecks, 1u);
+}
+
+// The backend's answer is kept for a while, but a token that has ended since no longer gets anyone in.
+TEST_F(BackendTokenVerifierTest, AKeptAnswerEndsWithItsToken) {
+  StartServer();
+  auto issued = std::chrono::system_clock::now();
+  std::string token = backend.TEST_IssueToken(1001, 2s);
+  Joiner first(server->Port());
+  ASSERT_TRUE(first.Join(token, "before"));
+  EXPECT_EQ(first.started, 1);
+  // The event waited for is the token's end on the backend's clock.
+  while (std::chrono::system_clock::now() < issued + 2s) std::this_thread::sleep_for(20ms);
+  Joiner late(server->Port());
+  ASSERT_TRUE(late.Join(token, "after"));
+  EXPECT_EQ(late.started, -1) << "joined with a token the backend had expired";
+  EXPECT_NE(late.error.find("expired"), std::string::npos) << late.error;
+}
+
+// Another process that opens connections to the port until its count is reached or the server stops
+// taking them, says so on ready, and holds them until done is closed.
+pid_t HoldConnections(uint16_t port, int count, const int (&ready)[2], const int (&done)[2]) {
+  pid_t child = fork();
+  if (child != 0) return child;
+  close(ready[0]);
+  close(done[1]);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (int i = 0; i < count; ++i) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) break;
+  }
+  char byte = 1;
+  (void)!write(ready[1], &byte, 1);
+  (void)!read(done[0], &byte, 1);
+  _exit(0);
+}
+
+// Peers used to take every descriptor, so that the checker could not open its connection to the
+// backend and a peer already connected could not join.
+TEST_F(BackendTokenVerifierTest, PeersLeaveDescriptorsForTheBackendChecks) {
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  auto open = std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  rlimit low = old;
+  low.rlim_cur = static_cast<rlim_t>(open + 120);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+  StartServer();
+  // Connected before the flood, joining after it.
+  Engine::Realtime::RawPeer peer(server->Port());
+  int ready[2], done[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(done), 0);
+  pid_t child = HoldConnections(server->Port(), 400, ready, done);
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  // The server has met its limit once it turns connections away or fails to accept them.
+  EXPECT_TRUE(PumpUntil([] {}, [&] { return server->Stats().connectionsCapped + server->Stats().acceptFailures > 0; },
+                        5000ms));
+  Engine::Realtime::StartGameMsg start;
+  start.sessionName = "town";
+  start.token = backend.TEST_IssueToken(1001);
+  peer.SendMsg(start);
+  auto started = peer.Read<Engine::Realtime::StartResultMsg>();
+  close(done[1]);
+  waitpid(child, nullptr, 0);
+  for (int fd : {ready[0], ready[1], done[0]}) close(fd);
+  setrlimit(RLIMIT_NOFILE, &old);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(started->ok) << started->error;
 }
 
 }  // namespace

@@ -10,6 +10,12 @@
 //   PLIMORA_BACKEND_URL      / --backend-url   the backend that vouches for access tokens; without it
 //                                              every join and connect is refused
 //   PLIMORA_TOKEN_TIMEOUT_MS / --token-timeout-ms  how long a token check may take, default 2000
+//   PLIMORA_REALTIME_ALLOW_SAME_USER_TWICE / --allow-same-user-twice  true or false, default false
+//   PLIMORA_REALTIME_MAX_CONNECTIONS / --max-connections  default 4096
+//   PLIMORA_REALTIME_MAX_CONNECTIONS_PER_ADDRESS / --max-connections-per-address  default 256
+// README.md lists every limit with its default.
+#include <sys/resource.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +60,15 @@ bool Apply(Engine::RealtimeServerSettings& s, std::string& backendUrl, std::stri
   } else if (name == "flush-rate") {
     if (!ParseInt(value, 1, 1000, n)) return false;
     s.flushRate = static_cast<int32_t>(n);
+  } else if (name == "allow-same-user-twice") {
+    if (value != "true" && value != "false") return false;
+    s.allowSameUserTwice = value == "true";
+  } else if (name == "max-connections") {
+    if (!ParseInt(value, 1, 1 << 20, n)) return false;
+    s.maxConnections = static_cast<int32_t>(n);
+  } else if (name == "max-connections-per-address") {
+    if (!ParseInt(value, 1, 1 << 20, n)) return false;
+    s.maxConnectionsPerAddress = static_cast<int32_t>(n);
   } else if (name == "chat-app-id") {
     s.chatAppId = value;
   } else if (name == "voice-app-id") {
@@ -64,9 +79,18 @@ bool Apply(Engine::RealtimeServerSettings& s, std::string& backendUrl, std::stri
   return true;
 }
 
+// Each connection holds a descriptor; the soft limit is often far below what the host allows.
+void RaiseOpenFileLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+  limit.rlim_cur = limit.rlim_max;
+  if (setrlimit(RLIMIT_NOFILE, &limit) != 0) std::fprintf(stderr, "realtime-server: cannot raise the open-file limit\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  RaiseOpenFileLimit();
   Engine::RealtimeServerSettings settings;
   const std::pair<const char*, const char*> env[] = {{"PLIMORA_REALTIME_ADDRESS", "address"},
                                                      {"PLIMORA_REALTIME_PORT", "port"},
@@ -75,7 +99,11 @@ int main(int argc, char** argv) {
                                                      {"PLIMORA_CHAT_APP_ID", "chat-app-id"},
                                                      {"PLIMORA_VOICE_APP_ID", "voice-app-id"},
                                                      {"PLIMORA_BACKEND_URL", "backend-url"},
-                                                     {"PLIMORA_TOKEN_TIMEOUT_MS", "token-timeout-ms"}};
+                                                     {"PLIMORA_TOKEN_TIMEOUT_MS", "token-timeout-ms"},
+                                                     {"PLIMORA_REALTIME_ALLOW_SAME_USER_TWICE", "allow-same-user-twice"},
+                                                     {"PLIMORA_REALTIME_MAX_CONNECTIONS", "max-connections"},
+                                                     {"PLIMORA_REALTIME_MAX_CONNECTIONS_PER_ADDRESS",
+                                                      "max-connections-per-address"}};
   std::string backendUrl;
   for (const auto& [var, name] : env) {
     const char* value = std::getenv(var);
@@ -88,7 +116,9 @@ int main(int argc, char** argv) {
     std::string_view arg = argv[i];
     if (arg.substr(0, 2) != "--" || i + 1 >= argc || !Apply(settings, backendUrl, arg.substr(2), argv[i + 1])) {
       std::fprintf(stderr, "usage: realtime-server [--address A] [--port P] [--tick-rate N] [--flush-rate N] "
-                           "[--chat-app-id ID] [--voice-app-id ID] [--backend-url URL] [--token-timeout-ms N]\n");
+                           "[--chat-app-id ID] [--voice-app-id ID] [--backend-url URL] [--token-timeout-ms N] "
+                           "[--allow-same-user-twice true|false] [--max-connections N] "
+                           "[--max-connections-per-address N]\n");
       return 2;
     }
     ++i;

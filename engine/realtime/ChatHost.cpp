@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 
 namespace Engine::Realtime {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::size_t kChannelOverhead = 32;
 
 }  // namespace
 
-ChatHost::ChatHost(Settings settings, PeerSender& out, TokenGate& tokens)
+ChatHost::ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer chat") {}
 
 WireStatus ChatHost::Handle(PeerId peer, const FrameView& f) {
@@ -81,7 +82,8 @@ void ChatHost::Tell(const Channel& channel, PeerId except, const SharedFrame& fr
     if (p != except) out_.Send(p, frame);
 }
 
-ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, bool publishSubscribers) {
+ChatHost::Channel* ChatHost::ChannelToJoin(PeerId peer, const std::string& name, const std::string& user,
+                                           bool publishSubscribers) {
   auto it = channels_.find(name);
   if (it != channels_.end()) {
     emptySince_.erase(name);
@@ -89,12 +91,20 @@ ChatHost::Channel* ChatHost::ChannelToJoin(const std::string& name, bool publish
   }
   if (name.empty() || name.size() > kMaxChannelName) return nullptr;
   if (static_cast<int32_t>(channels_.size()) >= settings_.maxChannels) {
-    Debug::LogWarning("RealtimeServer chat: channel \"" + name.substr(0, 64) + "\" not made: " +
+    out_.Warn(peer, "RealtimeServer chat: channel \"" + Excerpt(name) + "\" not made: " +
                       std::to_string(channels_.size()) + " channels exist");
     return nullptr;
   }
+  int32_t& made = madeBy_[user];
+  if (made >= settings_.maxChannelsPerUser) {
+    out_.Warn(peer, "RealtimeServer chat: channel \"" + Excerpt(name) + "\" not made: user " + user + " made " +
+                      std::to_string(made) + " channels");
+    return nullptr;
+  }
+  ++made;
   Channel& channel = channels_[name];
   channel.publishSubscribers = publishSubscribers;
+  channel.maker = user;
   return &channel;
 }
 
@@ -116,12 +126,18 @@ ChatHost::HistoryWindow ChatHost::WindowOf(const Channel& channel, const ChatSub
 }
 
 // "private_channel{n}" is user n's own: nobody else may read what is sent there.
-bool ChatHost::MayJoin(const std::string& user, const std::string& channel) {
+bool ChatHost::MayJoin(PeerId peer, const std::string& user, const std::string& channel) const {
   constexpr std::string_view kPrivate = "private_channel";
   if (channel.compare(0, kPrivate.size(), kPrivate) != 0 || channel.substr(kPrivate.size()) == user) return true;
-  Debug::LogWarning("RealtimeServer chat: subscribe to \"" + channel +
-                    "\" refused: the private channel of another user");
+  out_.Warn(peer, "RealtimeServer chat: subscribe to \"" + Excerpt(channel) + "\" by user " + user +
+                      " refused: the private channel of another user");
   return false;
+}
+
+// A channel named after a session is read and written by its members only. Clients subscribe to it
+// before their join is through, so a subscription stands, and what it carries waits for membership.
+bool ChatHost::Reads(const std::string& user, const std::string& channel) const {
+  return !settings_.mayEnter || settings_.mayEnter(channel, user);
 }
 
 // Replies go out in frames of at most replyBytes, each counted against the subscriber's budget before
@@ -133,9 +149,9 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
   for (const std::string& name : msg.channels) {
     ChatSubscribedChannel result;
     result.channel = name;
-    Channel* found = user == userOfPeer_.end() || !MayJoin(user->second, name)
+    Channel* found = user == userOfPeer_.end() || !MayJoin(peer, user->second, name)
                          ? nullptr
-                         : ChannelToJoin(name, msg.publishSubscribers);
+                         : ChannelToJoin(peer, name, user->second, msg.publishSubscribers);
     if (!found) {
       replySize += name.size() + kChannelOverhead;
       reply.channels.push_back(std::move(result));
@@ -148,7 +164,9 @@ void ChatHost::Subscribe(PeerId peer, const ChatSubscribeMsg& msg) {
     if (channel.publishSubscribers) result.subscribers = Subscribers(channel);
     std::size_t size = name.size() + kChannelOverhead;
     for (const std::string& s : result.subscribers) size += s.size() + 4;
-    HistoryWindow window = WindowOf(channel, msg, settings_.replyBytes - std::min(settings_.replyBytes, size));
+    HistoryWindow window{channel.history.size(), 0};
+    if (Reads(user->second, name))
+      window = WindowOf(channel, msg, settings_.replyBytes - std::min(settings_.replyBytes, size));
     size += window.bytes;
     if (!reply.channels.empty() && replySize + size > settings_.replyBytes) {
       out_.Send(peer, Encode(reply));
@@ -196,11 +214,16 @@ void ChatHost::Publish(PeerId peer, const ChatPublishMsg& msg) {
   auto it = channels_.find(msg.channel);
   auto user = userOfPeer_.find(peer);
   if (it == channels_.end() || user == userOfPeer_.end() || !it->second.members.count(peer)) {
-    Debug::LogWarning("RealtimeServer chat: publish to \"" + msg.channel + "\" refused: not subscribed");
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: not subscribed");
+    return;
+  }
+  if (!Reads(user->second, msg.channel)) {
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" by user " + user->second +
+                        " refused: the channel of a session the user is not in");
     return;
   }
   if (static_cast<int32_t>(msg.message.size()) > settings_.maxMessageBytes) {
-    Debug::LogWarning("RealtimeServer chat: publish to \"" + msg.channel + "\" refused: a message of " +
+    out_.Warn(peer, "RealtimeServer chat: publish to \"" + Excerpt(msg.channel) + "\" refused: a message of " +
                       std::to_string(msg.message.size()) + " bytes");
     return;
   }
@@ -216,7 +239,9 @@ void ChatHost::Publish(PeerId peer, const ChatPublishMsg& msg) {
   out.senders = {user->second};
   out.messages = {msg.message};
   out.lastMessageId = channel.lastId;
-  Tell(channel, 0, EncodeShared(out));
+  SharedFrame frame = EncodeShared(out);
+  for (PeerId p : channel.members)
+    if (Reads(userOfPeer_.at(p), msg.channel)) out_.Send(p, frame);
 }
 
 void ChatHost::OnPeerClosed(PeerId peer) {
@@ -245,6 +270,8 @@ void ChatHost::Tick(std::chrono::steady_clock::time_point now) {
     } else if (now - it->second >= settings_.emptyChannelGrace) {
       if (channel != channels_.end()) {
         historyBytes_ -= channel->second.historyBytes;
+        if (auto made = madeBy_.find(channel->second.maker); made != madeBy_.end() && --made->second <= 0)
+          madeBy_.erase(made);
         channels_.erase(channel);
       }
       it = emptySince_.erase(it);

@@ -23,12 +23,14 @@ class ChatHost {
     std::string appId;  // empty: any application id is accepted
     int32_t historyLength = 100;
     int32_t maxChannels = 1000;
+    int32_t maxChannelsPerUser = 100;  // that one user has made and that still exist
     int32_t maxMessageBytes = 2048;
     std::chrono::milliseconds emptyChannelGrace{60000};  // an empty channel's history is freed after it
     std::size_t replyBytes = 4 * 1024 * 1024;           // the largest subscribe reply built in one frame
+    EntryCheck mayEnter = {};
   };
 
-  ChatHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);
@@ -46,6 +48,7 @@ class ChatHost {
   struct Channel {
     std::set<PeerId> members;
     bool publishSubscribers = false;
+    std::string maker;  // the user who made it
     std::deque<Message> history;
     std::size_t historyBytes = 0;
     int32_t lastId = 0;
@@ -60,9 +63,10 @@ class ChatHost {
   // Whether another member of the channel is the same user as peer.
   bool SharesUser(const Channel& channel, PeerId peer) const;
   void Subscribe(PeerId peer, const ChatSubscribeMsg& msg);
-  static bool MayJoin(const std::string& user, const std::string& channel);
+  bool MayJoin(PeerId peer, const std::string& user, const std::string& channel) const;
+  bool Reads(const std::string& user, const std::string& channel) const;
   // The channel, made when new; null when it may not be made.
-  Channel* ChannelToJoin(const std::string& name, bool publishSubscribers);
+  Channel* ChannelToJoin(PeerId peer, const std::string& name, const std::string& user, bool publishSubscribers);
   HistoryWindow WindowOf(const Channel& channel, const ChatSubscribeMsg& msg, std::size_t room) const;
   void Drop(Channel& channel, std::size_t count);
   void Unsubscribe(PeerId peer, const std::vector<std::string>& channels, bool reply);
@@ -76,6 +80,7 @@ class ChatHost {
   std::unordered_map<PeerId, std::string> userOfPeer_;
   std::map<std::string, Channel> channels_;
   std::map<std::string, std::chrono::steady_clock::time_point> emptySince_;
+  std::unordered_map<std::string, int32_t> madeBy_;  // channels that exist, by the user who made them
   std::size_t historyBytes_ = 0;
 };
 

@@ -45,6 +45,7 @@ enum class MessageType : uint8_t {
   AuthorityChanged = 75,
   SessionUpdated = 76,
   SessionPropertiesChanged = 77,
+  SessionListChanged = 78,
   // chat, server to client
   ChatConnected = 90,
   ChatSubscribed = 91,

@@ -158,7 +158,8 @@ struct SceneChangedMsg {
 struct JoinLobbyMsg {
   static constexpr MessageType kType = MessageType::JoinLobby;
   std::string lobbyName;
-  WIRE_FIELDS(lobbyName)
+  std::string token = {};  // the backend access token, as for a start; never logged
+  WIRE_FIELDS(lobbyName, token)
 };
 struct LobbyJoinedMsg {
   static constexpr MessageType kType = MessageType::LobbyJoined;
@@ -171,6 +172,16 @@ struct SessionListMsg {
   std::string lobbyName;
   std::vector<SessionInfoRecord> sessions;
   WIRE_FIELDS(lobbyName, sessions)
+};
+
+// What changed in a lobby's list since the list or the last change: sessions new or changed, and
+// sessions gone.
+struct SessionListChangedMsg {
+  static constexpr MessageType kType = MessageType::SessionListChanged;
+  std::string lobbyName;
+  std::vector<SessionInfoRecord> updated;
+  std::vector<std::string> removed;
+  WIRE_FIELDS(lobbyName, updated, removed)
 };
 
 struct SetSessionOpenMsg {

@@ -86,7 +86,7 @@ Task<StartGameResult> NetworkRunner::StartGame(StartGameArgs args) {
   return source.GetTask();
 }
 
-Task<StartGameResult> NetworkRunner::JoinSessionLobby(std::string lobbyName) {
+Task<StartGameResult> NetworkRunner::JoinSessionLobby(std::string lobbyName, std::string accessToken) {
   TaskCompletionSource<StartGameResult> source;
   if (starting_) {
     source.TrySetResult({false, ShutdownReason::Error, "a session is starting"});
@@ -95,7 +95,7 @@ Task<StartGameResult> NetworkRunner::JoinSessionLobby(std::string lobbyName) {
   RegisterOwnCallbacks();
   if (running_) Shutdown(false, ShutdownReason::Ok);
   lobbyTask_ = source;
-  Client().JoinLobby(lobbyName);
+  Client().JoinLobby(lobbyName, accessToken);
   return source.GetTask();
 }
 

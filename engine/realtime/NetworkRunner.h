@@ -51,8 +51,9 @@ class NetworkRunner : public Behaviour, private Realtime::SessionEvents {
   void TEST_SetIdleTimeout(std::chrono::milliseconds timeout) { idleTimeout_ = timeout; }
 
   Task<StartGameResult> StartGame(StartGameArgs args);
-  // Leaves any session and lists the sessions of the custom lobby through OnSessionListUpdated.
-  Task<StartGameResult> JoinSessionLobby(std::string lobbyName);
+  // Leaves any session and lists the sessions of the custom lobby through OnSessionListUpdated; the
+  // access token is the signed-in user's, as for a start.
+  Task<StartGameResult> JoinSessionLobby(std::string lobbyName, std::string accessToken);
   void Shutdown(bool destroyGameObject = true, ShutdownReason reason = ShutdownReason::Ok);
 
   bool IsRunning() const { return running_; }

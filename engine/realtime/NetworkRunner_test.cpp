@@ -176,7 +176,7 @@ TEST_F(NetworkRunnerTest, PropertiesOutsideTheSpawnedSpanFailWithClassAndName) {
 
 TEST_F(NetworkRunnerTest, LobbyListsRoomsWithTheirProperties) {
   Client watcher = Make();
-  Task<StartGameResult> joined = watcher.runner->JoinSessionLobby("TugOfWar_MiboTown");
+  Task<StartGameResult> joined = watcher.runner->JoinSessionLobby("TugOfWar_MiboTown", Realtime::TestToken(4242));
   ASSERT_TRUE(Frames([&] { return joined.IsCompleted(); }));
   EXPECT_TRUE(joined.Result().Ok);
   EXPECT_TRUE(watcher.runner->IsInSessionLobby());

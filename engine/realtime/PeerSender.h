@@ -23,6 +23,8 @@ class PeerSender {
   // has asked for more than it reads: it is cut (later, on the server thread) and the reply must not
   // be built.
   virtual bool Reserve(PeerId peer, std::size_t bytes) = 0;
+  // A warning about what the peer sent, rate limited per peer; quote its text only through Excerpt.
+  virtual void Warn(PeerId peer, const std::string& line) = 0;
 };
 
 }  // namespace Engine::Realtime

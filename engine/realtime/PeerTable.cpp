@@ -41,6 +41,11 @@ FramedSocket* PeerTable::Find(PeerId peer) const {
   return it == peers_.end() ? nullptr : it->second.socket.get();
 }
 
+std::string PeerTable::AddressOf(PeerId peer) const {
+  auto it = peers_.find(peer);
+  return it == peers_.end() ? std::string() : it->second.address;
+}
+
 std::shared_ptr<FramedSocket> PeerTable::Remove(PeerId peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return nullptr;

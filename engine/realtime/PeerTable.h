@@ -38,6 +38,8 @@ class PeerTable {
   PeerId Admit(asio::ip::tcp::socket socket, const MakeHandlers& makeHandlers);
   FramedSocket* Find(PeerId peer) const;
   bool Has(PeerId peer) const { return peers_.count(peer) > 0; }
+  // The peer's IP address as text; empty for an unknown peer.
+  std::string AddressOf(PeerId peer) const;
   // Drops the peer from the table; its socket is returned for a last close.
   std::shared_ptr<FramedSocket> Remove(PeerId peer);
   void CloseAll(const std::string& reason);

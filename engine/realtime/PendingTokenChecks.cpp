@@ -6,7 +6,7 @@ namespace Engine::Realtime {
 
 void PendingTokenChecks::Start(PeerId peer, const std::string& token, const std::string& claimedUserId, Done done) {
   uint64_t attempt = attempts_[peer] = ++lastAttempt_;
-  gate_.Check(token, [this, peer, attempt, claimedUserId, done = std::move(done)](const TokenCheck& check) {
+  gate_.Check(peer, token, [this, peer, attempt, claimedUserId, done = std::move(done)](const TokenCheck& check) {
     auto it = attempts_.find(peer);
     if (it == attempts_.end() || it->second != attempt) return;  // the peer left meanwhile
     attempts_.erase(it);

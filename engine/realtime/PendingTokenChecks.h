@@ -8,16 +8,19 @@
 #include <unordered_map>
 
 #include "engine/realtime/PeerSender.h"
-#include "engine/realtime/TokenGate.h"
+#include "engine/realtime/TokenCheckLimits.h"
 
 namespace Engine::Realtime {
+
+// Whether a user (decimal) may enter a chat channel or voice room of that name; none admits everyone.
+using EntryCheck = std::function<bool(const std::string& name, const std::string& user)>;
 
 class PendingTokenChecks {
  public:
   // refusal is empty when admitted; userId is then the token's user as decimal text.
   using Done = std::function<void(const std::string& refusal, const std::string& userId)>;
 
-  PendingTokenChecks(TokenGate& gate, std::string where) : gate_(gate), where_(std::move(where)) {}
+  PendingTokenChecks(TokenCheckLimits& gate, std::string where) : gate_(gate), where_(std::move(where)) {}
 
   bool Has(PeerId peer) const { return attempts_.count(peer) > 0; }
   // Checks the token and that claimedUserId (when not empty) is the user it names.
@@ -25,7 +28,7 @@ class PendingTokenChecks {
   void Forget(PeerId peer) { attempts_.erase(peer); }
 
  private:
-  TokenGate& gate_;
+  TokenCheckLimits& gate_;
   std::string where_;  // "RealtimeServer chat", for the log
   std::unordered_map<PeerId, uint64_t> attempts_;
   uint64_t lastAttempt_ = 0;

@@ -2,9 +2,16 @@
 
 namespace Engine::Realtime {
 
-int32_t PlayerNumbers::Take() {
+int32_t PlayerNumbers::Take(const std::function<bool(int32_t slot)>& held) {
   if (nextSlot_ <= kSlots) return nextSlot_++;
-  if (freed_.empty()) return -1;
+  // Held slots go to the back, where they rest until their objects are gone.
+  std::size_t tries = freed_.size();
+  while (tries > 0 && held && held(SlotOf(freed_.front()))) {
+    freed_.push_back(freed_.front());
+    freed_.pop_front();
+    --tries;
+  }
+  if (tries == 0) return -1;
   int32_t last = freed_.front();
   freed_.pop_front();
   // Fifteen bits of generation keep numbers positive; a slot has to come back 32,768 times to repeat one.

@@ -1,11 +1,13 @@
 // PlayerNumbers: the player numbers of one session. A number is a slot in its low 16 bits (object ids
 // carry the slot of their spawner) and a generation above them, so that a slot freed by a leaver comes
-// back under a new number and a stale number never names a newcomer. Owned by ServerSession; server
-// thread only.
+// back under a new number and a stale number never names a newcomer. A slot that objects still carry
+// (handed to another player) stays out until they are gone, so that object ids stay unique. Owned by
+// ServerSession; server thread only.
 #pragma once
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 namespace Engine::Realtime {
 
@@ -15,8 +17,8 @@ class PlayerNumbers {
 
   static constexpr int32_t SlotOf(int32_t number) { return number & 0xFFFF; }
 
-  // A number no member holds; -1 when every slot is taken.
-  int32_t Take();
+  // A number no member holds, in a slot that held(slot) does not claim; -1 when there is none.
+  int32_t Take(const std::function<bool(int32_t slot)>& held = {});
   void Free(int32_t number);
 
  private:

@@ -108,21 +108,36 @@ class RealtimeLimits : public ::testing::Test {
   std::unique_ptr<Prober> prober_;
 };
 
-TEST_F(RealtimeLimits, PlayerNumbersComeBackUnderANewGeneration) {
+// A slot comes back under a new number, but not while an object whose id carries it lives on: the
+// newcomer's ids would meet it and the newcomer would be closed as malformed.
+TEST_F(RealtimeLimits, PlayerNumbersComeBackUnderANewGenerationAndObjectIdsStayUnique) {
   Serve(TestServerSettings());
   auto keeperOwned = Joined(1, "kept");
   Member& keeper = *keeperOwned;
+  uint32_t lent = 0;
+  {
+    auto lender = Joined(2, "kept");
+    ObjectBlock* kept = lender->client.Spawn(1, lender->client.LocalPlayer(), kSpawnMasterClientObject, {5});
+    ASSERT_NE(kept, nullptr);
+    lent = kept->id;
+    lender->client.SendChanges();
+    ASSERT_TRUE(PumpUntil([&] { keeper.Poll(); }, [&] { return keeper.client.Find(lent) != nullptr; }));
+  }
+  EXPECT_TRUE(PumpUntil([&] { keeper.Poll(); },
+                        [&] { return keeper.client.Find(lent)->stateAuthority == keeper.client.LocalPlayer(); }))
+      << "the lender's object is the master's once the lender is gone";
 
-  // More joins and leaves than there are player numbers, from a few connections at once.
+  // Joins and leaves from a few connections at once until every slot has been taken once: the lender's
+  // slot, freed first, would be the next to come back.
   constexpr int kAttackers = 8;
-  constexpr int kCycles = PlayerNumbers::kSlots / kAttackers + 1;
+  constexpr int kJoins = PlayerNumbers::kSlots - 2;
   std::atomic<int> refused{0};
   std::vector<std::thread> attackers;
   for (int i = 0; i < kAttackers; ++i)
     attackers.emplace_back([&, i] {
       RawPeer peer(Port());
       StartGameMsg start = StartOf("kept", 100 + i);
-      for (int c = 0; c < kCycles; ++c) {
+      for (int c = 0; c < kJoins / kAttackers + (i < kJoins % kAttackers); ++c) {
         peer.SendMsg(start);
         auto result = peer.Read<StartResultMsg>();
         if (!result || !result->ok) {
@@ -135,22 +150,25 @@ TEST_F(RealtimeLimits, PlayerNumbersComeBackUnderANewGeneration) {
   for (auto& t : attackers) t.join();
   EXPECT_EQ(refused, 0);
 
-  Member late(Port(), 2, "kept");
-  auto pump = [&] {
-    keeper.Poll();
-    late.Poll();
-  };
-  ASSERT_TRUE(PumpUntil(pump, [&] { return late.started; })) << "a newcomer still finds room";
-  int32_t number = late.client.LocalPlayer().PlayerId();
+  // The newcomer spawns at once, before the snapshot of what is there has reached it.
+  RawPeer late(Port());
+  late.SendMsg(StartOf("kept", 3));
+  auto started = late.Read<StartResultMsg>();
+  ASSERT_TRUE(started && started->ok) << "a newcomer still finds room";
+  int32_t number = started->localPlayer;
   EXPECT_GT(number, PlayerNumbers::kSlots) << "a slot that came back carries a new generation";
+  EXPECT_NE(uint32_t(PlayerNumbers::SlotOf(number)), lent >> 16) << "not the slot a living object carries";
 
   // The number the slot had first names nobody now.
   server_->TEST_DropPlayer("kept", PlayerNumbers::SlotOf(number));
-  ObjectBlock* mine = late.client.Spawn(1, late.client.LocalPlayer(), 0, {7});
-  ASSERT_NE(mine, nullptr);
-  EXPECT_TRUE(PumpUntil(pump, [&] { return keeper.client.Find(mine->id) != nullptr; }))
-      << "the newcomer's objects carry its slot and are accepted";
-  EXPECT_FALSE(late.lost);
+  SpawnMsg mine;
+  mine.objectId = (uint32_t(PlayerNumbers::SlotOf(number)) << 16) | 1;
+  mine.words = {7};
+  late.SendMsg(mine);
+  EXPECT_TRUE(PumpUntil([&] { keeper.Poll(); }, [&] {
+    const ObjectBlock* seen = keeper.client.Find(mine.objectId);
+    return seen && seen->words == std::vector<int32_t>{7};
+  })) << "the newcomer's first object is accepted";
   ExpectOthersServed();
 }
 

@@ -1,9 +1,11 @@
 #include "engine/realtime/RealtimeServer.h"
 
 #include <pthread.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <future>
 #include <thread>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/realtime/ChatHost.h"
 #include "engine/realtime/FramedSocket.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/PeerTable.h"
 #include "engine/realtime/SessionHost.h"
 #include "engine/realtime/VoiceHost.h"
@@ -36,6 +39,33 @@ ServerSession::Limits SessionLimitsOf(const RealtimeServerSettings& s) {
   return l;
 }
 
+// The connections the descriptor limit leaves room for, after those open now and a reserve for the
+// token checker's own connections: a server whose peers took every descriptor could verify nobody.
+int32_t ConnectionsThatFit(const RealtimeServerSettings& s) {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return s.maxConnections;
+  std::error_code ec;
+  long open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec), {});
+  long reserve = 2L * std::max(1, s.tokenCheckThreads) + 32;
+  long room = static_cast<long>(limit.rlim_cur) - open - reserve;
+  if (room >= s.maxConnections) return s.maxConnections;
+  Debug::LogWarning("RealtimeServer: the open-file limit of " + std::to_string(limit.rlim_cur) + " leaves room for " +
+                    std::to_string(std::max(1L, room)) + " connections");
+  return static_cast<int32_t>(std::max(1L, room));
+}
+
+TokenGate::Settings GateSettingsOf(const RealtimeServerSettings& s) {
+  TokenGate::Settings g;
+  g.verify = s.verifyToken;
+  g.timeout = s.tokenCheckTimeout;
+  g.cacheTime = s.tokenCacheTime;
+  g.threads = s.tokenCheckThreads;
+  g.maxTokenBytes = s.maxTokenBytes;
+  g.maxPending = s.maxPendingTokenChecks;
+  g.cache = {s.tokenCacheEntries, s.tokenCacheBytes};
+  return g;
+}
+
 }  // namespace
 
 // Everything that lives on the server thread: the acceptor, the peers and the three hosts.
@@ -45,13 +75,17 @@ class RealtimeServer::Core : public PeerSender {
       : settings_(s),
         peers_({s.maxConnections, s.maxConnectionsPerAddress, s.peerQueueBytes, s.totalQueueBytes, s.clientTimeout,
                 s.frameDeadline}),
-        tokens_({s.verifyToken, s.tokenCheckTimeout, s.tokenCacheTime, s.tokenCheckThreads},
-                [this](std::function<void()> fn) { asio::post(io_, std::move(fn)); }),
-        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s)}, *this, tokens_),
-        chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxMessageBytes, s.chatEmptyChannelGrace,
-               ReplyBytesOf(s)},
-              *this, tokens_),
-        voice_({s.voiceAppId}, *this, tokens_) {}
+        tokens_(GateSettingsOf(s), [this](std::function<void()> fn) { asio::post(io_, std::move(fn)); }),
+        tokenLimits_({s.tokenChecksPerConnection, s.tokenChecksPerAddress, s.failedTokensToCut}, tokens_,
+                     [this](PeerId peer) { return peers_.AddressOf(peer); },
+                     [this](PeerId peer, const std::string& why) { Cut(peer, why); }),
+        sessions_({s.tickRate, s.defaultMaxPlayers, s.allowSameUserTwice, SessionLimitsOf(s), s.maxSessionNameBytes,
+                   s.lobbyListBytesPerSecond},
+                  *this, tokenLimits_),
+        chat_({s.chatAppId, s.chatHistoryLength, s.chatMaxChannels, s.chatMaxChannelsPerUser, s.chatMaxMessageBytes,
+               s.chatEmptyChannelGrace, ReplyBytesOf(s), MembersOnly()},
+              *this, tokenLimits_),
+        voice_({s.voiceAppId, MembersOnly()}, *this, tokenLimits_) {}
 
   bool Bind(std::string& error) {
     asio::error_code ec;
@@ -99,6 +133,7 @@ class RealtimeServer::Core : public PeerSender {
   }
   std::size_t Queued(PeerId peer) const override { return peers_.Queued(peer); }
   bool Reserve(PeerId peer, std::size_t bytes) override { return peers_.Reserve(peer, bytes); }
+  void Warn(PeerId peer, const std::string& line) override { log_.Warn(peer, line); }
 
   template <class Fn>
   void RunOnServer(Fn fn) {
@@ -124,6 +159,9 @@ class RealtimeServer::Core : public PeerSender {
     s.chatChannels = chatChannels_;
     s.chatHistoryBytes = chatBytes_;
     s.tokenChecks = tokens_.Requests();
+    s.tokenCacheEntries = tokens_.CachedAnswers();
+    s.tokenCacheBytes = tokens_.CachedBytes();
+    s.pendingTokenChecks = tokens_.PendingChecks();
     timespec ts{};
     if (hasClock_ && clock_gettime(cpuClock_, &ts) == 0) s.threadCpuSeconds = ts.tv_sec + ts.tv_nsec * 1e-9;
     return s;
@@ -206,13 +244,24 @@ class RealtimeServer::Core : public PeerSender {
       ++cut_;
       std::string session = sessions_.SessionNameOf(peer);
       Debug::LogWarning("RealtimeServer: closed " + socket->PeerName() +
-                        (session.empty() ? std::string() : " of session \"" + session + "\"") + ": " +
+                        (session.empty() ? std::string() : " of session \"" + Excerpt(session) + "\"") + ": " +
                         ToString(cause) + ": " + reason);
     }
     Forget(peer);
   }
 
+  EntryCheck MembersOnly() {
+    return [this](const std::string& name, const std::string& user) { return sessions_.Admits(name, user); };
+  }
+
+  // Ends a connection whose tokens keep failing; its close is logged as a cut.
+  void Cut(PeerId peer, const std::string& why) {
+    if (FramedSocket* socket = peers_.Find(peer)) socket->Close(CloseCause::Budget, why);
+  }
+
   std::shared_ptr<FramedSocket> Forget(PeerId peer) {
+    tokenLimits_.OnPeerClosed(peer);
+    log_.Forget(peer);
     auto socket = peers_.Remove(peer);
     sessions_.OnPeerClosed(peer);
     chat_.OnPeerClosed(peer);
@@ -242,7 +291,9 @@ class RealtimeServer::Core : public PeerSender {
   asio::steady_timer acceptRetry_{io_};
   std::chrono::milliseconds acceptBackoff_{0};
   PeerTable peers_;
+  PeerLog log_{{}};
   TokenGate tokens_;  // before the hosts, which hold it; after io_, which its answers are posted to
+  TokenCheckLimits tokenLimits_;
   SessionHost sessions_;
   ChatHost chat_;
   VoiceHost voice_;
@@ -268,7 +319,9 @@ RealtimeServer::~RealtimeServer() { Stop(); }
 
 bool RealtimeServer::Start() {
   if (core_) return true;
-  auto core = std::make_unique<Core>(settings_);
+  RealtimeServerSettings s = settings_;
+  s.maxConnections = ConnectionsThatFit(s);
+  auto core = std::make_unique<Core>(s);
   std::string error;
   if (!core->Bind(error)) {
     Debug::LogError("RealtimeServer: cannot listen on " + settings_.address + ":" + std::to_string(settings_.port) +

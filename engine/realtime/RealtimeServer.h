@@ -34,6 +34,13 @@ struct RealtimeServerSettings {
   std::chrono::milliseconds tokenCheckTimeout{2000};
   std::chrono::milliseconds tokenCacheTime{30000};  // answers kept per token
   int32_t tokenCheckThreads = 8;
+  std::size_t maxTokenBytes = 1024;        // longer tokens are refused unasked; the backend's are far shorter
+  std::size_t tokenCacheEntries = 64 * 1024;
+  std::size_t tokenCacheBytes = 16 * 1024 * 1024;
+  std::size_t maxPendingTokenChecks = 1024;  // checks waiting for the backend at once
+  int32_t tokenChecksPerConnection = 8;    // a minute, that go to the backend
+  int32_t tokenChecksPerAddress = 1200;    // a minute, that go to the backend; carriers share addresses
+  int32_t failedTokensToCut = 5;           // refused tokens in a row that end a connection
   bool allowSameUserTwice = false;  // one user on two connections of one session
 
   // Limits that keep one peer from starving the others; past them the peer is cut or its request refused.
@@ -47,8 +54,11 @@ struct RealtimeServerSettings {
   int32_t maxObjectsPerSession = 4096;
   int32_t maxWordsPerSession = 1024 * 1024;
   int32_t maxSessionProperties = 64;
+  std::size_t maxSessionNameBytes = 256;         // of a session's and a lobby's name
+  std::size_t lobbyListBytesPerSecond = 16 * 1024;  // of session list changes to each member of a lobby
   int32_t maxPropertyKeyBytes = 64;
   int32_t chatMaxChannels = 1000;
+  int32_t chatMaxChannelsPerUser = 100;  // channels one user has made that still exist
   int32_t chatMaxMessageBytes = 2048;
   std::chrono::milliseconds chatEmptyChannelGrace{60000};  // how long an empty channel keeps its history
 };
@@ -67,6 +77,9 @@ struct RealtimeServerStats {
   std::size_t chatChannels = 0;
   std::size_t chatHistoryBytes = 0;  // text and sender ids kept in chat histories
   uint64_t tokenChecks = 0;  // requests that went to the token verifier
+  std::size_t tokenCacheEntries = 0;  // answers the token gate keeps
+  std::size_t tokenCacheBytes = 0;
+  std::size_t pendingTokenChecks = 0;  // checks waiting for the verifier
 };
 
 class RealtimeServer {

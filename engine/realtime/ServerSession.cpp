@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/StateDelta.h"
 
@@ -15,7 +16,7 @@ constexpr uint8_t kReasonSessionClosed = 5;
 constexpr uint8_t kReasonSessionFull = 10;
 constexpr uint8_t kReasonDuplicateUser = 16;
 
-std::string Where(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+std::string Where(const ServerSession& s) { return "RealtimeServer [" + Excerpt(s.Name()) + "]: "; }
 
 }  // namespace
 
@@ -38,6 +39,10 @@ int32_t ServerSession::PlayerOf(PeerId peer) const {
   for (const Player& p : players_)
     if (p.peer == peer) return p.id;
   return -1;
+}
+
+bool ServerSession::HasUser(int32_t userId) const {
+  return std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; });
 }
 
 std::string ServerSession::Who(int32_t player) const {
@@ -74,7 +79,7 @@ uint8_t ServerSession::Join(PeerId peer, int32_t userId) {
       std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; }))
     return kReasonDuplicateUser;
   if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers) return kReasonSessionFull;
-  int32_t id = numbers_.Take();
+  int32_t id = numbers_.Take([this](int32_t slot) { return objectsOfSlot_.count(slot) > 0; });
   if (id < 0) return kReasonSessionFull;
   players_.push_back({id, peer, userId});
   if (master_ < 0) master_ = id;
@@ -125,15 +130,19 @@ void ServerSession::Leave(PeerId peer) {
   PlayerLeftMsg left;
   left.player = id;
   Broadcast(EncodeShared(left));
-  if (master_ == id) HandOver(id);
+  if (master_ == id) {
+    master_ = players_.empty() ? -1 : players_.front().id;
+    MasterChangedMsg changed;
+    changed.player = master_;
+    if (master_ >= 0) Broadcast(EncodeShared(changed));
+  }
+  HandOver(id);
 }
 
+// The leaver's master-client objects go to the master, whoever spawned them: left with the leaver,
+// nobody could update or despawn them and they would hold the session's budget for good.
 void ServerSession::HandOver(int32_t leaving) {
-  master_ = players_.empty() ? -1 : players_.front().id;
   if (master_ < 0) return;
-  MasterChangedMsg changed;
-  changed.player = master_;
-  Broadcast(EncodeShared(changed));
   for (auto& [oid, o] : objects_) {
     if (!(o.flags & kSpawnMasterClientObject) || o.stateAuthority != leaving) continue;
     budget_.Remove(leaving, o.words.size());
@@ -154,10 +163,15 @@ WireStatus ServerSession::OnSpawn(PeerId peer, SpawnMsg& msg) {
     return WireStatus::Fail(WireCode::BadValue, "spawn with a foreign or used object id " + std::to_string(msg.objectId), 0);
   if (msg.words.size() > kMaxObjectWords) return WireStatus::Fail(WireCode::TooLarge, "object block too large", 0);
   if (std::string why = budget_.Refusal(id, msg.words.size()); !why.empty()) {
-    Debug::LogWarning(Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
+    out_.Warn(peer, Where(*this) + "spawn of object " + std::to_string(msg.objectId) + " refused: " + why);
+    // The spawner already shows the object: its despawn tells it the spawn did not hold.
+    DespawnedMsg gone;
+    gone.objectId = msg.objectId;
+    out_.Send(peer, Encode(gone));
     return {};
   }
   budget_.Add(id, msg.words.size());
+  ++objectsOfSlot_[static_cast<int32_t>(msg.objectId >> 16)];
   Object& o = objects_[msg.objectId];
   o.id = msg.objectId;
   o.prefabId = msg.prefabId;
@@ -175,7 +189,7 @@ void ServerSession::OnDespawn(PeerId peer, uint32_t objectId) {
   if (it == objects_.end()) return;
   int32_t id = PlayerOf(peer);
   if (it->second.stateAuthority != id) {
-    Debug::LogWarning(Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: " + Who(id) +
+    out_.Warn(peer, Where(*this) + "despawn of object " + std::to_string(objectId) + " refused: " + Who(id) +
                       " has no state authority");
     return;
   }
@@ -221,7 +235,7 @@ void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
   auto it = objects_.find(msg.objectId);
   if (it == objects_.end()) return;
   if (!HasRole(it->second, sender, msg.sources)) {
-    Debug::LogWarning(Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
+    out_.Warn(peer, Where(*this) + "remote call " + std::to_string(msg.rpcNumber) + " on object " +
                       std::to_string(msg.objectId) + " refused: " + Who(sender) + " is not an allowed sender");
     return;
   }
@@ -236,7 +250,7 @@ void ServerSession::OnRpc(PeerId peer, RpcMsg& msg) {
 bool ServerSession::IsMaster(PeerId peer, const char* what) const {
   int32_t id = PlayerOf(peer);
   if (id == master_) return true;
-  Debug::LogWarning(Where(*this) + what + " refused: " + Who(id) + " is not the master client");
+  out_.Warn(peer, Where(*this) + what + " refused: " + Who(id) + " is not the master client");
   return false;
 }
 

@@ -43,6 +43,7 @@ class ServerSession {
   const std::string& LobbyName() const { return config_.lobbyName; }
   bool IsEmpty() const { return players_.empty(); }
   bool Has(PeerId peer) const { return PlayerOf(peer) >= 0; }
+  bool HasUser(int32_t userId) const;
 
   // Adds the peer as the backend's user userId and sends it the start result, the players present and
   // every object with its state. Returns 0, or the shutdown reason of the refusal (nothing is sent then).
@@ -107,6 +108,7 @@ class ServerSession {
   uint32_t sceneSequence_ = 0;
   std::vector<Player> players_;
   std::unordered_map<uint32_t, Object> objects_;
+  std::unordered_map<int32_t, int32_t> objectsOfSlot_;  // by the slot their ids carry
   std::vector<uint32_t> dirtyObjects_;
 
   struct Segment {

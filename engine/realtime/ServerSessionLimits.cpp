@@ -1,17 +1,20 @@
 // ServerSession, the parts that keep a session joinable whatever one player does: the object budget,
 // join snapshots streamed within the joiner's budget, and capped session properties sent as changes.
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/ServerSession.h"
 
 namespace Engine::Realtime {
 namespace {
 
-std::string SessionWhere(const ServerSession& s) { return "RealtimeServer [" + s.Name() + "]: "; }
+std::string SessionWhere(const ServerSession& s) { return "RealtimeServer [" + Excerpt(s.Name()) + "]: "; }
 
 }  // namespace
 
 void ServerSession::Remove(std::unordered_map<uint32_t, Object>::iterator it) {
   budget_.Remove(it->second.stateAuthority, it->second.words.size());
+  auto slot = objectsOfSlot_.find(static_cast<int32_t>(it->first >> 16));
+  if (slot != objectsOfSlot_.end() && --slot->second <= 0) objectsOfSlot_.erase(slot);
   objects_.erase(it);
 }
 
@@ -59,7 +62,7 @@ bool ServerSession::OnSetProperties(PeerId peer, const Properties& properties) {
   Properties merged = config_.properties;
   for (const auto& [key, value] : changed) merged[key] = value;
   if (std::string why = PropertiesRefusal(merged); !why.empty()) {
-    Debug::LogWarning(SessionWhere(*this) + "session properties refused: " + why);
+    out_.Warn(peer, SessionWhere(*this) + "session properties refused: " + why);
     return false;
   }
   config_.properties = std::move(merged);

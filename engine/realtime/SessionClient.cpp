@@ -32,10 +32,17 @@ void SessionClient::Start(const StartGameMsg& request) {
   startDeadline_ = std::chrono::steady_clock::now() + settings_.startTimeout;
 }
 
-void SessionClient::JoinLobby(const std::string& lobbyName) {
+std::vector<SessionInfo> SessionClient::LobbyList() const {
+  std::vector<SessionInfo> list;
+  for (const auto& [name, r] : lobbyList_) list.push_back(ToSessionInfo(r));
+  return list;
+}
+
+void SessionClient::JoinLobby(const std::string& lobbyName, const std::string& token) {
   if (inSession_) Leave();
   if (!link_.IsUp() && !starting_) link_.Open(settings_.host, settings_.port, {settings_.connectTimeout, settings_.idleTimeout});
-  SendMsg(JoinLobbyMsg{lobbyName});
+  lobbyList_.clear();
+  SendMsg(JoinLobbyMsg{lobbyName, token});
 }
 
 void SessionClient::Leave() {
@@ -212,9 +219,17 @@ WireStatus SessionClient::HandleFrame(MessageType type, const std::vector<uint8_
     case MessageType::SessionList: {
       SessionListMsg msg;
       if (s = Decode(payload, msg); !s.ok()) return s;
-      std::vector<SessionInfo> list;
-      for (const auto& r : msg.sessions) list.push_back(ToSessionInfo(r));
-      events.OnSessionList(list);
+      lobbyList_.clear();
+      for (auto& r : msg.sessions) lobbyList_[r.name] = std::move(r);
+      events.OnSessionList(LobbyList());
+      return s;
+    }
+    case MessageType::SessionListChanged: {
+      SessionListChangedMsg msg;
+      if (s = Decode(payload, msg); !s.ok()) return s;
+      for (const std::string& name : msg.removed) lobbyList_.erase(name);
+      for (auto& r : msg.updated) lobbyList_[r.name] = std::move(r);
+      events.OnSessionList(LobbyList());
       return s;
     }
     default:

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -67,7 +68,7 @@ class SessionClient {
   explicit SessionClient(Settings settings);
 
   void Start(const StartGameMsg& request);
-  void JoinLobby(const std::string& lobbyName);
+  void JoinLobby(const std::string& lobbyName, const std::string& token);
   // Leaves the session or lobby and closes the link; no events follow.
   void Leave();
   void Poll(SessionEvents& events);
@@ -103,6 +104,8 @@ class SessionClient {
   WireStatus ApplyState(const std::vector<uint8_t>& payload, SessionEvents& events);
   void OnStartResult(const StartResultMsg& msg, SessionEvents& events);
   void Reset();
+  // The lobby's sessions as the server last told them, by name.
+  std::vector<SessionInfo> LobbyList() const;
   template <class T>
   void SendMsg(const T& msg) {
     link_.Send(Encode(msg));
@@ -126,6 +129,7 @@ class SessionClient {
   std::unordered_map<uint32_t, ObjectBlock> objects_;
   std::vector<uint32_t> changed_;
   std::vector<uint8_t> scratch_;
+  std::map<std::string, SessionInfoRecord> lobbyList_;
 };
 
 SessionInfo ToSessionInfo(const SessionInfoRecord& record);

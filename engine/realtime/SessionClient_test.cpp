@@ -216,7 +216,7 @@ TEST_F(SessionClientTest, OnlyTheMasterChangesTheNetworkedScene) {
 
 TEST_F(SessionClientTest, LobbyListsSessionsWithPropertiesAndFollowsChanges) {
   Peer& watcher = Add();
-  watcher.client.JoinLobby("Bumpyrace_MiboTown");
+  watcher.client.JoinLobby("Bumpyrace_MiboTown", TestToken(3));
   ASSERT_TRUE(Until([&] { return watcher.lobbyJoined == 1 && !watcher.lists.empty(); }));
   EXPECT_TRUE(watcher.lists.back().empty());
 

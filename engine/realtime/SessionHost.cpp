@@ -1,8 +1,10 @@
 #include "engine/realtime/SessionHost.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
 #include "engine/realtime/StateDelta.h"
 
 namespace Engine::Realtime {
@@ -11,6 +13,7 @@ namespace {
 constexpr uint8_t kReasonError = 1;
 constexpr uint8_t kReasonAuthenticationFailed = 15;
 constexpr uint8_t kReasonDuplicateUser = 16;
+constexpr uint8_t kReasonBackendNoAnswer = 17;
 
 template <class T>
 WireStatus Read(const FrameView& f, T& msg) {
@@ -19,7 +22,7 @@ WireStatus Read(const FrameView& f, T& msg) {
 
 }  // namespace
 
-SessionHost::SessionHost(Settings settings, PeerSender& out, TokenGate& tokens)
+SessionHost::SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(settings), out_(out), tokens_(tokens) {}
 
 ServerSession* SessionHost::SessionOf(PeerId peer) {
@@ -36,7 +39,7 @@ WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
   if (f.type == MessageType::JoinLobby) {
     JoinLobbyMsg msg;
     if (auto s = Read(f, msg); !s.ok()) return s;
-    JoinLobby(peer, msg.lobbyName);
+    JoinLobby(peer, std::move(msg));
     return {};
   }
   if (f.type == MessageType::LeaveSession) {
@@ -77,13 +80,13 @@ WireStatus SessionHost::Handle(PeerId peer, const FrameView& f) {
     case MessageType::SetSessionOpen: {
       SetSessionOpenMsg msg;
       if (status = Read(f, msg); status.ok() && session && session->OnSetOpen(peer, msg.isOpen))
-        Touch(session->LobbyName());
+        Touch(*session);
       break;
     }
     case MessageType::SetSessionProperties: {
       SetSessionPropertiesMsg msg;
       if (status = Read(f, msg); status.ok() && session && session->OnSetProperties(peer, msg.properties))
-        Touch(session->LobbyName());
+        Touch(*session);
       break;
     }
     default:
@@ -108,10 +111,14 @@ WireStatus SessionHost::Start(PeerId peer, StartGameMsg msg) {
     Refuse(peer, kReasonError, "a shared-mode session needs a name and a player count of 0 or more");
     return {};
   }
+  if (msg.sessionName.size() > settings_.maxNameBytes || msg.lobbyName.size() > settings_.maxNameBytes) {
+    Refuse(peer, kReasonError, "a session or lobby name of more than " + std::to_string(settings_.maxNameBytes) + " bytes");
+    return {};
+  }
   uint64_t attempt = ++attempts_;
   std::string token = std::exchange(msg.token, {});
   checking_[peer] = {attempt, std::move(msg)};
-  tokens_.Check(token, [this, peer, attempt](const TokenCheck& check) { OnTokenChecked(peer, attempt, check); });
+  tokens_.Check(peer, token, [this, peer, attempt](const TokenCheck& check) { OnTokenChecked(peer, attempt, check); });
   return {};
 }
 
@@ -122,9 +129,11 @@ void SessionHost::OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck
   StartGameMsg msg = std::move(it->second.second);
   checking_.erase(it);
   if (check.verdict != TokenVerdict::Valid) {
-    Debug::LogWarning("RealtimeServer: start of \"" + msg.sessionName + "\" by peer " + std::to_string(peer) +
+    out_.Warn(peer, "RealtimeServer: start of \"" + Excerpt(msg.sessionName) + "\" by peer " + std::to_string(peer) +
                       " refused: " + Describe(check.verdict) + " (token " + kRedactedToken + ")");
-    Refuse(peer, kReasonAuthenticationFailed, Describe(check.verdict));
+    // Only a token the backend has judged calls for a new sign-in; no answer calls for a retry.
+    Refuse(peer, IsUnanswered(check.verdict) ? kReasonBackendNoAnswer : kReasonAuthenticationFailed,
+           Describe(check.verdict));
     return;
   }
   Admit(peer, msg, check.userId);
@@ -152,7 +161,7 @@ void SessionHost::Admit(PeerId peer, const StartGameMsg& msg, int32_t userId) {
   }
   LeaveLobby(peer);
   sessionOfPeer_[peer] = session;
-  Touch(session->LobbyName());
+  Touch(*session);
 }
 
 void SessionHost::LeaveSession(PeerId peer) {
@@ -160,68 +169,33 @@ void SessionHost::LeaveSession(PeerId peer) {
   if (!session) return;
   sessionOfPeer_.erase(peer);
   session->Leave(peer);
-  Touch(session->LobbyName());
+  Touch(*session);
   if (session->IsEmpty()) {
     std::string name = session->Name();
     sessions_.erase(name);
   }
 }
 
-void SessionHost::JoinLobby(PeerId peer, const std::string& lobby) {
-  LeaveLobby(peer);
-  if (lobby.empty() || SessionOf(peer)) {
-    out_.Send(peer, Encode(LobbyJoinedMsg{false, lobby}));
-    return;
-  }
-  lobbies_[lobby].insert(peer);
-  lobbyOfPeer_[peer] = lobby;
-  out_.Send(peer, Encode(LobbyJoinedMsg{true, lobby}));
-  out_.Send(peer, Encode(ListOf(lobby)));
-}
-
-void SessionHost::LeaveLobby(PeerId peer) {
-  auto it = lobbyOfPeer_.find(peer);
-  if (it == lobbyOfPeer_.end()) return;
-  auto members = lobbies_.find(it->second);
-  if (members != lobbies_.end()) {
-    members->second.erase(peer);
-    if (members->second.empty()) lobbies_.erase(members);
-  }
-  lobbyOfPeer_.erase(it);
-}
-
 void SessionHost::OnPeerClosed(PeerId peer) {
   checking_.erase(peer);
+  lobbyChecking_.erase(peer);
   LeaveSession(peer);
   LeaveLobby(peer);
 }
 
-void SessionHost::Touch(const std::string& lobby) {
-  if (!lobby.empty() && lobbies_.count(lobby)) changedLobbies_.insert(lobby);
-}
-
-SessionListMsg SessionHost::ListOf(const std::string& lobby) const {
-  SessionListMsg list;
-  list.lobbyName = lobby;
-  for (const auto& [name, session] : sessions_)
-    if (session->LobbyName() == lobby && !session->IsEmpty()) list.sessions.push_back(session->Info());
-  return list;
-}
-
 void SessionHost::Tick() {
   for (auto& [name, session] : sessions_) session->Flush();
-  for (const std::string& lobby : changedLobbies_) {
-    auto members = lobbies_.find(lobby);
-    if (members == lobbies_.end()) continue;
-    SharedFrame frame = EncodeShared(ListOf(lobby));
-    for (PeerId peer : members->second) out_.Send(peer, frame);
-  }
-  changedLobbies_.clear();
+  SendListChanges(std::chrono::steady_clock::now());
 }
 
 std::string SessionHost::SessionNameOf(PeerId peer) const {
   auto it = sessionOfPeer_.find(peer);
   return it == sessionOfPeer_.end() ? std::string() : it->second->Name();
+}
+
+bool SessionHost::Admits(const std::string& name, const std::string& user) const {
+  auto it = sessions_.find(name);
+  return it == sessions_.end() || it->second->HasUser(std::atoi(user.c_str()));
 }
 
 std::optional<PeerId> SessionHost::PeerOf(const std::string& session, int32_t player) const {

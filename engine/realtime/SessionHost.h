@@ -4,6 +4,7 @@
 // core; server thread only.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -12,7 +13,7 @@
 
 #include "engine/realtime/FrameAssembler.h"
 #include "engine/realtime/ServerSession.h"
-#include "engine/realtime/TokenGate.h"
+#include "engine/realtime/TokenCheckLimits.h"
 
 namespace Engine::Realtime {
 
@@ -23,9 +24,11 @@ class SessionHost {
     int32_t defaultMaxPlayers = 256;
     bool allowSameUserTwice = false;
     ServerSession::Limits limits;
+    std::size_t maxNameBytes = 256;                // of a session's and a lobby's name
+    std::size_t lobbyListBytesPerSecond = 16 * 1024;  // of list changes sent to each member of a lobby
   };
 
-  SessionHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   // A status that is not ok closes the peer.
   WireStatus Handle(PeerId peer, const FrameView& frame);
@@ -37,30 +40,43 @@ class SessionHost {
   std::size_t SessionCount() const { return sessions_.size(); }
   // The name of the peer's session; empty outside one.
   std::string SessionNameOf(PeerId peer) const;
+  // Whether the user (decimal, as chat and voice know it) may enter a channel or room of that name:
+  // one named after a session admits only that session's members.
+  bool Admits(const std::string& name, const std::string& user) const;
 
  private:
   WireStatus Start(PeerId peer, StartGameMsg msg);
   void OnTokenChecked(PeerId peer, uint64_t attempt, const TokenCheck& check);
   void Admit(PeerId peer, const StartGameMsg& msg, int32_t userId);
   void Refuse(PeerId peer, uint8_t reason, const std::string& error);
-  void JoinLobby(PeerId peer, const std::string& lobby);
+  void JoinLobby(PeerId peer, JoinLobbyMsg msg);
+  void EnterLobby(PeerId peer, const std::string& lobby);
   void LeaveSession(PeerId peer);
   void LeaveLobby(PeerId peer);
-  void Touch(const std::string& lobby);
+  void Touch(const ServerSession& session);
   SessionListMsg ListOf(const std::string& lobby) const;
+  // Sends each lobby's members what changed in its list, within the lobby's byte budget.
+  void SendListChanges(std::chrono::steady_clock::time_point now);
   ServerSession* SessionOf(PeerId peer);
 
   Settings settings_;
   PeerSender& out_;
-  TokenGate& tokens_;
+  TokenCheckLimits& tokens_;
   // Starts whose token is being checked, with the attempt that a late answer must match.
   std::unordered_map<PeerId, std::pair<uint64_t, StartGameMsg>> checking_;
   uint64_t attempts_ = 0;
   std::map<std::string, std::unique_ptr<ServerSession>> sessions_;
   std::unordered_map<PeerId, ServerSession*> sessionOfPeer_;
-  std::map<std::string, std::set<PeerId>> lobbies_;
+  // Lobby joins whose token is being checked: the attempt and the lobby.
+  std::unordered_map<PeerId, std::pair<uint64_t, std::string>> lobbyChecking_;
+  struct Lobby {
+    std::set<PeerId> members;
+    std::set<std::string> changed;  // sessions whose record the members have not been sent
+    double allowance = 0;           // bytes that may go to each member now
+    std::chrono::steady_clock::time_point refilled;
+  };
+  std::map<std::string, Lobby> lobbies_;
   std::unordered_map<PeerId, std::string> lobbyOfPeer_;
-  std::set<std::string> changedLobbies_;
 };
 
 }  // namespace Engine::Realtime

@@ -11,6 +11,7 @@ const char* ToString(ShutdownReason reason) {
     case ShutdownReason::CloudTimeout: return "CloudTimeout";
     case ShutdownReason::AuthenticationFailed: return "AuthenticationFailed";
     case ShutdownReason::DuplicateUser: return "DuplicateUser";
+    case ShutdownReason::BackendNoAnswer: return "BackendNoAnswer";
   }
   return "Unknown";
 }

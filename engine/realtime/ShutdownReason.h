@@ -12,8 +12,9 @@ enum class ShutdownReason : uint8_t {
   SessionClosed = 5,   // the session takes no new players
   SessionFull = 10,    // the session has its maximum of players
   CloudTimeout = 14,   // the service stopped answering
-  AuthenticationFailed = 15,  // the backend did not vouch for the access token (missing, expired, unknown, no answer)
+  AuthenticationFailed = 15,  // the access token is not valid (missing, expired or unknown): sign in again
   DuplicateUser = 16,  // the user is in the session already, on another connection
+  BackendNoAnswer = 17,  // the backend did not answer about the access token in time: the same token may retry
 };
 
 enum class ConnectionType : uint8_t { None, Direct, Relayed };

@@ -11,6 +11,7 @@ const char* Describe(TokenVerdict verdict) {
     case TokenVerdict::Expired: return "the access token has expired";
     case TokenVerdict::Unknown: return "the access token is unknown";
     case TokenVerdict::NoAnswer: return "the backend did not vouch for the access token in time";
+    case TokenVerdict::Throttled: return "too many access tokens were checked from this connection; try again later";
   }
   return "the access token was refused";
 }
@@ -18,15 +19,6 @@ const char* Describe(TokenVerdict verdict) {
 }  // namespace Engine
 
 namespace Engine::Realtime {
-namespace {
-
-// Past this many kept answers, expired ones are swept on the next insert.
-constexpr std::size_t kCacheSweepAt = 4096;
-// Checks waiting for the backend at once; past it a newcomer is answered at once as unanswered, so a
-// flood of made-up tokens costs the server bounded memory and the backend bounded requests.
-constexpr std::size_t kMaxPending = 1024;
-
-}  // namespace
 
 std::string RefusalOf(const TokenCheck& check, const std::string& claimedUserId) {
   if (check.verdict != TokenVerdict::Valid) return Describe(check.verdict);
@@ -35,7 +27,8 @@ std::string RefusalOf(const TokenCheck& check, const std::string& claimedUserId)
   return {};
 }
 
-TokenGate::TokenGate(Settings settings, Post post) : settings_(std::move(settings)), post_(std::move(post)) {
+TokenGate::TokenGate(Settings settings, Post post)
+    : settings_(std::move(settings)), post_(std::move(post)), cache_(settings_.cache) {
   for (int i = 0; i < std::max(1, settings_.threads); ++i) workers_.emplace_back([this] { Work(); });
   watcher_ = std::thread([this] { WatchDeadlines(); });
 }
@@ -56,50 +49,75 @@ uint64_t TokenGate::Requests() const {
   return requests_;
 }
 
-void TokenGate::Check(const std::string& token, Done done) {
+std::size_t TokenGate::PendingChecks() const {
+  std::lock_guard lock(mutex_);
+  return pending_.size();
+}
+
+void TokenGate::Check(const std::string& token, Done done, const MayAsk& mayAsk) {
   if (token.empty()) {
     Answer({std::move(done)}, {TokenVerdict::Missing, 0});
     return;
   }
-  std::unique_lock lock(mutex_);
-  if (auto hit = cache_.find(token); hit != cache_.end() && hit->second.until > Clock::now()) {
-    TokenCheck check = hit->second.check;
-    lock.unlock();
-    Answer({std::move(done)}, check);
+  if (token.size() > settings_.maxTokenBytes) {
+    Answer({std::move(done)}, {TokenVerdict::Unknown, 0});
     return;
   }
-  if (pending_.size() >= kMaxPending && !pending_.count(token)) {
+  if (auto hit = cache_.Find(token, Clock::now())) {
+    Answer({std::move(done)}, *hit);
+    return;
+  }
+  std::unique_lock lock(mutex_);
+  if (auto it = pending_.find(token); it != pending_.end()) {
+    it->second.waiters.push_back(std::move(done));
+    return;
+  }
+  lock.unlock();
+  if (mayAsk && !mayAsk()) {
+    Answer({std::move(done)}, {TokenVerdict::Throttled, 0});
+    return;
+  }
+  lock.lock();
+  if (pending_.size() >= settings_.maxPending) {
     lock.unlock();
     Answer({std::move(done)}, {TokenVerdict::NoAnswer, 0});
     return;
   }
-  auto [it, fresh] = pending_.try_emplace(token);
-  it->second.waiters.push_back(std::move(done));
-  if (!fresh) return;
-  it->second.deadline = Clock::now() + settings_.timeout;
-  queue_.push_back(token);
+  Pending& pending = pending_[token];
+  pending.order = ++lastOrder_;
+  pending.deadline = Clock::now() + settings_.timeout;
+  pending.waiters.push_back(std::move(done));
+  byArrival_.emplace(pending.order, token);
+  queued_.insert(pending.order);
   lock.unlock();
   work_.notify_one();
   deadlines_.notify_one();
 }
 
+std::vector<TokenGate::Done> TokenGate::Take(std::unordered_map<std::string, Pending>::iterator it) {
+  std::vector<Done> waiters = std::move(it->second.waiters);
+  byArrival_.erase(it->second.order);
+  queued_.erase(it->second.order);
+  pending_.erase(it);
+  return waiters;
+}
+
 void TokenGate::Work() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    work_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+    work_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
     if (stopping_) return;
-    std::string token = std::move(queue_.front());
-    queue_.pop_front();
-    if (!pending_.count(token)) continue;  // timed out while queued: nobody waits for this answer
+    uint64_t order = *queued_.begin();
+    queued_.erase(queued_.begin());
+    std::string token = byArrival_.at(order);
     ++requests_;
     lock.unlock();
     TokenCheck check = settings_.verify ? settings_.verify(token) : TokenCheck{};
+    if (!IsUnanswered(check.verdict)) Remember(token, check);
     lock.lock();
-    if (check.verdict != TokenVerdict::NoAnswer) Remember(token, check);
     auto it = pending_.find(token);
-    if (it == pending_.end()) continue;  // timed out already; the answer still serves the next try
-    std::vector<Done> waiters = std::move(it->second.waiters);
-    pending_.erase(it);
+    if (it == pending_.end() || it->second.order != order) continue;  // timed out; the answer serves the next try
+    std::vector<Done> waiters = Take(it);
     lock.unlock();
     Answer(std::move(waiters), check);
     lock.lock();
@@ -109,31 +127,33 @@ void TokenGate::Work() {
 void TokenGate::WatchDeadlines() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    if (pending_.empty()) {
+    if (byArrival_.empty()) {
       deadlines_.wait(lock);
       continue;
     }
-    auto first = std::min_element(pending_.begin(), pending_.end(),
-                                  [](const auto& a, const auto& b) { return a.second.deadline < b.second.deadline; });
+    auto first = pending_.find(byArrival_.begin()->second);
     // A copy: the entry may be erased while the wait has the lock released.
     const Clock::time_point deadline = first->second.deadline;
     if (deadline > Clock::now()) {
       deadlines_.wait_until(lock, deadline);
       continue;
     }
-    std::vector<Done> waiters = std::move(first->second.waiters);
-    pending_.erase(first);
+    std::vector<Done> waiters = Take(first);
     lock.unlock();
     Answer(std::move(waiters), {TokenVerdict::NoAnswer, 0});
     lock.lock();
   }
 }
 
+// A valid answer is kept no longer than the token lives, by the backend's word.
 void TokenGate::Remember(const std::string& token, const TokenCheck& check) {
   auto now = Clock::now();
-  if (cache_.size() >= kCacheSweepAt)
-    std::erase_if(cache_, [&](const auto& entry) { return entry.second.until <= now; });
-  cache_[token] = {check, now + settings_.cacheTime};
+  auto until = now + settings_.cacheTime;
+  if (check.verdict == TokenVerdict::Valid && check.expiresAt) {
+    auto left = *check.expiresAt - std::chrono::system_clock::now();
+    until = std::min(until, now + std::chrono::duration_cast<Clock::duration>(left));
+  }
+  cache_.Put(token, check, until, now);
 }
 
 void TokenGate::Answer(std::vector<Done> waiters, TokenCheck check) {

@@ -6,6 +6,7 @@
 #include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace Engine::Realtime {
 namespace {
@@ -119,6 +120,84 @@ TEST(TokenGate, AFloodOfTokensIsBoundedAndStaleOnesAreNotAsked) {
   ASSERT_TRUE(inbox.RunUntil([&] { return answered == kTokens + 1; }));
   EXPECT_GE(backend.asked, 1);
   EXPECT_LE(backend.asked, 2) << "only the check in flight when the flood ended, and the late one";
+}
+
+// Keeps a window of made-up tokens in flight, as many connections presenting them would, until count
+// were answered; false when they were not answered within the time-out.
+bool Flood(TokenGate& gate, Inbox& inbox, int count, std::size_t tokenBytes, std::chrono::milliseconds timeout) {
+  constexpr int kWindow = 256;
+  int sent = 0, answered = 0;
+  auto end = std::chrono::steady_clock::now() + timeout;
+  std::string padding(tokenBytes > 8 ? tokenBytes - 8 : 0, 'x');
+  while (answered < count) {
+    while (sent < count && sent - answered < kWindow)
+      gate.Check(padding + std::to_string(sent++), [&](const TokenCheck&) { ++answered; });
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || !inbox.RunUntil([&] { return sent < count ? sent - answered < kWindow / 2 : answered == count; }, left))
+      return false;
+  }
+  return true;
+}
+
+TokenVerifier Unknowing(std::atomic<int>& asked) {
+  return [&asked](const std::string&) {
+    ++asked;
+    return TokenCheck{TokenVerdict::Unknown, 0};
+  };
+}
+
+// Once the cache is large, each answer kept must not cost a walk over all the others.
+TEST(TokenGate, AFullCacheKeepsAnsweringAtItsUsualPace) {
+  std::atomic<int> asked{0};
+  Inbox inbox;
+  TokenGate gate({Unknowing(asked), 5000ms, 60000ms, 1}, inbox.Hook());
+  EXPECT_TRUE(Flood(gate, inbox, 40000, 48, 8000ms)) << "40,000 made-up tokens answered in time";
+  std::optional<TokenCheck> again;
+  gate.Check("x" + std::to_string(39999), [&](const TokenCheck& c) { again = c; });
+  ASSERT_TRUE(inbox.RunUntil([&] { return again.has_value(); }));
+  EXPECT_EQ(again->verdict, TokenVerdict::Unknown);
+}
+
+TEST(TokenGate, LongTokensAreRefusedUnaskedAndTheCacheStaysInItsBudget) {
+  std::atomic<int> asked{0};
+  Inbox inbox;
+  TokenGate::Settings settings{Unknowing(asked), 5000ms, 60000ms, 4};
+  settings.cache = {1000, 256 * 1024};
+  TokenGate gate(settings, inbox.Hook());
+  ASSERT_TRUE(Flood(gate, inbox, 200, 60 * 1024, 8000ms));
+  EXPECT_EQ(asked, 0) << "a token longer than any the backend issues is not worth a request";
+  EXPECT_EQ(gate.CachedAnswers(), 0u);
+
+  ASSERT_TRUE(Flood(gate, inbox, 3000, settings.maxTokenBytes, 8000ms));
+  EXPECT_EQ(asked, 3000);
+  EXPECT_LE(gate.CachedBytes(), settings.cache.bytes);
+  EXPECT_LE(gate.CachedAnswers(), settings.cache.entries);
+  EXPECT_GT(gate.CachedAnswers(), 100u) << "what fits is kept";
+  EXPECT_EQ(gate.PendingChecks(), 0u);
+}
+
+// A valid answer is kept for the cache time, but never past the token's own end.
+TEST(TokenGate, AValidAnswerLastsNoLongerThanItsToken) {
+  std::atomic<int> asked{0};
+  auto ends = std::chrono::system_clock::now() + 200ms;
+  Inbox inbox;
+  TokenGate gate({[&](const std::string&) {
+                    ++asked;
+                    return TokenCheck{TokenVerdict::Valid, 1, ends};
+                  },
+                  5000ms, 60000ms, 1},
+                 inbox.Hook());
+  auto check = [&] {
+    std::optional<TokenCheck> answer;
+    gate.Check("a", [&](const TokenCheck& c) { answer = c; });
+    EXPECT_TRUE(inbox.RunUntil([&] { return answer.has_value(); }));
+  };
+  check();
+  check();
+  EXPECT_EQ(asked, 1) << "kept while the token lives";
+  while (std::chrono::system_clock::now() < ends) std::this_thread::sleep_for(5ms);
+  check();
+  EXPECT_EQ(asked, 2) << "asked again once the token has ended";
 }
 
 }  // namespace

@@ -5,13 +5,16 @@
 //   settings.verifyToken = [](const std::string& token) { return AskTheBackend(token); };
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace Engine {
 
-enum class TokenVerdict : uint8_t { Valid, Missing, Expired, Unknown, NoAnswer };
+// Throttled: the connection or its address has asked about too many tokens lately; nothing was asked.
+enum class TokenVerdict : uint8_t { Valid, Missing, Expired, Unknown, NoAnswer, Throttled };
 
 // The refusal text a client is given, e.g. "the access token has expired".
 const char* Describe(TokenVerdict verdict);
@@ -19,7 +22,14 @@ const char* Describe(TokenVerdict verdict);
 struct TokenCheck {
   TokenVerdict verdict = TokenVerdict::NoAnswer;
   int32_t userId = 0;  // the backend's user number; only when valid
+  // When the token itself ends, as the backend tells; none when it does not. Only when valid.
+  std::optional<std::chrono::system_clock::time_point> expiresAt = std::nullopt;
 };
+
+// Whether the answer says nothing of the token, so that the same token may be tried again later.
+inline bool IsUnanswered(TokenVerdict verdict) {
+  return verdict == TokenVerdict::NoAnswer || verdict == TokenVerdict::Throttled;
+}
 
 using TokenVerifier = std::function<TokenCheck(const std::string& token)>;
 

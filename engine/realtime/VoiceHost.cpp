@@ -1,14 +1,18 @@
 #include "engine/realtime/VoiceHost.h"
 
+#include "engine/core/Log.h"
+#include "engine/realtime/PeerLog.h"
+
 namespace Engine::Realtime {
 namespace {
 
 // The error code of a refused join, as the voice client reports it.
 constexpr int32_t kNotConnected = 32762;
+constexpr int32_t kNotAllowed = 32765;
 
 }  // namespace
 
-VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens)
+VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
     : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer voice") {}
 
 WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {
@@ -73,6 +77,12 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
     out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotConnected, "not connected, no room name, or in a room"}));
     return;
   }
+  if (std::string why = RefusalOf(it->second.userId, msg.roomName); !why.empty()) {
+    out_.Warn(peer, "RealtimeServer voice: join of room \"" + Excerpt(msg.roomName) + "\" by user " +
+                      it->second.userId + " refused: " + why);
+    out_.Send(peer, Encode(VoiceJoinFailedMsg{msg.roomName, kNotAllowed, why}));
+    return;
+  }
   bool exists = rooms_.count(msg.roomName) > 0;
   auto& room = rooms_[msg.roomName];
   VoiceJoinedMsg joined;
@@ -92,6 +102,15 @@ void VoiceHost::Join(PeerId peer, const VoiceJoinRoomMsg& msg) {
   out_.Send(peer, Encode(joined));
 }
 
+// A room holds each user once.
+std::string VoiceHost::RefusalOf(const std::string& user, const std::string& roomName) const {
+  auto room = rooms_.find(roomName);
+  if (room == rooms_.end()) return {};
+  for (PeerId other : room->second)
+    if (members_.at(other).userId == user) return "the user is in the room already";
+  return {};
+}
+
 void VoiceHost::Leave(PeerId peer, bool reply) {
   auto it = members_.find(peer);
   if (it == members_.end() || it->second.room.empty()) return;
@@ -108,16 +127,24 @@ void VoiceHost::Leave(PeerId peer, bool reply) {
   if (reply) out_.Send(peer, Encode(VoiceLeftMsg{name}));
 }
 
+// A room named after a session carries voice to and from its members only. Clients join it before
+// their join of the session is through, so the room admits them, and their voice waits for membership.
+bool VoiceHost::Hears(const std::string& user, const std::string& room) const {
+  return !settings_.mayEnter || settings_.mayEnter(room, user);
+}
+
 void VoiceHost::Relay(PeerId peer, VoiceFrameMsg& msg) {
   auto it = members_.find(peer);
   if (it == members_.end() || it->second.room.empty()) return;
+  const std::string& room = it->second.room;
+  if (!Hears(it->second.userId, room)) return;
   VoiceFrameRelayMsg relay;
   relay.actorNumber = it->second.actor;
   relay.sequence = msg.sequence;
   relay.packet = std::move(msg.packet);
   SharedFrame frame = EncodeShared(relay);
-  for (PeerId other : rooms_[it->second.room])
-    if (other != peer) out_.Send(other, frame);
+  for (PeerId other : rooms_[room])
+    if (other != peer && Hears(members_.at(other).userId, room)) out_.Send(other, frame);
 }
 
 void VoiceHost::OnPeerClosed(PeerId peer) {

@@ -19,9 +19,10 @@ class VoiceHost {
  public:
   struct Settings {
     std::string appId;  // empty: any application id is accepted
+    EntryCheck mayEnter = {};
   };
 
-  VoiceHost(Settings settings, PeerSender& out, TokenGate& tokens);
+  VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
   void OnPeerClosed(PeerId peer);
@@ -35,8 +36,11 @@ class VoiceHost {
 
   void Connect(PeerId peer, const VoiceConnectMsg& msg);
   void Join(PeerId peer, const VoiceJoinRoomMsg& msg);
+  // Why the user may not enter the room; empty when it may.
+  std::string RefusalOf(const std::string& user, const std::string& roomName) const;
   void Leave(PeerId peer, bool reply);
   void Relay(PeerId peer, VoiceFrameMsg& msg);
+  bool Hears(const std::string& user, const std::string& room) const;
 
   Settings settings_;
   PeerSender& out_;

@@ -52,7 +52,7 @@ class LobbyTest : public SessionTest {
     Engine::NetworkRunner* runner = NewClient("Watcher");
     auto* watcher = runner->gameObject()->AddComponent<LobbyWatcher>();
     runner->AddCallbacks(watcher);
-    Engine::Task<Engine::StartGameResult> joined = runner->JoinSessionLobby(lobby);
+    Engine::Task<Engine::StartGameResult> joined = runner->JoinSessionLobby(lobby, backend.TEST_IssueToken(7777));
     EXPECT_TRUE(TickUntil([&] { return joined.IsCompleted() && joined.Result().Ok; }));
     return *watcher;
   }

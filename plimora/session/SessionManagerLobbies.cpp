@@ -41,7 +41,8 @@ Engine::Task<> SessionManager::EnterMultiSessionLobby(SessionListReceiver onSess
     if (onSessionListUpdated) onSessionListUpdated(&s);
   };
   Engine::Ref<SessionManager> self(this);
-  const Engine::StartGameResult joined = co_await runner->Runner()->JoinSessionLobby(lobbyName);
+  const Engine::StartGameResult joined = co_await runner->Runner()->JoinSessionLobby(
+      lobbyName, Network::MiboNetworkManager::Instance().GetUserData().accessToken().value_or(""));
   if (!joined.Ok) {
     Engine::Debug::LogWarning("Cannot join the session lobby " + lobbyName + ": " + joined.ErrorMessage);
     if (runner) runner->Callback()->OnSessionListUpdatedEvent = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/realtime/NetworkRunner.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/companions/PetManager.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/ChangeSceneHelper.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/LoadingUI.h"
@@ -80,7 +81,10 @@ void SessionManager::OnApplicationFocus(bool focused) {
 // A frame later: the runner that ended may be going away in this one.
 Engine::Routine SessionManager::RejoinLobby(std::string lobbyName) {
   co_await Engine::NextFrame();
-  if (SessionRunner* runner = SRunner()) runner->Runner()->JoinSessionLobby(lobbyName).Forget();
+  if (SessionRunner* runner = SRunner())
+    runner->Runner()
+        ->JoinSessionLobby(lobbyName, Network::MiboNetworkManager::Instance().GetUserData().accessToken().value_or(""))
+        .Forget();
 }
 
 void SessionManager::ReturnToLobby() { ChangeSceneHelper::CleanupObjectsAndChangeScene(kLobbyScene); }

@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace Engine {
@@ -31,7 +32,13 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 void PointerInputModule::Raycast(PointerEventData& data) {
   std::vector<RaycastResult> hits;
   UIRaycaster::RaycastAll(data.position, hits);
-  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  if (!hits.empty()) {
+    data.pointerCurrentRaycast = hits.front();
+    return;
+  }
+  // What the UI does not take goes on into the 3D world.
+  data.pointerCurrentRaycast = RaycastResult{};
+  PhysicsRaycaster::RaycastAll(data.position, data.pointerCurrentRaycast);
 }
 
 bool PointerInputModule::ProcessTouches() {

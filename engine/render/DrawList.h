@@ -1,7 +1,7 @@
 // The draws of one camera's picture: every sub-mesh of every visible renderer on the camera's
 // layers with the material that draws it, sorted as the device draws them (by render queue; the
 // opaque ones by program and material, the transparent ones back to front). Skinned meshes are
-// skinned here, and line renderers made into ribbons facing the camera. Internal to engine/render;
+// skinned here, line renderers made into ribbons and particles into quads facing the camera. Internal to engine/render;
 // main thread only.
 #pragma once
 
@@ -22,6 +22,7 @@ class Camera;
 class Material;
 class Mesh;
 class MultiLineRenderer;
+class ParticleSystem;
 
 struct DrawItem {
   const MaterialState* state = nullptr;
@@ -46,6 +47,7 @@ class DrawList {
   const MaterialState* StateOf(const Material* material);
   void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const DrawItem& base);
   void AddLines(const MultiLineRenderer& lines, const Camera& camera, DrawItem base);
+  void AddParticles(const ParticleSystem& system, const Camera& camera);
   int NextStream();
   void Sort();
 
@@ -53,7 +55,7 @@ class DrawList {
   std::unordered_map<const Material*, MaterialState> states_;
   std::vector<std::vector<GLVertex>> skinned_;
   std::vector<std::vector<std::uint32_t>> indices_;  // of the ribbons, beside their vertices
-  std::deque<MaterialState> lineStates_;              // a deque keeps the items' pointers
+  std::deque<MaterialState> lineStates_;              // of lines and particles; a deque keeps the items' pointers
   int skinnedUsed_ = 0;
   SkinnedVertices scratch_;
 };

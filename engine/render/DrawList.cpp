@@ -133,6 +133,26 @@ void DrawList::AddParticles(const ParticleSystem& system, const Camera& camera) 
   item.depth = -camera.worldToCameraMatrix().MultiplyPoint3x4(sum / static_cast<float>(system.particleCount())).z;
 }
 
+void DrawList::AddWorldUI(const Camera& camera) {
+  UIDrawing::PaintWorld(camera, worldUI_);
+  if (worldUI_.empty()) return;
+  uiState_.features = ProgramFeature::Texture | ProgramFeature::VertexColor;
+  uiState_.queue = 3000;
+  uiState_.transparent = uiState_.blend = true;
+  uiState_.srcBlend = 5, uiState_.dstBlend = 10;  // SrcAlpha, OneMinusSrcAlpha
+  uiState_.zWrite = false;
+  uiState_.cull = CullMode::Off;
+  for (const WorldUIMesh& w : worldUI_) {
+    if (!w.mesh || w.mesh->draws.empty()) continue;
+    DrawItem& item = items_.emplace_back();
+    item.state = &uiState_;
+    item.ui = w.mesh;
+    item.model = Matrix4x4::identity();
+    item.depth = w.depth;
+    item.sortingOrder = w.sortingOrder;
+  }
+}
+
 void DrawList::Collect(const Camera& camera) {
   items_.clear();
   states_.clear();
@@ -172,6 +192,7 @@ void DrawList::Collect(const Camera& camera) {
     if (go->activeInHierarchy() && go->layer() >= 0 && go->layer() <= 31 && ((mask >> go->layer()) & 1u))
       AddParticles(*system, camera);
   }
+  AddWorldUI(camera);
   Sort();
 }
 

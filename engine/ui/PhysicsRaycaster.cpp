@@ -27,6 +27,7 @@ bool PhysicsRaycaster::Raycast(Vector2 screenPosition, RaycastResult& result) co
   result = RaycastResult{};
   result.gameObject = hit.collider()->gameObject();
   result.screenPosition = screenPosition;
+  result.inWorld = true;
   result.worldPosition = hit.point;
   result.worldNormal = hit.normal;
   result.distance = hit.distance;

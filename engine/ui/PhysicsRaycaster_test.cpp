@@ -14,6 +14,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerRecorderTesting.h"
 #include "engine/ui/UIDriver.h"
@@ -132,6 +133,28 @@ TEST_F(PhysicsRaycasterTest, TheMouseEntersLeavesAndDragsA3DObject) {
   EXPECT_EQ(events.front(), "Npc.Enter");
   EXPECT_NE(std::find(events.begin(), events.end(), "Npc.BeginDrag"), events.end());
   EXPECT_NE(std::find(events.begin(), events.end(), "Npc.EndDrag"), events.end());
+}
+
+TEST_F(PhysicsRaycasterTest, AWorldCanvasWithAGraphicRaycasterTakesTapsUnlessAColliderLiesNearer) {
+  camera->gameObject()->SetTag("MainCamera");  // the canvas is seen through the main camera
+  Npc("Npc", {0, 0, 0});
+  GameObject* sign = GameObject::Create("Sign");
+  sign->AddComponent<RectTransform>()->SetSizeDelta({200, 200});
+  sign->AddComponent<Canvas>()->SetRenderMode(RenderMode::WorldSpace);
+  sign->transform()->SetPosition({0, 0, -3});
+  sign->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  RectTransform* button = UITestScene::MakeRect("Button", sign->transform(), {200, 200});
+  button->gameObject()->AddComponent<Image>();
+  button->gameObject()->AddComponent<PointerRecorder>();
+  // Without a raycaster of its own the canvas is only seen: the tap goes on to the collider.
+  EXPECT_EQ(TapCentre().at(1), "Npc.Down");
+  sign->AddComponent<GraphicRaycaster>();
+  EXPECT_EQ(TapCentre().at(1), "Button.Down");
+  // Outside the canvas's rect, or with the canvas behind the body, the body takes it.
+  sign->transform()->SetPosition({3, 0, -3});
+  EXPECT_EQ(TapCentre().at(1), "Npc.Down");
+  sign->transform()->SetPosition({0, 0, 3});
+  EXPECT_EQ(TapCentre().at(1), "Npc.Down");
 }
 
 }  // namespace

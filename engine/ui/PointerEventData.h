@@ -20,7 +20,8 @@ struct RaycastResult {
   Vector2 screenPosition;
   int sortingOrder = 0;
   int depth = 0;  // draw order within its canvas tree; higher is on top
-  // A hit of a physics raycaster: where on the collider, and how far from the camera.
+  // A hit in the world (a collider, a world-space canvas): where, and how far from the camera.
+  bool inWorld = false;
   Vector3 worldPosition;
   Vector3 worldNormal;
   float distance = 0;

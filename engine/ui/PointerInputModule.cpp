@@ -32,13 +32,18 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 void PointerInputModule::Raycast(PointerEventData& data) {
   std::vector<RaycastResult> hits;
   UIRaycaster::RaycastAll(data.position, hits);
-  if (!hits.empty()) {
+  if (!hits.empty() && !hits.front().inWorld) {
     data.pointerCurrentRaycast = hits.front();
     return;
   }
-  // What the UI does not take goes on into the 3D world.
-  data.pointerCurrentRaycast = RaycastResult{};
-  PhysicsRaycaster::RaycastAll(data.position, data.pointerCurrentRaycast);
+  // What the screen's UI does not take goes on into the world, where the nearest thing takes it.
+  RaycastResult solid;
+  const bool hitSolid = PhysicsRaycaster::RaycastAll(data.position, solid);
+  if (hitSolid && (hits.empty() || solid.distance < hits.front().distance)) {
+    data.pointerCurrentRaycast = solid;
+  } else {
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  }
 }
 
 bool PointerInputModule::ProcessTouches() {

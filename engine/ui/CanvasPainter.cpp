@@ -181,7 +181,18 @@ struct CanvasPainter::Impl {
       UIGeometry::AddGlyphs(text->GlyphQuads(), alpha, local_);
       key.coverage = &coverage_;
     }
+    if (const Material* material = g.material().get()) ApplyMaterial(*material, key);
     return !local_.indices.empty();
+  }
+
+  // A graphic's own material tints it by its colour and lends its texture to a graphic that has none.
+  void ApplyMaterial(const Material& material, CanvasBatcher::Key& key) {
+    const Shader* shader = material.shader();
+    if (material.HasProperty(shader ? shader->mainColorProperty() : "_Color")) {
+      const Color tint = material.color();
+      for (GLVertex& v : local_.vertices) v.color = Color32(Color(v.color) * tint);
+    }
+    if (!key.texture && !key.coverage) key.texture = material.mainTexture().get();
   }
 
   void AddGraphic(const Graphic& g, const RectTransform& rt, const Rect& rect, const State& s) {

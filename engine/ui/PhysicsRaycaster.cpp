@@ -14,7 +14,7 @@ Camera* PhysicsRaycaster::eventCamera() const { return gameObject()->GetComponen
 
 int PhysicsRaycaster::finalEventMask() const {
   const Camera* camera = eventCamera();
-  return camera ? camera->cullingMask() & eventMask_ : eventMask_;
+  return camera ? camera->cullingMask() & camera->eventMask() & eventMask_ : eventMask_;
 }
 
 bool PhysicsRaycaster::Raycast(Vector2 screenPosition, RaycastResult& result) const {

@@ -1,8 +1,8 @@
 // PhysicsRaycaster: lets the event system reach 3D objects. Beside an enabled camera, it casts a
 // screen point that no UI graphic takes from that camera into the physics world (from the near to the
-// far plane, on the camera's culling mask and its own event mask) and reports the nearest collider's
-// object, whose handlers up the parent chain then get the pointer events as UI elements do. Several
-// raycasters: the camera drawn last (highest depth) wins. Owned by its GameObject; main thread only.
+// far plane, on the layers in the camera's culling and event masks and its own) and reports the
+// nearest collider's object, whose handlers up the parent chain then get the pointer events as UI
+// elements do. Several raycasters: the camera drawn last (highest depth) wins. Owned by its GameObject; main thread only.
 //
 //   camera->gameObject()->AddComponent<Engine::PhysicsRaycaster>();   // taps now reach colliders
 #pragma once

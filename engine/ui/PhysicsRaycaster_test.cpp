@@ -99,12 +99,14 @@ TEST_F(PhysicsRaycasterTest, LayersAndCamerasDecideWhatCanBeHit) {
       {"ignore raycast", 2, -1, Physics::DefaultRaycastLayers, false},
       {"culled by the camera", 8, ~(1 << 8), -1, false},
       {"outside the event mask", 8, -1, ~(1 << 8), false},
+      {"outside the camera's event mask", 9, -1, -1, false},
       {"own layer in both", 8, 1 << 8, 1 << 8, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GameObject* npc = Npc("Npc", {0, 0, 0}, c.layer)->gameObject();
     camera->SetCullingMask(c.cullingMask);
+    camera->SetEventMask(~(1 << 9));
     caster->SetEventMask(c.eventMask);
     EXPECT_EQ(!TapCentre().empty(), c.hit);
     DestroyImmediate(npc);

@@ -15,6 +15,7 @@ namespace Engine {
 namespace {
 
 constexpr std::size_t kRingSamples = AudioCapture::kSampleRate / 4 * AudioCapture::kChannels;
+constexpr std::size_t kHighWaterSamples = AudioCapture::kSampleRate / 10 * AudioCapture::kChannels;
 
 struct Device {
   SDL_AudioDeviceID id = 0;
@@ -41,13 +42,14 @@ struct Device {
     if (took > d.worst.load(std::memory_order_relaxed)) d.worst.store(took, std::memory_order_relaxed);
   }
 
-  // The main thread, once the frame's sound is mixed.
+  // The main thread, once the frame's sound is mixed. A ring filled past a tenth of a second (a long
+  // frame made much sound at once) skips whole frames until it is back under, so that the sound
+  // after it plays on unbroken instead of losing a little of every frame.
   void Feed() {
     const std::vector<float> samples = mix.Take();
-    if (ring.Write(samples.data(), samples.size()) < samples.size() && !warnedFull) {
-      warnedFull = true;
-      Debug::LogWarning("AudioOutput: the sound device falls behind the frames; sound is dropped");
-    }
+    if (ring.waiting() <= kHighWaterSamples && ring.Write(samples.data(), samples.size()) == samples.size()) return;
+    if (!warnedFull) Debug::LogWarning("AudioOutput: the frames made more sound than the device played; some is dropped");
+    warnedFull = true;
   }
 };
 

@@ -79,6 +79,8 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   auto* cameraController = rig->AddComponent<Plimora::CameraController>();
   cameraController->_player = player;
   Engine::GameObject* mainCamera = Engine::GameObject::Create("MainCamera", rig->transform());
+  // Camera::main: what world buttons and world canvases are tapped through.
+  mainCamera->SetTag("MainCamera");
   mainCamera->transform()->SetLocalPosition({0, 10, -17.3f});
   cameraController->_camera = mainCamera->AddComponent<Engine::Camera>();
   // Taps that no interface takes reach the world's objects (NPCs, signs, the weather) through it.

@@ -52,17 +52,17 @@ class AudioOutputTest : public ::testing::Test {
     return source;
   }
 
-  // Ticks the engine no further than a tenth of a second ahead of what the device has played,
-  // until the device has played that many more blocks.
+  // Ticks the engine no further than a twentieth of a second ahead of what the device has played
+  // (so the ring never skips a frame), until the device has played that many more blocks.
   void PlayBlocks(std::int64_t count) {
     const std::int64_t until = AudioOutput::blocks() + count;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (AudioOutput::blocks() < until) {
       ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the device stopped asking for sound";
       const std::int64_t played = AudioOutput::blocks() * AudioOutput::kBlockFrames;
-      if (producedFrames < played + kRate / 10) {
+      if (producedFrames < played + kRate / 20) {
         engine.Frames(1);
-        producedFrames += kRate / 30;
+        producedFrames += kRate / 60;
       } else {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
@@ -86,13 +86,24 @@ class AudioOutputTest : public ::testing::Test {
     return left;
   }
 
+  // Sound all through: no stretch of silence where the device ran dry (a 440 Hz tone at 0.5 is
+  // near zero for only a sample or two at each crossing).
+  static bool Unbroken(const float* x, std::size_t n) {
+    std::size_t quiet = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      quiet = std::abs(x[i]) < 0.05f ? quiet + 1 : 0;
+      if (quiet > 24) return false;
+    }
+    return true;
+  }
+
   static double Rms(const float* x, std::size_t n) {
     double sum = 0;
     for (std::size_t i = 0; i < n; ++i) sum += double(x[i]) * x[i];
     return std::sqrt(sum / double(n));
   }
 
-  TestEngine engine;
+  TestEngine engine{1.0 / 60};
   std::string file =
       (std::filesystem::temp_directory_path() / ("audio-output-" + std::to_string(getpid()) + ".raw")).string();
   std::int64_t producedFrames = 0;
@@ -107,11 +118,12 @@ TEST_F(AudioOutputTest, TheDevicePlaysTheMixAndAMutedSourceFallsSilent) {
   const std::vector<float> left = Written();
   ASSERT_GE(left.size(), std::size_t(kRate));
 
-  // Somewhere in the first half lies a loud stretch whose pitch is the tone's.
+  // Somewhere in the first half lies an unbroken stretch whose pitch is the tone's.
   const std::size_t window = kRate / 10;
   std::size_t loud = 0;
-  while (loud + window < left.size() / 2 && Rms(&left[loud], window) < 0.3) loud += window / 10;
-  ASSERT_GT(Rms(&left[loud], window), 0.3) << "no tone was heard";
+  while (loud + window < left.size() / 2 && !Unbroken(&left[loud], window)) loud += window / 10;
+  ASSERT_TRUE(Unbroken(&left[loud], window)) << "no tone was heard";
+  EXPECT_NEAR(Rms(&left[loud], window), 0.5 / std::sqrt(2.0), 0.02);
   int crossings = 0;
   for (std::size_t i = loud + 1; i < loud + window; ++i) crossings += (left[i - 1] < 0) != (left[i] < 0);
   EXPECT_NEAR(crossings / 2.0 / 0.1, 440, 20);

@@ -1,8 +1,8 @@
 // soundcheck: the sound tests' ear. Reads what SDL's disk driver wrote (raw 32-bit float stereo at
 // 48 kHz) through libsndfile, prints its length, peak and level, and fails on silence. Given a clip
-// of a built bundle too, it looks for the clip's first second in the recording: its waveform must
-// come back somewhere with a normalised correlation above 0.8 (whatever volume or fade the mixer
-// gave it).
+// of a built bundle too, it looks for the clip's first second in the recording: three of its four
+// quarter seconds must come back somewhere with a normalised correlation above 0.8 (whatever volume
+// or fade the mixer gave it).
 //   soundcheck RECORDING.raw [BUNDLE ASSET]     exit 0: sound (holding the clip); 1: silence (or no clip)
 #include <sndfile.h>
 
@@ -78,21 +78,31 @@ std::vector<float> Coarse(const Sound& s, int rate) {
   return out;
 }
 
-// Whether the clip's opening second lies in the recording: the best normalised correlation of its
-// waveform with a stretch of the recording, which the mixer's volume and fades do not change much.
+// How well the piece [from, from + n) of the clip matches its best stretch of the recording: the
+// normalised correlation of the waveforms, which the mixer's volume and fades do not change much.
+double BestMatch(const std::vector<float>& r, const std::vector<float>& c, std::size_t from, std::size_t n) {
+  double cc = 0, best = 0;
+  for (std::size_t i = from; i < from + n; ++i) cc += double(c[i]) * c[i];
+  for (std::size_t start = 0; cc > 0 && start + n <= r.size(); ++start) {
+    double rc = 0, rr = 0;
+    for (std::size_t i = 0; i < n; ++i) rc += double(r[start + i]) * c[from + i], rr += double(r[start + i]) * r[start + i];
+    if (rr > 0) best = std::max(best, rc / std::sqrt(rr * cc));
+  }
+  return best;
+}
+
+// Whether the clip's opening second lies in the recording: of its four quarter seconds, searched
+// apart (a device that ran dry for a moment shifts what follows), at least three match above 0.8.
 bool Holds(const Sound& recording, const Sound& clip) {
   const std::vector<float> r = Coarse(recording, recording.rate), c = Coarse(clip, recording.rate);
-  double cc = 0;
-  for (float v : c) cc += double(v) * v;
-  double best = 0, bestAt = 0;
-  for (std::size_t start = 0; cc > 0 && start + c.size() <= r.size(); ++start) {
-    double rc = 0, rr = 0;
-    for (std::size_t i = 0; i < c.size(); ++i) rc += double(r[start + i]) * c[i], rr += double(r[start + i]) * r[start + i];
-    const double score = rr > 0 ? rc / std::sqrt(rr * cc) : 0;
-    if (score > best) best = score, bestAt = static_cast<double>(start) * 8 / recording.rate;
+  const std::size_t quarter = c.size() / 4;
+  int matched = 0;
+  for (std::size_t q = 0; q < 4; ++q) {
+    const double score = BestMatch(r, c, q * quarter, quarter);
+    std::printf("quarter %zu of the clip matches at best %.2f\n", q + 1, score);
+    matched += score > 0.8;
   }
-  std::printf("the clip matches best at %.2f s: %.2f\n", bestAt, best);
-  return best > 0.8;
+  return matched >= 3;
 }
 
 }  // namespace

@@ -69,6 +69,22 @@ inline GLuint CompileProgram(int features) {
   return program;
 }
 
+// A 1080 x 1920 colour and depth framebuffer of the bare programs' own.
+inline GLuint MakeFramebuffer() {
+  GLuint color = 0, depth = 0, framebuffer = 0;
+  glGenTextures(1, &color);
+  glBindTexture(GL_TEXTURE_2D, color);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glGenRenderbuffers(1, &depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kWidth, kHeight);
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
+  return framebuffer;
+}
+
 struct Scene {
   TestEngine engine;
   Camera* camera = nullptr;
@@ -106,7 +122,7 @@ struct Scene {
 class BareFrame {
  public:
   explicit BareFrame(const Scene& scene) : scene_(scene) {
-    MakeTarget();
+    framebuffer_ = MakeFramebuffer();
     MakeProgram();
     for (const auto& mesh : scene.meshes) MakeMesh(*mesh);
     // The draw order the camera uses for opaque objects: by material, then by mesh.
@@ -159,20 +175,6 @@ class BareFrame {
 
  private:
   GLint Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
-
-  void MakeTarget() {
-    GLuint color = 0, depth = 0;
-    glGenTextures(1, &color);
-    glBindTexture(GL_TEXTURE_2D, color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kWidth, kHeight);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
-  }
 
   void MakeProgram() {
     program_ = CompileProgram(ProgramFeature::Lit | ProgramFeature::OpaqueAlpha);

@@ -3,6 +3,7 @@
 //   bundletool build-all <sources-folder> <output-folder>   every sub-folder with a bundle.json;
 //                                                            files are named after their bundles
 //   bundletool info <bundle-file>                            checks a bundle and lists what it holds
+// A source folder with a "synth.json" gets the clips it lists made first (ClipSynth).
 // Each built bundle is read back, and a line with its size and CRC-32 (the "resourceAssetFileSize"
 // and "resourceAssetHashContent" of the server's bundle list) is printed.
 #include <algorithm>
@@ -10,12 +11,16 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Crc32.h"
+#include "ClipSynth.h"
 
 namespace {
 
@@ -64,8 +69,16 @@ int BuildAll(const fs::path& sources, const fs::path& outputFolder) {
     return 1;
   }
   std::sort(folders.begin(), folders.end());
+  // Made clips are staged outside the output folder, which is served as it is.
+  const fs::path staging = fs::temp_directory_path() / ("bundletool-" + std::to_string(::getpid()));
   bool ok = true;
-  for (const fs::path& folder : folders) ok = Build(folder, nullptr, &outputFolder) && ok;
+  for (const fs::path& folder : folders) {
+    std::string why;
+    const std::optional<fs::path> from = ClipSynth::Stage(folder, staging, why);
+    if (!from) std::cerr << why << "\n";
+    ok = from && Build(*from, nullptr, &outputFolder) && ok;
+  }
+  fs::remove_all(staging, error);
   return ok ? 0 : 1;
 }
 

@@ -7,6 +7,7 @@
 #   source dev_backend.sh; start_backend "$devbackend" --port 0 --profile "$profile"
 #   start_realtime "$realtime_server"
 #   check_backend_answered "$work/client.out"
+# wait_for_line waits until a file has a line matching a pattern, while a process lives.
 work=$(mktemp -d)
 backend_pid=""
 stop_pids=()
@@ -63,4 +64,13 @@ start_realtime() {
   cat "$work/realtime.out"
   echo "the realtime server did not start"
   exit 1
+}
+
+# Waits until the file has a line matching the pattern, while the process lives.
+wait_for_line() {
+  local pattern=$1 file=$2 pid=$3
+  until grep -qE "$pattern" "$file" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
 }

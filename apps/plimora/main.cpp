@@ -6,8 +6,8 @@
 // downtown. --show-popup TEXT opens a common popup with the text in the first scene, prints the UI
 // tree it shows and stops. --visit-screens has the user walk through every built screen once the
 // lobby is in, then stop (failing when one did not open). --screenshots DIR writes a PNG of each
-// screen it passes (Screenshots); --window shows the frames in a desktop window and takes its mouse,
-// wheel and keys as the phone's touches and keys.
+// screen it passes (Screenshots); --window shows the frames in a desktop window, plays the sound
+// through the desktop's sound device and takes its mouse, wheel and keys as the phone's touches and keys.
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -24,6 +24,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/text/TextSettings.h"
+#include "engine/window/AudioOutput.h"
 #include "engine/window/DesktopWindow.h"
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/PlayerCountPrinter.h"
@@ -206,10 +207,13 @@ int main(int argc, char** argv) {
     Engine::PlayerPrefs::Close();
     return 2;
   }
+  // Only a window is heard; a run without a sound device plays on in silence.
+  if (options.window && !Engine::AudioOutput::Open(why)) Engine::Debug::LogWarning("plimora: " + why);
   Engine::SceneManager::LoadScene(Plimora::IntroScene::kSceneName);
   Engine::Debug::Log("plimora: started");
   if (options.popupText) {
     const int status = ShowPopup(options.popupText);
+    Engine::AudioOutput::Close();
     Engine::DesktopWindow::Close();
     Engine::Shutdown();
     Engine::PlayerPrefs::Close();
@@ -234,6 +238,7 @@ int main(int argc, char** argv) {
   if (!Engine::Application::quitRequested()) Engine::Application::Quit();
   // The users the shutdown takes away are no news.
   players.reset();
+  Engine::AudioOutput::Close();
   Engine::DesktopWindow::Close();
   Engine::Shutdown();
   Engine::PlayerPrefs::Close();

@@ -12,15 +12,6 @@ for tool in Xvfb xwd; do
 done
 source "$(dirname "$0")/dev_backend.sh"
 
-# Waits until the file has a line matching the pattern, while the process lives.
-wait_for_line() {
-  local pattern=$1 file=$2 pid=$3
-  until grep -qE "$pattern" "$file" 2>/dev/null; do
-    kill -0 "$pid" 2>/dev/null || return 1
-    sleep 0.05
-  done
-}
-
 # Xvfb takes a free display and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.out" &
 stop_pids+=($!)

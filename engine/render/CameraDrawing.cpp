@@ -1,5 +1,6 @@
 #include "engine/render/CameraDrawing.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Transform.h"
@@ -90,6 +91,8 @@ class StateCache {
     material_ = nullptr;
     return p;
   }
+  // After draws that bound textures of their own.
+  void ForgetMaterial() { material_ = nullptr; }
 
   void SetMaterial(const GLProgram& p, const MaterialState& s) {
     if (&s == material_) return;
@@ -129,13 +132,37 @@ void SetModel(const GLProgram& p, const Matrix4x4& model) {
   glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, normal);
 }
 
-void Draw(const DrawList& list, StateCache& cache) {
+// An interface mesh in the scene: each of its draws with its own image or the font's atlas and
+// clip, against the scene's depth.
+void DrawUI(const UIMesh& mesh, const PixelBox& box) {
+  // Alpha composes as coverage, as over the screen: an opaque picture stays opaque under a tag.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  GLMeshes::BindStream(mesh.vertices, mesh.indices);
+  for (const UIDraw& d : mesh.draws) {
+    if (d.indexCount == 0) continue;
+    d.coverage ? GLTextures::BindCoverage(0, *d.coverage) : GLTextures::Bind(0, d.texture);
+    PixelBox b = box;
+    if (d.clipped)
+      b = {std::max(b.x0, d.clip[0]), std::max(b.y0, d.clip[1]), std::min(b.x1, d.clip[2]), std::min(b.y1, d.clip[3])};
+    glScissor(b.x0, b.y0, std::max(0, b.x1 - b.x0), std::max(0, b.y1 - b.y0));
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t{d.firstIndex} * sizeof(std::uint32_t)));
+  }
+  glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+}
+
+void Draw(const DrawList& list, StateCache& cache, const PixelBox& box) {
   static std::vector<std::uint32_t> indices;
   for (const DrawItem& item : list.items()) {
     const GLProgram* p = cache.Use(item.state->features);
     if (!p) continue;
     cache.SetMaterial(*p, *item.state);
     SetModel(*p, item.model);
+    if (item.ui) {
+      DrawUI(*item.ui, box);
+      cache.ForgetMaterial();
+      continue;
+    }
     if (item.skinned < 0) {
       const GLRange range = GLMeshes::Bind(*item.mesh)[static_cast<std::size_t>(item.subMesh)];
       if (range.count == 0) continue;
@@ -189,7 +216,7 @@ void DrawCamera(const Camera& camera, RenderTarget& target) {
   frame.viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
   CollectLights(frame);
   StateCache cache(frame);
-  Draw(list, cache);
+  Draw(list, cache, box);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

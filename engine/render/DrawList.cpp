@@ -9,6 +9,7 @@
 #include "engine/render/GLPrograms.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MultiLineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SceneLists.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 
@@ -80,6 +81,78 @@ void DrawList::AddLines(const MultiLineRenderer& lines, const Camera& camera, Dr
   items_.push_back(base);
 }
 
+// A quad per particle, facing the camera, in the particle's colour times the material's, blended
+// over the scene without writing depth.
+void DrawList::AddParticles(const ParticleSystem& system, const Camera& camera) {
+  if (system.particleCount() == 0) return;
+  const int stream = NextStream();
+  std::vector<GLVertex>& vertices = skinned_[static_cast<std::size_t>(stream)];
+  std::vector<std::uint32_t>& indices = indices_[static_cast<std::size_t>(stream)];
+  vertices.clear();
+  indices.clear();
+  const Transform* eye = camera.transform();
+  const Vector3 right = eye->right(), up = eye->up(), back = -eye->forward();
+  const bool stretch = system.renderer.renderMode == ParticleRenderMode::Stretch;
+  const bool world = system.main.simulationSpace == ParticleSimulationSpace::World;
+  const Transform* t = system.transform();
+  Vector3 sum;
+  for (const Particle& p : system.particles()) {
+    const Vector3 at = system.WorldPosition(p);
+    sum = sum + at;
+    Vector3 across = right * (p.size * 0.5f), along = up * (p.size * 0.5f);
+    if (stretch) {
+      const Vector3 v = world ? p.velocity : t->TransformDirection(p.velocity);
+      const Vector3 side = Vector3::Cross(v, back).normalized();
+      if (side != Vector3::zero()) {
+        across = side * (p.size * 0.5f);
+        along = v * (p.size * system.renderer.lengthScale * 0.5f);
+      }
+    }
+    const Color32 color(system.ColorOf(p));
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back({at - across - along, back, 0, 0, color});
+    vertices.push_back({at - across + along, back, 0, 1, color});
+    vertices.push_back({at + across + along, back, 1, 1, color});
+    vertices.push_back({at + across - along, back, 1, 0, color});
+    for (std::uint32_t k : {0u, 1u, 2u, 2u, 3u, 0u}) indices.push_back(first + k);
+  }
+  MaterialState& state = lineStates_.emplace_back();
+  if (const Material* m = system.renderer.material.get()) state = *StateOf(m);
+  state.features = (state.features & ProgramFeature::Texture) | ProgramFeature::VertexColor;
+  if (!system.renderer.material) state.color = Color::white();
+  state.transparent = true;
+  state.queue = std::max(state.queue, 3000);
+  state.blend = true;
+  state.srcBlend = 5, state.dstBlend = 10;  // SrcAlpha, OneMinusSrcAlpha
+  state.zWrite = false;
+  state.cull = CullMode::Off;
+  DrawItem& item = items_.emplace_back();
+  item.state = &state;
+  item.skinned = stream;
+  item.model = Matrix4x4::identity();
+  item.depth = -camera.worldToCameraMatrix().MultiplyPoint3x4(sum / static_cast<float>(system.particleCount())).z;
+}
+
+void DrawList::AddWorldUI(const Camera& camera) {
+  UIDrawing::PaintWorld(camera, worldUI_);
+  if (worldUI_.empty()) return;
+  uiState_.features = ProgramFeature::Texture | ProgramFeature::VertexColor;
+  uiState_.queue = 3000;
+  uiState_.transparent = uiState_.blend = true;
+  uiState_.srcBlend = 5, uiState_.dstBlend = 10;  // SrcAlpha, OneMinusSrcAlpha
+  uiState_.zWrite = false;
+  uiState_.cull = CullMode::Off;
+  for (const WorldUIMesh& w : worldUI_) {
+    if (!w.mesh || w.mesh->draws.empty()) continue;
+    DrawItem& item = items_.emplace_back();
+    item.state = &uiState_;
+    item.ui = w.mesh;
+    item.model = Matrix4x4::identity();
+    item.depth = w.depth;
+    item.sortingOrder = w.sortingOrder;
+  }
+}
+
 void DrawList::Collect(const Camera& camera) {
   items_.clear();
   states_.clear();
@@ -114,6 +187,12 @@ void DrawList::Collect(const Camera& camera) {
       AddLines(*lines, camera, base);
     }
   }
+  for (const ParticleSystem* system : ParticleSystem::enabledSystems()) {
+    const GameObject* go = system->gameObject();
+    if (go->activeInHierarchy() && go->layer() >= 0 && go->layer() <= 31 && ((mask >> go->layer()) & 1u))
+      AddParticles(*system, camera);
+  }
+  AddWorldUI(camera);
   Sort();
 }
 

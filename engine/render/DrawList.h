@@ -1,7 +1,8 @@
 // The draws of one camera's picture: every sub-mesh of every visible renderer on the camera's
 // layers with the material that draws it, sorted as the device draws them (by render queue; the
 // opaque ones by program and material, the transparent ones back to front). Skinned meshes are
-// skinned here, and line renderers made into ribbons facing the camera. Internal to engine/render;
+// skinned here, line renderers made into ribbons and particles into quads facing the camera; the
+// interface's meshes in the world join the transparent ones. Internal to engine/render;
 // main thread only.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "engine/render/GLMeshes.h"
 #include "engine/render/MaterialState.h"
 #include "engine/render/Skinning.h"
+#include "engine/render/UIDrawing.h"
 
 namespace Engine {
 
@@ -22,12 +24,14 @@ class Camera;
 class Material;
 class Mesh;
 class MultiLineRenderer;
+class ParticleSystem;
 
 struct DrawItem {
   const MaterialState* state = nullptr;
   const Mesh* mesh = nullptr;  // null: a ribbon, its indices in streamIndices(skinned)
   int subMesh = 0;
   int skinned = -1;  // index of the skinned (or ribbon) vertices, or -1 for the mesh's own buffers
+  const UIMesh* ui = nullptr;  // an interface mesh in the world, drawn its own way
   Matrix4x4 model;   // identity for skinned vertices (they are in world space)
   float depth = 0;   // ahead of the camera
   int sortingOrder = 0;
@@ -46,6 +50,8 @@ class DrawList {
   const MaterialState* StateOf(const Material* material);
   void Add(const Mesh& mesh, const std::vector<std::shared_ptr<Material>>& materials, const DrawItem& base);
   void AddLines(const MultiLineRenderer& lines, const Camera& camera, DrawItem base);
+  void AddParticles(const ParticleSystem& system, const Camera& camera);
+  void AddWorldUI(const Camera& camera);
   int NextStream();
   void Sort();
 
@@ -53,7 +59,9 @@ class DrawList {
   std::unordered_map<const Material*, MaterialState> states_;
   std::vector<std::vector<GLVertex>> skinned_;
   std::vector<std::vector<std::uint32_t>> indices_;  // of the ribbons, beside their vertices
-  std::deque<MaterialState> lineStates_;              // a deque keeps the items' pointers
+  std::deque<MaterialState> lineStates_;              // of lines and particles; a deque keeps the items' pointers
+  std::vector<WorldUIMesh> worldUI_;
+  MaterialState uiState_;
   int skinnedUsed_ = 0;
   SkinnedVertices scratch_;
 };

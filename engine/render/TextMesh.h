@@ -1,6 +1,8 @@
-// TextMesh: a text shown in the 3D scene at its object's transform (a label on a sign or a board),
-// as data a renderer draws: the text, its font size, colour and where the text sits around the
-// object's position (anchor). Owned by its GameObject; main thread only.
+// TextMesh: a text shown in the 3D scene at its object's transform (a label on a sign or a board):
+// the text, its font size, colour and where the text sits around the object's position (anchor).
+// Cameras draw it in the object's xy plane, read from its -z side, through the interface's font
+// atlas (engine/ui paints it); a point of font size is a tenth of a world unit before the object's
+// scale. Owned by its GameObject; main thread only.
 //
 //   auto* label = board->AddComponent<Engine::TextMesh>();
 //   label->SetText("1st  Mira");
@@ -8,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -17,8 +20,16 @@ namespace Engine {
 
 class TextMesh : public Component {
  public:
-  TextMesh() = default;
-  TextMesh(const TextMesh&) = default;
+  static constexpr float kUnitsPerPoint = 0.1f;
+  static constexpr int kDefaultFontSize = 13;
+
+  TextMesh();
+  TextMesh(const TextMesh& other);
+  TextMesh& operator=(const TextMesh&) = delete;
+  ~TextMesh() override;
+
+  // Every text mesh that exists, in no set order.
+  static const std::vector<TextMesh*>& All();
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

@@ -19,6 +19,7 @@ namespace {
 
 struct UIDrawingState {
   UIDrawing::Painter painter = nullptr;
+  UIDrawing::WorldPainter worldPainter = nullptr;
   bool screenRendered = false;
   bool screenPending = false;  // the frame's canvases over the screen are still to be drawn
   int drawCalls = 0;
@@ -82,6 +83,13 @@ void Scissor(const UIDraw& d, const Box& view) {
 void UIDrawing::SetPainter(Painter painter) {
   UIDrawingData().painter = painter;
   HookCameraRendering();
+}
+
+void UIDrawing::SetWorldPainter(WorldPainter painter) { S().worldPainter = painter; }
+
+void UIDrawing::PaintWorld(const Camera& camera, std::vector<WorldUIMesh>& out) {
+  out.clear();
+  if (S().worldPainter) S().worldPainter(camera, out);
 }
 
 void UIDrawing::PaintCamera(const Camera& camera) {

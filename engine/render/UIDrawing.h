@@ -3,7 +3,8 @@
 // over the scene in the camera's viewport and target). The canvases over the screen (whose world
 // units are screen pixels) are drawn once a frame after every camera has rendered, when the
 // screen is first looked at: a capture, a read of its pixels, a window showing it, or
-// PaintPendingScreen; a frame whose screen nobody looks at costs no drawing. The
+// PaintPendingScreen; a frame whose screen nobody looks at costs no drawing. What stands in the world
+// comes from a second painter, called by each camera while it collects its scene (WorldUIMesh). The
 // painter hands meshes to Draw: vertices in world space, and draws, each a run of triangles with one
 // texture (an image, or a font's 8-bit coverage atlas drawn as white with that alpha) and an
 // optional clip rectangle in the target's pixels, blended over the picture in order, without depth.
@@ -56,10 +57,24 @@ struct UIMesh {
   }
 };
 
+// An interface mesh that stands in the world (a world-space canvas, a 3D text), built for one
+// camera: drawn with the transparent meshes, back to front by its depth ahead of the camera, hidden
+// where the scene's depth lies in front of it and writing no depth.
+struct WorldUIMesh {
+  const UIMesh* mesh = nullptr;
+  float depth = 0;
+  int sortingOrder = 0;
+};
+
 class UIDrawing {
  public:
   using Painter = void (*)(const Camera* camera);
   static void SetPainter(Painter painter);
+  // The meshes in the world that the camera sees (on its layers); they stay valid until the painter
+  // is called again.
+  using WorldPainter = void (*)(const Camera& camera, std::vector<WorldUIMesh>& out);
+  static void SetWorldPainter(WorldPainter painter);
+  static void PaintWorld(const Camera& camera, std::vector<WorldUIMesh>& out);
 
   // Over the camera's picture, or (null) over the screen in screen pixels. The screen is cleared
   // to opaque black first when no camera drew it this frame, so that nothing piles up on the

@@ -6,7 +6,9 @@
 // draw, and take the pointer, in the order of their sorting order (higher on top); a nested canvas
 // draws with its parent unless it overrides the sorting. Screen-space canvases are drawn on the
 // graphics device (CanvasDrawing): over their camera's picture, or over the screen after every
-// camera; world-space ones are not drawn. Owned by its GameObject; main thread only.
+// camera; world-space ones stand in the 3D scene where their transform puts them (a unit of the
+// canvas is a world unit before its scale) and every camera on their layer draws them with the
+// transparent meshes (WorldDrawing). Owned by its GameObject; main thread only.
 //
 //   auto* root = Engine::GameObject::Create("Canvas");
 //   auto* canvas = root->AddComponent<Engine::Canvas>();
@@ -37,8 +39,8 @@ class Canvas : public UIBehaviour {
   void SetOverrideSorting(bool on) { overrideSorting_ = on; }
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float factor);
-  // The camera a camera-space canvas is laid out in and hit through (a world-space canvas keeps it
-  // for the app; the hit test does not take world-space canvases).
+  // The camera a camera-space canvas is laid out in and hit through (a world-space canvas is hit
+  // through it, or through the main camera without one).
   Camera* worldCamera() const { return worldCamera_.get(); }
   void SetWorldCamera(Camera* camera);
   // How far ahead of its camera a camera-space canvas stands, in world units.

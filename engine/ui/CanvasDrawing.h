@@ -3,8 +3,9 @@
 // after every camera, bottom canvas first; a nested canvas that overrides the sorting is drawn at
 // its own order. Within a canvas: graphics in hierarchy order, batched (CanvasBatcher), tinted by
 // their colour times the alpha of their canvas groups, clipped by every RectMask2D above them (a
-// graphic wholly outside is left out), texts through their font's atlas. Installed with the UI
-// registry. Facility-internal; main thread only.
+// graphic wholly outside is left out), texts through their font's atlas (CanvasPainter). What stands
+// in the world is painted with the scene (WorldDrawing). Installed with the UI registry.
+// Facility-internal; main thread only.
 #pragma once
 
 namespace Engine::CanvasDrawing {

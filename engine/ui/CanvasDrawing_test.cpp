@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/TestEngine.h"
@@ -113,6 +114,44 @@ TEST_F(CanvasDrawingTest, NineSlicedSpriteKeepsItsBordersAtEverySize) {
         .Box(x1 - 8, y1 - 8, x1, y1, corner)
         .Compare(*Frame(), kTolerance);
   }
+}
+
+// A 4 x 4 sprite, red on its left half and green on its right, at half a canvas unit per pixel: an
+// 8-unit tile, repeated across the image (and cut short at its end) where a sliced one stretches.
+// With 2-pixel borders the borders keep their place and only the middle repeats.
+TEST_F(CanvasDrawingTest, TiledImageRepeatsItsPictureAtItsOwnSize) {
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  auto texture = Pixels(4, 4, [&](int x, int) { return x < 2 ? red : green; });
+  Image* strip = Box(canvas->transform(), 4, 8, 36, 8, Color::white());
+  strip->SetSprite(Sprite::Create(texture, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 50));
+  strip->SetType(Image::Type::Tiled);
+  ExpectedImage tiles(kWidth, kHeight, kBackground);
+  for (float x = 4; x < 40; x += 8) tiles.Box(x, 8, std::min(x + 4, 40.0f), 16, red).Box(x + 4, 8, std::min(x + 8, 40.0f), 16, green);
+  tiles.Compare(*Frame(), kTolerance);
+
+  auto framed = Pixels(4, 4, [&](int x, int) { return x == 0 || x == 3 ? red : green; });
+  strip->SetSprite(Sprite::Create(framed, Rect(0, 0, 4, 4), {0.5f, 0.5f}, 50, Vector4(1, 0, 1, 0)));
+  ExpectedImage(kWidth, kHeight, kBackground)
+      .Box(4, 8, 40, 16, green)
+      .Box(4, 8, 6, 16, red)
+      .Box(38, 8, 40, 16, red)
+      .Compare(*Frame(), kTolerance);
+}
+
+// A graphic's own material tints it, and lends its texture to a raw image without one.
+TEST_F(CanvasDrawingTest, AGraphicsMaterialTintsItAndLendsItsTexture) {
+  auto material = std::make_shared<Material>(Shader::Find("UI/Default"));
+  material->SetColor(Color(0, 0, 1, 1));
+  Image* image = Box(canvas->transform(), 8, 8, 16, 16, Color::white());
+  image->SetMaterial(material);
+  auto* raw = Place(canvas->transform(), 32, 8, 16, 16)->gameObject()->AddComponent<RawImage>();
+  auto own = std::make_shared<Material>(Shader::Find("UI/Default"));
+  own->SetMainTexture(Pixels(1, 1, [](int, int) { return Color32(255, 128, 0, 255); }));
+  raw->SetMaterial(own);
+  ExpectedImage(kWidth, kHeight, kBackground)
+      .Box(8, 8, 24, 24, Color32(0, 0, 255, 255))
+      .Box(32, 8, 48, 24, Color32(255, 128, 0, 255))
+      .Compare(*Frame(), kTolerance);
 }
 
 // A white 32 x 32 image at (16, 16) filled by each method; the filled part is a box in every case

@@ -35,7 +35,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   const PointerEventData* data = GetPointerData(pointerId);
-  return data && data->pointerEnter;
+  return data && data->pointerEnter && data->pointerCurrentRaycast.isUI();
 }
 
 const PointerEventData* EventSystem::GetPointerData(int pointerId) const {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerRecorderTesting.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UITestScene.h"
@@ -20,32 +21,8 @@ namespace {
 using UITestScene::MakeCanvas;
 using UITestScene::MakeRect;
 
-std::vector<std::string> events;
-
-class Recorder : public Behaviour,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IPointerEnterHandler,
-                 public IPointerExitHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IScrollHandler {
- public:
-  void OnPointerDown(PointerEventData&) override { Note("Down"); }
-  void OnPointerUp(PointerEventData&) override { Note("Up"); }
-  void OnPointerClick(PointerEventData&) override { Note("Click"); }
-  void OnPointerEnter(PointerEventData&) override { Note("Enter"); }
-  void OnPointerExit(PointerEventData&) override { Note("Exit"); }
-  void OnBeginDrag(PointerEventData&) override { Note("BeginDrag"); }
-  void OnDrag(PointerEventData&) override { Note("Drag"); }
-  void OnEndDrag(PointerEventData&) override { Note("EndDrag"); }
-  void OnScroll(PointerEventData& e) override { Note("Scroll" + std::to_string(static_cast<int>(e.scrollDelta.y))); }
-
- private:
-  void Note(const std::string& what) { events.push_back(gameObject()->name() + "." + what); }
-};
+std::vector<std::string>& events = PointerRecorder::Events();
+using Recorder = PointerRecorder;
 
 class EventSystemTest : public ::testing::Test {
  protected:

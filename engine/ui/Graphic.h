@@ -1,7 +1,8 @@
 // Graphic: the base of the UI elements that draw (images, texts): a colour (the tint, whose alpha the
 // canvas groups above multiply) and whether the element takes the pointer (raycastTarget). Only
-// graphics are hit by the pointer; their objects then receive the events. A material of its own is
-// kept for the app but not drawn with. Owned by its GameObject; main thread only.
+// graphics are hit by the pointer; their objects then receive the events. A material of its own
+// tints what the graphic draws by the material's colour, and gives an image without a picture of its
+// own the material's main texture. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,7 @@ class Graphic : public UIBehaviour {
  public:
   Color color() const { return color_; }
   void SetColor(Color color) { color_ = color; }
-  // A material of its own, or null for plain drawing.
+  // A material of its own, or null for plain drawing (the UI's default shader).
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
   bool raycastTarget() const { return raycastTarget_; }

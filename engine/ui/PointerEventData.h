@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/ui/Graphic.h"
 
 namespace Engine {
@@ -19,7 +20,13 @@ struct RaycastResult {
   Vector2 screenPosition;
   int sortingOrder = 0;
   int depth = 0;  // draw order within its canvas tree; higher is on top
+  // A hit in the world (a collider, a world-space canvas): where, and how far from the camera.
+  bool inWorld = false;
+  Vector3 worldPosition;
+  Vector3 worldNormal;
+  float distance = 0;
   bool isValid() const { return gameObject != nullptr; }
+  bool isUI() const { return graphic != nullptr; }
 };
 
 class BaseEventData {

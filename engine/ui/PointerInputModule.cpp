@@ -9,6 +9,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/UIRaycaster.h"
 
 namespace Engine {
@@ -31,7 +32,18 @@ GameObject* FindCommonRoot(GameObject* a, GameObject* b) {
 void PointerInputModule::Raycast(PointerEventData& data) {
   std::vector<RaycastResult> hits;
   UIRaycaster::RaycastAll(data.position, hits);
-  data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  if (!hits.empty() && !hits.front().inWorld) {
+    data.pointerCurrentRaycast = hits.front();
+    return;
+  }
+  // What the screen's UI does not take goes on into the world, where the nearest thing takes it.
+  RaycastResult solid;
+  const bool hitSolid = PhysicsRaycaster::RaycastAll(data.position, solid);
+  if (hitSolid && (hits.empty() || solid.distance < hits.front().distance)) {
+    data.pointerCurrentRaycast = solid;
+  } else {
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+  }
 }
 
 bool PointerInputModule::ProcessTouches() {

@@ -39,11 +39,27 @@ Rect PreserveAspect(Rect rect, Vector2 pivot, const Sprite* sprite) {
   return {rect.x, rect.y + (rect.height - h) * pivot.y, rect.width, h};
 }
 
+// The nine parts of a sprite with borders: where its lines fall on the rect (l, b, r, t: the border
+// sizes there) and on the texture.
+struct Grid {
+  float xs[4], ys[4], us[4], vs[4];
+};
+
+Grid GridOf(Rect rect, const Sprite* sprite, float l, float b, float r, float t) {
+  const Rect uv = SpriteUv(sprite);
+  const Vector4 border = sprite ? sprite->border() : Vector4::zero();  // left, bottom, right, top
+  const float tw = sprite ? static_cast<float>(sprite->texture()->width()) : 1;
+  const float th = sprite ? static_cast<float>(sprite->texture()->height()) : 1;
+  return {{rect.xMin(), rect.xMin() + l, rect.xMax() - r, rect.xMax()},
+          {rect.yMin(), rect.yMin() + b, rect.yMax() - t, rect.yMax()},
+          {uv.xMin(), uv.xMin() + border.x / tw, uv.xMax() - border.z / tw, uv.xMax()},
+          {uv.yMin(), uv.yMin() + border.y / th, uv.yMax() - border.w / th, uv.yMax()}};
+}
+
 // Nine quads: the corners keep the sprite's borders (shrunk alike where the rect is smaller than
 // both together), the edges stretch one way and the centre both.
 void AddSliced(const Image& image, Rect rect, Color32 color, LocalMesh& out) {
   const Sprite* sprite = image.sprite().get();
-  const Rect uv = SpriteUv(sprite);
   const Vector4 border = sprite ? sprite->border() : Vector4::zero();  // left, bottom, right, top
   const float ppu = image.pixelsPerUnit();
   float l = border.x / ppu, b = border.y / ppu, r = border.z / ppu, t = border.w / ppu;
@@ -55,17 +71,48 @@ void AddSliced(const Image& image, Rect rect, Color32 color, LocalMesh& out) {
     const float k = rect.height / (b + t);
     b *= k, t *= k;
   }
-  const float tw = sprite ? static_cast<float>(sprite->texture()->width()) : 1;
-  const float th = sprite ? static_cast<float>(sprite->texture()->height()) : 1;
-  const float xs[4] = {rect.xMin(), rect.xMin() + l, rect.xMax() - r, rect.xMax()};
-  const float ys[4] = {rect.yMin(), rect.yMin() + b, rect.yMax() - t, rect.yMax()};
-  const float us[4] = {uv.xMin(), uv.xMin() + border.x / tw, uv.xMax() - border.z / tw, uv.xMax()};
-  const float vs[4] = {uv.yMin(), uv.yMin() + border.y / th, uv.yMax() - border.w / th, uv.yMax()};
+  const Grid g = GridOf(rect, sprite, l, b, r, t);
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x)
-      if (xs[x + 1] > xs[x] && ys[y + 1] > ys[y])
-        AddQuad(out, Rect::MinMaxRect(xs[x], ys[y], xs[x + 1], ys[y + 1]),
-                Rect::MinMaxRect(us[x], vs[y], us[x + 1], vs[y + 1]), color);
+      if (g.xs[x + 1] > g.xs[x] && g.ys[y + 1] > g.ys[y])
+        AddQuad(out, Rect::MinMaxRect(g.xs[x], g.ys[y], g.xs[x + 1], g.ys[y + 1]),
+                Rect::MinMaxRect(g.us[x], g.vs[y], g.us[x + 1], g.vs[y + 1]), color);
+}
+
+// Fills the region with copies of a tile of the given size (a size of 0 stretches that way), the
+// last row and column cut short along with their part of the tile's texture.
+void AddTiles(LocalMesh& out, Rect region, Vector2 tile, Rect uv, Color32 color) {
+  // So many tiles cost more than they show: past this the tile grows.
+  constexpr float kMaxTiles = 10000;
+  if (region.width <= 0 || region.height <= 0) return;
+  if (tile.x <= 0) tile.x = region.width;
+  if (tile.y <= 0) tile.y = region.height;
+  const float count = std::ceil(region.width / tile.x) * std::ceil(region.height / tile.y);
+  if (count > kMaxTiles) tile = tile * std::sqrt(count / kMaxTiles);
+  for (float y = region.yMin(); y < region.yMax() - 1e-4f; y += tile.y) {
+    const float h = std::min(tile.y, region.yMax() - y);
+    for (float x = region.xMin(); x < region.xMax() - 1e-4f; x += tile.x) {
+      const float w = std::min(tile.x, region.xMax() - x);
+      AddQuad(out, {x, y, w, h}, {uv.x, uv.y, uv.width * w / tile.x, uv.height * h / tile.y}, color);
+    }
+  }
+}
+
+// The sprite's borders stay as sliced; the edges repeat its edge pieces along them, and the centre
+// repeats its middle both ways at the sprite's own size.
+void AddTiled(const Image& image, Rect rect, Color32 color, LocalMesh& out) {
+  const Sprite* sprite = image.sprite().get();
+  if (!sprite || !sprite->texture()) return AddQuad(out, rect, SpriteUv(sprite), color);
+  const Vector4 border = sprite->border();  // left, bottom, right, top
+  const float ppu = image.pixelsPerUnit();
+  const float l = std::min(border.x / ppu, rect.width / 2), r = std::min(border.z / ppu, rect.width / 2);
+  const float b = std::min(border.y / ppu, rect.height / 2), t = std::min(border.w / ppu, rect.height / 2);
+  const Vector2 middle((sprite->rect().width - border.x - border.z) / ppu, (sprite->rect().height - border.y - border.w) / ppu);
+  const Grid g = GridOf(rect, sprite, l, b, r, t);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x)
+      AddTiles(out, Rect::MinMaxRect(g.xs[x], g.ys[y], g.xs[x + 1], g.ys[y + 1]), {x == 1 ? middle.x : 0, y == 1 ? middle.y : 0},
+               Rect::MinMaxRect(g.us[x], g.vs[y], g.us[x + 1], g.vs[y + 1]), color);
 }
 
 // Where a ray from c (inside or on the unit square) leaves the square.
@@ -161,8 +208,9 @@ void AddImage(const Image& image, Rect rect, Vector2 pivot, Color32 color, Local
   const Sprite* sprite = image.sprite().get();
   switch (image.type()) {
     case Image::Type::Sliced:
-    case Image::Type::Tiled:  // drawn nine-sliced: the border stays, the middle stretches
       return AddSliced(image, rect, color, out);
+    case Image::Type::Tiled:
+      return AddTiled(image, rect, color, out);
     case Image::Type::Filled:
       if (image.preserveAspect()) rect = PreserveAspect(rect, pivot, sprite);
       return AddFilled(image, rect, SpriteUv(sprite), color, out);

@@ -1,13 +1,16 @@
 #include "engine/ui/UIRaycaster.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasOrder.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -65,7 +68,15 @@ class Walk {
     s.sortingOrder = canvas->sortingOrder();
     point_ = screen_;
     viewRoot_ = nullptr;
-    if (const Camera* camera = canvas->viewCamera()) {
+    distance_ = -1;
+    if (canvas->renderMode() == RenderMode::WorldSpace) {
+      // Seen through its event camera, or the main one.
+      const Camera* camera = canvas->worldCamera() ? canvas->worldCamera() : Camera::main();
+      if (!camera || !InView(*camera, canvas->transform(), point_)) return;
+      viewRoot_ = canvas->transform();
+      const Vector3 at = canvas->transform()->TransformPoint({point_.x, point_.y, 0});
+      distance_ = (at - camera->transform()->position()).magnitude();
+    } else if (const Camera* camera = canvas->viewCamera()) {
       // Through its camera the point lands on the canvas's plane; the walk goes on in canvas units.
       if (!InView(*camera, canvas->transform(), point_)) return;
       viewRoot_ = canvas->transform();
@@ -144,6 +155,11 @@ class Walk {
     r.screenPosition = screen_;
     r.sortingOrder = s.sortingOrder;
     r.depth = depth;
+    if (distance_ >= 0) {
+      r.inWorld = true;
+      r.distance = distance_;
+      r.worldPosition = viewRoot_->TransformPoint({point_.x, point_.y, 0});
+    }
     out_.push_back(r);
   }
 
@@ -157,6 +173,7 @@ class Walk {
   Vector2 screen_;
   Vector2 point_;  // in the space the walk tests in: the screen, or a camera-space canvas's plane
   const Transform* viewRoot_ = nullptr;
+  float distance_ = -1;  // from the camera, for a world-space canvas
   std::vector<RaycastResult>& out_;
   int depth_ = 0;
 };
@@ -172,6 +189,18 @@ void UIRaycaster::RaycastAll(Vector2 screenPosition, std::vector<RaycastResult>&
     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
     return x.depth > y.depth;
   });
+  // The canvases in the world lie under those of the screen, the nearest first.
+  const std::size_t screen = results.size();
+  for (const Canvas* canvas : Canvas::AllEnabled())
+    if (canvas->renderMode() == RenderMode::WorldSpace && canvas->isActiveAndEnabled() && canvas->isRootCanvas())
+      if (const auto* caster = canvas->GetComponent<GraphicRaycaster>(); caster && caster->isActiveAndEnabled())
+        walk.Canvas(canvas);
+  std::stable_sort(results.begin() + static_cast<std::ptrdiff_t>(screen), results.end(),
+                   [](const RaycastResult& x, const RaycastResult& y) {
+                     if (x.distance != y.distance) return x.distance < y.distance;
+                     if (x.sortingOrder != y.sortingOrder) return x.sortingOrder > y.sortingOrder;
+                     return x.depth > y.depth;
+                   });
 }
 
 }  // namespace Engine

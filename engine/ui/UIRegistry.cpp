@@ -41,6 +41,12 @@ void UIRegistry::AddCanvas(Canvas* canvas) {
 
 void UIRegistry::RemoveCanvas(Canvas* canvas) { std::erase(canvases_, canvas); }
 
+void UIRegistry::AddRaycaster(PhysicsRaycaster* raycaster) {
+  if (std::find(raycasters_.begin(), raycasters_.end(), raycaster) == raycasters_.end()) raycasters_.push_back(raycaster);
+}
+
+void UIRegistry::RemoveRaycaster(PhysicsRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+
 void UIRegistry::AddLayoutGroup(LayoutGroup* group) {
   if (std::find(groups_.begin(), groups_.end(), group) == groups_.end()) groups_.push_back(group);
 }
@@ -75,6 +81,7 @@ void UIRegistry::CheckLayoutGroups() {
 void UIRegistry::Clear() {
   canvases_.clear();
   groups_.clear();
+  raycasters_.clear();
   pending_.clear();
   rebuilding = false;
 }

@@ -1,4 +1,4 @@
-// UIRegistry: the UI facility's global state: the enabled canvases and layout groups, the layouts
+// UIRegistry: the UI facility's global state: the enabled canvases, layout groups and physics raycasters, the layouts
 // marked for rebuild, and the frame hooks that refresh canvases, rebuild layouts and dispatch the
 // pointer. Made, with its hooks, on first use; cleared when tests reset the engine.
 // Facility-internal; main thread only.
@@ -12,6 +12,7 @@ namespace Engine {
 
 class Canvas;
 class LayoutGroup;
+class PhysicsRaycaster;
 class RectTransform;
 
 class UIRegistry {
@@ -24,6 +25,10 @@ class UIRegistry {
 
   void AddLayoutGroup(LayoutGroup* group);
   void RemoveLayoutGroup(LayoutGroup* group);
+
+  void AddRaycaster(PhysicsRaycaster* raycaster);
+  void RemoveRaycaster(PhysicsRaycaster* raycaster);
+  const std::vector<PhysicsRaycaster*>& raycasters() const { return raycasters_; }
 
   std::vector<Ref<RectTransform>>& pendingLayouts() { return pending_; }
   bool rebuilding = false;
@@ -38,6 +43,7 @@ class UIRegistry {
 
   std::vector<Canvas*> canvases_;
   std::vector<LayoutGroup*> groups_;
+  std::vector<PhysicsRaycaster*> raycasters_;
   std::vector<Ref<RectTransform>> pending_;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PhysicsRaycaster.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/ToggleGroup.h"
@@ -78,8 +79,12 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   auto* cameraController = rig->AddComponent<Plimora::CameraController>();
   cameraController->_player = player;
   Engine::GameObject* mainCamera = Engine::GameObject::Create("MainCamera", rig->transform());
+  // Camera::main: what world buttons and world canvases are tapped through.
+  mainCamera->SetTag("MainCamera");
   mainCamera->transform()->SetLocalPosition({0, 10, -17.3f});
   cameraController->_camera = mainCamera->AddComponent<Engine::Camera>();
+  // Taps that no interface takes reach the world's objects (NPCs, signs, the weather) through it.
+  mainCamera->AddComponent<Engine::PhysicsRaycaster>();
   client->_cameraController = cameraController;
 
   Engine::GameObject* highlight = Engine::GameObject::Create("HighlightCamera", root.transform());

@@ -3,6 +3,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "plimora/editing/GroundBlueTitleUI.h"
@@ -77,6 +78,7 @@ void GroundBlueprints::BuildGroundBlueTitleUI(Engine::GameObject& root) {
   root.transform()->SetLocalPosition({0, 5, 0});
   root.transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
   root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  root.AddComponent<Engine::GraphicRaycaster>();  // the title button takes taps in the world
   Engine::Button* button = B::MakeButton("TitleButton", root.transform(), "", {420, 110});
   auto* tag = root.AddComponent<GroundBlueTitleUI>();
   tag->_nameText = button->GetComponentInChildren<Engine::Text>(true);

@@ -5,6 +5,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkPrefabTable.h"
+#include "engine/render/CameraFacing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,13 +39,17 @@ void RegisterAvatar() {
   Engine::NetworkPrefabTable::Register(Avatar::kBlueprint, root);
 }
 
+// The tag turns to the camera over the head; its canvas counts a hundred units to a metre.
 void BuildNameTag(Engine::GameObject& root) {
-  auto* rect = root.AddComponent<Engine::RectTransform>();
-  rect->SetSizeDelta({150, 60});
-  root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  root.AddComponent<Engine::CameraFacing>();
   auto* tag = root.AddComponent<AvatarNameTag>();
+  Engine::GameObject* canvas = Engine::GameObject::Create("Canvas", root.transform());
+  auto* rect = canvas->AddComponent<Engine::RectTransform>();
+  rect->SetSizeDelta({150, 60});
+  canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  canvas->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
   tag->_rect = rect;
-  Engine::GameObject* label = Engine::GameObject::Create("Label", root.transform());
+  Engine::GameObject* label = Engine::GameObject::Create("Label", canvas->transform());
   label->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 60});
   tag->_avatarNickName = label->AddComponent<Engine::Text>();
 }

@@ -5,7 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/world/TalkTesting.h"
@@ -154,6 +156,30 @@ TEST_F(DialogNPCTalkInteractionTest, AnNpcWithoutItsOwnTalkButtonGetsTheShippedO
   ASSERT_NE(npc->TalkButton(), nullptr);
   npc->OnStartInteraction();
   npc->TalkButton()->onClick.Invoke();
+  ASSERT_NE(NPCDialogUI::Current(), nullptr);
+  EXPECT_EQ(NPCDialogUI::Current()->Content(), "Welcome!");
+}
+
+// The shipped talk button is a world button: a tap on it through the main camera starts the talk.
+TEST_F(DialogNPCTalkInteractionTest, ATapOnTheTalkButtonOverTheNpcStartsTheTalk) {
+  TownTalkAssets::Register();
+  ASSERT_NE(Client::Instance(), nullptr);
+  engine.Frames(1);
+  const Engine::Camera* eye = Engine::Camera::main();
+  ASSERT_EQ(eye, Client::Instance()->CameraController()->camera()) << "the client's camera is the main one";
+  Engine::GameObject* object = Engine::GameObject::Create("Guide");
+  object->SetActive(false);
+  object->transform()->SetPosition(eye->transform()->position() + eye->transform()->forward() * 12 -
+                                   Engine::Vector3(0, 2.5f, 0));
+  auto* npc = object->AddComponent<DialogNPCTalkInteraction>();
+  npc->_talkContent = std::make_shared<DialogNPCTalkContents>();
+  npc->_talkContent->talkContents.push_back({{"Welcome!"}});
+  object->SetActive(true);
+  npc->OnStartInteraction();
+  engine.Frames(1);
+  ASSERT_TRUE(npc->_npcTalkSceneObject->activeInHierarchy());
+  const Engine::Vector3 at = eye->WorldToScreenPoint(npc->TalkButton()->transform()->position());
+  Engine::UIDriver::TapAt({at.x, at.y});
   ASSERT_NE(NPCDialogUI::Current(), nullptr);
   EXPECT_EQ(NPCDialogUI::Current()->Content(), "Welcome!");
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/BuildingNameSettingPopup.h"
@@ -20,6 +21,7 @@ void BuildTitleTag(Engine::GameObject& root) {
   root.transform()->SetLocalPosition({0, 3, 0});
   root.transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
   root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  root.AddComponent<Engine::GraphicRaycaster>();  // the title button takes taps in the world
   Engine::Button* button = UI::UIBuild::MakeButton("TitleButton", root.transform(), "", {420, 110});
   auto* tag = root.AddComponent<TownSignBlueTitleUI>();
   tag->_nameText = button->GetComponentInChildren<Engine::Text>(true);

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
@@ -16,6 +17,7 @@ namespace {
 // A world-space canvas over the NPC holding its talk button.
 void BuildTalkButton(Engine::GameObject& root) {
   root.AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  root.AddComponent<Engine::GraphicRaycaster>();  // the button takes taps in the world
   UI::UIBuild::Place(root, {160, 160});
   root.transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
   UI::UIBuild::MakeButton("TalkButton", root.transform(), "대화", {150, 150}, {0, 0});

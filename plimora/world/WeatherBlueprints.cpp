@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/ui/UIBuild.h"
@@ -58,12 +59,51 @@ WeatherNotificationUI* BuildCard(Engine::Transform* parent) {
 
 void BuildEffect(Engine::GameObject& root) { root.transform()->SetLocalScale({1, 1, 1}); }
 
+// Falling weather: a flat box of sky over the weather object (in the effect's units, which the
+// weather scales up) sending its particles down; they stay where they fell when the object moves.
+Engine::ParticleSystem* BuildFall(Engine::GameObject& root, const char* name) {
+  BuildEffect(root);
+  Engine::GameObject* sky = Engine::GameObject::Create(name, root.transform());
+  sky->transform()->SetLocalPosition({0, 0.6f, 0});
+  sky->transform()->SetLocalRotation(Engine::Quaternion::Euler({90, 0, 0}));  // forward is down
+  auto* fall = sky->AddComponent<Engine::ParticleSystem>();
+  fall->shape.type = Engine::ParticleShapeType::Box;
+  fall->shape.scale = {2, 2, 0};
+  fall->main.simulationSpace = Engine::ParticleSimulationSpace::World;
+  return fall;
+}
+
+void BuildRain(Engine::GameObject& root) {
+  Engine::ParticleSystem* rain = BuildFall(root, "Drops");
+  rain->emission.rateOverTime = 800;
+  rain->main.startLifetime = 1.3f;
+  rain->main.startSpeed = 12;
+  rain->main.startSize = 0.03f;
+  rain->main.startColor = Engine::Color(0.7f, 0.75f, 0.9f, 0.6f);
+  rain->renderer.renderMode = Engine::ParticleRenderMode::Stretch;
+  rain->renderer.lengthScale = 3;
+}
+
+void BuildSnow(Engine::GameObject& root) {
+  Engine::ParticleSystem* snow = BuildFall(root, "Flakes");
+  snow->emission.rateOverTime = 300;
+  snow->main.startLifetime = 9;
+  snow->main.startSpeed = 1.8f;
+  snow->main.startSize = 0.12f;
+  snow->main.maxParticles = 3000;
+  snow->main.startColor = Engine::Color(1, 1, 1, 0.9f);
+  snow->colorOverLifetime.enabled = true;
+  snow->colorOverLifetime.from = Engine::Color::white();
+  snow->colorOverLifetime.to = Engine::Color(1, 1, 1, 0);
+}
+
 }  // namespace
 
 void WeatherBlueprints::Register() {
-  for (const char* path :
-       {WeatherSystem::kSunPath, WeatherSystem::kSnowPath, WeatherSystem::kCloudsPath, WeatherSystem::kRainPath})
+  for (const char* path : {WeatherSystem::kSunPath, WeatherSystem::kCloudsPath})
     Engine::Resources::RegisterBlueprint(path, &BuildEffect);
+  Engine::Resources::RegisterBlueprint(WeatherSystem::kRainPath, &BuildRain);
+  Engine::Resources::RegisterBlueprint(WeatherSystem::kSnowPath, &BuildSnow);
 }
 
 WeatherSystem* WeatherBlueprints::BuildWeatherObject(Engine::Transform* parent) {

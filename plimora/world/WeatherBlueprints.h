@@ -1,5 +1,5 @@
-// WeatherBlueprints: the town's weather pieces: the four effect templates of the town bundle and the
-// weather object with its card on a heads-up canvas. Register once at start-up and after each engine
+// WeatherBlueprints: the town's weather pieces: the four effect templates of the town bundle (rain
+// and snow fall as particles) and the weather object with its card on a heads-up canvas. Register once at start-up and after each engine
 // reset in tests. Main thread.
 #pragma once
 

@@ -12,6 +12,7 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
 #include "plimora/backend/BackendTesting.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/world/WeatherBlueprints.h"
@@ -137,6 +138,30 @@ TEST_F(WeatherSystemTest, OneRequestEscapesCityAndKeyAndTheAnswerPicksTheEffectA
     engine.Frames(5);
     Engine::Destroy(weather->gameObject());
     Engine::Destroy(card->gameObject());
+    engine.Frames(1);
+  }
+}
+
+TEST_F(WeatherSystemTest, RainAndSnowFallAsParticlesFromTheSkyOverTheTown) {
+  Configure(backend.BaseUrl(), "Seoul", ProfileKey());
+  for (const char* description : {"light rain", "light snow"}) {
+    SCOPED_TRACE(description);
+    backend.Script("data/2.5/weather", Reply::Document(Answer(description, 275, 270)));
+    WeatherSystem* weather = Visit();
+    auto* fall = weather->GetComponentInChildren<Engine::ParticleSystem>();
+    ASSERT_NE(fall, nullptr);
+    engine.Frames(30);
+    ASSERT_GT(fall->particleCount(), 50);
+    const float skyY = weather->transform()->position().y + 0.6f * WeatherSystem::SCALE_MULTIPLIER;
+    float below = 0, falling = 0;
+    for (const Engine::Particle& p : fall->particles()) {
+      below += p.position.y < skyY;
+      falling += p.velocity.y < 0;
+    }
+    EXPECT_EQ(falling, fall->particleCount());
+    EXPECT_GT(below, fall->particleCount() / 2);
+    Engine::Destroy(weather->_popupUI->gameObject());
+    Engine::Destroy(weather->gameObject());
     engine.Frames(1);
   }
 }

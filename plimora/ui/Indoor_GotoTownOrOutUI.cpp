@@ -5,6 +5,10 @@
 
 namespace Plimora::UI {
 
+void Indoor_GotoTownOrOutUI::Init(MiboTownIndoor* indoorRef) { _indoorRef = indoorRef; }
+
+MiboTownIndoor* Indoor_GotoTownOrOutUI::IndoorRef() const { return _indoorRef.get(); }
+
 void Indoor_GotoTownOrOutUI::ActiveButton(bool active) {
   if (goTownButton) goTownButton->gameObject()->SetActive(active);
 }

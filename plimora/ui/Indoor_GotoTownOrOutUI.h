@@ -5,7 +5,10 @@
 
 #include "engine/core/Ref.h"
 #include "plimora/ui/GotoTownOrOutUI.h"
-#include "plimora/world/MiboTownIndoor.h"
+
+namespace Plimora {
+class MiboTownIndoor;
+}
 
 namespace Plimora::UI {
 
@@ -16,8 +19,8 @@ class Indoor_GotoTownOrOutUI : public GotoTownOrOutUI {
   Indoor_GotoTownOrOutUI() = default;
   Indoor_GotoTownOrOutUI(const Indoor_GotoTownOrOutUI& other) = default;
 
-  void Init(MiboTownIndoor* indoorRef) { _indoorRef = indoorRef; }
-  MiboTownIndoor* IndoorRef() const { return _indoorRef.get(); }
+  void Init(MiboTownIndoor* indoorRef);
+  MiboTownIndoor* IndoorRef() const;
   // Shows or hides the go-to-town button.
   void ActiveButton(bool active);
 

@@ -4,6 +4,8 @@
 
 namespace Plimora::UI {
 
+const char* const InviteButtonHandler::kMemberScreenBlueprint = MemberManagerUI::kBlueprint;
+
 void InviteButtonHandler::OnClick() {
   if (MemberManagerUI* screen = MemberManagerUI::FindOrCreate()) screen->OnClickGuestViewBtn();
 }

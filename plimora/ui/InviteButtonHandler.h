@@ -4,13 +4,13 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "plimora/social/MemberManagerUI.h"
 
 namespace Plimora::UI {
 
 class InviteButtonHandler : public Engine::Behaviour {
  public:
-  static constexpr const char* kMemberScreenBlueprint = MemberManagerUI::kBlueprint;
+  // The member screen's template name, which the social folder owns.
+  static const char* const kMemberScreenBlueprint;
 
   InviteButtonHandler() = default;
   InviteButtonHandler(const InviteButtonHandler& other) = default;

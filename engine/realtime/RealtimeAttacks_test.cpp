@@ -17,7 +17,7 @@ namespace {
 using namespace Realtime;
 using namespace std::chrono_literals;
 
-bool WaitFor(const std::function<bool()>& done) { return PumpUntil([] {}, done, 10s); }
+bool AttacksWaitFor(const std::function<bool()>& done) { return PumpUntil([] {}, done, 10s); }
 
 StartGameMsg StartOf(const std::string& session, const std::string& token) {
   StartGameMsg start;
@@ -40,7 +40,7 @@ class RealtimeAttacks : public ::testing::Test {
     server_ = std::make_unique<RealtimeServer>(s);
     ASSERT_TRUE(server_->Start());
     visitor_ = std::make_unique<Visitor>(server_->Port(), TestToken(9000));
-    ASSERT_TRUE(WaitFor([&] { return visitor_->Rounds() > 0 || visitor_->Failures() > 0; }));
+    ASSERT_TRUE(AttacksWaitFor([&] { return visitor_->Rounds() > 0 || visitor_->Failures() > 0; }));
     ASSERT_EQ(visitor_->Failures(), 0);
     residentBefore_ = ResidentBytes();
   }
@@ -59,7 +59,7 @@ class RealtimeAttacks : public ::testing::Test {
     EXPECT_EQ(visitor_->Failures(), 0) << "the visitor was refused, cut or not answered";
     EXPECT_LT(visitor_->Slowest(), kSlowestRoundMs);
     Visitor fresh(Port(), TestToken(9001), "newcomers");
-    EXPECT_TRUE(WaitFor([&] { return fresh.Rounds() >= 3 || fresh.Failures() > 0; }));
+    EXPECT_TRUE(AttacksWaitFor([&] { return fresh.Rounds() >= 3 || fresh.Failures() > 0; }));
     EXPECT_EQ(fresh.Failures(), 0);
     std::size_t resident = ResidentBytes();
     std::size_t grown = resident > residentBefore_ ? resident - residentBefore_ : 0;
@@ -159,7 +159,7 @@ TEST_F(RealtimeAttacks, TokenChecksAreLimitedPerConnectionAndAddress) {
         peer.ClosedByServer();
       }
     });
-    EXPECT_TRUE(WaitFor([&] { return newcomers.Joined() + newcomers.Refused() >= 10; }));
+    EXPECT_TRUE(AttacksWaitFor([&] { return newcomers.Joined() + newcomers.Refused() >= 10; }));
     EXPECT_EQ(newcomers.Refused(), 0) << "legitimate joins during the attack";
     EXPECT_LT(newcomers.Slowest(), kSlowestRoundMs);
   }

@@ -22,7 +22,7 @@ namespace {
 using namespace Realtime;
 using namespace std::chrono_literals;
 
-bool WaitFor(const std::function<bool()>& done) { return PumpUntil([] {}, done, 10s); }
+bool LimitsWaitFor(const std::function<bool()>& done) { return PumpUntil([] {}, done, 10s); }
 
 int Lines(const LogCapture& log, std::string_view fragment) {
   int n = 0;
@@ -80,7 +80,7 @@ class RealtimeLimits : public ::testing::Test {
     server_ = std::make_unique<RealtimeServer>(s);
     ASSERT_TRUE(server_->Start());
     prober_ = std::make_unique<Prober>(server_->Port());
-    ASSERT_TRUE(WaitFor([&] { return prober_->Rounds() > 0; }));
+    ASSERT_TRUE(LimitsWaitFor([&] { return prober_->Rounds() > 0; }));
   }
   uint16_t Port() const { return server_->Port(); }
   // A member that is in the session; the first of a session is its master.
@@ -94,7 +94,7 @@ class RealtimeLimits : public ::testing::Test {
   // held more unsent bytes than its budget in all and one peer's.
   void ExpectOthersServed() {
     int before = prober_->Rounds();
-    EXPECT_TRUE(WaitFor([&] { return prober_->Rounds() >= before + 3; })) << "the prober is still answered";
+    EXPECT_TRUE(LimitsWaitFor([&] { return prober_->Rounds() >= before + 3; })) << "the prober is still answered";
     EXPECT_FALSE(prober_->WasCut());
     RealtimeServerStats stats = server_->Stats();
     EXPECT_LE(stats.peakQueuedBytes, settings_.totalQueueBytes + settings_.peerQueueBytes);
@@ -200,7 +200,7 @@ TEST_F(RealtimeLimits, PeersThatAskForMoreHistoryThanTheyReadAreCut) {
   for (int round = 0; round < 300; ++round)
     for (auto& hog : hogs) hog->Write(ask);
 
-  EXPECT_TRUE(WaitFor([&] { return server_->Stats().connectionsCut >= kHogs; })) << "every hog is cut";
+  EXPECT_TRUE(LimitsWaitFor([&] { return server_->Stats().connectionsCut >= kHogs; })) << "every hog is cut";
   EXPECT_EQ(Lines(log_, "over its budget"), kHogs);
   for (auto& hog : hogs) EXPECT_TRUE(hog->ClosedByServer());
   ExpectOthersServed();
@@ -245,9 +245,9 @@ TEST_F(RealtimeLimits, ChatChannelsAreCappedTrimmedAndFreedWhenLeft) {
     EXPECT_LT(got.size(), std::size_t(s.chatHistoryLength));
     EXPECT_EQ(got.back().substr(0, 2), std::to_string(s.chatHistoryLength - 1)) << "the newest are kept";
     EXPECT_LE(reader.LargestFrame(), s.peerQueueBytes / 4);
-    EXPECT_TRUE(WaitFor([&] { return server_->Stats().chatHistoryBytes > 0; }));
+    EXPECT_TRUE(LimitsWaitFor([&] { return server_->Stats().chatHistoryBytes > 0; }));
   }
-  EXPECT_TRUE(WaitFor([&] {
+  EXPECT_TRUE(LimitsWaitFor([&] {
     RealtimeServerStats stats = server_->Stats();
     return stats.chatChannels == 0 && stats.chatHistoryBytes == 0;
   })) << "the histories of left channels are freed";
@@ -264,7 +264,7 @@ TEST_F(RealtimeLimits, SpawnsPastTheBudgetAreRefusedAndBigSessionsStayJoinable) 
   Member& spawner = *spawnerOwned;
   for (int i = 0; i < 25; ++i) spawner.client.Spawn(1, spawner.client.LocalPlayer(), 0, std::vector<int32_t>(kWords, i));
   spawner.client.SendChanges();
-  EXPECT_TRUE(WaitFor([&] { return Lines(log_, "refused: the player holds 20 objects") == 5; }));
+  EXPECT_TRUE(LimitsWaitFor([&] { return Lines(log_, "refused: the player holds 20 objects") == 5; }));
 
   Member joiner(Port(), 2, "big");
   auto pump = [&] {
@@ -300,7 +300,7 @@ TEST_F(RealtimeLimits, SessionPropertiesAreCappedAndSentAsChanges) {
 
   master.client.UpdateSessionProperties({{"one-too-many", 1}});
   master.client.UpdateSessionProperties({{std::string(33, 'z'), 1}});
-  EXPECT_TRUE(WaitFor([&] { return Lines(log_, "session properties refused") == 2; }));
+  EXPECT_TRUE(LimitsWaitFor([&] { return Lines(log_, "session properties refused") == 2; }));
 
   uint64_t before = server_->Stats().bytesSent;
   const std::string& first = full.begin()->first;
@@ -386,7 +386,7 @@ TEST_F(RealtimeLimits, EachCutLogsOneLineWithCausePeerAndSession) {
     log_.Clear();
     RawPeer peer(Port(), "127.0.0.1", 4096);
     std::thread attack([&] { c.attack(peer); });
-    EXPECT_TRUE(WaitFor([&] { return Lines(log_, c.cause) > 0; }));
+    EXPECT_TRUE(LimitsWaitFor([&] { return Lines(log_, c.cause) > 0; }));
     attack.join();
     EXPECT_EQ(Lines(log_, c.cause), 1);
     EXPECT_EQ(Lines(log_, peer.LocalName()), 1) << "the line names the peer";
@@ -415,9 +415,9 @@ TEST_F(RealtimeLimits, AcceptBacksOffAtTheDescriptorLimit) {
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   for (int fd : fds) connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to);
 
-  EXPECT_TRUE(WaitFor([&] { return server_->Stats().acceptFailures > 0; }));
+  EXPECT_TRUE(LimitsWaitFor([&] { return server_->Stats().acceptFailures > 0; }));
   RealtimeServerStats at = server_->Stats();
-  EXPECT_TRUE(WaitFor([&] { return server_->Stats().ticks >= at.ticks + 30; }));
+  EXPECT_TRUE(LimitsWaitFor([&] { return server_->Stats().ticks >= at.ticks + 30; }));
   uint64_t failures = server_->Stats().acceptFailures - at.acceptFailures;
   for (int fd : fds) close(fd);
   setrlimit(RLIMIT_NOFILE, &old);

@@ -85,11 +85,11 @@ void UIDrawing::SetPainter(Painter painter) {
   HookCameraRendering();
 }
 
-void UIDrawing::SetWorldPainter(WorldPainter painter) { S().worldPainter = painter; }
+void UIDrawing::SetWorldPainter(WorldPainter painter) { UIDrawingData().worldPainter = painter; }
 
 void UIDrawing::PaintWorld(const Camera& camera, std::vector<WorldUIMesh>& out) {
   out.clear();
-  if (S().worldPainter) S().worldPainter(camera, out);
+  if (UIDrawingData().worldPainter) UIDrawingData().worldPainter(camera, out);
 }
 
 void UIDrawing::PaintCamera(const Camera& camera) {

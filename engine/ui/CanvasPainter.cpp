@@ -59,7 +59,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, std::min(a.xMax(), b.xMax())), std::max(y0, std::min(a.yMax(), b.yMax())));
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
+bool PaintedOverlap(const Rect& a, const Rect& b) {
   return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
@@ -203,7 +203,7 @@ struct CanvasPainter::Impl {
     for (const GLVertex& v : local_.vertices)
       lo = Vector2::Min(lo, {v.position.x, v.position.y}), hi = Vector2::Max(hi, {v.position.x, v.position.y});
     const Rect bounds = BoundsIn(s.toRoot, lo, hi);
-    if (s.clip >= 0 && !Overlap(bounds, clips_[static_cast<std::size_t>(s.clip)].rect)) return;
+    if (s.clip >= 0 && !PaintedOverlap(bounds, clips_[static_cast<std::size_t>(s.clip)].rect)) return;
     const Matrix4x4 toWorld = rootWorld_ * s.toRoot;
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (GLVertex v : local_.vertices) {

@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t kRingSamples = AudioCapture::kSampleRate / 4 * AudioCapture::kChannels;
 constexpr std::size_t kHighWaterSamples = AudioCapture::kSampleRate / 10 * AudioCapture::kChannels;
 
-struct Device {
+struct SoundDevice {
   SDL_AudioDeviceID id = 0;
   AudioRing ring{kRingSamples};
   AudioCapture mix;
@@ -25,7 +25,7 @@ struct Device {
   bool warnedFull = false;
   std::atomic<std::int64_t> worst{0}, blocks{0}, starved{0};
 
-  ~Device() {
+  ~SoundDevice() {
     if (hook) RemoveFrameHook(hook);
     if (id) SDL_CloseAudioDevice(id);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -33,7 +33,7 @@ struct Device {
 
   // The device's thread.
   static void Callback(void* self, Uint8* stream, int bytes) {
-    auto& d = *static_cast<Device*>(self);
+    auto& d = *static_cast<SoundDevice*>(self);
     const auto start = std::chrono::steady_clock::now();
     const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
     if (d.ring.Read(reinterpret_cast<float*>(stream), count) < count) d.starved.fetch_add(1, std::memory_order_relaxed);
@@ -53,15 +53,15 @@ struct Device {
   }
 };
 
-std::unique_ptr<Device>& Current() {
-  static std::unique_ptr<Device> device;
+std::unique_ptr<SoundDevice>& CurrentSound() {
+  static std::unique_ptr<SoundDevice> device;
   return device;
 }
 
 }  // namespace
 
 bool AudioOutput::Open(std::string& error) {
-  if (Current()) {
+  if (CurrentSound()) {
     error = "the sound device is open already";
     return false;
   }
@@ -69,13 +69,13 @@ bool AudioOutput::Open(std::string& error) {
     error = std::string("no sound device: ") + SDL_GetError();
     return false;
   }
-  auto d = std::make_unique<Device>();
+  auto d = std::make_unique<SoundDevice>();
   SDL_AudioSpec want{}, have{};
   want.freq = AudioCapture::kSampleRate;
   want.format = AUDIO_F32SYS;
   want.channels = AudioCapture::kChannels;
   want.samples = kBlockFrames;
-  want.callback = Device::Callback;
+  want.callback = SoundDevice::Callback;
   want.userdata = d.get();
   // SDL converts to whatever the device plays; the callback always sees this format.
   d->id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -86,18 +86,18 @@ bool AudioOutput::Open(std::string& error) {
   // After the audio facility's step (AfterUpdate): the frame's mix is complete.
   d->hook = AddFrameHook(FrameHook::AfterLate, [dev = d.get()] { dev->Feed(); });
   SDL_PauseAudioDevice(d->id, 0);
-  Current() = std::move(d);
+  CurrentSound() = std::move(d);
   return true;
 }
 
-void AudioOutput::Close() { Current().reset(); }
+void AudioOutput::Close() { CurrentSound().reset(); }
 
-bool AudioOutput::isOpen() { return Current() != nullptr; }
+bool AudioOutput::isOpen() { return CurrentSound() != nullptr; }
 
-std::int64_t AudioOutput::worstBlockNanoseconds() { return Current() ? Current()->worst.load() : 0; }
+std::int64_t AudioOutput::worstBlockNanoseconds() { return CurrentSound() ? CurrentSound()->worst.load() : 0; }
 
-std::int64_t AudioOutput::blocks() { return Current() ? Current()->blocks.load() : 0; }
+std::int64_t AudioOutput::blocks() { return CurrentSound() ? CurrentSound()->blocks.load() : 0; }
 
-std::int64_t AudioOutput::starvedBlocks() { return Current() ? Current()->starved.load() : 0; }
+std::int64_t AudioOutput::starvedBlocks() { return CurrentSound() ? CurrentSound()->starved.load() : 0; }
 
 }  // namespace Engine

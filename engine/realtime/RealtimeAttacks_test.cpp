@@ -14,6 +14,14 @@
 namespace Engine {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps freed blocks in quarantine, so the process's size says nothing of
+// what the server holds; its own counters still show.
+constexpr bool kResidentTellsHeld = false;
+#else
+constexpr bool kResidentTellsHeld = true;
+#endif
+
 using namespace Realtime;
 using namespace std::chrono_literals;
 
@@ -63,7 +71,9 @@ class RealtimeAttacks : public ::testing::Test {
     EXPECT_EQ(fresh.Failures(), 0);
     std::size_t resident = ResidentBytes();
     std::size_t grown = resident > residentBefore_ ? resident - residentBefore_ : 0;
-    EXPECT_LE(grown, memoryBudget) << "bytes the attack left held";
+    if (kResidentTellsHeld) {
+      EXPECT_LE(grown, memoryBudget) << "bytes the attack left held";
+    }
     RealtimeServerStats stats = server_->Stats();
     std::printf("  visitor: %d rounds, slowest %.1f ms; memory grown %zu KB; token checks %llu, cached %zu (%zu bytes)\n",
                 visitor_->Rounds(), visitor_->Slowest(), grown / 1024,

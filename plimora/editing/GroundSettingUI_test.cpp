@@ -51,6 +51,8 @@ class GroundSettingUITest : public GroundTest {
   }
   // Names the plot through the panel's name input and waits for the town save.
   void NameThroughInput(GroundSettingUI* panel, const std::string& name) {
+    // Replies to earlier steps land first: what they show must not take the taps meant for the input.
+    ASSERT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
     ASSERT_TRUE(Click(panel, "NameButton"));
     GroundNameSetUI* input = panel->_nameSettingUI.get();
     ASSERT_TRUE(input->gameObject()->activeSelf());

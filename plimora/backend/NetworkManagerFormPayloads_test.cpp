@@ -20,10 +20,10 @@ using Plimora::Dev::NameValues;
 
 GlimmetData Emoji() {
   GlimmetData data;
-  data.memoData.info.memoTextContent = "hello";
-  data.avatarInfo.hair = 12;
+  data.memoData.emplace().info.memoTextContent = "hello";
+  data.avatarInfo.emplace().hair = 12;
   data.backGroundID = "Sky";
-  data.animationData.animationID = "Happy_03";
+  data.animationData = GlimmetAnimationData{"Happy_03", std::nullopt};
   return data;
 }
 
@@ -56,11 +56,12 @@ TEST_F(NetworkManagerFormPayloadsTest, TheEmojiTravelsAsItsJsonRecord) {
   EXPECT_EQ(file->bytes.find('\n'), std::string::npos);
   Engine::Result<GlimmetData> back = Engine::Json::FromJson<GlimmetData>(file->bytes);
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->memoData.info.memoTextContent, "hello");
-  EXPECT_EQ(back->avatarInfo.hair, 12);
+  ASSERT_TRUE(back->memoData && back->avatarInfo && back->animationData);
+  EXPECT_EQ(back->memoData->info.memoTextContent, "hello");
+  EXPECT_EQ(back->avatarInfo->hair, 12);
   EXPECT_EQ(back->backGroundID, "Sky");
-  EXPECT_EQ(back->animationData.animationID, "Happy_03");
-  EXPECT_FALSE(back->animationData.items);
+  EXPECT_EQ(back->animationData->animationID, "Happy_03");
+  EXPECT_FALSE(back->animationData->items);
 }
 
 TEST_F(NetworkManagerFormPayloadsTest, UseInventoryItemSendsTheUseCountEncrypted) {

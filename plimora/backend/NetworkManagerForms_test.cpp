@@ -10,6 +10,7 @@
 #include "plimora/backend/HeardCalls.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/campus/OrganizationManager.h"
+#include "plimora/photo/emoji/GlimmetFile.h"
 
 namespace Plimora::Network {
 namespace {
@@ -44,10 +45,10 @@ Engine::Bytes BytesOf(const std::string& text) { return Engine::Bytes(text.begin
 
 GlimmetData FormEmoji() {
   GlimmetData data;
-  data.memoData.info.memoTextContent = "hello";
-  data.avatarInfo.hair = 12;
+  data.memoData.emplace().info.memoTextContent = "hello";
+  data.avatarInfo.emplace().hair = 12;
   data.backGroundID = "Sky";
-  data.animationData.animationID = "Happy_03";
+  data.animationData = GlimmetAnimationData{"Happy_03", std::nullopt};
   return data;
 }
 
@@ -88,7 +89,7 @@ class NetworkManagerFormsTest : public NetworkManagerTest {
 };
 
 std::vector<FormEndpoint> FormEndpoints() {
-  const std::string emoji = Engine::Json::ToJson(FormEmoji());
+  const std::string emoji = GlimmetFile::Write(FormEmoji());
   const File glimmet{"glimmetFile", "glimmet.glimmet", emoji};
   const Json employee = {{"employeeSeqNo", "3"}, {"employeeName", "Kim"}};
   const Json seat = {{"officeSeatNo", "4"}, {"officeSeatLocationX", "1.5"}};

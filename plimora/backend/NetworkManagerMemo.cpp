@@ -1,5 +1,6 @@
 // The letter, post-it and work-memo endpoints of the callback client, plain and with a custom emoji.
 #include "engine/json/Json.h"
+#include "engine/json/JsonEmptyTexts.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
@@ -9,9 +10,10 @@ namespace {
 
 using Adapters = NetworkManagerAdapters;
 
-// The emoji record as the receivers download it again: compact JSON in UTF-8.
+// The emoji record as the receivers download it again (GlimmetFile): compact JSON in UTF-8, absent
+// texts and records as null.
 void AttachGlimmet(Engine::WebForm& form, const GlimmetData& data) {
-  const std::string json = Engine::Json::ToJson(data);
+  const std::string json = Engine::ToJsonWithNullTexts(data);
   form.AddBinaryData("glimmetFile", Engine::Bytes(json.begin(), json.end()), "glimmet.glimmet",
                      "application/octet-stream");
 }

@@ -38,6 +38,7 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
+#include "plimora/photo/emoji/GlimmetTables.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/world/TownTalkAssets.h"
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
   Plimora::SignUpPhoneAuthUIController::RegisterTemplate();
   Plimora::AppVersionData::Register();
   Plimora::LobbyBlueprints::Register();
+  Plimora::GlimmetTables::Register();
   Plimora::TutorialBlueprints::Register();
   Plimora::TownTalkAssets::Register();
   Plimora::AvatarAnimationGroup::Register();

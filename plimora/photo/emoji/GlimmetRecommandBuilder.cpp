@@ -34,9 +34,10 @@ std::string FirstItemID(const GlimmetData& data) {
   return data.animationData->items->front().animationItemID;
 }
 
+// The candidates carry words of the user's text: debug builds only.
 void LogRecommandList(const std::vector<std::string>& list) {
-  Engine::Debug::Log("*" + std::to_string(list.size()));
-  for (const std::string& entry : list) Engine::Debug::Log(entry);
+  Engine::Debug::Trace("*" + std::to_string(list.size()));
+  for (const std::string& entry : list) Engine::Debug::Trace(entry);
 }
 
 }  // namespace

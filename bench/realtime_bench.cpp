@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <numeric>
 #include <thread>
 
 #include "apps/devbackend/DevBackend.h"
@@ -339,6 +340,9 @@ void BM_TownScale(benchmark::State& state) {
     double cpuMs = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0;
     state.counters["workers"] = after.workers;
     state.counters["joins_ok"] = static_cast<double>(firstJoins.size());
+    state.counters["objects_per_client"] =
+        std::accumulate(town.begin(), town.end(), 0.0, [](double n, const auto& c) { return n + c->probe.objects; }) /
+        clients;
     state.counters["join_p50_ms"] = Percentile(late, 0.50);
     state.counters["join_p99_ms"] = Percentile(late, 0.99);
     state.counters["burst500_ok"] = static_cast<double>(burstJoins.size());

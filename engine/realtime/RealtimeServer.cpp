@@ -16,24 +16,25 @@ using namespace Realtime;
 
 namespace {
 
+int32_t WorkersOf(const RealtimeServerSettings& s) {
+  if (s.workerThreads > 0) return s.workerThreads;
+  return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 // The connections the descriptor limit leaves room for, after those open now and a reserve for the
-// token checker's own connections: a server whose peers took every descriptor could verify nobody.
+// token checker's own connections and the workers' own descriptors (each polls through a few): a server
+// whose peers took every descriptor could verify nobody.
 int32_t ConnectionsThatFit(const RealtimeServerSettings& s) {
   rlimit limit{};
   if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return s.maxConnections;
   std::error_code ec;
   long open = std::distance(std::filesystem::directory_iterator("/proc/self/fd", ec), {});
-  long reserve = 2L * std::max(1, s.tokenCheckThreads) + 32;
+  long reserve = 2L * std::max(1, s.tokenCheckThreads) + 4L * WorkersOf(s) + 32;
   long room = static_cast<long>(limit.rlim_cur) - open - reserve;
   if (room >= s.maxConnections) return s.maxConnections;
   Debug::LogWarning("RealtimeServer: the open-file limit of " + std::to_string(limit.rlim_cur) + " leaves room for " +
                     std::to_string(std::max(1L, room)) + " connections");
   return static_cast<int32_t>(std::max(1L, room));
-}
-
-int32_t WorkersOf(const RealtimeServerSettings& s) {
-  if (s.workerThreads > 0) return s.workerThreads;
-  return static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace

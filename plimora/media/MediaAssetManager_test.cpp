@@ -5,9 +5,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
-#include "plimora/backend/MiboNetworkManagerTesting.h"
 #include "plimora/media/MediaTesting.h"
-#include "plimora/session/SessionHelper.h"
 
 namespace Plimora {
 namespace {
@@ -19,23 +17,7 @@ using Engine::TestTempFolder;
 
 constexpr int kHome = static_cast<int>(SpaceState::MiboHome);
 
-class MediaAssetManagerTest : public Network::MiboNetworkManagerTest {
- protected:
-  void SetUp() override {
-    MiboNetworkManagerTest::SetUp();
-    SignIn();
-    shelf.Serve(backend, served.path());
-    media = MediaAssetManager::Instance();
-    user = SessionHelper::VisitUserSeq();
-  }
-  std::size_t Sent(const std::string& path) { return backend.Requests(path).size(); }
-  std::string Url(const std::string& file) { return backend.BaseUrl() + "files/" + file; }
-
-  Testing::MediaShelf shelf;
-  TestTempFolder served;
-  MediaAssetManager* media = nullptr;
-  std::int32_t user = 0;
-};
+using MediaAssetManagerTest = Testing::MediaTest;
 
 TEST_F(MediaAssetManagerTest, ListsAreKeptOnlyWhenTheBackendAnswered) {
   shelf.Put(5, kHome, 1, 791, "a.png");

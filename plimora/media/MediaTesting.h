@@ -10,6 +10,9 @@
 
 #include "apps/devbackend/DevBackend.h"
 #include "engine/store/TestTempFolder.h"
+#include "plimora/backend/MiboNetworkManagerTesting.h"
+#include "plimora/media/MediaAssetManager.h"
+#include "plimora/session/SessionHelper.h"
 #include <nlohmann/json.hpp>
 
 namespace Plimora::Testing {
@@ -83,6 +86,25 @@ class MediaShelf {
   std::vector<Json> assets_;
   std::string base_;
   int lastSeqNo_ = 0;
+};
+
+// Signed in as the default profile's user, with the shelf on the backend and the media service.
+class MediaTest : public Network::MiboNetworkManagerTest {
+ protected:
+  void SetUp() override {
+    MiboNetworkManagerTest::SetUp();
+    SignIn();
+    shelf.Serve(backend, served.path());
+    media = MediaAssetManager::Instance();
+    user = SessionHelper::VisitUserSeq();
+  }
+  std::size_t Sent(const std::string& path) { return backend.Requests(path).size(); }
+  std::string Url(const std::string& file) { return backend.BaseUrl() + "files/" + file; }
+
+  MediaShelf shelf;
+  Engine::TestTempFolder served;
+  MediaAssetManager* media = nullptr;
+  std::int32_t user = 0;
 };
 
 }  // namespace Plimora::Testing

@@ -39,7 +39,8 @@ MediaViewUI* MediaViewUI::Build(Engine::RectTransform* root) {
   linkPlayer->SetPicturePlayer(player);
   linkPlayer->SetEnabled(false);
   view->_youtubePlayer = Engine::Ref<Engine::LinkPlayer>(linkPlayer);
-  Engine::RectTransform* image = Child("Image", media, {0, 0});
+  const Engine::Rect area = root->rect();
+  Engine::RectTransform* image = Child("Image", media, {area.width, area.height});
   view->_imageMediaViewObj = Engine::Ref<Engine::GameObject>(image->gameObject());
   view->_imageMediaView = Engine::Ref<Engine::RawImage>(image->gameObject()->AddComponent<Engine::RawImage>());
   Engine::RectTransform* loading = StretchChild("VideoLoading", root);

@@ -6,6 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "plimora/media/MediaTesting.h"
+#include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionObjectsTesting.h"
 
 namespace Plimora {
 namespace {
@@ -188,6 +190,55 @@ TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTe
   EXPECT_EQ(Await(media->UpdateImageToServer(file, SpaceState::MiboHome, 9, false)), std::nullopt);
   EXPECT_TRUE(log.Contains(Engine::LogType::Log, "업로드 실패"));
   EXPECT_EQ(told.size(), heard);
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+// The app's client hosts its own space; a guest's client shares the session.
+class MediaAssetManagerSessionTest : public Testing::SessionObjectsTest {
+ protected:
+  void SetUp() override {
+    SessionObjectsTest::SetUp();
+    SignInWith(AvatarSave{});
+    shelf.Serve(backend, served.path());
+    SessionManager::Instance()->SetHostUserSeqNo(-1);
+    app = JoinApp();
+    ASSERT_NE(OnlyOn<SessionGuestManager>(app), nullptr);
+    guest = JoinPeer(7101);
+    ASSERT_NE(OnlyOn<SessionGuestManager>(guest), nullptr);
+    media = MediaAssetManager::Instance();
+    media->updateMediaAssetEvent.Add([this](const Network::MediaData& m) { told.push_back(m.assetSeqNo); });
+    ASSERT_TRUE(Await(media->GetMyMediaAssetList(SpaceState::MiboHome)));
+  }
+  std::size_t Refreshes() { return backend.Requests("Asset/GetMyMediaAssetList").size(); }
+
+  Testing::MediaShelf shelf;
+  Engine::NetworkRunner* app = nullptr;
+  Engine::NetworkRunner* guest = nullptr;
+  MediaAssetManager* media = nullptr;
+  std::vector<std::int32_t> told;
+};
+
+TEST_F(MediaAssetManagerSessionTest, TheHostsUploadReachesEveryClientAndAGuestsStaysLocal) {
+  const std::string link = "https://video.example/watch?v=abc";
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
+  const std::size_t before = Refreshes();
+  std::optional<Network::MediaData> made = Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 1, false));
+  ASSERT_TRUE(made);
+  // Its own refresh, then one on each client the call reaches, the sender included.
+  ASSERT_TRUE(TickUntil([&] { return told.size() == 3; }));
+  EXPECT_EQ(Refreshes(), before + 3);
+  for (std::int32_t asset : told) EXPECT_EQ(asset, made->assetSeqNo);
+
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
+  ASSERT_TRUE(Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 1, false)));
+  TickFor(std::chrono::milliseconds(150));
+  EXPECT_EQ(told.size(), 4u) << "only this device's screens";
+  EXPECT_EQ(Refreshes(), before + 4);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/video/LinkPlayerDriver.h"
 #include "engine/video/VideoTesting.h"
 #include "plimora/core/SoundManager.h"
+#include "plimora/media/ExhibitionMediaScreen.h"
 #include "plimora/media/MediaTesting.h"
 
 namespace Plimora {
@@ -207,6 +208,53 @@ TEST_F(MediaScreenTest, OnlyASiteAddressIsPlayedAsALink) {
     }
   }
   Engine::LinkPlayerDriver::Clear();
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+using ExhibitionMediaScreenTest = MediaScreenTest;
+
+TEST_F(ExhibitionMediaScreenTest, ItShowsItsExhibitAndKeepsItsVideoPlaying) {
+  ASSERT_FALSE(Clip("hall.mp4").empty());
+  backend.Script("ExhibitionRoom/GetExhibitionRoom",
+                 Reply::Envelope(200, "ok",
+                                 {{"exhibitionRoomSeqNo", 2},
+                                  {"exhibitionRoomMediaAssetList",
+                                   {{{"exhibitionMediaAssetSortNo", 1},
+                                     {"exhibitionRoomMediaAsset", {{"assetSeqNo", 60}, {"assetTypeCode", 791}}}},
+                                    {{"exhibitionMediaAssetSortNo", 2},
+                                     {"exhibitionRoomMediaAsset",
+                                      {{"assetSeqNo", 61},
+                                       {"assetTypeCode", 792},
+                                       {"assetFilePath", Url("hall.mp4")},
+                                       {"assetDescriptionContent", "hall.mp4"},
+                                       {"assetVersionNo", 4},
+                                       {"assetHashContent", 7}}}}}}}));
+  Engine::GameObject* mesh = Engine::GameObject::Create("ExhibitMesh");
+  mesh->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
+      {std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"))});
+  Engine::GameObject* object = Engine::GameObject::Create("Exhibit", mesh->transform());
+  object->SetActive(false);
+  object->AddComponent<Engine::VideoPlayer>()->SetPlayOnAwake(false);
+  auto* screen = object->AddComponent<ExhibitionMediaScreen>();
+  screen->exhibitionType = ExhibitionType::ContentHall;
+  screen->exhibitionMediaAssetSortNo = 2;
+  screen->checkAlwaysVideoPlay = true;
+  object->SetActive(true);
+
+  Engine::VideoPlayer* player = screen->videoPlayer();
+  ASSERT_TRUE(TickUntil([&] { return player->isPlaying(); }, 20s)) << "an exhibit plays at once";
+  EXPECT_EQ(screen->mediaData()->assetSeqNo, 61);
+  EXPECT_EQ(screen->mediaData()->assetHashContent, "7");
+  EXPECT_TRUE(std::filesystem::exists(folder.path() / "Exhibition" / "ContentHall" / "Screen_2" / "hall_4.mp4"));
+
+  player->Pause();
+  engine.Frames(45);  // 1.5 s of game time: the keep-playing check has run
+  EXPECT_TRUE(player->isPlaying());
 }
 
 }  // namespace

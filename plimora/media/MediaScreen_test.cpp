@@ -50,7 +50,15 @@ class MediaScreenTest : public Testing::MediaTest {
     screen->spaceState = SpaceState::MiboHome;
     screen->screenNo = screenNo;
     screen->youtubePlayer = Engine::Ref<Engine::LinkPlayer>(link);
+    changes = 0;
+    screen->ChangeScreenContent.Add([this](AssetTypeCode) { ++changes; });
     object->SetActive(true);
+    return screen;
+  }
+  // A screen whose empty slot has loaded, so that a record given to it is not overtaken by the load.
+  MediaScreen* LoadedScreen(int screenNo) {
+    MediaScreen* screen = MakeScreen(screenNo);
+    EXPECT_TRUE(TickUntil([&] { return changes > 0; }));
     return screen;
   }
   std::shared_ptr<Engine::Texture> Shown(const MediaScreen* screen) { return screen->material()->mainTexture(); }
@@ -74,6 +82,7 @@ class MediaScreenTest : public Testing::MediaTest {
   }
 
   std::shared_ptr<Engine::Texture2D> blank = std::make_shared<Engine::Texture2D>(1, 1);
+  int changes = 0;  // content changes of the screen made last
 };
 
 TEST_F(MediaScreenTest, ItShowsTheLowestAssetOfItsSlotAndIgnoresOtherSlots) {
@@ -92,13 +101,8 @@ TEST_F(MediaScreenTest, ItShowsTheLowestAssetOfItsSlotAndIgnoresOtherSlots) {
   EXPECT_EQ(screen->mediaData()->assetSeqNo, 11);
 
   // An empty slot says so and keeps the picture.
-  MediaScreen* empty = MakeScreen(4);
-  std::vector<AssetTypeCode> told;
-  empty->ChangeScreenContent.Add([&](AssetTypeCode code) { told.push_back(code); });
-  empty->gameObject()->SetActive(false);
-  empty->gameObject()->SetActive(true);
-  ASSERT_TRUE(TickUntil([&] { return !told.empty(); }));
-  EXPECT_EQ(told.back(), AssetTypeCode::None);
+  MediaScreen* empty = LoadedScreen(4);
+  EXPECT_EQ(empty->ScreenContent(), AssetTypeCode::None);
   EXPECT_EQ(Shown(empty), blank);
 }
 
@@ -137,9 +141,9 @@ TEST_F(MediaScreenTest, ANewVideoStopsOnItsFirstPictureMutedAndFollowsOnlyItsOwn
 TEST_F(MediaScreenTest, APortraitDocumentStretchesTheMeshAndPagesWrap) {
   TestTempFolder::Write(served.path() / "tall.pdf", Engine::TestPdf::Write({{500, 1000, ""}, {200, 100, ""}}));
   TestTempFolder::Write(served.path() / "wide.pdf", Engine::TestPdf::Write({{800, 600, ""}}));
+  shelf.Put(30, kScreenHome, 1, 793, "tall.pdf", 1, "tall.pdf");
   MediaScreen* screen = MakeScreen(1);
   Engine::Transform* mesh = screen->transform()->parent();
-  screen->ScreenUpadate(Record(30, 1, AssetTypeCode::PDF, "tall.pdf", 1));
   ASSERT_TRUE(TickUntil([&] { return screen->mediaData().has_value(); }));
   ASSERT_EQ(screen->ScreenContent(), AssetTypeCode::PDF);
   EXPECT_EQ(mesh->localScale(), Engine::Vector3(2, 2, 1));
@@ -170,7 +174,7 @@ TEST_F(MediaScreenTest, AnOlderRecordThatFinishesLateDoesNotWin) {
     released.wait();
     return Reply::Raw("late", "video/mp4");
   });
-  MediaScreen* screen = MakeScreen(1);
+  MediaScreen* screen = LoadedScreen(1);
   screen->ScreenUpadate(Record(40, 1, AssetTypeCode::Video, "slow.mp4"));
   ASSERT_TRUE(backend.WaitForRequest("files/slow.mp4", 10s));
   screen->ScreenUpadate(Record(41, 1, AssetTypeCode::Image, "new.png"));
@@ -195,7 +199,7 @@ TEST_F(MediaScreenTest, OnlyASiteAddressIsPlayedAsALink) {
   int seqNo = 50;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
-    MediaScreen* screen = MakeScreen(1);
+    MediaScreen* screen = LoadedScreen(1);
     screen->ScreenUpadate(Record(++seqNo, 1, AssetTypeCode::URL, c.link));
     ASSERT_TRUE(TickUntil([&] { return screen->mediaData().has_value(); }));
     EXPECT_EQ(screen->ScreenContent() == AssetTypeCode::URL, c.played);

@@ -156,7 +156,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   skate->gameObject()->AddComponent<Engine::Toggle>();
   skate->gameObject()->AddComponent<SkateBtnUI>();
   Engine::RectTransform* media = UIBuild::StretchChild("FullScreenMediaView", main->transform());
-  client->_fullScreenMediaView = media->gameObject()->AddComponent<MediaViewUI>();
+  client->_fullScreenMediaView = MediaViewUI::Build(media);
   media->gameObject()->SetActive(false);
 
   client->_disappearObjectsForMinigame = {voice->gameObject(), chat->gameObject(), minimap->gameObject(),

@@ -23,7 +23,8 @@ void SessionGuestManager::OnUpdateScreen(std::int32_t mediaSeqNo, std::int32_t s
                                          Engine::RpcInfo info) {
   if (!IsFromHost(info)) return;
   // Not awaited: the call returns before the media list has been reloaded.
-  MediaAssetManager::Instance()->GetRecentMediaData(mediaSeqNo, spaceState, publicScreen).Forget();
+  MediaAssetManager::Instance()->GetRecentMediaData(mediaSeqNo, static_cast<SpaceState>(spaceState), publicScreen)
+      .Forget();
 }
 
 void SessionGuestManager::OnVideoTogglePlay(std::int32_t assetSeqNo, bool play, std::int32_t assetVersion) {

@@ -119,6 +119,7 @@ TEST_F(SessionGuestManagerTest, ADoorIsReplayedOnTheOthersAndSkippedByItsRealSen
 }
 
 TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFromTheHost) {
+  auto Refreshes = [&] { return backend.Requests("Asset/GetMyMediaAssetList").size(); };
   std::vector<std::string> heard;
   MediaAssetManager* media = MediaAssetManager::Instance();
   media->videoPlayToggleEvent.Add(
@@ -136,12 +137,13 @@ TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFr
   onHost->OnUpdateGuestMediaRoomTextBoxRpc(std::string(SessionGuestManager::kMaxContentBytes + 1, 'x'));
   TickFor(std::chrono::milliseconds(150));
   EXPECT_EQ(PlimoraSceneManager::MediaRoomTextBoxContent(), "");
-  EXPECT_EQ(Lines(log, "GetRecentMediaData"), 0);
+  EXPECT_EQ(Refreshes(), 0u);
   EXPECT_EQ(Lines(log, "OnUpdateGuestMediaRoomTextBoxRpc dropped"), 3);
 
   onHost->OnUpdateGuestMediaRoomTextBoxRpc(" ");
   onHost->UpdateScreenRpc(5, 2102, false);
-  ASSERT_TRUE(TickUntil([&] { return Lines(log, "GetRecentMediaData : 5 2102 private") == 3; }));
+  // Each client refreshes the visited user's list once.
+  ASSERT_TRUE(TickUntil([&] { return Refreshes() == 3; }));
   EXPECT_EQ(PlimoraSceneManager::MediaRoomTextBoxContent(), " ");
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "plimora/media/MediaScreenBase.h"
+#include "plimora/media/ExhibitionMediaScreen.h"
 #include "plimora/world/MiboTownIndoor.h"
 
 namespace Plimora {

@@ -24,10 +24,10 @@ TEST_F(ESGInDoorTest, LeavingStopsAndHidesTheLinkPlayersOfItsScreens) {
         Engine::DestroyImmediate(screen->gameObject());
         continue;
       }
-      screen->isLinkContent = true;
-      screen->linkPlayer =
-          Engine::GameObject::Create("LinkPlayer", screen->transform())->AddComponent<Engine::LinkPlayer>();
-      links[i] = screen->linkPlayer.get();
+      screen->SetScreenContent(AssetTypeCode::URL);
+      screen->youtubePlayer = Engine::Ref<Engine::LinkPlayer>(
+          Engine::GameObject::Create("LinkPlayer", screen->transform())->AddComponent<Engine::LinkPlayer>());
+      links[i] = screen->youtubePlayer.get();
     }
   });
   ASSERT_TRUE(links[0]->gameObject()->activeSelf());

@@ -10,6 +10,7 @@
 #include "engine/video/VideoTesting.h"
 #include "plimora/backend/MiboNetworkManagerTesting.h"
 #include "plimora/media/MediaViewUI.h"
+#include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
 namespace {
@@ -21,7 +22,7 @@ class MediaUtilityTest : public Network::MiboNetworkManagerTest {
     SignIn();
     backend.ServeFiles("files/", served.path());
     std::ofstream(served.path() / "clip.mp4") << "not really a video";
-    viewer = Engine::GameObject::Create("MediaView")->AddComponent<MediaViewUI>();
+    viewer = MediaViewUI::Build(UI::UIBuild::StretchChild("MediaView", nullptr));
     ASSERT_FALSE(Engine::VideoTesting::Encode(served.path() / "video.mp4", {}).empty());
   }
   // A screen's player as placed, off until a video is handed to it, and its loading image.
@@ -50,11 +51,12 @@ class MediaUtilityTest : public Network::MiboNetworkManagerTest {
 };
 
 TEST_F(MediaUtilityTest, TheAssetsFileIsKeptInTheVideoFolderAndHandedToTheViewer) {
-  Answer("clip.mp4");
+  Answer("video.mp4");
   ASSERT_TRUE(Play());
   const auto expected = MediaUtility::VideoFolder() / "231228093000_trailer_3.mp4";
   EXPECT_EQ(viewer->MediaPath(), expected);
-  EXPECT_FALSE(viewer->IsVideoLoading());
+  EXPECT_TRUE(TickUntil([&] { return !viewer->IsVideoLoading(); })) << "the video prepares and plays";
+  EXPECT_TRUE(viewer->_videoPlayer->isPlaying());
   EXPECT_TRUE(std::filesystem::exists(expected));
   ASSERT_EQ(backend.Requests("Asset/GetAndDownloadMediaAsset").size(), 1u);
   EXPECT_EQ(backend.Requests("Asset/GetAndDownloadMediaAsset")[0].Field("assetSeqNo"), "12");

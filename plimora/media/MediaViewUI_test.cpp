@@ -1,0 +1,104 @@
+#include "plimora/media/MediaViewUI.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/TestEngine.h"
+#include "engine/platform/TestPdf.h"
+#include "engine/store/TestTempFolder.h"
+#include "engine/video/VideoTesting.h"
+#include "plimora/campus/ZurIduzPDFViewer.h"
+#include "plimora/core/SoundManager.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The viewer over a 1920 x 1000 canvas, so its image area starts 1000 units high.
+class MediaViewUITest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::RectTransform* root = UI::UIBuild::Child("FullScreenMediaView", nullptr, {1920, 1000});
+    view = MediaViewUI::Build(root);
+    root->gameObject()->SetActive(false);
+    sound = SoundManager::Instance();
+  }
+  Engine::Vector2 ImageSize() { return view->_imageMediaViewObj->GetComponent<Engine::RectTransform>()->sizeDelta(); }
+  bool Muted() { return sound->IsGroupMuted("BGM"); }
+
+  Engine::TestEngine engine;
+  Engine::TestTempFolder folder;
+  MediaViewUI* view = nullptr;
+  SoundManager* sound = nullptr;
+};
+
+TEST_F(MediaViewUITest, ImagesAreSizedFromTheFirstImagesHeightAndHeldAt1920Units) {
+  struct Case {
+    int width, height;
+    Engine::Vector2 size;
+  };
+  const Case cases[] = {{4000, 1000, {1920, -520}}, {1000, 1000, {1000, 0}}, {500, 1000, {500, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    view->ShowMediaView(std::make_shared<Engine::Texture2D>(c.width, c.height));
+    EXPECT_EQ(ImageSize(), c.size) << "the reference stays the first image's";
+    EXPECT_TRUE(view->gameObject()->activeSelf());
+    EXPECT_TRUE(view->_imageMediaViewObj->activeSelf());
+    EXPECT_FALSE(view->_videoPlayerObj->activeSelf());
+    EXPECT_FALSE(Muted()) << "an image leaves the music on";
+  }
+  view->OnClickClose();
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+}
+
+TEST_F(MediaViewUITest, AVideoMutesTheAppUntilTheViewerCloses) {
+  const std::string clip = Engine::VideoTesting::Record(engine, folder.path() / "clip.mp4", {.frames = 20});
+  ASSERT_FALSE(clip.empty());
+  int closed = 0;
+  view->onCloseMediaViewUI.Add([&] { ++closed; });
+  view->ShowMediaView(std::filesystem::path(clip));
+  EXPECT_TRUE(Muted());
+  EXPECT_TRUE(view->IsVideoLoading());
+  EXPECT_TRUE(view->_videoLoadingObj->activeSelf());
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return view->_videoPlayer->isPlaying(); }, 20s));
+  EXPECT_FALSE(view->IsVideoLoading());
+  EXPECT_FALSE(view->_videoLoadingObj->activeSelf());
+
+  view->OnClickClose();
+  EXPECT_FALSE(Muted());
+  EXPECT_FALSE(view->_videoPlayer->isPlaying());
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(MediaViewUITest, ClosingWhileALinkStartsSkipsItsCompletion) {
+  bool shown = false, hidden = false, completed = false;
+  view->ShowYoutubeVideo("https://video.example/unknown", [&] { shown = true; }, [&] { hidden = true; },
+                         [&] { completed = true; });
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(Muted());
+  EXPECT_EQ(view->YoutubeUrl(), "https://video.example/unknown");
+  engine.Frames(5);
+  view->OnClickClose();
+  engine.Frames(5);
+  EXPECT_FALSE(hidden || completed);
+  EXPECT_FALSE(Muted());
+}
+
+TEST_F(MediaViewUITest, ADocumentIsLaidOutPageByPageAtTheListsWidth) {
+  Engine::TestTempFolder::Write(folder.path() / "doc.pdf", Engine::TestPdf::Write({{600, 800, ""}, {800, 600, ""}}));
+  view->ShowPDFView(Engine::PdfDocument(folder.path() / "doc.pdf"));
+  EXPECT_FALSE(view->_mediaObj->activeSelf());
+  const auto& pages = view->_pdfViewer->Pages();
+  ASSERT_EQ(pages.size(), 2u);
+  const float heights[] = {1920 * 800 / 600.0f, 1920 * 600 / 800.0f};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(pages[i]->_zurIduzPDFLink->_page, i);
+    EXPECT_FLOAT_EQ(pages[i]->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta().y, heights[i]);
+  }
+  view->OnClickClose();
+  EXPECT_TRUE(view->_pdfViewer->Pages().empty());
+}
+
+}  // namespace
+}  // namespace Plimora

@@ -1,0 +1,28 @@
+// MiboPDFPage: one page element of the campus document viewer's list: shows its page's picture at the
+// list's width and the page's proportions, and tells its link which page it is. Owned by its
+// GameObject; main thread only.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/RawImage.h"
+#include "plimora/campus/ZurIduzPDFLink.h"
+
+namespace Plimora {
+
+class MiboPDFPage : public Engine::Behaviour {
+ public:
+  // Set in the template.
+  Engine::Ref<ZurIduzPDFLink> _zurIduzPDFLink;
+  Engine::Ref<Engine::RawImage> _rawImage;
+
+  MiboPDFPage() = default;
+  MiboPDFPage(const MiboPDFPage& other) = default;
+
+  void Init(int page, std::shared_ptr<Engine::Texture2D> pageTexture);
+};
+
+}  // namespace Plimora

@@ -29,7 +29,6 @@
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
-#include "apps/plimora/StandInScenes.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
@@ -66,6 +65,8 @@
 #include "plimora/world/WAirPopup.h"
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
+#include "plimora/world/DownTownScene.h"
+#include "plimora/world/MiboTownScene.h"
 
 namespace {
 
@@ -113,7 +114,8 @@ void RegisterScenes() {
   Engine::SceneManager::Register("Through", [](Engine::Scene) {});
   Plimora::MiboLobbyScene::Register();
   for (std::string_view name : Plimora::Utility::SceneList()) Engine::SceneManager::Register(std::string(name), {});
-  Plimora::Headless::StandInScenes::Register();
+  Plimora::MiboTownScene::Register();
+  Plimora::DownTownScene::Register();
   Plimora::MiboHomeScene::Register();
 }
 

@@ -266,6 +266,9 @@ void LobbyUI::OnContentStartButtonClicked() {
   }
   const bool tutorial = _placeMode == PlayPlaceMode::Tutorial;
   tutorials->SetSkipTutorial(!tutorial);
+  // The town takes its canvases from the client root as it wakes: the root is made now, hidden until
+  // the town is in.
+  if (Client* client = Client::Instance()) client->gameObject()->SetActive(false);
   SceneChangeManager::Instance()->StartLoadScene(kStartScene, true, false, [tutorial] {
     if (tutorial) SceneChangeManager::Instance()->ResetStartPlimora();
     Client::Instance()->ActivateClient();

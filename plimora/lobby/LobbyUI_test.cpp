@@ -18,6 +18,7 @@
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/companions/PetManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/REStartButtonPanel.h"
@@ -39,6 +40,8 @@
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/ui/BundleTesting.h"
+#include "plimora/world/MiboTown.h"
+#include "plimora/world/MiboTownScene.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UITesting.h"
 
@@ -71,7 +74,8 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     LobbyScreenTest::SetUp();
     LobbyPanelBlueprints::Register();
     TutorialBlueprints::Register();
-    for (const char* scene : {"MiboTown"}) Engine::SceneManager::Register(scene, [](Engine::Scene) {});
+    MiboTownScene::Register();
+    UI::Testing::LoadDefaultBundle();
     for (const char* path : {"Usage/CreateUserSpaceUsage", "Mission/SetUserMissionV3"})
       Answer(path, Reply::Envelope(200, "ok"));
     Quiet();
@@ -577,6 +581,15 @@ TEST_F(LobbyUITest, TheStartWaitsForTheDownloadThenStartsTheChosenPlaceAndStores
   EXPECT_EQ(lobby->_selectPlaceGuideText->text(), "플레이 위치:MY 타운");
   EXPECT_TRUE(TutorialManager::Instance()->IsSkipTutorial());
   EXPECT_TRUE(TickUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MiboTown"; }));
+  // The town woke with the client root there: it hides and shows the root's canvases.
+  ASSERT_TRUE(TickUntil([] { return MiboTown::Instance() && Plimora::Client::GetInstance(); }));
+  auto* root = Plimora::Client::GetInstance();
+  ASSERT_TRUE(TickUntil([&] { return root->gameObject()->activeSelf(); })) << "the change activates the root";
+  MiboTown::Instance()->DeactivateAllCanvases();
+  EXPECT_FALSE(root->MainCanvas()->activeSelf());
+  EXPECT_FALSE(root->PlayerControlUI()->transform()->parent()->gameObject()->activeSelf());
+  MiboTown::Instance()->ActivateAllCanvases();
+  EXPECT_TRUE(root->MainCanvas()->activeSelf());
 
   // The backend keeps it: the next lobby reads it back from "Account/GetLobbyInfo".
   Engine::DestroyImmediate(lobby->gameObject());

@@ -1,0 +1,109 @@
+#include "plimora/world/MiboTownScene.h"
+
+#include "engine/assets/Blueprints.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/editing/EditableObject.h"
+#include "plimora/editing/MiboTownEditor.h"
+#include "plimora/editing/PlimoraDecorateEditUI.h"
+#include "plimora/editing/TownDecorateBlueprints.h"
+#include "plimora/ui/ActionUIButton.h"
+#include "plimora/ui/UIBuild.h"
+#include "plimora/world/InteractionBtn.h"
+#include "plimora/world/MiboTown.h"
+#include "plimora/world/MiboTownBarrierGate.h"
+#include "plimora/world/MiboTownBarrierGateManager.h"
+#include "plimora/world/MiboTownStore.h"
+#include "plimora/world/TownInteractionBtnGroup.h"
+#include "plimora/world/TownPlaceBlueprints.h"
+
+namespace Plimora {
+namespace {
+
+// The town's row of interaction buttons: the main button the current interaction binds and the
+// town-edit button that opens the editor.
+TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
+  Engine::GameObject* root = Engine::GameObject::Create("InteractionBtnGroup", canvas);
+  root->SetActive(false);
+  UI::UIBuild::Place(*root, {800, 150});
+  auto* layout = root->AddComponent<Engine::HorizontalLayoutGroup>();
+  Engine::Button* main = UI::UIBuild::MakeButton("InteractionBtn", root->transform(), "", {130, 130});
+  auto* item = main->gameObject()->AddComponent<UI::ActionUIButton>();
+  item->button = main;
+  item->buttonImage = main->gameObject()->GetComponent<Engine::Image>();
+  main->gameObject()->SetActive(false);
+  auto* row = root->AddComponent<TownInteractionBtnGroup>();
+  row->_interactionBtn = item;
+  row->_interactionBtnRoot = layout;
+  Engine::Button* edit = UI::UIBuild::MakeButton("TownEditBtn", root->transform(), "타운 꾸미기", {200, 130});
+  row->_townEditBtn = edit->gameObject()->AddComponent<InteractionBtn>();
+  row->_townEditBtn->_btn = edit;
+  root->SetActive(true);
+  return row;
+}
+
+}  // namespace
+
+void MiboTownScene::Register() {
+  TownPlaceBlueprints::Register();
+  Engine::SceneManager::Register(kSceneName, &BuildScene);
+}
+
+std::optional<Engine::PlaceLayout> MiboTownScene::LoadLayout(const char* path) {
+  auto asset = ResourceManager::Load<Engine::TextAsset>(path, ".json");
+  if (!asset) {
+    Engine::Debug::LogError(std::string("MiboTownScene: no layout ") + path);
+    return std::nullopt;
+  }
+  Engine::Result<Engine::PlaceLayout> layout = Engine::PlaceLayout::Parse(asset->text());
+  if (!layout) {
+    Engine::Debug::LogError(std::string("MiboTownScene: the layout ") + path + " " + layout.status().ToString());
+    return std::nullopt;
+  }
+  return std::move(*layout);
+}
+
+void MiboTownScene::BuildScene(Engine::Scene) {
+  Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName);
+  canvas->AddComponent<Engine::Canvas>();
+  BuildTownRow(canvas->transform());
+  auto* decorate = Engine::Instantiate(Engine::Blueprints::Get(TownDecorateBlueprints::kTownDecorateEditUI),
+                                       canvas->transform(), false);
+
+  Engine::GameObject* editorObject = Engine::GameObject::Create("MiboTownEditor");
+  editorObject->SetActive(false);
+  auto* editor = editorObject->AddComponent<MiboTownEditor>();
+  if (auto* root = decorate ? decorate->GetComponent<PlimoraDecorateEditUI>() : nullptr)
+    editor->_editUI = root->_townDecorateEditUI;
+
+  // Everything under the root wakes at once, its references set.
+  Engine::GameObject* root = Engine::GameObject::Create(MiboTown::kSceneName);
+  root->SetActive(false);
+  auto* gates = root->AddComponent<MiboTownBarrierGateManager>();
+  auto* town = root->AddComponent<MiboTown>();
+  town->barrierGateManager = gates;
+  town->miboTownCanvas = canvas;
+  auto* townCanvas = canvas->GetComponent<Engine::RectTransform>();
+  if (std::optional<Engine::PlaceLayout> layout = LoadLayout(kLayout)) {
+    layout->Build(root->transform(), [&](Engine::GameObject& made, const Engine::PlaceNode& node) {
+      TownPlaceBlueprints::ApplyFields(made, node);
+      if (auto* gate = made.GetComponent<MiboTownBarrierGate>()) gates->MiboTownBarrierGates.emplace_back(gate);
+      if (auto* editable = made.GetComponent<EditableObject>()) editor->_defaultObjects.emplace_back(editable);
+      if (auto* store = made.GetComponent<MiboTownStore>()) store->_townCanvas = townCanvas;
+      if (node.name == kMyHouseName) town->townMyHouse = &made;
+    });
+  }
+  // Gates wake in the order of their numbers, whatever the layout's order.
+  std::sort(gates->MiboTownBarrierGates.begin(), gates->MiboTownBarrierGates.end(),
+            [](const auto& a, const auto& b) { return a->_barrierGateNo < b->_barrierGateNo; });
+  editorObject->SetActive(true);
+  root->SetActive(true);
+}
+
+}  // namespace Plimora

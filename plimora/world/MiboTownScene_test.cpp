@@ -1,0 +1,100 @@
+#include "plimora/world/MiboTownScene.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "plimora/editing/EditableObject.h"
+#include "plimora/editing/FurnitureItem.h"
+#include "plimora/ui/BundleTesting.h"
+#include "plimora/world/DownTown.h"
+#include "plimora/world/DownTownScene.h"
+#include "plimora/world/MiboTownStore.h"
+#include "plimora/world/MiboTownTesting.h"
+#include "plimora/world/SceneChangeArea.h"
+#include "plimora/world/SpawnSetting.h"
+
+namespace Plimora::Testing {
+namespace {
+
+// The places as the shipped client builds them: the registered builders and the shipped layouts.
+class MiboTownSceneTest : public MiboTownTest {
+ protected:
+  void SetUp() override {
+    MiboTownTest::SetUp();
+    UI::Testing::LoadDefaultBundle();
+    MiboTownScene::Register();
+    DownTownScene::Register();
+  }
+  void Enter(const char* scene) {
+    Engine::SceneManager::LoadScene(scene);
+    engine.Frames(2);
+  }
+  static std::set<std::string> TargetsOfSceneChangeAreas() {
+    std::set<std::string> named;
+    for (SceneChangeArea* area : LiveObjectsOfType<SceneChangeArea>()) named.insert(area->gameObject()->name());
+    return named;
+  }
+  Engine::LogCapture log;
+};
+
+TEST_F(MiboTownSceneTest, TheTownHoldsItsPiecesEachFromItsComponent) {
+  Enter(MiboTownScene::kSceneName);
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "MiboTownScene")) << "the layout ships and parses";
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "PlaceLayout")) << "every blueprint of the layout exists";
+  MiboTown* town = MiboTown::Instance();
+  ASSERT_NE(town, nullptr);
+  ASSERT_NE(town->barrierGateManager, nullptr);
+  ASSERT_EQ(town->barrierGateManager->MiboTownBarrierGates.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("gate " + std::to_string(i + 1));
+    MiboTownBarrierGate* gate = town->barrierGateManager->Item(i);
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(static_cast<int>(gate->_barrierGateNo), i);
+    EXPECT_NE(gate->_wallCollider, nullptr);
+    EXPECT_GT(gate->rewardMCoin, 0);
+  }
+  ASSERT_NE(town->miboTownCanvas, nullptr);
+  ASSERT_NE(town->townMyHouse, nullptr);
+  EXPECT_NE(TownInteractionBtnGroup::Instance(), nullptr) << "the town's button row";
+
+  // What the town save names: the default roads and buildings, each with its template.
+  const MiboTownEditor* editor = MiboTownEditor::Instance();
+  ASSERT_NE(editor, nullptr);
+  std::map<std::string, std::string> defaults;
+  for (const auto& object : editor->DefaultObjects()) defaults[object->gameObject()->name()] = object->_data->BlueprintPath;
+  for (const char* road : {"Road001", "Road002", "Road003", "Road004", "Road005", "Road006"})
+    EXPECT_EQ(defaults[road], std::string("Basic/2804_Roads/") + road) << road;
+  EXPECT_EQ(defaults["Building01"], "Basic/2802_Buildings/Building01");
+
+  Engine::GameObject* spawn = Engine::GameObject::Find("SpawnSetting");
+  ASSERT_NE(spawn, nullptr);
+  ASSERT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
+  EXPECT_NE(spawn->GetComponent<SpawnSetting>()->PlayerSettingTransform(), nullptr);
+  EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToDownTown", "ToMyHome"}));
+  const std::vector<MiboTownStore*> stores = LiveObjectsOfType<MiboTownStore>();
+  ASSERT_FALSE(stores.empty());
+  for (MiboTownStore* store : stores) {
+    SCOPED_TRACE(store->gameObject()->name());
+    EXPECT_NE(store->_indoorBlueprint, nullptr);
+    EXPECT_NE(store->_outdoorSpawnPoint, nullptr);
+    EXPECT_NE(store->_townCanvas, nullptr);
+  }
+}
+
+TEST_F(MiboTownSceneTest, TheDownTownHasItsRootASpawnPointAndTheWayBack) {
+  Enter(DownTownScene::kSceneName);
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "MiboTownScene"));
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "PlaceLayout"));
+  EXPECT_NE(DownTown::Instance(), nullptr);
+  Engine::GameObject* spawn = Engine::GameObject::Find("SpawnSetting");
+  ASSERT_NE(spawn, nullptr);
+  EXPECT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
+  EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToMiboTown"}));
+}
+
+}  // namespace
+}  // namespace Plimora::Testing

@@ -1,0 +1,44 @@
+// TownPlaceBlueprints: the templates the town and downtown layouts are made from ("Blueprints/Places/…"):
+// ground, paths, the town editor's default buildings and roads, the enterable stores with their door,
+// trigger and indoor, NPCs, benches, signs, the zone gates, spawn points, scene-change areas, the
+// user's house, trees and lamps. Geometry is the engine's cube, coloured per kind. ApplyFields sets
+// what a layout node's fields say on the object made from it. Register once at start; main thread.
+#pragma once
+
+#include "engine/assets/PlaceLayout.h"
+
+namespace Plimora {
+
+class TownPlaceBlueprints {
+ public:
+  static constexpr const char* kGround = "Blueprints/Places/Ground";
+  static constexpr const char* kPath = "Blueprints/Places/Path";
+  static constexpr const char* kBuilding = "Blueprints/Places/Building";
+  static constexpr const char* kRoad = "Blueprints/Places/Road";
+  static constexpr const char* kStore = "Blueprints/Places/Store";
+  static constexpr const char* kStoreIndoor = "Blueprints/Places/StoreIndoor";
+  static constexpr const char* kNPC = "Blueprints/Places/NPC";
+  static constexpr const char* kBench = "Blueprints/Places/Bench";
+  static constexpr const char* kSign = "Blueprints/Places/Sign";
+  static constexpr const char* kZoneGate = "Blueprints/Places/ZoneGate";
+  static constexpr const char* kSpawnPoint = "Blueprints/Places/SpawnPoint";
+  static constexpr const char* kSceneChangeArea = "Blueprints/Places/SceneChangeArea";
+  static constexpr const char* kHouse = "Blueprints/Places/House";
+  static constexpr const char* kTree = "Blueprints/Places/Tree";
+  static constexpr const char* kLamp = "Blueprints/Places/Lamp";
+  static constexpr const char* kWeather = "Blueprints/Places/Weather";
+  static constexpr const char* kGroundPlot = "Blueprints/Places/GroundPlot";
+  // The child of a sign or building that carries its shown text.
+  static constexpr const char* kLabelName = "Label";
+  // The child of a spawn point the camera stands at.
+  static constexpr const char* kCameraPointName = "CameraPoint";
+  // A scene-change area into this scene goes to the user's own home.
+  static constexpr const char* kHomeSceneName = "MiboHome";
+
+  static void Register();
+  // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
+  // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line).
+  static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
+};
+
+}  // namespace Plimora

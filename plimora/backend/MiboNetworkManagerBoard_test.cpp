@@ -229,6 +229,38 @@ TEST_F(BoardOperationsTest, APageOrBoardListWithoutItsListYieldsNothing) {
   EXPECT_TRUE(empty->empty());
 }
 
+// The default profile's thread 80 of the Tivra board: reply 802 is the developer's, 801 another's.
+TEST_F(BoardOperationsTest, AThreadReplyIsWrittenRatedAndDeletedOnTheDevBackend) {
+  MiboNetworkManager& client = Client();
+  const auto replies = [&] {
+    std::optional<PostListInBoard<ThreadReplyDetail>> page =
+        Await(client.GetThreadReplyListByPage(BoardType::Tivra, 80, 1, 100));
+    return page ? page->threadReplyList : std::vector<ThreadReplyDetail>{};
+  };
+  ASSERT_TRUE(Await(client.CreateThreadReply(BoardType::Tivra, 80, "새 댓글")));
+  std::vector<ThreadReplyDetail> list = replies();
+  ASSERT_EQ(list.size(), 3u);
+  const std::int32_t mine = list[0].replySeqNo;
+  EXPECT_EQ(list[0].replyDetailContent, "새 댓글");
+  EXPECT_TRUE(list[0].myReply());
+
+  EXPECT_TRUE(Await(client.UpdateThreadReply(BoardType::Tivra, 80, mine, "고친 댓글")));
+  EXPECT_TRUE(Await(client.SetThreadReplyFeedback(BoardType::Tivra, 80, mine, "3801")));
+  EXPECT_TRUE(Await(client.SetReportThreadReply(BoardType::Tivra, 80, mine, true)));
+  list = replies();
+  EXPECT_EQ(list[0].replyDetailContent, "고친 댓글");
+  EXPECT_EQ(list[0].myReplyFeedbackCode, "3801");
+  EXPECT_EQ(list[0].feedbackGoodCount, 1);
+  EXPECT_TRUE(list[0].replyReport());
+
+  // Another user's reply is not the asker's to change; a refusal is no error of the transport.
+  int transportErrors = 0;
+  EXPECT_FALSE(Await(client.DeleteThreadReply(BoardType::Tivra, 80, 801, [&] { ++transportErrors; })));
+  EXPECT_EQ(transportErrors, 0);
+  EXPECT_TRUE(Await(client.DeleteThreadReply(BoardType::Tivra, 80, mine)));
+  EXPECT_EQ(replies().size(), 2u);
+}
+
 TEST(BoardRecordsTest, TheBoardNumberNotItsTypeCodeNamesTheBoard) {
   const std::pair<std::int32_t, BoardType> cases[] = {{7, BoardType::QNABoard},  {2, BoardType::SercretRoomBoard},
                                                       {9, BoardType::Pairquest}, {6, BoardType::NonType},

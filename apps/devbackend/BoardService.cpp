@@ -7,22 +7,42 @@ namespace {
 
 bool IsInteger(const Json& object, const char* key) { return object.contains(key) && object[key].is_number_integer(); }
 
+constexpr const char* kGoodRating = "3801";
+constexpr const char* kBadRating = "3802";
+constexpr const char* kTakeRatingBack = "3803";
+
+// The seeded count and the ratings given since, by user.
+int RatingCount(const Json& seeded, const char* countKey, const char* code) {
+  int count = seeded.value(countKey, 0);
+  const auto ratings = seeded.find("ratings");
+  if (ratings == seeded.end()) return count;
+  for (const auto& [user, rating] : ratings->items())
+    if (rating == code) ++count;
+  return count;
+}
+
+std::string OwnRating(const Json& seeded, std::optional<int> asker) {
+  if (!asker || !seeded.contains("ratings")) return "";
+  return seeded["ratings"].value(std::to_string(*asker), "");
+}
+
 Json ReplyFor(const Json& seeded, std::optional<int> asker) {
   const int author = seeded.value("registrationUserSeqNo", 0);
+  const std::string rating = OwnRating(seeded, asker);
   return Json{{"replySeqNo", seeded["replySeqNo"]},
               {"replyDetailContent", seeded.value("replyDetailContent", "")},
-              {"replyReportYn", "N"},
+              {"replyReportYn", seeded.value("replyReportYn", "N")},
               {"registrationNickname", seeded.value("registrationUserNickname", "")},
               {"myReplyYn", asker && *asker == author ? "Y" : "N"},
               {"registrationDatetime", seeded.value("registrationDatetime", "2026-12-01T00:00:00")},
               {"registrationUserSeqNo", author},
               {"lastUpdateDatetime", seeded.value("registrationDatetime", "2026-12-01T00:00:00")},
               {"lastUpdateUserSeqNo", author},
-              {"myReplyFeedbackCode", ""},
-              {"myReplyFeedbackCodeName", ""},
+              {"myReplyFeedbackCode", rating},
+              {"myReplyFeedbackCodeName", rating == kGoodRating ? "좋아요" : rating == kBadRating ? "싫어요" : ""},
               {"registrationUserNickname", seeded.value("registrationUserNickname", "")},
-              {"feedbackGoodCount", seeded.value("feedbackGoodCount", 0)},
-              {"feedbackBadCount", seeded.value("feedbackBadCount", 0)}};
+              {"feedbackGoodCount", RatingCount(seeded, "feedbackGoodCount", kGoodRating)},
+              {"feedbackBadCount", RatingCount(seeded, "feedbackBadCount", kBadRating)}};
 }
 
 }  // namespace
@@ -47,6 +67,7 @@ Status BoardService::Load(const Json& document, const std::string& where) {
 }
 
 Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   const std::optional<int> room = request.IntField("exhibitionRoomSeqNo");
   if (!room) return accounts_.Refused(accounts_.InvalidRequestCode(), "exhibitionRoomSeqNo must be a number");
   Json boards = Json::array();
@@ -64,6 +85,7 @@ Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
 }
 
 Reply BoardService::ThreadReplyListByPage(const RecordedRequest& request) const {
+  std::lock_guard<std::mutex> lock(mutex_);
   const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   if (!asker) return accounts_.InvalidToken();
   const std::optional<int> board = request.IntField("boardSeqNo");
@@ -88,6 +110,112 @@ Reply BoardService::ThreadReplyListByPage(const RecordedRequest& request) const 
                             {"itemCountPage", *perPage},
                             {"pageNo", *pageNo},
                             {"threadReplyList", std::move(list)}});
+}
+
+std::optional<BoardService::ReplyTarget> BoardService::Target(const RecordedRequest& request, bool needsReply,
+                                                              Reply& refusal) {
+  const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!asker) {
+    refusal = accounts_.InvalidToken();
+    return std::nullopt;
+  }
+  const std::optional<int> board = request.IntField("boardSeqNo");
+  const std::optional<int> threadSeqNo = request.IntField("threadSeqNo");
+  const auto thread = std::find_if(threads_.begin(), threads_.end(), [&](const Thread& t) {
+    return board && threadSeqNo && t.boardSeqNo == *board && t.threadSeqNo == *threadSeqNo;
+  });
+  if (thread == threads_.end()) {
+    refusal = accounts_.Refused(accounts_.InvalidRequestCode(), "no such thread");
+    return std::nullopt;
+  }
+  ReplyTarget target{*asker, &*thread, nullptr};
+  if (!needsReply) return target;
+  const std::optional<int> replySeqNo = request.IntField("replySeqNo");
+  const auto reply = std::find_if(thread->replies.begin(), thread->replies.end(),
+                                  [&](const Json& r) { return replySeqNo && r["replySeqNo"] == *replySeqNo; });
+  if (reply == thread->replies.end()) {
+    refusal = accounts_.Refused(accounts_.InvalidRequestCode(), "no such reply");
+    return std::nullopt;
+  }
+  target.reply = &*reply;
+  return target;
+}
+
+Reply BoardService::CreateThreadReply(const RecordedRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply refusal = accounts_.InvalidToken();
+  std::optional<ReplyTarget> target = Target(request, false, refusal);
+  if (!target) return refusal;
+  // A reply's text travels under the thread title's key.
+  const std::optional<std::string> text = request.Field("threadTitleName");
+  if (!text || text->empty()) return accounts_.Refused(accounts_.InvalidRequestCode(), "threadTitleName is empty");
+  int next = 1;
+  for (const Json& reply : target->thread->replies) next = std::max(next, reply["replySeqNo"].get<int>() + 1);
+  const std::optional<Json> writer = accounts_.PublicInformation(target->asker);
+  const std::string nickname = writer ? writer->value("nickname", "") : "";
+  target->thread->replies.push_back({{"replySeqNo", next},
+                                     {"replyDetailContent", *text},
+                                     {"registrationUserSeqNo", target->asker},
+                                     {"registrationUserNickname", nickname}});
+  return accounts_.Success();
+}
+
+Reply BoardService::UpdateThreadReply(const RecordedRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply refusal = accounts_.InvalidToken();
+  std::optional<ReplyTarget> target = Target(request, true, refusal);
+  if (!target) return refusal;
+  if (target->reply->value("registrationUserSeqNo", 0) != target->asker)
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "only the writer changes a reply");
+  const std::optional<std::string> text = request.Field("threadTitleName");
+  if (!text || text->empty()) return accounts_.Refused(accounts_.InvalidRequestCode(), "threadTitleName is empty");
+  (*target->reply)["replyDetailContent"] = *text;
+  return accounts_.Success();
+}
+
+Reply BoardService::DeleteThreadReply(const RecordedRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply refusal = accounts_.InvalidToken();
+  std::optional<ReplyTarget> target = Target(request, true, refusal);
+  if (!target) return refusal;
+  if (target->reply->value("registrationUserSeqNo", 0) != target->asker)
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "only the writer deletes a reply");
+  std::vector<Json>& replies = target->thread->replies;
+  replies.erase(replies.begin() + (target->reply - replies.data()));
+  return accounts_.Success();
+}
+
+Reply BoardService::SetReportThreadReply(const RecordedRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply refusal = accounts_.InvalidToken();
+  std::optional<ReplyTarget> target = Target(request, true, refusal);
+  if (!target) return refusal;
+  const std::optional<std::string> flag = request.Field("threadReportYn");
+  if (flag != "Y" && flag != "N") return accounts_.Refused(accounts_.InvalidRequestCode(), "threadReportYn is Y or N");
+  (*target->reply)["replyReportYn"] = *flag;
+  return accounts_.Success();
+}
+
+Reply BoardService::SetThreadReplyFeedback(const RecordedRequest& request) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Reply refusal = accounts_.InvalidToken();
+  std::optional<ReplyTarget> target = Target(request, true, refusal);
+  if (!target) return refusal;
+  const std::string code = request.Field("feedbackCode").value_or("");
+  if (code != kGoodRating && code != kBadRating && code != kTakeRatingBack)
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "feedbackCode is 3801, 3802 or 3803");
+  Json& reply = *target->reply;
+  if (!reply.contains("ratings")) reply["ratings"] = Json::object();
+  if (code == kTakeRatingBack) {
+    reply["ratings"].erase(std::to_string(target->asker));
+  } else {
+    reply["ratings"][std::to_string(target->asker)] = code;
+  }
+  return accounts_.Success({{"boardSeqNo", target->thread->boardSeqNo},
+                            {"threadSeqNo", target->thread->threadSeqNo},
+                            {"replySeqNo", reply["replySeqNo"]},
+                            {"feedbackGoodCount", RatingCount(reply, "feedbackGoodCount", kGoodRating)},
+                            {"feedbackbadCount", RatingCount(reply, "feedbackBadCount", kBadRating)}});
 }
 
 }  // namespace Plimora::Dev

@@ -57,6 +57,53 @@ TEST_F(BoardServiceTest, AThreadsRepliesComeNewestFirstByPageAndOnlyOnTheirOwnBo
   EXPECT_EQ(Page("8", "80", "1", "100"), "refused");
 }
 
+TEST_F(BoardServiceTest, TheWriterChangesAndDeletesARepliesAndAnyoneReportsAndRatesThem) {
+  const auto code = [&](const char* path, httplib::Params fields) {
+    fields.emplace("boardSeqNo", "8");
+    fields.emplace("threadSeqNo", "80");
+    return Post(path, fields).value("code", 0);
+  };
+  const auto newest = [&] {
+    const nlohmann::json page = Post("Board/GetThreadReplyListByPage", {{"boardSeqNo", "8"},
+                                                                        {"threadSeqNo", "80"},
+                                                                        {"pageNo", "1"},
+                                                                        {"itemCountPage", "1"}});
+    return page["result"]["threadReplyList"][0];
+  };
+  EXPECT_EQ(code("Board/CreateThreadReply", {{"threadTitleName", "새 댓글"}}), 200);
+  EXPECT_NE(code("Board/CreateThreadReply", {{"threadTitleName", ""}}), 200);
+  nlohmann::json mine = newest();
+  EXPECT_EQ(mine["replySeqNo"], 803);
+  EXPECT_EQ(mine["replyDetailContent"], "새 댓글");
+  EXPECT_EQ(mine["myReplyYn"], "Y");
+
+  EXPECT_EQ(code("Board/UpdateThreadReply", {{"replySeqNo", "803"}, {"threadTitleName", "고친 댓글"}}), 200);
+  EXPECT_EQ(code("Board/SetReportThreadReply", {{"replySeqNo", "803"}, {"threadReportYn", "Y"}}), 200);
+  EXPECT_EQ(code("Board/SetThreadReplyFeedback", {{"replySeqNo", "803"}, {"feedbackCode", "3801"}}), 200);
+  mine = newest();
+  EXPECT_EQ(mine["replyDetailContent"], "고친 댓글");
+  EXPECT_EQ(mine["replyReportYn"], "Y");
+  EXPECT_EQ(mine["myReplyFeedbackCode"], "3801");
+  EXPECT_EQ(mine["feedbackGoodCount"], 1);
+  // A second rating replaces the first; 3803 takes it back.
+  EXPECT_EQ(code("Board/SetThreadReplyFeedback", {{"replySeqNo", "803"}, {"feedbackCode", "3802"}}), 200);
+  EXPECT_EQ(newest()["feedbackGoodCount"], 0);
+  EXPECT_EQ(newest()["feedbackBadCount"], 1);
+  EXPECT_EQ(code("Board/SetThreadReplyFeedback", {{"replySeqNo", "803"}, {"feedbackCode", "3803"}}), 200);
+  EXPECT_EQ(newest()["myReplyFeedbackCode"], "");
+  EXPECT_EQ(newest()["feedbackBadCount"], 0);
+
+  // Reply 801 is another user's: it can be reported and rated, not changed or deleted.
+  EXPECT_NE(code("Board/UpdateThreadReply", {{"replySeqNo", "801"}, {"threadTitleName", "x"}}), 200);
+  EXPECT_NE(code("Board/DeleteThreadReply", {{"replySeqNo", "801"}}), 200);
+  EXPECT_NE(code("Board/SetThreadReplyFeedback", {{"replySeqNo", "801"}, {"feedbackCode", "3804"}}), 200);
+  EXPECT_NE(code("Board/SetReportThreadReply", {{"replySeqNo", "999"}, {"threadReportYn", "Y"}}), 200);
+  EXPECT_EQ(code("Board/DeleteThreadReply", {{"replySeqNo", "803"}}), 200);
+  EXPECT_EQ(Page("8", "80", "1", "100"), "802* 801 ");
+  token = "not-a-token";
+  EXPECT_NE(code("Board/CreateThreadReply", {{"threadTitleName", "x"}}), 200);
+}
+
 TEST_F(BoardServiceTest, AnExhibitionRoomListsTheThreadsOfItsBoards) {
   const std::pair<const char*, std::vector<std::pair<int, int>>> cases[] = {
       {"3", {{8, 80}}}, {"4", {{9, 90}}}, {"5", {}}};

@@ -132,6 +132,16 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->boards_->ExhibitionRoom(r); });
   Route(backend, "Board/GetThreadReplyListByPage",
         [self](const RecordedRequest& r) { return self->boards_->ThreadReplyListByPage(r); });
+  Route(backend, "Board/CreateThreadReply",
+        [self](const RecordedRequest& r) { return self->boards_->CreateThreadReply(r); });
+  Route(backend, "Board/UpdateThreadReply",
+        [self](const RecordedRequest& r) { return self->boards_->UpdateThreadReply(r); });
+  Route(backend, "Board/DeleteThreadReply",
+        [self](const RecordedRequest& r) { return self->boards_->DeleteThreadReply(r); });
+  Route(backend, "Board/SetReportThreadReply",
+        [self](const RecordedRequest& r) { return self->boards_->SetReportThreadReply(r); });
+  Route(backend, "Board/SetThreadReplyFeedback",
+        [self](const RecordedRequest& r) { return self->boards_->SetThreadReplyFeedback(r); });
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });

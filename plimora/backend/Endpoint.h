@@ -51,6 +51,11 @@ class Endpoint {
   template <class OnError>
   static Engine::Task<bool> Accepted(std::string path, std::optional<QueryParameters> fields,
                                      std::optional<std::string> accessToken, OnError onError, Refusal refusal);
+  // True for a 200 reply whose result is a text or absent; a result of another kind cannot be read, so
+  // the transport reports it as a failed reply.
+  template <class OnError>
+  static Engine::Task<bool> AcceptedText(std::string path, std::optional<QueryParameters> fields,
+                                         std::optional<std::string> accessToken, OnError onError, Refusal refusal);
   template <class OnError>
   static Engine::Task<std::optional<bool>> YesNo(std::string path, std::optional<QueryParameters> fields,
                                                  std::optional<std::string> accessToken, OnError onError,
@@ -96,6 +101,14 @@ template <class OnError>
 Engine::Task<bool> Endpoint::Accepted(std::string path, std::optional<QueryParameters> fields,
                                       std::optional<std::string> accessToken, OnError onError, Refusal refusal) {
   std::optional<PlimoraDataBase<>> reply = co_await Call<PlimoraDataBase<>>(
+      std::move(path), std::move(fields), std::move(accessToken), std::move(onError), refusal);
+  co_return reply.has_value();
+}
+
+template <class OnError>
+Engine::Task<bool> Endpoint::AcceptedText(std::string path, std::optional<QueryParameters> fields,
+                                          std::optional<std::string> accessToken, OnError onError, Refusal refusal) {
+  std::optional<PlimoraDataBase<std::string>> reply = co_await Call<PlimoraDataBase<std::string>>(
       std::move(path), std::move(fields), std::move(accessToken), std::move(onError), refusal);
   co_return reply.has_value();
 }

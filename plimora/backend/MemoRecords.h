@@ -101,4 +101,9 @@ struct ReceiveWorkMemoList {
 };
 PLIMORA_JSON_RECORD(ReceiveWorkMemoList, receiveMemo)
 
+struct SendWorkMemoList {
+  std::vector<WorkMemoInfo> sendMemo;
+};
+PLIMORA_JSON_RECORD(SendWorkMemoList, sendMemo)
+
 }  // namespace Plimora::Network

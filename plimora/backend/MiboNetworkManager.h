@@ -111,15 +111,95 @@ class MiboNetworkManager final : public NetworkBase {
                                             OnErrorAction onError = {}) override;
   Engine::Task<bool> SetTownEditStatus(bool isUserTownEdit, OnErrorAction onError = {}) override;
 
-  // Boards (MiboNetworkManagerBoard.cpp): one page of a thread's replies.
+  // Boards (MiboNetworkManagerBoard.cpp): each names its board by the BoardType's number. Lists give
+  // the page's entries; a flag operation gives true once the backend took it.
+  Awaitable<std::vector<Board>> GetBoardList(OnErrorAction onError = {}) override;
+  Awaitable<std::vector<PostList>> GetPostListByPage(BoardType type, std::int32_t pageNo, std::int32_t itemCountPage,
+                                                     OnErrorAction onError = {}) override;
+  Awaitable<PostDetail> GetPostDetail(BoardType type, std::int32_t postSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreatePost(BoardType type, OptionalText postTitleName, OptionalText postDetailContent,
+                                bool postNotificationYn, OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdatePost(BoardType type, std::int32_t postSeqNo, OptionalText postTitleName,
+                                OptionalText postDetailContent, bool postNotificationYn,
+                                OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeletePost(BoardType type, std::int32_t postSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetReportPost(BoardType type, std::int32_t postSeqNo, bool postReportYn,
+                                   OnErrorAction onError = {}) override;
+  Awaitable<std::vector<NoticePost>> GetNoticePostListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                             OnErrorAction onError = {}) override;
+  Awaitable<std::vector<ReplyDetail>> GetPostReplyListByPage(BoardType type, std::int32_t postSeqNo,
+                                                             std::int32_t pageNo, std::int32_t itemCountPage,
+                                                             OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreatePostReply(BoardType type, std::int32_t postSeqNo, OptionalText replyDetailContent,
+                                     OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdatePostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                     OptionalText replyDetailContent, OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeletePostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                     OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetReportPostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                        bool postReportYn, OnErrorAction onError = {}) override;
+  Awaitable<std::vector<ThreadList>> GetThreadList(BoardType type, std::int32_t pageNo, std::int32_t itemCountPage,
+                                                   OnErrorAction onError = {}) override;
+  Awaitable<ThreadDetail> GetThreadDetail(BoardType type, std::int32_t threadSeqNo,
+                                          OnErrorAction onError = {}) override;
+  Awaitable<Thread> CreateThread(BoardType type, OptionalText threadTitleName, OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdateThread(BoardType type, std::int32_t threadSeqNo, OptionalText threadTitleName,
+                                  OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteThread(BoardType type, std::int32_t threadSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetReportThread(BoardType type, std::int32_t threadSeqNo, bool threadReportYn,
+                                     OnErrorAction onError = {}) override;
   Awaitable<PostListInBoard<ThreadReplyDetail>> GetThreadReplyListByPage(BoardType type, std::int32_t threadSeqNo,
-                                                                        std::int32_t pageNo,
-                                                                        std::int32_t itemCountPage,
-                                                                        OnErrorAction onError = {});
+                                                                         std::int32_t pageNo,
+                                                                         std::int32_t itemCountPage,
+                                                                         OnErrorAction onError = {}) override;
+  // The reply's text travels as "threadTitleName".
+  Engine::Task<bool> CreateThreadReply(BoardType type, std::int32_t threadSeqNo, OptionalText threadTitleName,
+                                       OnErrorAction onError = {}) override;
+  Engine::Task<bool> UpdateThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                       OptionalText threadTitleName, OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                       OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetReportThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                          bool threadReportYn, OnErrorAction onError = {}) override;
+  // feedbackCode: FeedbackCode's GoodCode, BadCode or DeleteCode (withdraws the user's own rating).
+  Engine::Task<bool> SetThreadReplyFeedback(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                            std::string feedbackCode, OnErrorAction onError = {}) override;
 
-  // Memos (MiboNetworkManagerMemo.cpp). userSeqNo: the receivers as a JSON array of texts; one post-it
-  // reaches them all.
-  Engine::Task<bool> CreateMemoV2(std::string userSeqNo, std::string memoTextContent, OnErrorAction onError = {});
+  // Secret room (MiboNetworkManagerSecretRoom.cpp): the threads of the campus secret room's three
+  // rooms, 1 to 3 in order (an empty room as a fresh SecretRoomThread), and the thread of one room
+  // (roomNo 0 to 2; threadSeqNo -1 empties it).
+  Awaitable<std::vector<SecretRoomThread>> GetSecretRoomThreadList(OnErrorAction onError = {}) override;
+  Engine::Task<bool> SetSecretRoomThreadInfo(std::int32_t roomNo, std::int32_t threadSeqNo,
+                                             OptionalText secretRoomThreadExpiryDatetime,
+                                             OnErrorAction onError = {}) override;
+  // Votes (MiboNetworkManagerVote.cpp): a vote's tally; casting gives the tally after the vote.
+  Awaitable<Vote> GetVoteFeedback(VoteType type, OnErrorAction onError = {}) override;
+  Awaitable<Vote> SetVoteFeedback(VoteType type, std::int32_t voteOptionSeqNo, OnErrorAction onError = {}) override;
+
+  // Notes (MiboNetworkManagerMemo.cpp) to several receivers at once (userSeqNo: a JSON array text of them), plain or
+  // with one rendered emoji file, and deleting a letter. True once the backend took it.
+  Engine::Task<bool> CreateMessageV2(OptionalText userSeqNo, OptionalText messageTextContent,
+                                     OnErrorAction onError = {}) override;
+  Engine::Task<bool> DeleteMessage(OptionalText messageSeqNo, OptionalText messageReceiveUserSeqNo,
+                                   OptionalText messageSendUserSeqNo, OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateMemoV2(OptionalText userSeqNo, OptionalText memoTextContent,
+                                  OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateMemoGlimmetV2(OptionalText userSeqNos, OptionalText messageTextContent,
+                                         Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                         OptionalText fileName, OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateMessageGlimmetV2(OptionalText userSeqNos, OptionalText messageTextContent,
+                                            Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                            OptionalText fileName, OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateWorkMemoV2(OptionalText userSeqNos, OptionalText workMemoTextContent,
+                                      OnErrorAction onError = {}) override;
+  Engine::Task<bool> CreateWorkMemoGlimmetV2(OptionalText userSeqNos, OptionalText workMemoTextContent,
+                                             Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                             OptionalText fileName, OnErrorAction onError = {}) override;
+
+  // Invite links (MiboNetworkManagerMission.cpp): befriending the owner of an opened link, and the
+  // short link registered for a long one.
+  Engine::Task<bool> SetFriendByURL(OptionalText linkOwnerUserSeqNo, OnErrorAction onError = {}) override;
+  Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {}) override;
   Awaitable<ResGetTown> GetTown(OptionalText userSeqNo, OnErrorWithException onError = {}) override;
   Engine::Task<bool> SetTownOpenClose(bool isUserTownOpen, OnErrorAction onError = {}) override;
   Awaitable<ResTownVisitLog> SetTownVisitLog(std::int32_t userSeqNo, OnErrorAction onError = {}) override;
@@ -332,8 +412,6 @@ class MiboNetworkManager final : public NetworkBase {
   Awaitable<ResGetMultiPlayRoomList> GetMultiPlayRoomList(std::int32_t spaceSeqNo, OnErrorAction onError = {}) override;
   Engine::Task<bool> SetJoinMultiPlay(std::int32_t ownerUserSeqNo, OnErrorAction onError = {}) override;
 
-  // Member links (MiboNetworkManagerMission.cpp): the short link the backend registered for the long one.
-  Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {});
 
   // A JSON document read into T (defined in MiboNetworkManagerTyped.h).
   template <class T>

@@ -16,7 +16,7 @@ namespace {
 
 using namespace FormFields;
 
-QueryParameters PageFields(std::int32_t pageNo, std::int32_t itemCountPage) {
+QueryParameters MissionPageFields(std::int32_t pageNo, std::int32_t itemCountPage) {
   return {Number("pageNo", pageNo), Number("itemCountPage", itemCountPage)};
 }
 
@@ -51,7 +51,7 @@ Engine::Task<bool> MiboNetworkManager::SetUserMissionV3(std::int32_t missionSeqN
 Awaitable<ResGetUserMissionByPage> MiboNetworkManager::GetUserMissionByPage(std::int32_t pageNo,
                                                                             std::int32_t itemCountPage,
                                                                             OnErrorAction onError) {
-  QueryParameters fields = PageFields(pageNo, itemCountPage);
+  QueryParameters fields = MissionPageFields(pageNo, itemCountPage);
   fields.insert(fields.begin(), OwnSeqNo());
   co_return co_await Endpoint::Result<ResGetUserMissionByPage>(Path(NetworkAPI::GetUserMissionByPage),
                                                                std::move(fields), userData.accessToken(),
@@ -61,7 +61,7 @@ Awaitable<ResGetUserMissionByPage> MiboNetworkManager::GetUserMissionByPage(std:
 Awaitable<std::vector<MissionListItem>> MiboNetworkManager::GetMissionByPage(std::int32_t pageNo,
                                                                              std::int32_t itemCountPage,
                                                                              OnErrorAction onError) {
-  return ResultList::Of(Path(NetworkAPI::GetMissionByPage), PageFields(pageNo, itemCountPage),
+  return ResultList::Of(Path(NetworkAPI::GetMissionByPage), MissionPageFields(pageNo, itemCountPage),
                         &ResGetUserMissionByPage::userMissionList, userData.accessToken(), std::move(onError),
                         Refusal::Absorb);
 }
@@ -70,7 +70,7 @@ Awaitable<std::vector<UserMission>> MiboNetworkManager::GetMissionByPageV2(std::
                                                                            std::int32_t itemCountPage,
                                                                            MissionTypeCode typecode,
                                                                            OnErrorAction onError) {
-  QueryParameters fields = PageFields(pageNo, itemCountPage);
+  QueryParameters fields = MissionPageFields(pageNo, itemCountPage);
   fields.insert(fields.begin(), OwnSeqNo());
   fields.push_back(CodeField("missionTypeCode", typecode));
   return ResultList::Of(Path(NetworkAPI::GetMissionByPageV2), std::move(fields), &UserMissions::missionList,
@@ -87,6 +87,12 @@ Awaitable<ResGetRank> MiboNetworkManager::GetRank(RankTypeCodes rankTypeCode, On
   QueryParameters fields{CodeField("rankTypeCode", rankTypeCode)};
   co_return co_await Endpoint::Result<ResGetRank>(Path(NetworkAPI::GetRank), std::move(fields), userData.accessToken(),
                                                   std::move(onError), Refusal::Absorb);
+}
+
+Engine::Task<bool> MiboNetworkManager::SetFriendByURL(OptionalText linkOwnerUserSeqNo, OnErrorAction onError) {
+  QueryParameters fields{{"linkOwnerUserSeqNo", std::move(linkOwnerUserSeqNo)}};
+  co_return co_await Endpoint::Accepted(Path(NetworkAPI::SetFriendByURL), std::move(fields), userData.accessToken(),
+                                        std::move(onError), Refusal::Absorb);
 }
 
 Awaitable<InviteURL> MiboNetworkManager::SetUserInviteUrl(std::string url, OnErrorAction onError) {

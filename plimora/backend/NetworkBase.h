@@ -24,11 +24,13 @@
 #include "plimora/backend/AiChatRecords.h"
 #include "plimora/backend/BhStoreRecords.h"
 #include "plimora/backend/BoardRecords.h"
+#include "plimora/backend/BoardType.h"
 #include "plimora/backend/CoinRecords.h"
 #include "plimora/backend/ContentStatusList.h"
 #include "plimora/backend/EducationRecords.h"
 #include "plimora/backend/ExhibitionRecords.h"
 #include "plimora/backend/GlimmetRecords.h"
+#include "plimora/backend/InviteURL.h"
 #include "plimora/backend/ItemStoreRecords.h"
 #include "plimora/backend/LobbyRecords.h"
 #include "plimora/backend/MediaRecords.h"
@@ -43,7 +45,9 @@
 #include "plimora/backend/ResGetUserInformation.h"
 #include "plimora/backend/ResRefresh.h"
 #include "plimora/backend/ResSignIn.h"
+#include "plimora/backend/SecretRoomRecords.h"
 #include "plimora/backend/TemplateRecords.h"
+#include "plimora/backend/ThreadReplyRecords.h"
 #include "plimora/backend/TownRecords.h"
 #include "plimora/backend/UsageCodes.h"
 #include "plimora/backend/UserStartSpaceCodes.h"
@@ -378,6 +382,96 @@ class NetworkBase {
                                                       OptionalText filePath, OnErrorAction onError = {}) = 0;
   virtual Awaitable<MiboMotionData> GenerateMiboMotion(OptionalText miboMotionFilePath,
                                                        OnErrorWithException onError = {}) = 0;
+
+  // Boards: each names its board by the BoardType's number. Lists give the page's entries; a flag
+  // operation gives true once the backend took it.
+  virtual Awaitable<std::vector<Board>> GetBoardList(OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<PostList>> GetPostListByPage(BoardType type, std::int32_t pageNo,
+                                                             std::int32_t itemCountPage,
+                                                             OnErrorAction onError = {}) = 0;
+  virtual Awaitable<PostDetail> GetPostDetail(BoardType type, std::int32_t postSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreatePost(BoardType type, OptionalText postTitleName, OptionalText postDetailContent,
+                                        bool postNotificationYn, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdatePost(BoardType type, std::int32_t postSeqNo, OptionalText postTitleName,
+                                        OptionalText postDetailContent, bool postNotificationYn,
+                                        OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeletePost(BoardType type, std::int32_t postSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetReportPost(BoardType type, std::int32_t postSeqNo, bool postReportYn,
+                                           OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<NoticePost>> GetNoticePostListByPage(std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                     OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<ReplyDetail>> GetPostReplyListByPage(BoardType type, std::int32_t postSeqNo,
+                                                                     std::int32_t pageNo, std::int32_t itemCountPage,
+                                                                     OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreatePostReply(BoardType type, std::int32_t postSeqNo, OptionalText replyDetailContent,
+                                             OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdatePostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                             OptionalText replyDetailContent, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeletePostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                             OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetReportPostReply(BoardType type, std::int32_t postSeqNo, std::int32_t replySeqNo,
+                                                bool postReportYn, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<std::vector<ThreadList>> GetThreadList(BoardType type, std::int32_t pageNo,
+                                                           std::int32_t itemCountPage, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<ThreadDetail> GetThreadDetail(BoardType type, std::int32_t threadSeqNo,
+                                                  OnErrorAction onError = {}) = 0;
+  virtual Awaitable<Thread> CreateThread(BoardType type, OptionalText threadTitleName, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdateThread(BoardType type, std::int32_t threadSeqNo, OptionalText threadTitleName,
+                                          OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteThread(BoardType type, std::int32_t threadSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetReportThread(BoardType type, std::int32_t threadSeqNo, bool threadReportYn,
+                                             OnErrorAction onError = {}) = 0;
+  virtual Awaitable<PostListInBoard<ThreadReplyDetail>> GetThreadReplyListByPage(BoardType type,
+                                                                                 std::int32_t threadSeqNo,
+                                                                                 std::int32_t pageNo,
+                                                                                 std::int32_t itemCountPage,
+                                                                                 OnErrorAction onError = {}) = 0;
+  // The reply's text travels as "threadTitleName".
+  virtual Engine::Task<bool> CreateThreadReply(BoardType type, std::int32_t threadSeqNo, OptionalText threadTitleName,
+                                               OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> UpdateThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                               OptionalText threadTitleName, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                               OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetReportThreadReply(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                                  bool threadReportYn, OnErrorAction onError = {}) = 0;
+  // feedbackCode: FeedbackCode's GoodCode, BadCode or DeleteCode (withdraws the user's own rating).
+  virtual Engine::Task<bool> SetThreadReplyFeedback(BoardType type, std::int32_t threadSeqNo, std::int32_t replySeqNo,
+                                                    std::string feedbackCode, OnErrorAction onError = {}) = 0;
+
+  // The campus secret room's three rooms: their threads, rooms 1 to 3 in order (an empty room as a
+  // fresh SecretRoomThread), and the thread of one room (roomNo 0 to 2; threadSeqNo -1 empties it).
+  virtual Awaitable<std::vector<SecretRoomThread>> GetSecretRoomThreadList(OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> SetSecretRoomThreadInfo(std::int32_t roomNo, std::int32_t threadSeqNo,
+                                                     OptionalText secretRoomThreadExpiryDatetime,
+                                                     OnErrorAction onError = {}) = 0;
+  // A vote's tally; casting gives the tally after the vote.
+  virtual Awaitable<Vote> GetVoteFeedback(VoteType type, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<Vote> SetVoteFeedback(VoteType type, std::int32_t voteOptionSeqNo, OnErrorAction onError = {}) = 0;
+
+  // Notes to several receivers at once (userSeqNo: a JSON array text of them), plain or with one
+  // rendered emoji file, and deleting a letter. True once the backend took it.
+  virtual Engine::Task<bool> CreateMessageV2(OptionalText userSeqNo, OptionalText messageTextContent,
+                                             OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> DeleteMessage(OptionalText messageSeqNo, OptionalText messageReceiveUserSeqNo,
+                                           OptionalText messageSendUserSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateMemoV2(OptionalText userSeqNo, OptionalText memoTextContent,
+                                          OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateMemoGlimmetV2(OptionalText userSeqNos, OptionalText messageTextContent,
+                                                 Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                                 OptionalText fileName, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateMessageGlimmetV2(OptionalText userSeqNos, OptionalText messageTextContent,
+                                                    Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                                    OptionalText fileName, OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateWorkMemoV2(OptionalText userSeqNos, OptionalText workMemoTextContent,
+                                              OnErrorAction onError = {}) = 0;
+  virtual Engine::Task<bool> CreateWorkMemoGlimmetV2(OptionalText userSeqNos, OptionalText workMemoTextContent,
+                                                     Engine::Bytes glimmetFile, GlimmetTemplateTypeCode typeCode,
+                                                     OptionalText fileName, OnErrorAction onError = {}) = 0;
+
+  // Invite links: befriending the owner of an opened link, and the short link registered for a long one.
+  virtual Engine::Task<bool> SetFriendByURL(OptionalText linkOwnerUserSeqNo, OnErrorAction onError = {}) = 0;
+  virtual Awaitable<InviteURL> SetUserInviteUrl(std::string url, OnErrorAction onError = {}) = 0;
 
   // The signed-in user's pet: its registration, flags and worn items.
   virtual Awaitable<ResCreatePetInfo> CreatePetInfo(OptionalText petName, OptionalText petTypeCode,

@@ -357,6 +357,8 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                const std::string& acceptYn);
   // "Y": the new family, its reload with the family-ground guide, and the family ground; "N": the reload.
   void OnSuccessFamilyAccept(const std::string& familySeqNo, const std::string& acceptYn);
+  // The new representative of the family; the family is reloaded once the backend took it.
+  void SetFamilyRepresent(const std::string& userSeq);
   // Town invitations (NetworkManagerTownInvite.cpp). A push message's data, and when it was sent.
   using PushData = std::map<std::string, std::string>;
   using InviteTime = std::chrono::system_clock::time_point;
@@ -373,6 +375,7 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void GetReceiveMemoList(Action onSuccess);
   void GetSendMemoList();
   void GetReceiveWorkMemoList(Action OnSuccess);
+  void GetSendWorkMemoList();
   // Organisation, seats and team calendar.
   void GetUserOrgInformationBySeqNo(const std::string& userSeqNo, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
                                     Action onFailure);
@@ -391,6 +394,25 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void GetEmployee(const std::string& employeeSeqNo, const std::string& employeeId, const std::string& employeeName,
                    const std::string& employeePhoneNo, OnTypedSuccess<EmployeeSearchResult> onSuccess,
                    Action onFailure);
+  // One-key searches: the other keys go empty. The phone number travels AES-encrypted.
+  void GetEmployeeBySeqNo(const std::string& employeeSeqNo, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                          Action onFailure);
+  void GetEmployeeById(const std::string& employeeId, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                       Action onFailure);
+  void GetEmployeeByName(const std::string& employeeName, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                         Action onFailure);
+  void GetEmployeeByPhoneNo(const std::string& employeePhoneNo, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                            Action onFailure);
+  // Requests without callbacks: their replies are dropped. AddUserOrg sends the name AES-encrypted.
+  void GetOrg(const std::string& orgSeqNo);
+  void AddUserOrg(const std::string& userSeqNo, const std::string& userName, const std::string& userEmployeeId,
+                  const std::string& userJobTitleCode, const std::string& userLocationFloorNo,
+                  const std::string& userLocationModuleNo, const std::string& userLocationSeatNo,
+                  const std::string& userSeatLocationX, const std::string& userSeatLocationY,
+                  const std::string& userSeatLocationZ);
+  void RemoveUserOrg(const std::string& userSeqNo);
+  void UpdateTeam(const std::string& organizationSeqNo, const std::string& organizationTeamCode,
+                  const std::string& organizationTeamName);
   // The occupied seats of one module of the own organisation (OrganizationManager's number).
   void GetOfficeSeatEmployeeList(const std::string& officeFloorNo, const std::string& officeModuleNo,
                                  OnTypedSuccess<GetOfficeSeatEmployeeListResult> onSuccess, Action onFailure);
@@ -442,6 +464,11 @@ class NetworkManager : public ISingleton<NetworkManager> {
   // Only from the signed-in user's received memos: the receiver sent is always the own user.
   void DeleteWorkMemo(const std::string& workMemoSeqNo, const std::string& workMemoSendUserSeqNo, Action onSuccess,
                       Action OnFailure);
+  // Requests without callbacks: their replies are dropped.
+  void GetReceiveWorkMemoListByPage(const std::string& pageNo, const std::string& itemCountPage);
+  void GetSendWorkMemoListByPage(const std::string& pageNo, const std::string& itemCountPage);
+  void UpdateWorkMemoReadYN(const std::string& workMemoSeqNo, const std::string& workMemoReceiveUserSeqNo,
+                            const std::string& workMemoSendUserSeqNo, bool workMemoReadYN);
   // The emoji sends attach the record as the JSON file "glimmet.glimmet" of the part "glimmetFile".
   void CreateGlimmetMemo(const std::string& userSeqNo, const std::string& textContent, const std::string& xPos,
                          const std::string& yPos, const std::string& zPos, const GlimmetData& data, Action onSuccess,
@@ -480,6 +507,13 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                     const std::string& meetingName, Action onSuccess, Action onFailure);
   void CreatePost(const std::string& boardSeqNo, const std::string& postTitleName,
                   const std::string& postDetailContent, bool postNotificationYn, Action onSuccess, Action onFailure);
+  // A visitor's comment to the board of the campus store ("3"), cafe ("4") or restaurant ("5").
+  void FeedbackToStore(const std::string& postTitleName, const std::string& postDetailContent, Action onSuccess,
+                       Action onFailure);
+  void FeedbackToCafe(const std::string& postTitleName, const std::string& postDetailContent, Action onSuccess,
+                      Action onFailure);
+  void FeedbackToRestaurant(const std::string& postTitleName, const std::string& postDetailContent, Action onSuccess,
+                            Action onFailure);
   void GetPlimoraTvList(OnTypedSuccess<StreamingListResult> onSuccess, Action onFailure);
   void GetPlimoraTvInformation(const std::string& tvSeqNo, Action onSuccess, Action onFailure);
   // Media rooms, minigames, the item store, the inventory and creator assets (NetworkManagerStore.cpp).

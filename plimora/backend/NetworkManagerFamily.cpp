@@ -186,4 +186,13 @@ void NetworkManager::OnSuccessDelteSchedule(const Action& onSuccess) {
   if (onSuccess) onSuccess();
 }
 
+void NetworkManager::SetFamilyRepresent(const std::string& userSeq) {
+  Engine::Ref<NetworkManager> self(this);
+  Post("Member/SetFamilyRepresent", GetQuery({"familySeqNo", FamilySeqNo(), "userSeqNo", userSeq}),
+       [self](const Engine::JsonValue&) {
+         if (self) self->GetFamilyUserinfo(Action{}, Action{});
+       },
+       {});
+}
+
 }  // namespace Plimora::Network

@@ -15,7 +15,7 @@ namespace {
 
 // The lookup's answer for a user without a twin home. Nothing else may turn an update into a
 // creation: after a 5xx or a time-out the home may well exist, and a creation would fork it.
-constexpr long kNotFound = 404;
+constexpr long kTwinHomeNotFound = 404;
 constexpr const char* kTwinHomeMenuCode = "2201";
 
 // The upload of the local twin-home file; null (logged) when there is none to send.
@@ -135,7 +135,7 @@ void NetworkManager::UpdateTwinHome(std::function<void()> onSuccess, std::functi
   };
   FailureSink missing = [self, onFailure](long status, const std::string&) {
     if (!self) return;
-    if (status == kNotFound) return self->CreateTwinHome({}, {});
+    if (status == kTwinHomeNotFound) return self->CreateTwinHome({}, {});
     if (onFailure) onFailure();
   };
   StartCoroutine(PostRoutineWithStatus("Space/GetTwinHome", GetQuery({"userSeqNo", _userSeqNo}), std::move(found),

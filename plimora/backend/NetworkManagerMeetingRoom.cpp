@@ -124,4 +124,19 @@ void NetworkManager::GetPlimoraTvInformation(const std::string& tvSeqNo, Action 
        Adapters::SuccessNotifier(std::move(onSuccess)), Adapters::FailureNotifier(std::move(onFailure)));
 }
 
+void NetworkManager::FeedbackToStore(const std::string& postTitleName, const std::string& postDetailContent,
+                                     Action onSuccess, Action onFailure) {
+  CreatePost("3", postTitleName, postDetailContent, false, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::FeedbackToCafe(const std::string& postTitleName, const std::string& postDetailContent,
+                                    Action onSuccess, Action onFailure) {
+  CreatePost("4", postTitleName, postDetailContent, false, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::FeedbackToRestaurant(const std::string& postTitleName, const std::string& postDetailContent,
+                                          Action onSuccess, Action onFailure) {
+  CreatePost("5", postTitleName, postDetailContent, false, std::move(onSuccess), std::move(onFailure));
+}
+
 }  // namespace Plimora::Network

@@ -119,4 +119,23 @@ void NetworkManager::GetGlimmetContents(const std::string& contents, OnSuccess o
        std::move(onSuccess), Adapters::FailureNotifier(std::move(onFailure)), true, /*useNetworkLoading=*/false);
 }
 
+void NetworkManager::GetReceiveWorkMemoListByPage(const std::string& pageNo, const std::string& itemCountPage) {
+  Post("Communication/GetReceiveWorkMemoListByPage",
+       GetQuery({"userSeqNo", _userSeqNo, "pageNo", pageNo, "itemCountPage", itemCountPage}), {}, {});
+}
+
+void NetworkManager::GetSendWorkMemoListByPage(const std::string& pageNo, const std::string& itemCountPage) {
+  Post("Communication/GetSendWorkMemoListByPage",
+       GetQuery({"userSeqNo", _userSeqNo, "pageNo", pageNo, "itemCountPage", itemCountPage}), {}, {});
+}
+
+void NetworkManager::UpdateWorkMemoReadYN(const std::string& workMemoSeqNo, const std::string& workMemoReceiveUserSeqNo,
+                                          const std::string& workMemoSendUserSeqNo, bool workMemoReadYN) {
+  Post("Communication/UpdateWorkMemoReadYN",
+       GetQuery({"workMemoSeqNo", workMemoSeqNo, "workMemoReceiveUserSeqNo", workMemoReceiveUserSeqNo,
+                 "workMemoSendUserSeqNo", workMemoSendUserSeqNo, "workMemoReadYN",
+                 PlimoraDataBaseExtension::BoolToString(workMemoReadYN)}),
+       {}, {});
+}
+
 }  // namespace Plimora::Network

@@ -30,4 +30,10 @@ void NetworkManager::GetReceiveWorkMemoList(Action OnSuccess) {
       {});
 }
 
+void NetworkManager::GetSendWorkMemoList() {
+  NetworkManagerAdapters::PostTyped<SendWorkMemoList>(
+      *this, "Communication/GetSendWorkMemoList", GetQuery({"userSeqNo", _userSeqNo}),
+      [](const SendWorkMemoList& result) { WorkMemoManager::Instance()->OnGetSendMemoList(result); }, {});
+}
+
 }  // namespace Plimora::Network

@@ -2,6 +2,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
+#include "plimora/backend/StringUtility.h"
 #include "plimora/campus/OrganizationManager.h"
 
 namespace Plimora::Network {
@@ -10,6 +11,16 @@ namespace {
 using Adapters = NetworkManagerAdapters;
 
 constexpr const char* kUserOrgInformation = "Organization/GetUserOrgInformation";
+
+// The AES text of a personal field under the configured key; nothing, logged, when the cipher refuses.
+std::optional<std::string> OrgSealedText(const std::string& clear, std::string_view operation) {
+  Engine::Result<std::string> sealed = StringUtility::AesEncrypt(clear, StringUtility::DEFAULT_AES_KEY());
+  if (sealed) return std::move(*sealed);
+  std::string line = "[" + std::string(operation) + "] the field cannot be encrypted: ";
+  line += sealed.status().message();
+  Engine::Debug::LogError(line);
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -147,6 +158,63 @@ void NetworkManager::DeleteAllTeamSchedule(const std::string& teamCode, const st
          if (self) self->OnSuccessDelteSchedule(onSuccess);
        },
        {});
+}
+
+void NetworkManager::GetEmployeeBySeqNo(const std::string& employeeSeqNo,
+                                        OnTypedSuccess<EmployeeSearchResult> onSuccess, Action onFailure) {
+  GetEmployee(employeeSeqNo, "", "", "", std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::GetEmployeeById(const std::string& employeeId, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                                     Action onFailure) {
+  GetEmployee("", employeeId, "", "", std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::GetEmployeeByName(const std::string& employeeName, OnTypedSuccess<EmployeeSearchResult> onSuccess,
+                                       Action onFailure) {
+  GetEmployee("", "", employeeName, "", std::move(onSuccess), std::move(onFailure));
+}
+
+// A phone number that cannot be encrypted is never sent in the clear: the search fails at once.
+void NetworkManager::GetEmployeeByPhoneNo(const std::string& employeePhoneNo,
+                                          OnTypedSuccess<EmployeeSearchResult> onSuccess, Action onFailure) {
+  std::optional<std::string> phone = OrgSealedText(employeePhoneNo, "GetEmployeeByPhoneNo");
+  if (!phone) {
+    if (onFailure) onFailure();
+    return;
+  }
+  GetEmployee("", "", "", *phone, std::move(onSuccess), std::move(onFailure));
+}
+
+void NetworkManager::GetOrg(const std::string& orgSeqNo) {
+  Post("Organization/GetOrg", GetQuery({"organizationSeqNo", orgSeqNo}), {}, {});
+}
+
+void NetworkManager::AddUserOrg(const std::string& userSeqNo, const std::string& userName,
+                                const std::string& userEmployeeId, const std::string& userJobTitleCode,
+                                const std::string& userLocationFloorNo, const std::string& userLocationModuleNo,
+                                const std::string& userLocationSeatNo, const std::string& userSeatLocationX,
+                                const std::string& userSeatLocationY, const std::string& userSeatLocationZ) {
+  std::optional<std::string> name = OrgSealedText(userName, "AddUserOrg");
+  if (!name) return;
+  Post("Organization/AddUserOrg",
+       GetQuery({"userSeqNo", userSeqNo, "userName", *name, "userEmployeeId", userEmployeeId, "userJobTitleCode",
+                 userJobTitleCode, "userLocationFloorNo", userLocationFloorNo, "userLocationModuleNo",
+                 userLocationModuleNo, "userLocationSeatNo", userLocationSeatNo, "userSeatLocationX", userSeatLocationX,
+                 "userSeatLocationY", userSeatLocationY, "userSeatLocationZ", userSeatLocationZ}),
+       {}, {});
+}
+
+void NetworkManager::RemoveUserOrg(const std::string& userSeqNo) {
+  Post("Organization/RemoveUserOrg", GetQuery({"userSeqNo", userSeqNo}), {}, {});
+}
+
+void NetworkManager::UpdateTeam(const std::string& organizationSeqNo, const std::string& organizationTeamCode,
+                                const std::string& organizationTeamName) {
+  Post("Organization/UpdateTeam",
+       GetQuery({"organizationSeqNo", organizationSeqNo, "organizationTeamCode", organizationTeamCode,
+                 "organizationTeamName", organizationTeamName}),
+       {}, {});
 }
 
 }  // namespace Plimora::Network

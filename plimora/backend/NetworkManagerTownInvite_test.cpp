@@ -14,7 +14,7 @@ using Json = nlohmann::ordered_json;
 using SystemClock = std::chrono::system_clock;
 constexpr const char* kAnswerPath = "Member/SetInviteFriendIntoSpaceAcceptYn";
 constexpr const char* kPendingPath = "Member/GetInviteFriendIntoSpace";
-constexpr const char* kExpired = "이미 만료된 초대입니다.";
+constexpr const char* kInviteExpired = "이미 만료된 초대입니다.";
 constexpr const char* kUnreadable = "에러가 발생하여 처리에 실패하였습니다.\n 알림창을 확인해 주세요.";
 
 class NetworkManagerTownInviteTest : public NetworkManagerSocialTest {
@@ -88,7 +88,7 @@ TEST_F(NetworkManagerTownInviteTest, AnAcceptedInvitationIsFreshForSixtySecondsF
     const std::vector<std::string> popups = PopupTexts();
     ASSERT_EQ(popups.size(), popupsBefore + (c.fresh ? 0 : 1));
     if (!c.fresh) {
-      EXPECT_EQ(popups.back(), kExpired);
+      EXPECT_EQ(popups.back(), kInviteExpired);
     }
     EXPECT_EQ(Sent(kPendingPath), 1u) << "the pending invitations are reloaded either way";
   }

@@ -1,6 +1,6 @@
-// WorkMemoManager: the store of the signed-in user's office work memos. So far the received list as
-// the backend last sent it, its reload and update event, and the new-memo popup; sending, reading
-// and the sent list come with the campus's own work. Header-only, as the campus folder has no
+// WorkMemoManager: the store of the signed-in user's office work memos. So far the received and sent
+// lists as the backend last sent them, the received list's reload, their update event and the
+// new-memo popup; sending and reading come with the campus's own work. Header-only, as the campus folder has no
 // library yet. One per process (ISingleton); main thread only.
 #pragma once
 
@@ -29,6 +29,7 @@ class WorkMemoManager : public ISingleton<WorkMemoManager> {
 
   // In the backend's order, seq nos unique.
   const std::vector<Network::WorkMemoInfo>& ReceivedMemoList() const { return _receivedMemoList; }
+  const std::vector<Network::WorkMemoInfo>& SentMemoList() const { return _sentMemoList; }
 
   // Requests the received list; onSucess runs once the reply has been stored.
   void UpdateReceiveMemoList(std::function<void()> onSucess) {
@@ -53,8 +54,20 @@ class WorkMemoManager : public ISingleton<WorkMemoManager> {
     if (changedEvnet) changedEvnet();
   }
 
+  // Replaces the sent list; raises OnWorkMemoListUpdated when it changed or is empty.
+  void OnGetSendMemoList(const Network::SendWorkMemoList& sendMemoList) {
+    const auto same = [](const Network::WorkMemoInfo& a, const Network::WorkMemoInfo& b) {
+      return a.workMemoSeqNo == b.workMemoSeqNo && a.workMemoReadYn == b.workMemoReadYn;
+    };
+    const bool changed = !std::equal(_sentMemoList.begin(), _sentMemoList.end(), sendMemoList.sendMemo.begin(),
+                                     sendMemoList.sendMemo.end(), same);
+    _sentMemoList = sendMemoList.sendMemo;
+    if (changed || _sentMemoList.empty()) OnWorkMemoListUpdated.Invoke();
+  }
+
  private:
   std::vector<Network::WorkMemoInfo> _receivedMemoList;
+  std::vector<Network::WorkMemoInfo> _sentMemoList;
 };
 
 }  // namespace Plimora

@@ -2,6 +2,7 @@
 
 #include "engine/core/Objects.h"
 #include "engine/ui/CanvasGroup.h"
+#include "plimora/core/Intro.h"
 #include "plimora/core/SceneChangeManager.h"
 
 namespace Plimora::Headless {
@@ -11,7 +12,9 @@ bool ScreenSettle::Step() {
   for (const Engine::CanvasGroup* group : Engine::FindObjectsOfType<Engine::CanvasGroup>())
     if (group->isActiveAndEnabled()) now.emplace(group->GetInstanceID(), group->alpha());
   const SceneChangeManager* scenes = SceneChangeManager::GetInstance();
-  const bool still = now == alphas_ && !(scenes && scenes->IsChangingScene());
+  // The town's first-entry intro holds a still cover over the town until it zooms onto the player.
+  const bool intro = Engine::FindObjectOfType<Intro>() != nullptr;
+  const bool still = now == alphas_ && !(scenes && scenes->IsChangingScene()) && !intro;
   still_ = still ? still_ + 1 : 0;
   alphas_ = std::move(now);
   return settled();

@@ -3,6 +3,7 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/CanvasGroup.h"
 #include "plimora/core/Intro.h"
+#include "plimora/core/LoadingUI.h"
 #include "plimora/core/SceneChangeManager.h"
 
 namespace Plimora::Headless {
@@ -13,8 +14,10 @@ bool ScreenSettle::Step() {
     if (group->isActiveAndEnabled()) now.emplace(group->GetInstanceID(), group->alpha());
   const SceneChangeManager* scenes = SceneChangeManager::GetInstance();
   // The town's first-entry intro holds a still cover over the town until it zooms onto the player.
-  const bool intro = Engine::FindObjectOfType<Intro>() != nullptr;
-  const bool still = now == alphas_ && !(scenes && scenes->IsChangingScene()) && !intro;
+  // A session's scene comes in under the loading cover, which stays until the session has joined.
+  const LoadingUI* loading = Engine::FindObjectOfType<LoadingUI>();
+  const bool covered = Engine::FindObjectOfType<Intro>() != nullptr || (loading && loading->NowLoading());
+  const bool still = now == alphas_ && !(scenes && scenes->IsChangingScene()) && !covered;
   still_ = still ? still_ + 1 : 0;
   alphas_ = std::move(now);
   return settled();

@@ -1,8 +1,8 @@
-// ScreenSettle: whether what the screen shows has come to rest: no scene change under way and no
-// fade running, judged by every active canvas group keeping its alpha over the last two frames (the
-// loading canvas's fades and the popups' open and close movements all move one; a movement that a
-// new screen starts begins within a frame of it). Plain object; main thread, once at each end of
-// frame.
+// ScreenSettle: whether what the screen shows has come to rest: no scene change under way, no town
+// intro or loading cover up and no fade running, judged by every active canvas group keeping its
+// alpha over the last two frames (the loading canvas's fades and the popups' open and close movements
+// all move one; a movement that a new screen starts begins within a frame of it). Plain object; main
+// thread, once at each end of frame.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
@@ -62,7 +63,8 @@ void PlaceLabel(Engine::Transform* parent, float height) {
   GameObject* label = GameObject::Create(TownPlaceBlueprints::kLabelName, parent);
   label->transform()->SetLocalPosition({0, height, 0});
   auto* text = label->AddComponent<Engine::TextMesh>();
-  text->SetFontSize(48);
+  text->SetFontSize(8);
+  text->SetAnchor(Engine::TextAnchor::MiddleCenter);
   text->SetColor(Color(0.1f, 0.1f, 0.1f));
 }
 
@@ -230,6 +232,12 @@ constexpr Shape kPlaceShapes[] = {
      [](GameObject& r) {
        PlaceBox("Pole", r.transform(), {0.15f, 3, 0.15f}, Vector3::zero(), Color(0.25f, 0.25f, 0.25f));
        PlaceBox("Light", r.transform(), {0.5f, 0.4f, 0.5f}, {0, 3, 0}, Color(1.0f, 0.95f, 0.6f));
+     }},
+    {TownPlaceBlueprints::kSun,
+     [](GameObject& r) {
+       auto* sun = r.AddComponent<Engine::Light>();
+       sun->SetType(Engine::LightType::Directional);
+       sun->SetColor(Color(1.0f, 0.97f, 0.9f));
      }},
     {TownPlaceBlueprints::kWeather, [](GameObject& r) { r.AddComponent<WeatherSystem>(); }},
 };

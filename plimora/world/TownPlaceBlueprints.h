@@ -1,7 +1,7 @@
 // TownPlaceBlueprints: the templates the town and downtown layouts are made from ("Blueprints/Places/…"):
 // ground, paths, the town editor's default buildings and roads, the enterable stores with their door,
 // trigger and indoor, NPCs, benches, signs, the zone gates, spawn points, scene-change areas, the
-// user's house, trees and lamps. Geometry is the engine's cube, coloured per kind. ApplyFields sets
+// user's house, trees, lamps and the sun. Geometry is the engine's cube, coloured per kind. ApplyFields sets
 // what a layout node's fields say on the object made from it. Register once at start; main thread.
 #pragma once
 
@@ -26,6 +26,7 @@ class TownPlaceBlueprints {
   static constexpr const char* kHouse = "Blueprints/Places/House";
   static constexpr const char* kTree = "Blueprints/Places/Tree";
   static constexpr const char* kLamp = "Blueprints/Places/Lamp";
+  static constexpr const char* kSun = "Blueprints/Places/Sun";
   static constexpr const char* kWeather = "Blueprints/Places/Weather";
   static constexpr const char* kGroundPlot = "Blueprints/Places/GroundPlot";
   // The child of a sign or building that carries its shown text.

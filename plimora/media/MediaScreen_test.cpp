@@ -109,8 +109,9 @@ TEST_F(MediaScreenTest, ItShowsTheLowestAssetOfItsSlotAndIgnoresOtherSlots) {
 TEST_F(MediaScreenTest, ANewVideoStopsOnItsFirstPictureMutedAndFollowsOnlyItsOwnPlayToggles) {
   ASSERT_FALSE(Clip("clip.mp4").empty());
   shelf.Put(20, kScreenHome, 1, 792, "clip.mp4", 2, "clip.mov");
+  // Switched off in the settings, as the settings panel stores it.
+  Engine::PlayerPrefs::SetString(SoundManager::kSoundOffKey, "Y");
   SoundManager::Instance()->SetSettingVolMute(true);
-  ASSERT_EQ(SoundManager::Instance()->SettingVol(), 0);
   MediaScreen* screen = MakeScreen(1);
   Engine::VideoPlayer* player = screen->videoPlayer();
   ASSERT_TRUE(TickUntil([&] { return player->frame() >= 0 && player->isPaused(); }, 20s));

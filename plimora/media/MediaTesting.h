@@ -10,7 +10,7 @@
 
 #include "apps/devbackend/DevBackend.h"
 #include "engine/store/TestTempFolder.h"
-#include "plimora/backend/MiboNetworkManagerTesting.h"
+#include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/session/SessionHelper.h"
 #include <nlohmann/json.hpp>
@@ -89,11 +89,11 @@ class MediaShelf {
 };
 
 // Signed in as the default profile's user, with the shelf on the backend and the media service.
-class MediaTest : public Network::MiboNetworkManagerTest {
+class MediaTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
-    MiboNetworkManagerTest::SetUp();
-    SignIn();
+    NetworkManagerTest::SetUp();
+    SignInAndSettle();
     shelf.Serve(backend, served.path());
     media = MediaAssetManager::Instance();
     user = SessionHelper::VisitUserSeq();

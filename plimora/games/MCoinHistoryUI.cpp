@@ -34,7 +34,9 @@ MCoinHistoryCellUI* MCoinHistoryUI::UIItemBlueprintComponent() {
 }
 
 void MCoinHistoryUI::Init() {
-  _itemCountPerPage = Utility::GetItemCountPerPage(kRowHeight, Engine::RectTransform::Of(_itemsRoot.get()));
+  // A list too short for one row still asks for one: the backend refuses a page of none.
+  _itemCountPerPage =
+      std::max(1, Utility::GetItemCountPerPage(kRowHeight, Engine::RectTransform::Of(_itemsRoot.get())));
 }
 
 void MCoinHistoryUI::BindEvent() {

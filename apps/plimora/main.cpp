@@ -32,6 +32,7 @@
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/games/GamesBlueprints.h"
 #include "plimora/core/Utility.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
@@ -176,6 +177,7 @@ int main(int argc, char** argv) {
   Plimora::TownTalkAssets::Register();
   Plimora::AvatarAnimationGroup::Register();
   Plimora::UI::PanelBlueprints::Register();
+  Plimora::GamesBlueprints::Register();
   ZARARezaz::SpaceBlueprints::Register();
   Plimora::TwinHomeBlueprints::Register();
   Plimora::TownWarpBlueprint::Register();

@@ -1,13 +1,15 @@
-// RoadEducationTown: the controller of a loaded education town. So far whether one is loaded,
-// whether it runs a class, the class-wide play mode, its class-mission manager and the request to decorate a town; the
-// download, the town scene and class play come with the education towns' own work. Owned by its
-// GameObject; main thread only.
+// RoadEducationTown: the controller of a loaded education town, and the process-wide state of the
+// education town (which town, which class, which mode, the one town file) that features read before
+// and inside the town. So far the state, whether the town runs a class, its class-mission manager and
+// the request to decorate a town; the download, the town scene and class play come with the education
+// towns' own work. Owned by its GameObject; main thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,6 +23,8 @@ class RoadEducationTown : public Engine::Behaviour {
  public:
   // How an education town is being played; None while none is.
   enum class PlayModeType : std::int32_t { None = 0, Decorate = 1, Class = 2 };
+  using PlayModes = PlayModeType;
+  static constexpr const char* kTownFileName = "/RoadEducation.town";
 
   // Set in the scene: the town runs a class (students and their teacher) rather than a visit.
   bool isClassPlayMode = false;
@@ -32,8 +36,11 @@ class RoadEducationTown : public Engine::Behaviour {
   static RoadEducationTown* Instance() { return _instance.get(); }
 
   void Awake() override { _instance = this; }
+  // The town's end ends the whole state.
   void OnDestroy() override {
-    if (_instance.get() == this) _instance = nullptr;
+    if (_instance.get() != this) return;
+    _instance = nullptr;
+    ResetState();
   }
 
   bool IsClassPlayMode() const { return isClassPlayMode; }
@@ -53,22 +60,35 @@ class RoadEducationTown : public Engine::Behaviour {
     DecorateRequest() = info;
   }
   // Class-wide: the places that differ while a town is played read it; the town's play sets it.
-  static PlayModeType PlayMode() { return PlayModeSlot(); }
-  static void SetPlayMode(PlayModeType mode) { PlayModeSlot() = mode; }
+  static PlayModeType PlayMode() { return State().playMode; }
+  static void SetPlayMode(PlayModeType mode) { State().playMode = mode; }
+  // The backend's numbers of the town and of the class; 0 when none.
+  static std::int32_t TownSeqNo() { return State().townSeqNo; }
+  static void SetTownSeqNo(std::int32_t seqNo) { State().townSeqNo = seqNo; }
+  static std::int32_t ClassSeqNo() { return State().classSeqNo; }
+  static void SetClassSeqNo(std::int32_t seqNo) { State().classSeqNo = seqNo; }
+  // The one education town file; every download replaces it.
+  static std::string TownFileName() { return Engine::Application::persistentDataPath().string() + kTownFileName; }
 
   // The last decorate entry asked for; none until one is, and again after an engine reset.
   static const std::optional<RoadEducationDecorateInfo>& RequestedDecorate() { return DecorateRequest(); }
 
  private:
-  static PlayModeType& PlayModeSlot() {
-    static PlayModeType mode = PlayModeType::None;
+  struct TownState {
+    std::int32_t townSeqNo = 0;
+    std::int32_t classSeqNo = 0;
+    PlayModeType playMode = PlayModeType::None;
+  };
+  static TownState& State() {
+    static TownState state;
     static const bool hooked = [] {
-      Engine::AddResetHook([] { mode = PlayModeType::None; });
+      Engine::AddResetHook([] { ResetState(); });
       return true;
     }();
     (void)hooked;
-    return mode;
+    return state;
   }
+  static void ResetState() { State() = TownState{}; }
   static std::optional<RoadEducationDecorateInfo>& DecorateRequest() {
     static std::optional<RoadEducationDecorateInfo> request;
     static const bool hooked = [] {

@@ -73,7 +73,7 @@ const std::vector<OtherPanel>& OtherPanels() {
          missions->rewardText = UIBuild::MakeLabel("RewardText", reward, "", {760, 300});
          reward->gameObject()->SetActive(false);
        }},
-      {"MCoinHistoryUI", &BuildTitledPanel<MCoinHistoryUI>},
+      {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
       {"RERoomListManagerUI", &BuildTitledPanel<RERoomListManagerUI>},
       {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
       {"RESelectTownUI",

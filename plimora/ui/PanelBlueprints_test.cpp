@@ -100,6 +100,11 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       // Opening it loads the meetings, which only a signed-in user may list.
       {"MiboTogetherUI", &Open<MiboTogetherUI>, true},
   };
+  // The coin history asks for its first page as it opens.
+  backend.Script("MCoin/UseMCoinList", Network::Reply::Document({{"code", 200},
+                                                                {"message", "ok"},
+                                                                {"totalPageCount", 1},
+                                                                {"result", nlohmann::ordered_json::array()}}));
   Engine::LogCapture log;
   bool signedIn = false;
   for (const auto& panel : panels) {

@@ -181,6 +181,11 @@ std::string AssetDownloadUI::RemainTimeLine(std::uint64_t seconds) {
 void AssetDownloadUI::RegisterTemplates() {
   UI::UIBlueprints::AddLocalPopup(kQuestionPopupPath, [](Engine::GameObject& root) {
     UI::UIBlueprints::BuildCommonPopup(root);
+    // The content is the size alone: the question stands above it.
+    Engine::Transform* box = root.transform()->Find("Box");
+    Engine::Text* question = UI::UIBuild::MakeLabel("Question", box, std::string(kQuestionText), {720, 110});
+    UI::UIBuild::Place(*question->gameObject(), {720, 110}, {0, -90}, {0.5f, 1}, {0.5f, 1});
+    question->SetColor(Engine::Color::black());
   });
 }
 

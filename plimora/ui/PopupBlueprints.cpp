@@ -7,6 +7,8 @@
 #include "plimora/core/StringDefine.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUICountdownConfirmPopup.h"
+#include "plimora/ui/SkinSprite.h"
+#include "plimora/ui/UISkin.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -43,7 +45,8 @@ NotificationPanel* UIBlueprints::BuildPopupRoot(Engine::GameObject& root) {
 
 Engine::RectTransform* UIBlueprints::BuildPopupBox(Engine::GameObject& root, Engine::Vector2 size) {
   Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), size);
-  UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  SkinSprite::Name(*UIBuild::Fill(*box->gameObject(), UISkin::kPaper), std::string(UISkin::kPanelFrame),
+                   Engine::Image::Type::Sliced);
   return box;
 }
 

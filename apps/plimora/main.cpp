@@ -30,6 +30,7 @@
 #include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
 #include "apps/plimora/StandInScenes.h"
+#include "plimora/backend/DefaultPictures.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AssetDownloadUI::RegisterTemplates();
+  Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();
   Plimora::PhoneAuthUI::RegisterTemplate();

@@ -183,8 +183,9 @@ void AssetDownloadUI::RegisterTemplates() {
     UI::UIBlueprints::BuildCommonPopup(root);
     // The content is the size alone: the question stands above it.
     Engine::Transform* box = root.transform()->Find("Box");
-    Engine::Text* question = UI::UIBuild::MakeLabel("Question", box, std::string(kQuestionText), {720, 110});
-    UI::UIBuild::Place(*question->gameObject(), {720, 110}, {0, -90}, {0.5f, 1}, {0.5f, 1});
+    Engine::Text* question = UI::UIBuild::MakeLabel("Question", box, std::string(kQuestionText), {720, 60});
+    UI::UIBuild::Place(*question->gameObject(), {720, 60}, {0, -55}, {0.5f, 1}, {0.5f, 1});
+    UI::UIBuild::Place(*box->Find("Lines")->gameObject(), {720, 220}, {0, -10});
     question->SetColor(Engine::Color::black());
   });
 }

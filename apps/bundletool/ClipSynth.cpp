@@ -1,4 +1,5 @@
 #include "ClipSynth.h"
+#include "StagedSource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,11 +101,6 @@ bool Write(const fs::path& file, const std::vector<float>& samples, std::string&
   return static_cast<bool>(out);
 }
 
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 }  // namespace
 
 std::vector<float> ClipSynth::Render(const SynthClip& clip) {
@@ -127,21 +123,14 @@ std::vector<float> ClipSynth::Render(const SynthClip& clip) {
 std::optional<fs::path> ClipSynth::Stage(const fs::path& source, const fs::path& stagingFolder, std::string& error) {
   const fs::path list = source / "synth.json";
   if (!fs::exists(list)) return source;
-  Engine::Result<SynthList> clips = Engine::Json::FromJson<SynthList>(ReadText(list));
+  Engine::Result<SynthList> clips = Engine::Json::FromJson<SynthList>(StagedSource::ReadText(list));
   if (!clips) {
     error = list.string() + ": " + clips.status().ToString();
     return std::nullopt;
   }
-  const fs::path staged = stagingFolder / source.filename();
-  std::error_code ec;
-  fs::remove_all(staged, ec);
-  fs::create_directories(staged.parent_path(), ec);
-  fs::copy(source, staged, fs::copy_options::recursive, ec);
-  if (ec) {
-    error = staged.string() + ": " + ec.message();
-    return std::nullopt;
-  }
-  std::string entries;
+  const std::optional<fs::path> staged = StagedSource::Copy(source, stagingFolder, error);
+  if (!staged) return std::nullopt;
+  std::vector<std::string> files;
   for (const SynthClip& clip : clips->clips) {
     const std::vector<float> samples = Render(clip);
     const fs::path relative = fs::path(clip.file).lexically_normal();
@@ -149,19 +138,9 @@ std::optional<fs::path> ClipSynth::Stage(const fs::path& source, const fs::path&
       error = list.string() + ": " + clip.file + ": not a clip this tool makes";
       return std::nullopt;
     }
-    if (!Write(staged / relative, samples, error)) return std::nullopt;
-    entries += "\n    {\"file\": \"" + relative.generic_string() + "\"},";
+    if (!Write(*staged / relative, samples, error)) return std::nullopt;
+    files.push_back(relative.generic_string());
   }
-  std::string manifest = ReadText(staged / "bundle.json");
-  const std::size_t assets = manifest.find("\"assets\": [");
-  if (assets == std::string::npos) {
-    error = (source / "bundle.json").string() + ": no \"assets\" list for the made clips";
-    return std::nullopt;
-  }
-  const std::size_t at = assets + std::string_view("\"assets\": [").size();
-  // Before an empty list's "]" the last made entry takes no comma.
-  if (manifest.find_first_not_of(" \n\r\t", at) == manifest.find(']', at)) entries.pop_back();
-  manifest.insert(at, entries);
-  std::ofstream(staged / "bundle.json", std::ios::binary | std::ios::trunc) << manifest;
+  if (!StagedSource::AddAssets(*staged, files, error)) return std::nullopt;
   return staged;
 }

@@ -3,7 +3,8 @@
 //   bundletool build-all <sources-folder> <output-folder>   every sub-folder with a bundle.json;
 //                                                            files are named after their bundles
 //   bundletool info <bundle-file>                            checks a bundle and lists what it holds
-// A source folder with a "synth.json" gets the clips it lists made first (ClipSynth).
+// A source folder with a "synth.json" gets the clips it lists made first (ClipSynth), and one with a
+// "skin.json" the icon atlas and the sprites it lists (IconAtlas).
 // Each built bundle is read back, and a line with its size and CRC-32 (the "resourceAssetFileSize"
 // and "resourceAssetHashContent" of the server's bundle list) is printed.
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Crc32.h"
 #include "ClipSynth.h"
+#include "IconAtlas.h"
 
 namespace {
 
@@ -69,12 +71,13 @@ int BuildAll(const fs::path& sources, const fs::path& outputFolder) {
     return 1;
   }
   std::sort(folders.begin(), folders.end());
-  // Made clips are staged outside the output folder, which is served as it is.
+  // Made clips and pictures are staged outside the output folder, which is served as it is.
   const fs::path staging = fs::temp_directory_path() / ("bundletool-" + std::to_string(::getpid()));
   bool ok = true;
   for (const fs::path& folder : folders) {
     std::string why;
-    const std::optional<fs::path> from = ClipSynth::Stage(folder, staging, why);
+    std::optional<fs::path> from = ClipSynth::Stage(folder, staging, why);
+    if (from) from = IconAtlas::Stage(*from, staging, why);
     if (!from) std::cerr << why << "\n";
     ok = from && Build(*from, nullptr, &outputFolder) && ok;
   }

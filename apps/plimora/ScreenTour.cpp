@@ -25,6 +25,7 @@
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/ScreenCheck.h"
 #include "plimora/ui/ScreenUIManager.h"
 #include "plimora/world/MiboTogetherUI.h"
 
@@ -109,6 +110,11 @@ ScreenTour::ScreenTour() {
     auto* button = play ? play->GetComponent<Engine::Button>() : nullptr;
     return button && play->activeInHierarchy() && button->interactable() && TakesTheTap(play);
   });
+  Then([this] {
+    if (Engine::GameObject* lobby = Engine::UIDriver::Find(std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI"))
+      Inspect(*lobby);
+    return true;
+  });
   Visit(
       "PlayButton",
       [] { return Engine::UIDriver::Find(std::string(MiboLobbyScene::kPanelCanvas) + "/LobbyUI/PlayButton"); },
@@ -181,6 +187,11 @@ void ScreenTour::Fail(const std::string& what) {
   std::printf("[tour] FAIL: %s\n", what.c_str());
 }
 
+void ScreenTour::Inspect(const Engine::GameObject& screen) {
+  for (const UI::ScreenMiss& miss : UI::ScreenCheck::Check(screen))
+    Fail(ScreenName(&screen) + ": " + miss.path + ": " + miss.what);
+}
+
 void ScreenTour::WaitFor(std::string what, std::function<bool()> ready) {
   Then([this, what = std::move(what), ready = std::move(ready)] {
     if (ready()) return true;
@@ -225,6 +236,7 @@ void ScreenTour::Visit(std::string label, Finder button, std::string screen, Fin
     }
     if (!settle_.settled() && frames_ < kWaitFrames) return false;
     std::printf("[tour] %s opens %s\n", label.c_str(), ScreenName(shown).c_str());
+    Inspect(*shown);
     if (close) close(shown);
     return true;
   });

@@ -2,7 +2,9 @@
 // from the lobby into the town once the bundles are in, the overlay's buttons, every entry of the
 // main menu and the pages of the settings. Each screen a tap opens is printed ("[tour] X opens Y")
 // once it has settled and closed again the way its own buttons close it; a tap that opens nothing
-// it should, or a wait that runs out, prints "[tour] FAIL: ..." and counts. Plain object owned by
+// it should, a wait that runs out, or a miss on a settled screen (ScreenCheck: a button without a
+// visible label or picture, a missing picture, an overflowing label) prints "[tour] FAIL: ..." and
+// counts. Plain object owned by
 // the headless user; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
@@ -42,6 +44,8 @@ class ScreenTour {
                       std::function<void(Engine::GameObject*)> close);
   void VisitSettingPage(const char* button, const char* page);
   void Fail(const std::string& what);
+  // Fails on every miss ScreenCheck finds on the settled screen.
+  void Inspect(const Engine::GameObject& screen);
 
   ScreenSettle settle_;  // a screen is looked at, and closed, once its open movement has ended
   std::vector<Action> actions_;

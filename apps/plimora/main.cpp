@@ -29,6 +29,7 @@
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
+#include "plimora/backend/DefaultPictures.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
@@ -38,9 +39,9 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/lobby/LobbyBlueprints.h"
-#include "plimora/photo/emoji/GlimmetTables.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/photo/emoji/GlimmetTables.h"
 #include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AssetDownloadUI::RegisterTemplates();
+  Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();
   Plimora::PhoneAuthUI::RegisterTemplate();

@@ -27,6 +27,7 @@ constexpr NamedKind kKinds[] = {
     {AssetKind::Controller, "controller"},
     {AssetKind::OverrideController, "overrideController"},
     {AssetKind::RenderTexture, "renderTexture"},
+    {AssetKind::Sprite, "sprite"},
 };
 
 struct Extension {
@@ -41,6 +42,7 @@ constexpr Extension kExtensions[] = {
     // Keys are lower case, so are these.
     {".anim", AssetKind::Animation}, {".controller", AssetKind::Controller},
     {".overridecontroller", AssetKind::OverrideController}, {".rendertexture", AssetKind::RenderTexture},
+    {".sprite", AssetKind::Sprite},
 };
 
 Result<std::shared_ptr<Object>> DecodeImage(ByteSpan bytes, std::string name) {
@@ -106,6 +108,34 @@ Result<std::shared_ptr<Object>> DecodeRenderTexture(ByteSpan bytes, std::string 
   return std::shared_ptr<Object>(std::move(texture));
 }
 
+struct WireSprite {
+  std::string texture;
+  std::vector<float> rect, border;
+};
+constexpr auto JsonFields(JsonTag<WireSprite>) {
+  return std::tuple{JsonField("texture", &WireSprite::texture, JsonPresence::Required),
+                    JsonField("rect", &WireSprite::rect, JsonPresence::Required), JsonField("border", &WireSprite::border)};
+}
+
+Result<std::shared_ptr<Object>> DecodeSprite(ByteSpan bytes, std::string name, const AssetResolver& resolve) {
+  auto wire = Json::FromJson<WireSprite>(AsText(bytes));
+  if (!wire) return Status(StatusCode::Malformed, wire.status().ToString());
+  if (wire->rect.size() != 4 || (!wire->border.empty() && wire->border.size() != 4))
+    return Status(StatusCode::Malformed, "a sprite's rect and border have four numbers each");
+  auto texture = resolve ? std::dynamic_pointer_cast<Texture2D>(resolve(wire->texture)) : nullptr;
+  if (!texture) return Status(StatusCode::NotFound, "no image '" + wire->texture + "' for the sprite");
+  const Rect rect(wire->rect[0], wire->rect[1], wire->rect[2], wire->rect[3]);
+  if (rect.width <= 0 || rect.height <= 0 || rect.x < 0 || rect.y < 0 || rect.xMax() > static_cast<float>(texture->width()) ||
+      rect.yMax() > static_cast<float>(texture->height()))
+    return Status(StatusCode::OutOfRange, "the sprite's rect lies outside '" + wire->texture + "'");
+  const Vector4 border = wire->border.empty() ? Vector4::zero()
+                                              : Vector4(wire->border[0], wire->border[1], wire->border[2], wire->border[3]);
+  auto sprite = Sprite::Create(texture, rect, Vector2(0.5f, 0.5f), 100.0f, border);
+  if (!sprite) return Status(StatusCode::InvalidArgument, "the sprite cannot be made");
+  sprite->SetName(std::move(name));
+  return std::shared_ptr<Object>(std::move(sprite));
+}
+
 template <class T>
 Result<std::shared_ptr<Object>> AsObject(Result<std::shared_ptr<T>> read) {
   if (!read) return read.status();
@@ -158,6 +188,8 @@ Result<std::shared_ptr<Object>> AssetDecoder::Decode(AssetKind kind, ByteSpan by
       return AsObject(AnimationAssetFile::ReadOverrideController(AsText(bytes), std::move(name), resolve));
     case AssetKind::RenderTexture:
       return DecodeRenderTexture(bytes, std::move(name));
+    case AssetKind::Sprite:
+      return DecodeSprite(bytes, std::move(name), resolve);
   }
   return Status(StatusCode::Internal, "unknown asset kind");
 }

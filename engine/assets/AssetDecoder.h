@@ -1,9 +1,11 @@
 // AssetDecoder: turns the bytes of a packaged file into its asset: images (PNG, JPEG) into
 // Texture2D, sounds (WAV, OGG, MP3) into AudioClip, texts into TextAsset, data files into a
 // DataAsset of their registered type, animation files into clips, controllers and override
-// controllers (see AnimationAssetFile), and render-texture files
+// controllers (see AnimationAssetFile), render-texture files
 // ({"width", "height", "depth", "format", "wrapMode", "filterMode", "anisoLevel"}) into a
-// RenderTexture; and makes the sprite that covers a whole texture. Bytes that do not decode are a
+// RenderTexture, and sprite files ({"texture", "rect": [x, y, w, h], "border": [l, b, r, t]}, in
+// pixels from the lower left, the texture an image of the same bundle) into a Sprite of an atlas;
+// and makes the sprite that covers a whole texture. Bytes that do not decode are a
 // Status. Engine internals of engine/assets; main thread only.
 #pragma once
 
@@ -22,20 +24,21 @@ namespace Engine {
 class Sprite;
 class Texture2D;
 
-enum class AssetKind { Image, Audio, Text, Data, Animation, Controller, OverrideController, RenderTexture };
+enum class AssetKind { Image, Audio, Text, Data, Animation, Controller, OverrideController, RenderTexture, Sprite };
 
 class AssetDecoder {
  public:
   // "image", "audio", "text", "data", "animation", "controller", "overrideController",
-  // "renderTexture" (the names bundle manifests use).
+  // "renderTexture", "sprite" (the names bundle manifests use).
   static std::optional<AssetKind> KindNamed(std::string_view name);
   static std::string_view NameOf(AssetKind kind);
   // The kind a file's extension stands for: .png .jpg .jpeg, .wav .ogg .mp3, .asset, .anim,
-  // .controller, .overrideController, .renderTexture, and .txt .json .bytes .csv .xml .bvh .obj
+  // .controller, .overrideController, .renderTexture, .sprite, and .txt .json .bytes .csv .xml .bvh .obj
   // for texts.
   static std::optional<AssetKind> KindOfFile(std::string_view fileName);
 
-  // resolve finds the assets a controller names (its clips, the controller it overrides).
+  // resolve finds the assets a controller names (its clips, the controller it overrides) and a
+  // sprite's texture.
   static Result<std::shared_ptr<Object>> Decode(AssetKind kind, ByteSpan bytes, std::string name,
                                                 const AssetResolver& resolve = {});
   // A sprite over the whole texture, pivot in the middle, 100 pixels per unit.

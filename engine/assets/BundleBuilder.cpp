@@ -70,6 +70,7 @@ Status Check(AssetKind kind, const Bytes& bytes) {
       return AssetDecoder::Decode(kind, bytes, "check").status();
     case AssetKind::Controller:
     case AssetKind::OverrideController:  // they name other assets: checked once all are read
+    case AssetKind::Sprite:
     case AssetKind::Text:
       return {};
   }
@@ -147,7 +148,8 @@ Result<BundleFile::Contents> BundleBuilder::ReadFolder(const std::filesystem::pa
   ContentsLookup lookup(contents);
   for (std::size_t i = 0; i < contents.assets.size(); ++i) {
     const BundleFile::Asset& a = contents.assets[i];
-    if (a.kind != AssetKind::Controller && a.kind != AssetKind::OverrideController) continue;
+    if (a.kind != AssetKind::Controller && a.kind != AssetKind::OverrideController && a.kind != AssetKind::Sprite)
+      continue;
     if (Status s = lookup.Check(i); !s.ok()) return Status(s.code(), a.name + ": " + s.ToString());
   }
   for (const SourceBlueprint& b : source->blueprints) {

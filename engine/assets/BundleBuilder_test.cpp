@@ -6,6 +6,8 @@
 #include "engine/assets/AssetBundleTesting.h"
 #include "engine/assets/DataAssetTypes.h"
 #include "engine/core/TestEngine.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 namespace {
@@ -56,6 +58,40 @@ TEST(BundleBuilder, TheDevBackendsFiveBundlesBuildAndLoad) {
             nullptr);
 }
 
+// 8 x 4: the left half red, the right half blue.
+void WriteAtlasPng(const std::filesystem::path& file) {
+  Texture2D atlas(8, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) atlas.SetPixel(x, y, x < 4 ? Color::red() : Color::blue());
+  const std::vector<std::uint8_t> png = atlas.EncodeToPNG();
+  WriteFile(file, std::string(png.begin(), png.end()));
+}
+
+TEST(BundleBuilder, SpritesCutFromOneAtlasShareItsTexture) {
+  TestEngine engine;
+  TestTempFolder folder;
+  WriteFile(folder.path() / "bundle.json", R"({"bundle": "atlas", "assets": [{"file": "ui/atlas.png"},
+      {"file": "ui/red.sprite"}, {"file": "ui/blue.sprite"}]})");
+  WriteAtlasPng(folder.path() / "ui/atlas.png");
+  WriteFile(folder.path() / "ui/red.sprite", R"({"texture": "ui/atlas.png", "rect": [0, 0, 4, 4], "border": [1, 1, 1, 1]})");
+  WriteFile(folder.path() / "ui/blue.sprite", R"({"texture": "ui/atlas.png", "rect": [4, 0, 4, 4]})");
+  auto file = BundleBuilder::BuildFromFolder(folder.path());
+  ASSERT_TRUE(file.ok()) << file.status().ToString();
+  auto bundle = AssetBundle::LoadFromMemory(std::move(*file));
+  ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
+  auto red = (*bundle)->LoadAsset<Sprite>("ui/red.sprite");
+  auto blue = (*bundle)->LoadAsset<Sprite>("blue");
+  ASSERT_NE(red, nullptr);
+  ASSERT_NE(blue, nullptr);
+  EXPECT_EQ(red->texture(), blue->texture());
+  EXPECT_EQ(red->border(), Vector4(1, 1, 1, 1));
+  const Rect rect = blue->rect();
+  EXPECT_EQ(rect.x, 4);
+  EXPECT_EQ(rect.width, 4);
+  EXPECT_EQ(blue->texture()->GetPixel(static_cast<int>(rect.x), 0), Color::blue());
+  EXPECT_EQ(red->texture()->GetPixel(static_cast<int>(red->rect().x), 0), Color::red());
+}
+
 TEST(BundleBuilder, RefusesSourcesThatWouldNotLoad) {
   const struct {
     const char* name;
@@ -77,6 +113,11 @@ TEST(BundleBuilder, RefusesSourcesThatWouldNotLoad) {
        StatusCode::Malformed, "repeats"},
       {"no bundle name", R"({"assets": []})", StatusCode::MissingField, "bundle"},
       {"an empty bundle name", R"({"bundle": ""})", StatusCode::Malformed, "names no bundle"},
+      {"a sprite of a missing image",
+       R"({"bundle": "b", "assets": [{"file": "icon.sprite"}]})", StatusCode::NotFound, "atlas.png"},
+      {"a sprite outside its image",
+       R"({"bundle": "b", "assets": [{"file": "atlas.png"}, {"file": "wide.sprite"}]})", StatusCode::OutOfRange,
+       "outside"},
       {"a data asset without a builder", R"({"bundle": "b", "dataAssets": [{"name": "x.asset"}]})",
        StatusCode::MissingField, "builder"},
       {"a data asset named like a blueprint",
@@ -93,6 +134,9 @@ TEST(BundleBuilder, RefusesSourcesThatWouldNotLoad) {
     WriteFile(folder.path() / "src/untyped.asset", R"({"value": {}})");
     WriteFile(folder.path() / "src/tool.exe", "MZ");
     WriteFile(folder.path() / "src/note.txt", "hello");
+    WriteFile(folder.path() / "src/icon.sprite", R"({"texture": "atlas.png", "rect": [0, 0, 4, 4]})");
+    WriteFile(folder.path() / "src/wide.sprite", R"({"texture": "atlas.png", "rect": [6, 0, 4, 4]})");
+    WriteAtlasPng(folder.path() / "src/atlas.png");
     WriteFile(folder.path() / "secret.txt", "outside");
     auto built = BundleBuilder::BuildFromFolder(folder.path() / "src");
     ASSERT_FALSE(built.ok());

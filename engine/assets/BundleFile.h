@@ -7,7 +7,7 @@
 //              "dataAssets": [{"name", "builder"}...]}
 //   payload: the entries' bytes, each at its offset.
 // Entry kinds are "image", "audio", "text", "data", "animation", "controller",
-// "overrideController" and "renderTexture"; blueprints and data assets name builders
+// "overrideController", "renderTexture" and "sprite"; blueprints and data assets name builders
 // registered in code (Blueprints, DataAssetBuilders), scenes name scenes registered with the
 // SceneManager; a manifest without "dataAssets" has none. Parse refuses a file that is not exactly
 // that (wrong magic or version, cut short, trailing bytes, checksum mismatch, a bad manifest, an

@@ -60,6 +60,21 @@ std::shared_ptr<Engine::Sprite> ResourceManager::LoadSprite(std::string_view pat
   return Instance()->_LoadSprite(path, extension);
 }
 
+std::shared_ptr<Engine::Sprite> ResourceManager::FindSprite(std::string_view path) {
+  ResourceManager* self = GetInstance();
+  if (!self || path.starts_with(LOCAL_PATH)) return nullptr;
+  auto [key, type] = GetKey(path, ".sprite");
+  return self->FromBundle(type, key, true).As<Engine::Sprite>();
+}
+
+std::size_t ResourceManager::LoadedBundleCount() {
+  const ResourceManager* self = GetInstance();
+  if (!self) return 0;
+  std::size_t count = 0;
+  for (const auto& [type, bundle] : self->_assetBundles) count += bundle ? 1 : 0;
+  return count;
+}
+
 std::shared_ptr<Engine::RenderTexture> ResourceManager::LoadRenderTextrue(std::string_view path,
                                                                          std::string_view extension) {
   if (path.starts_with(LOCAL_PATH)) return Engine::Resources::Load<Engine::RenderTexture>(path);

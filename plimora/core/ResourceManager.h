@@ -11,6 +11,7 @@
 //   co_await Plimora::ResourceManager::Instance()->LoadAssetBundles();
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,6 +65,11 @@ class ResourceManager : public ISingleton<ResourceManager> {
   }
   static Engine::Object* Load(std::string_view path, std::string_view extension);
   static std::shared_ptr<Engine::Sprite> LoadSprite(std::string_view path, std::string_view extension);
+  // A sprite file (".sprite") of the bundles in, or null without a word: for pictures a screen can
+  // go without.
+  static std::shared_ptr<Engine::Sprite> FindSprite(std::string_view path);
+  // How many bundles are in (none while there is no instance).
+  static std::size_t LoadedBundleCount();
   static std::shared_ptr<Engine::RenderTexture> LoadRenderTextrue(std::string_view path, std::string_view extension);
   static std::shared_ptr<Engine::AudioClip> LoadMp3(std::string_view path, std::string_view extension);
 

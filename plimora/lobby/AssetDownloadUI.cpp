@@ -181,6 +181,12 @@ std::string AssetDownloadUI::RemainTimeLine(std::uint64_t seconds) {
 void AssetDownloadUI::RegisterTemplates() {
   UI::UIBlueprints::AddLocalPopup(kQuestionPopupPath, [](Engine::GameObject& root) {
     UI::UIBlueprints::BuildCommonPopup(root);
+    // The content is the size alone: the question stands above it.
+    Engine::Transform* box = root.transform()->Find("Box");
+    Engine::Text* question = UI::UIBuild::MakeLabel("Question", box, std::string(kQuestionText), {720, 60});
+    UI::UIBuild::Place(*question->gameObject(), {720, 60}, {0, -55}, {0.5f, 1}, {0.5f, 1});
+    UI::UIBuild::Place(*box->Find("Lines")->gameObject(), {720, 220}, {0, -10});
+    question->SetColor(Engine::Color::black());
   });
 }
 

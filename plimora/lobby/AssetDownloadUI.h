@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -33,6 +34,7 @@ class AssetDownloadUI : public UI::PlimoraUIPanelBase {
   static constexpr const char* kDownloadHashKey = "downloadHash";
   static constexpr const char* kQuestionPopupName = "AssetBundleDownloadPopup";
   static constexpr const char* kQuestionPopupPath = "_Local/Blueprints/UI/Popup/AssetBundleDownloadPopup";
+  static constexpr std::string_view kQuestionText = "웬들 타운에 필요한 데이터를 내려받습니다.";
   static constexpr const char* kNetworkErrorText = "Wendle로 이동하려면\n네트워크 연결이 필요합니다";
   static constexpr const char* kRetryText = "재시도";
   static constexpr const char* kStartSceneName = "MiboIntro";

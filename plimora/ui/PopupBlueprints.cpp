@@ -7,6 +7,8 @@
 #include "plimora/core/StringDefine.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUICountdownConfirmPopup.h"
+#include "plimora/ui/SkinSprite.h"
+#include "plimora/ui/UISkin.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -20,6 +22,7 @@ Engine::Transform* ButtonRow(Engine::RectTransform* box) {
   Engine::RectTransform* row = UIBuild::Child("Buttons", box, {720, 100}, {0, 60}, {0.5f, 0}, {0.5f, 0});
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->SetSpacing(20);
+  layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);  // one button or two stand in the middle
   layout->SetChildForceExpandWidth(false);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
@@ -43,7 +46,8 @@ NotificationPanel* UIBlueprints::BuildPopupRoot(Engine::GameObject& root) {
 
 Engine::RectTransform* UIBlueprints::BuildPopupBox(Engine::GameObject& root, Engine::Vector2 size) {
   Engine::RectTransform* box = UIBuild::Child("Box", root.transform(), size);
-  UIBuild::Fill(*box->gameObject(), Engine::Color::white());
+  SkinSprite::Name(*UIBuild::Fill(*box->gameObject(), UISkin::kPaper), std::string(UISkin::kPanelFrame),
+                   Engine::Image::Type::Sliced);
   return box;
 }
 

@@ -1,5 +1,8 @@
 #include "plimora/ui/UIBuild.h"
 
+#include "plimora/ui/SkinSprite.h"
+#include "plimora/ui/UISkin.h"
+
 namespace Plimora::UI::UIBuild {
 
 Engine::RectTransform* Place(Engine::GameObject& object, Engine::Vector2 size, Engine::Vector2 position,
@@ -41,11 +44,20 @@ Engine::Text* MakeLabel(std::string name, Engine::Transform* parent, std::string
 
 Engine::Button* MakeButton(std::string name, Engine::Transform* parent, std::string caption, Engine::Vector2 size,
                            Engine::Vector2 position) {
+  const bool iconOnly = caption.empty();
+  const std::string icon = UISkin::IconPath(name);
   Engine::RectTransform* rect = Child(std::move(name), parent, size, position);
-  Engine::Image* background = Fill(*rect->gameObject(), Engine::Color::white());
+  Engine::Image* background = Fill(*rect->gameObject(), iconOnly ? UISkin::kPaper : UISkin::kPrimary);
+  if (iconOnly) {
+    SkinSprite::Name(*background, icon);
+    background->SetPreserveAspect(true);
+  } else {
+    SkinSprite::Name(*background, std::string(UISkin::kButtonFrame), Engine::Image::Type::Sliced);
+  }
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->SetTargetGraphic(background);
   Engine::Text* label = MakeLabel("Text", rect, std::move(caption), size);
+  label->SetColor(iconOnly ? UISkin::kInk : UISkin::kOnPrimary);
   Stretch(*label->gameObject());
   return button;
 }

@@ -32,7 +32,9 @@ Engine::RectTransform* StretchChild(std::string name, Engine::Transform* parent)
 Engine::Image* Fill(Engine::GameObject& object, Engine::Color color);
 Engine::Text* MakeLabel(std::string name, Engine::Transform* parent, std::string text, Engine::Vector2 size,
                         int fontSize = 36);
-// An image that takes the touch, the button, and its caption label named "Text".
+// An image that takes the touch, the button, and its caption label named "Text". A captioned button
+// shows the skin's button frame in the primary colour; one without a caption the skin's icon named
+// after it (UISkin::IconPath).
 Engine::Button* MakeButton(std::string name, Engine::Transform* parent, std::string caption, Engine::Vector2 size,
                            Engine::Vector2 position = {});
 

@@ -10,6 +10,7 @@
 #include "engine/render/Shader.h"
 #include "engine/video/LinkPlayerDriver.h"
 #include "engine/video/VideoTesting.h"
+#include "plimora/campus/ZuRIduzMediaScreen.h"
 #include "plimora/core/SoundManager.h"
 #include "plimora/media/ExhibitionMediaScreen.h"
 #include "plimora/media/MediaTesting.h"
@@ -28,7 +29,8 @@ class MediaScreenTest : public Testing::MediaTest {
  protected:
   // A screen mesh at scale (2, 1, 1) and height 1 whose last material is the screen's, with the
   // screen, its video player and its link player on a child.
-  MediaScreen* MakeScreen(int screenNo) {
+  template <class Screen = MediaScreen>
+  Screen* MakeScreen(int screenNo, SpaceState space = SpaceState::MiboHome) {
     Engine::GameObject* mesh = Engine::GameObject::Create("ScreenMesh");
     mesh->transform()->SetLocalScale({2, 1, 1});
     mesh->transform()->SetLocalPosition({0, 1, 0});
@@ -46,8 +48,8 @@ class MediaScreenTest : public Testing::MediaTest {
     linkSound->SetPlayOnAwake(false);
     link->SetAudioPlayer(linkSound);
     link->SetAudioSource(linkObject->AddComponent<Engine::AudioSource>());
-    auto* screen = object->AddComponent<MediaScreen>();
-    screen->spaceState = SpaceState::MiboHome;
+    auto* screen = object->AddComponent<Screen>();
+    screen->spaceState = space;
     screen->screenNo = screenNo;
     screen->youtubePlayer = Engine::Ref<Engine::LinkPlayer>(link);
     changes = 0;
@@ -260,6 +262,33 @@ TEST_F(ExhibitionMediaScreenTest, ItShowsItsExhibitAndKeepsItsVideoPlaying) {
   player->Pause();
   engine.Frames(45);  // 1.5 s of game time: the keep-playing check has run
   EXPECT_TRUE(player->isPlaying());
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+using ZuRIduzMediaScreenTest = MediaScreenTest;
+
+TEST_F(ZuRIduzMediaScreenTest, ItShowsTheNewestPublicAssetAndNothingWhileTheCampusHoldsIt) {
+  const int lobby = static_cast<int>(SpaceState::ZuRIduzIndoor1F);
+  Png("old.png", 3, 2);
+  Png("new.png", 5, 5);
+  shelf.Put(70, lobby, 1, 791, "old.png", 1, "old.png");
+  shelf.Put(71, lobby, 1, 791, "new.png", 1, "new.png");
+  auto* screen = MakeScreen<ZuRIduzMediaScreen>(1, SpaceState::ZuRIduzIndoor1F);
+  ASSERT_TRUE(TickUntil([&] { return screen->ScreenContent() == AssetTypeCode::Image; }));
+  EXPECT_EQ(screen->mediaData()->assetSeqNo, 71);
+  EXPECT_EQ(Shown(screen)->width(), 5);
+
+  screen->SetCanScreenUpdate(false);
+  MediaData older = *screen->mediaData();
+  older.assetSeqNo = 70;
+  screen->ScreenUpadate(older);
+  EXPECT_EQ(screen->ScreenContent(), AssetTypeCode::None);
+  EXPECT_EQ(screen->mediaData()->assetSeqNo, 71);
 }
 
 }  // namespace

@@ -68,8 +68,11 @@ TEST_F(MissionUIDataManagerTest, TheOpenMissionIsFoundDailyFirstThenChallengeThe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seqNo);
     auto found = Manager().GetMission(c.seqNo);
-    ASSERT_EQ(found.has_value(), c.type != nullptr) << "the first record of a list decides; a started-by-user one is open only while Doing";
-    if (c.type) EXPECT_EQ(found->missionTypeCode, c.type);
+    ASSERT_EQ(found.has_value(), c.type != nullptr)
+        << "the first record of a list decides; a started-by-user one is open only while Doing";
+    if (c.type) {
+      EXPECT_EQ(found->missionTypeCode, c.type);
+    }
   }
 }
 

@@ -82,7 +82,9 @@ TEST_F(TimerTest, ACountUpStopsAtItsLimitOrNeverWithANegativeOne) {
     EXPECT_FLOAT_EQ(timer->ElaspedTime(), c.value);
     EXPECT_EQ(timer->TimerText()->text(), c.shown);
     EXPECT_EQ(finished, c.running ? 0 : 1);
-    if (c.limit < 0) EXPECT_LT(timer->RemainTime(), -99.0f);
+    if (c.limit < 0) {
+      EXPECT_LT(timer->RemainTime(), -99.0f);
+    }
   }
 }
 

@@ -22,7 +22,6 @@ Engine::Transform* ButtonRow(Engine::RectTransform* box) {
   Engine::RectTransform* row = UIBuild::Child("Buttons", box, {720, 100}, {0, 60}, {0.5f, 0}, {0.5f, 0});
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->SetSpacing(20);
-  layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);  // one button or two stand in the middle
   layout->SetChildForceExpandWidth(false);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);

@@ -3,6 +3,7 @@
 #include "engine/core/SceneManager.h"
 #include "plimora/world/DownTown.h"
 #include "plimora/world/MiboTownScene.h"
+#include "plimora/world/SpaceOverlay.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 
 namespace Plimora {
@@ -16,6 +17,7 @@ void DownTownScene::BuildScene(Engine::Scene) {
   Engine::GameObject* root = Engine::GameObject::Create(kSceneName);
   root->SetActive(false);
   root->AddComponent<DownTown>();
+  root->AddComponent<SpaceOverlay>();
   if (std::optional<Engine::PlaceLayout> layout = MiboTownScene::LoadLayout(kLayout))
     layout->Build(root->transform(), &TownPlaceBlueprints::ApplyFields);
   root->SetActive(true);

@@ -20,6 +20,7 @@
 #include "plimora/world/MiboTownBarrierGate.h"
 #include "plimora/world/MiboTownBarrierGateManager.h"
 #include "plimora/world/MiboTownStore.h"
+#include "plimora/world/SpaceOverlay.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 
@@ -72,6 +73,7 @@ std::optional<Engine::PlaceLayout> MiboTownScene::LoadLayout(const char* path) {
 void MiboTownScene::BuildScene(Engine::Scene) {
   Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName);
   canvas->AddComponent<Engine::Canvas>();
+  canvas->AddComponent<SpaceOverlay>();
   BuildTownRow(canvas->transform());
   auto* decorate = Engine::Instantiate(Engine::Blueprints::Get(TownDecorateBlueprints::kTownDecorateEditUI),
                                        canvas->transform(), false);

@@ -14,6 +14,7 @@
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/ui/ActionUIButton.h"
+#include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/InteractionBtn.h"
 #include "plimora/world/MiboTown.h"
@@ -75,8 +76,12 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   canvas->AddComponent<Engine::Canvas>();
   canvas->AddComponent<SpaceOverlay>();
   BuildTownRow(canvas->transform());
+  // The decorate panel is a managed panel: the town finds it through the UI manager.
+  Engine::GameObject* decorateCanvas = Engine::GameObject::Create("DecorateCanvas");
+  decorateCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(2);
   auto* decorate = Engine::Instantiate(Engine::Blueprints::Get(TownDecorateBlueprints::kTownDecorateEditUI),
-                                       canvas->transform(), false);
+                                       decorateCanvas->transform(), false);
+  decorateCanvas->AddComponent<UI::PlimoraUIPanelManager>();
 
   Engine::GameObject* editorObject = Engine::GameObject::Create("MiboTownEditor");
   editorObject->SetActive(false);

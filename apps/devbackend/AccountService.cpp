@@ -1,6 +1,7 @@
 #include "apps/devbackend/AccountService.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <openssl/rand.h>
 
 namespace Plimora::Dev {
@@ -154,6 +155,31 @@ Reply AccountService::LobbyInfo(const RecordedRequest& request) const {
   for (const char* part : {"townInfo", "messageInfo", "friendInfo", "popupInfo", "pushNoticeInfo", "miboFeedInfo"})
     result[part] = s.value(part, Json::object());
   return Success(std::move(result));
+}
+
+Reply AccountService::Coins(const RecordedRequest& request) const {
+  auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  std::lock_guard lock(mutex_);
+  auto it = seqNo ? users_.find(*seqNo) : users_.end();
+  if (it == users_.end()) return InvalidToken();
+  const Json coins = it->second.signIn.value("mcoinInfo", Json::object());
+  return Success({{"userMCoin", coins.value("userMCoinCount", 0)},
+                  {"userSeqNo", *seqNo},
+                  {"lastUpdateDateTime", nullptr}});
+}
+
+Reply AccountService::CoinHistory(const RecordedRequest& request) const {
+  auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  std::lock_guard lock(mutex_);
+  if (!seqNo || !users_.contains(*seqNo)) return InvalidToken();
+  // The page counts stand beside the envelope's code, as the history's reader takes them.
+  return Reply::Document({{"code", settings_.codes.success},
+                          {"message", settings_.successMessage},
+                          {"totalItemCount", 0},
+                          {"totalPageCount", 0},
+                          {"itemCountPage", std::atoi(FieldOr(request, "itemCountPage").c_str())},
+                          {"pageNo", std::atoi(FieldOr(request, "pageNo").c_str())},
+                          {"result", Json::array()}});
 }
 
 Reply AccountService::DuplicateNickname(const RecordedRequest& request) const {

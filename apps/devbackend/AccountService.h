@@ -31,6 +31,10 @@ public:
   Reply SignIn(const RecordedRequest& request);
   Reply Refresh(const RecordedRequest& request);
   Reply LobbyInfo(const RecordedRequest& request) const;
+  // The bearer's coin balance ("MCoin/GetMCoin") from its sign-in record, and its coin history
+  // ("MCoin/UseMCoinList"): the profiles keep no spending, so every page is empty.
+  Reply Coins(const RecordedRequest& request) const;
+  Reply CoinHistory(const RecordedRequest& request) const;
   Reply DuplicateNickname(const RecordedRequest& request) const;
   Reply DuplicateAccount(const RecordedRequest& request) const;
   // The bearer's own account: the password, when the current one matches, and the nickname.

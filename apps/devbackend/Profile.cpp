@@ -104,6 +104,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/SignInV3", [self](const RecordedRequest& r) { return self->accounts_->SignIn(r); });
   Route(backend, "Account/Refresh", [self](const RecordedRequest& r) { return self->accounts_->Refresh(r); });
   Route(backend, "Account/GetLobbyInfo", [self](const RecordedRequest& r) { return self->accounts_->LobbyInfo(r); });
+  Route(backend, "MCoin/GetMCoin", [self](const RecordedRequest& r) { return self->accounts_->Coins(r); });
+  Route(backend, "MCoin/UseMCoinList", [self](const RecordedRequest& r) { return self->accounts_->CoinHistory(r); });
   Route(backend, "Account/DuplicateNicknameYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateNickname(r); });
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });

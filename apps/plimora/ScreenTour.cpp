@@ -17,6 +17,7 @@
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/games/LeaderboardUI.h"
+#include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
@@ -128,7 +129,8 @@ ScreenTour::ScreenTour() {
     auto* slots = Engine::FindObjectOfType<DecoratedHomeSelectUI>();
     return slots ? Shown(slots->gameObject()) : nullptr;
   }, TapToClose("CloseButton"));
-  VisitMenuEntry("PointButton", "MCoinHistoryUI", {}, {});
+  VisitMenuEntry("PointButton", "MCoinHistoryUI", [] { return ShownPanel<MCoinHistoryUI>(); },
+                 TapToClose("CloseButton"));
   VisitMenuEntry("CalendarButton", "CalendarUI", {}, {});
   VisitMenuEntry("BestTownButton", "CommonPopup", popup, TapToClose("CancelButton"));
   VisitMenuEntry("RecommendedTownButton", "CommonPopup", popup, TapToClose("CancelButton"));

@@ -78,6 +78,11 @@ void TokenGate::Check(const std::string& token, Done done, const MayAsk& mayAsk)
     return;
   }
   lock.lock();
+  // Another worker may have asked for the same token while the lock was free.
+  if (auto it = pending_.find(token); it != pending_.end()) {
+    it->second.waiters.push_back(std::move(done));
+    return;
+  }
   if (pending_.size() >= settings_.maxPending) {
     lock.unlock();
     Answer({std::move(done)}, {TokenVerdict::NoAnswer, 0});

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <latch>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -82,6 +83,27 @@ TEST(TokenGate, OneRequestPerTokenAnswersEveryWaiterAndIsKept) {
   EXPECT_EQ(answers.back().verdict, TokenVerdict::Valid);
   EXPECT_EQ(gate.Requests(), 1u) << "a reconnect storm is one backend request";
   EXPECT_EQ(backend.asked, 1);
+}
+
+TEST(TokenGate, TwoWorkersAskingForOneTokenAtOnceShareOneRequest) {
+  HeldBackend backend;
+  Inbox inbox;
+  TokenGate gate({backend.Verifier(), 5000ms, 60000ms, 4}, inbox.Hook());
+  HeldBackend::Guard guard{backend};
+  // Both callers are past the first look for a waiting check before either adds one.
+  std::latch bothAsking(2);
+  const TokenGate::MayAsk mayAsk = [&] {
+    bothAsking.arrive_and_wait();
+    return true;
+  };
+  std::atomic<int> answered{0};
+  std::thread other([&] { gate.Check("a", [&](const TokenCheck&) { ++answered; }, mayAsk); });
+  gate.Check("a", [&](const TokenCheck&) { ++answered; }, mayAsk);
+  other.join();
+  backend.Release();
+  ASSERT_TRUE(inbox.RunUntil([&] { return answered == 2; }));
+  EXPECT_EQ(gate.Requests(), 1u);
+  EXPECT_EQ(gate.PendingChecks(), 0u);
 }
 
 TEST(TokenGate, NoAnswerInTimeRefusesWhileOtherTokensGoOn) {

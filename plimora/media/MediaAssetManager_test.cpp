@@ -134,8 +134,8 @@ TEST_F(MediaAssetManagerTest, AScreenKeepsOneFilePerVersionAndAFailedDownloadKee
 TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTellsTheScreens) {
   const std::string file = (served.path() / "pick.png").string();
   TestTempFolder::Write(file, "picked");
-  using Upload = Engine::Task<std::optional<MediaData>> (MediaAssetManager::*)(std::string, SpaceState,
-                                                                               std::int32_t, bool);
+  using Upload = Engine::Task<std::optional<MediaData>> (*)(MediaAssetManager&, std::string, SpaceState,
+                                                               std::int32_t, bool);
   struct Case {
     const char* name;
     Upload upload;
@@ -143,10 +143,18 @@ TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTe
     bool link;
   };
   const Case cases[] = {
-      {"image", &MediaAssetManager::UpdateImageToServer, "0791", false},
-      {"video", &MediaAssetManager::UpdateVideoToServer, "0792", false},
-      {"pdf", &MediaAssetManager::UpdatePDFToServer, "0793", false},
-      {"link", &MediaAssetManager::UpdateYotubeToServer, "0799", true},
+      {"image", [](MediaAssetManager& m, std::string p, SpaceState s, std::int32_t n, bool f) {
+         return m.UpdateImageToServer(std::move(p), s, n, f);
+       }, "0791", false},
+      {"video", [](MediaAssetManager& m, std::string p, SpaceState s, std::int32_t n, bool f) {
+         return m.UpdateVideoToServer(std::move(p), s, n, f);
+       }, "0792", false},
+      {"pdf", [](MediaAssetManager& m, std::string p, SpaceState s, std::int32_t n, bool f) {
+         return m.UpdatePDFToServer(std::move(p), s, n, f);
+       }, "0793", false},
+      {"link", [](MediaAssetManager& m, std::string p, SpaceState s, std::int32_t n, bool f) {
+         return m.UpdateYotubeToServer(std::move(p), s, n, f);
+       }, "0799", true},
   };
   std::vector<MediaData> told;
   media->updateMediaAssetEvent.Add([&](const MediaData& m) { told.push_back(m); });
@@ -157,7 +165,7 @@ TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTe
     ++screen;
     const std::string given = c.link ? link : file;
     // First on an empty screen: a new asset at version 1.
-    std::optional<MediaData> made = Await((media->*c.upload)(given, SpaceState::MiboHome, screen, false));
+    std::optional<MediaData> made = Await(c.upload(*media, given, SpaceState::MiboHome, screen, false));
     ASSERT_TRUE(made);
     const Dev::RecordedRequest sent = *backend.LastRequest("Asset/UploadMediaAsset");
     EXPECT_EQ(sent.Field("assetTypeCode"), c.typeCode);
@@ -171,7 +179,7 @@ TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTe
 
     // Again on the same screen: the same asset, sent with its current version.
     const std::size_t uploads = Sent("Asset/UploadMediaAsset");
-    std::optional<MediaData> replaced = Await((media->*c.upload)(given, SpaceState::MiboHome, screen, false));
+    std::optional<MediaData> replaced = Await(c.upload(*media, given, SpaceState::MiboHome, screen, false));
     ASSERT_TRUE(replaced);
     EXPECT_EQ(Sent("Asset/UploadMediaAsset"), uploads);
     const Dev::RecordedRequest update = *backend.LastRequest("Asset/UpdateMediaAsset");

@@ -1,5 +1,7 @@
 #include "plimora/photo/emoji/MappingTable.h"
 
+#include <optional>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -18,8 +20,9 @@ Engine::Status ForEachTableLine(std::string_view table, std::string_view text, O
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::vector<std::string> fields = MappingTable::SplitFields(line);
-    if (std::string duplicate = onLine(fields); !duplicate.empty()) {
-      std::string message = std::string(table) + " line " + std::to_string(number) + ": key already read: " + duplicate;
+    // The repeated key, if any: an empty key can repeat too.
+    if (std::optional<std::string> duplicate = onLine(fields)) {
+      std::string message = std::string(table) + " line " + std::to_string(number) + ": key already read: " + *duplicate;
       Engine::Debug::LogError("[MappingTable] " + message);
       return Engine::Status(Engine::StatusCode::Malformed, std::move(message));
     }
@@ -75,29 +78,29 @@ std::vector<std::string> MappingTable::Split(std::string_view text, char separat
 
 Engine::Status MappingTable::ReadIntObjAnimText(std::string_view text) {
   Lists* const targets[] = {&obj, &objAnim, &animAsset, &assetPosition};
-  return ForEachTableLine(kIntObjAnimList, text, [&](const std::vector<std::string>& fields) -> std::string {
+  return ForEachTableLine(kIntObjAnimList, text, [&](const std::vector<std::string>& fields) -> std::optional<std::string> {
     for (std::size_t group = 0; group < fields.size(); group += 5) {
       const std::string& noun = fields[group];
       for (std::size_t i = 1; i < 5 && group + i < fields.size(); ++i)
         if (!InsertNewKey(*targets[i - 1], noun, Split(fields[group + i], ','))) return noun;
     }
-    return {};
+    return std::nullopt;
   });
 }
 
 Engine::Status MappingTable::ReadIntAnimCatText(std::string_view text) {
-  return ForEachTableLine(kIntAnimCatMap, text, [&](const std::vector<std::string>& fields) -> std::string {
+  return ForEachTableLine(kIntAnimCatMap, text, [&](const std::vector<std::string>& fields) -> std::optional<std::string> {
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
       if (!InsertNewKey(intAnimCat, fields[i], fields[i + 1])) return fields[i];
-    return {};
+    return std::nullopt;
   });
 }
 
 Engine::Status MappingTable::ReadRecVerbText(std::string_view text) {
-  return ForEachTableLine(kRecVerb, text, [&](const std::vector<std::string>& fields) -> std::string {
+  return ForEachTableLine(kRecVerb, text, [&](const std::vector<std::string>& fields) -> std::optional<std::string> {
     for (std::size_t i = 0; i + 1 < fields.size(); i += 2)
       if (!InsertNewKey(recVerb, fields[i], Split(fields[i + 1], ','))) return fields[i];
-    return {};
+    return std::nullopt;
   });
 }
 

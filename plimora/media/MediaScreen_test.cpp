@@ -260,8 +260,10 @@ TEST_F(ExhibitionMediaScreenTest, ItShowsItsExhibitAndKeepsItsVideoPlaying) {
   EXPECT_TRUE(std::filesystem::exists(folder.path() / "Exhibition" / "ContentHall" / "Screen_2" / "hall_4.mp4"));
 
   player->Pause();
-  engine.Frames(45);  // 1.5 s of game time: the keep-playing check has run
-  EXPECT_TRUE(player->isPlaying());
+  ASSERT_FALSE(player->isPlaying());
+  // The check runs each second of game time.
+  const int secondAndAHalf = int(1.5 / engine.clock().FrameStep());
+  EXPECT_TRUE(engine.FramesUntil([&] { return player->isPlaying(); }, secondAndAHalf));
 }
 
 }  // namespace

@@ -168,6 +168,15 @@ Reply AccountService::Coins(const RecordedRequest& request) const {
                   {"lastUpdateDateTime", nullptr}});
 }
 
+void AccountService::AddCoins(int userSeqNo, int coins) {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return;
+  Json& info = it->second.signIn["mcoinInfo"];
+  if (!info.is_object()) info = Json::object();
+  info["userMCoinCount"] = info.value("userMCoinCount", 0) + coins;
+}
+
 Reply AccountService::CoinHistory(const RecordedRequest& request) const {
   auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   std::lock_guard lock(mutex_);

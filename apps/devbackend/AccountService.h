@@ -35,6 +35,8 @@ public:
   // ("MCoin/UseMCoinList"): the profiles keep no spending, so every page is empty.
   Reply Coins(const RecordedRequest& request) const;
   Reply CoinHistory(const RecordedRequest& request) const;
+  // Adds to (or, negative, takes from) a user's balance, as the backend does for a reward.
+  void AddCoins(int userSeqNo, int coins);
   Reply DuplicateNickname(const RecordedRequest& request) const;
   Reply DuplicateAccount(const RecordedRequest& request) const;
   // The bearer's own account: the password, when the current one matches, and the nickname.

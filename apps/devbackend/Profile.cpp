@@ -76,6 +76,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(boards, document); !s) return s;
     if (Status s = boards_->Load(document, boards.string()); !s) return s;
   }
+  missions_ = std::make_unique<MissionService>(*accounts_, *cipher_, *tokens_);
+  if (const auto missions = folder / "missions.json"; std::filesystem::exists(missions)) {
+    Json document;
+    if (Status s = ReadJsonFile(missions, document); !s) return s;
+    if (Status s = missions_->Load(document, missions.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -106,6 +112,11 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/GetLobbyInfo", [self](const RecordedRequest& r) { return self->accounts_->LobbyInfo(r); });
   Route(backend, "MCoin/GetMCoin", [self](const RecordedRequest& r) { return self->accounts_->Coins(r); });
   Route(backend, "MCoin/UseMCoinList", [self](const RecordedRequest& r) { return self->accounts_->CoinHistory(r); });
+  Route(backend, "Mission/GetMissionByPageV2", [self](const RecordedRequest& r) { return self->missions_->MissionList(r); });
+  Route(backend, "Mission/SetUserMissionV3", [self](const RecordedRequest& r) { return self->missions_->ChangeState(r); });
+  Route(backend, "Mission/SetUserMission", [self](const RecordedRequest& r) { return self->missions_->Complete(r); });
+  Route(backend, "Mission/GetUserMissionByPage",
+        [self](const RecordedRequest& r) { return self->missions_->CompletedList(r); });
   Route(backend, "Account/DuplicateNicknameYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateNickname(r); });
   Route(backend, "Account/DuplicateAccountYn", [self](const RecordedRequest& r) { return self->accounts_->DuplicateAccount(r); });
   Route(backend, "Account/UpdatePassword", [self](const RecordedRequest& r) { return self->accounts_->UpdatePassword(r); });

@@ -23,6 +23,7 @@
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
+#include "apps/devbackend/MissionService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/ServerStatusService.h"
@@ -62,6 +63,7 @@ private:
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
   std::unique_ptr<BoardService> boards_;
+  std::unique_ptr<MissionService> missions_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -10,6 +10,8 @@
 #include "plimora/avatar/AvatarItemGroup.h"
 #include "plimora/avatar/DecorateTesting.h"
 #include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
 
 namespace Plimora {
 namespace {
@@ -41,6 +43,7 @@ class AvatarDecorateEditUITest : public Testing::DecorateTest {
   }
   void TearDown() override {
     Release();
+    MissionUIDataManager::CleanUpInstance();
     DecorateTest::TearDown();
   }
   void Release() {
@@ -228,7 +231,8 @@ TEST_F(AvatarDecorateEditUITest, ItemsDressOnlyThePreviewAndUndoUndoAllAndCloseS
 
 TEST_F(AvatarDecorateEditUITest, SavingUploadsTheShownSetTwiceAlikeAndCompletesTheMissionOnce) {
   auto* mission = editor->gameObject()->AddComponent<MissionInteraction>();
-  mission->dailyCode = 77;
+  mission->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::DECORATE_MYAVATAR);
+  Await(MissionUIDataManager::Instance()->LoadMissionList());  // the dev backend's missions
   Open();
   Choose(2);
   PickItem(0);

@@ -8,6 +8,8 @@
 #include "plimora/avatar/PlayerRigTesting.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
 #include "plimora/ui/BundleTesting.h"
 
 namespace Plimora {
@@ -70,10 +72,12 @@ class SelectEmotionUIReportTest : public Network::NetworkManagerTest {
     client = Plimora::Client::Instance();
     picker = client->PlayerEmotionUI();
     mission = picker->gameObject()->AddComponent<MissionInteraction>();
-    mission->dailyCode = 77;
+    mission->dailyCode = static_cast<std::int32_t>(MissionDailyCode::CLICK_CLAP_BUTTON);
+    Await(MissionUIDataManager::Instance()->LoadMissionList());  // the dev backend's missions
     SettleRequests();  // the loading indicator takes the taps while the player's requests run
   }
   void TearDown() override {
+    MissionUIDataManager::CleanUpInstance();
     if (bundle) bundle->Unload(true);
     NetworkManagerTest::TearDown();
   }

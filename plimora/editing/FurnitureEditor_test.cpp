@@ -9,6 +9,9 @@
 #include "plimora/editing/EditableDoor.h"
 #include "plimora/editing/HomeBlueprints.h"
 #include "plimora/editing/HomeTesting.h"
+#include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
 #include "plimora/lobby/TutorialManager.h"
 #include "plimora/space/CellSpaceStructure.h"
 #include "plimora/space/DoorwayStructure.h"
@@ -189,8 +192,9 @@ TEST_F(FurnitureEditorTest, FourTurnsMakeAHalfTurnAndUndoRestoresThePoseBeforeEa
 TEST_F(FurnitureEditorTest, MoreThanFiveKeptPiecesReportThePlacementMission) {
   FurnitureEditor* editor = Editor();
   auto* mission = GameObject::Create("PlaceMission")->AddComponent<MissionInteraction>();
-  mission->dailyCode = 7;
+  mission->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::DECORATE_HOME);
   editor->missionInteraction = {mission};
+  Await(MissionUIDataManager::Instance()->LoadMissionList());  // the dev backend's missions
   const struct {
     int created, deleted;
     bool reported;
@@ -213,6 +217,7 @@ TEST_F(FurnitureEditorTest, MoreThanFiveKeptPiecesReportThePlacementMission) {
     SettleRequests();
     EXPECT_EQ(backend.Requests("Mission/SetUserMissionV3").size(), c.reported ? 1u : 0u);
   }
+  MissionUIDataManager::CleanUpInstance();
 }
 
 TEST_F(FurnitureEditorTest, WallThemesAreUndoneNewestFirstAndLeaveNoLeftovers) {

@@ -2,19 +2,34 @@
 
 #include "engine/assets/Blueprints.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/SelectEmotionUI.h"
 #include "plimora/core/Client.h"
+#include "plimora/games/ItemRewardCenterPopupUI.h"
+#include "plimora/games/ItemRewardTopPopupUI.h"
+#include "plimora/games/ItemRewardUI.h"
 #include "plimora/games/MCoinHistoryCellUI.h"
+#include "plimora/games/MCoinReward.h"
+#include "plimora/games/MCoinRewardPopup.h"
 #include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionRewardPopupBase.h"
 #include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/PlimoraMCoinRewardPopup.h"
 #include "plimora/games/UserPoint.h"
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
+namespace {
+
+// Above the UI manager's canvases and the client root's overlays.
+constexpr int kOverlaySortingOrder = 40;
+
+}  // namespace
 
 // One burst of gold coins rising around the avatar and falling back, gone within the effect's time.
 void GamesBlueprints::BuildCoinEffect(Engine::GameObject& root) {
@@ -53,6 +68,15 @@ void GamesBlueprints::AddClapMission(Client& client) {
   mission->dailyCode = static_cast<std::int32_t>(MissionDailyCode::CLICK_CLAP_BUTTON);
 }
 
+void GamesBlueprints::BuildOverlayCanvas(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  root.AddComponent<Engine::Canvas>()->SetSortingOrder(kOverlaySortingOrder);
+  auto* scaler = root.AddComponent<Engine::CanvasScaler>();
+  scaler->SetUiScaleMode(Engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+  scaler->SetReferenceResolution({1920, 1080});
+  scaler->SetMatchWidthOrHeight(1);
+}
+
 void GamesBlueprints::Register() {
   // The client root as it ships, with the games' parts on it.
   Engine::Blueprints::Register(Client::kBlueprint, [](Engine::GameObject& root) {
@@ -63,6 +87,14 @@ void GamesBlueprints::Register() {
   });
   Engine::Blueprints::Register(UserPoint::kCoinEffectPath, &BuildCoinEffect);
   Engine::Blueprints::Register(MCoinHistoryCellUI::kBlueprintPath, &MCoinHistoryCellUI::BuildTemplate);
+  Engine::Blueprints::Register(MCoinReward::kPopupPath, &MCoinRewardPopup::BuildTemplate);
+  Engine::Blueprints::Register(ItemRewardCenterPopup::kPopupPath,
+                               [](Engine::GameObject& root) { ItemRewardCenterPopupUI::BuildTemplate(root, false); });
+  Engine::Blueprints::Register(ItemRewardCenterPopupBig::kPopupPath,
+                               [](Engine::GameObject& root) { ItemRewardCenterPopupUI::BuildTemplate(root, true); });
+  Engine::Blueprints::Register(ItemRewardTopPopup::kPopupPath, &ItemRewardTopPopupUI::BuildTemplate);
+  UI::UIBlueprints::AddLocalPopup(kMCoinRewardPopupPath, &PlimoraMCoinRewardPopup::BuildTemplate);
+  UI::UIBlueprints::AddLocalPopup(kMissionRewardPopupPath, &MissionRewardPopupBase::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kPointWarningPopupPath, [](Engine::GameObject& root) {
     UI::UIBlueprints::BuildAutoSizeConfirmCancelPopup(root);
     root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("W코인이 부족해요.\nW코인 내역을 확인할까요?");

@@ -18,7 +18,12 @@ struct GamesBlueprints {
   static constexpr const char* kPointWarningPopupPath = "_Local/Blueprints/UI/Popup/PointWarningUIPopup";
   static constexpr float kCoinEffectSeconds = 2.0f;
 
+  static constexpr const char* kMCoinRewardPopupPath = "_Local/Blueprints/UI/Popup/PlimoraUIMCoinRewardPopup";
+  static constexpr const char* kMissionRewardPopupPath = "_Local/Blueprints/UI/Popup/MissionRewardPopup";
+
   static void Register();
+  // A popup made outside the UI manager's canvases brings its own screen canvas, drawn above them.
+  static void BuildOverlayCanvas(Engine::GameObject& root);
   static void BuildCoinEffect(Engine::GameObject& root);
   static void AddCounter(Client& client);
   static void AddClapMission(Client& client);

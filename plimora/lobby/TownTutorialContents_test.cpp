@@ -6,6 +6,8 @@
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
 #include "plimora/lobby/CharacterTutorialContent.h"
 #include "plimora/lobby/DwellprintTutorialContent.h"
 #include "plimora/lobby/NimbiGuideTutorialContent.h"
@@ -141,11 +143,14 @@ TEST_F(TownTutorialContentsTest, TheClosingContentMarksTheAccountAndEndsTheTutor
     user.SetUserTutorialCompleteYn(false);
     backend.Script("Account/SetUserTutorialComplete", Network::Reply::Envelope(c.code, "answer"));
     backend.Script("Mission/SetUserMissionV3", Network::Reply::Envelope(200, "ok"));
+    MissionUIDataManager::CleanUpInstance();
+    Await(MissionUIDataManager::Instance()->LoadMissionList());  // the dev backend's missions
     Engine::LogCapture log;
     StartTownContent(2);
     Engine::Ref<TutorialContent> content = Live<NimbiGuideTutorialContent>();
     ASSERT_TRUE(content);
-    content->gameObject()->AddComponent<MissionInteraction>()->index = 77;  // taken on the first frame
+    content->gameObject()->AddComponent<MissionInteraction>()->challengeCode =
+        static_cast<std::int32_t>(MissionChallengeCode::COMPLETE_TUTORIAL);  // taken on the first frame
 
     EXPECT_EQ(TapThroughTalk(), c.complete ? 3 : 2) << "the closing talk, and the thanks only when marked";
     EXPECT_EQ(backend.Requests("Account/SetUserTutorialComplete").size(), 1u);
@@ -159,6 +164,7 @@ TEST_F(TownTutorialContentsTest, TheClosingContentMarksTheAccountAndEndsTheTutor
     EXPECT_EQ(backend.Requests("Mission/SetUserMissionV3").size(), c.complete ? 1u : 0u);
     backend.ClearRecorded();
   }
+  MissionUIDataManager::CleanUpInstance();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/Canvas.h"
@@ -52,9 +53,11 @@ TEST_F(LifeGuardNPCTalkInteractionTest, HelpTalksLineByLineAndAPressAgainStartsO
   ASSERT_TRUE(Shown(guard->helpButton.get()));
   EXPECT_FALSE(bubble->IsTalking()) << "no talk before a press";
 
+  Engine::LogCapture requests;
   guard->helpButton->onClick.Invoke();
   EXPECT_TRUE(Says("물놀이는 안전하게!"));
-  EXPECT_TRUE(mission->IsDone()) << "the place's mission is reported";
+  EXPECT_TRUE(requests.Contains(Engine::LogType::Log, "Request Mission Seq No : 801"))
+      << "the place's mission is reported";
   engine.Frames(Frames(3.0) - 2);
   EXPECT_TRUE(Says("물놀이는 안전하게!"));
   ASSERT_TRUE(engine.FramesUntil([&] { return Says("준비운동 했나요?"); }, 5)) << "the next line after 3 s";

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "apps/devbackend/DefaultProfileTest.h"
 
 namespace Plimora::Dev {
@@ -33,10 +36,9 @@ TEST_F(MissionServiceTest, ACompletedMissionIsListedAndGrantsItsCoinsOnce) {
   EXPECT_EQ(Coins(), before + 10) << "only the first completion pays";
   EXPECT_EQ(StateOf("6701", 11), "7101");
   const auto list = Completed()["result"]["userMissionList"];
-  ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0]["missionSeqNo"], 1);
-  EXPECT_EQ(list[1]["missionSeqNo"], 11);
-  EXPECT_EQ(list[1]["missionName"], "박수 치기");
+  std::map<int, std::string> done;
+  for (const auto& m : list) done[m["missionSeqNo"].get<int>()] = m["missionName"].get<std::string>();
+  EXPECT_EQ(done, (std::map<int, std::string>{{1, "미보타운으로 이사하기"}, {11, "박수 치기"}}));
   EXPECT_EQ(StateOf("6702", 11), "") << "the lists hold only their own kind";
 }
 

@@ -1,7 +1,7 @@
 // Realtime service under load, on loopback with the in-process server: one session of N clients (one
 // thread each), each owning one object of 30 words that all change every tick at 30 ticks per second;
-// a town-scale case of many such sessions side by side; and 1,000 remote calls per second through one
-// session. The second argument is the server's worker threads (0: one per core; 1: all on one). Every join presents its own access token,
+// a town-scale case of many such sessions side by side, its clients driven by a few epoll threads; and
+// 1,000 remote calls per second through one session. The second argument is the server's worker threads (0: one per core; 1: all on one). Every join presents its own access token,
 // which the server has the dev backend vouch for over HTTP on loopback, as in production. Each run lasts
 // a few seconds of wall time and reports its figures as counters (delays in milliseconds).
 #include <benchmark/benchmark.h>
@@ -12,11 +12,11 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
-#include <numeric>
 #include <thread>
 
 #include "apps/devbackend/DevBackend.h"
 #include "apps/realtime-server/BackendTokenVerifier.h"
+#include "bench/RealtimeTownDriver.h"
 #include "engine/core/Log.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "engine/realtime/SessionClient.h"
@@ -213,109 +213,64 @@ BENCHMARK(BM_SessionReplication)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
 
-// One town-scale client, driven with others of its session on a shared thread.
-struct TownClient {
-  TownClient(uint16_t port, std::atomic<bool>* measuring)
-      : client({"127.0.0.1", port, std::chrono::milliseconds(10000), std::chrono::milliseconds(30000),
-                std::chrono::milliseconds(30000)}) {
-    probe.measuring = measuring;
-  }
-  SessionClient client;
-  Probe probe;
-  uint32_t ownId = 0;
-  int32_t asked = 0;
-};
+std::string TownName(int i, int sessions) { return "town-" + std::to_string(i % sessions); }
 
-StartGameMsg TownStart(const std::string& session, const std::string& token) {
-  StartGameMsg start;
-  start.sessionName = session;
-  start.token = token;
-  return start;
-}
-
-// Starts every client at once and polls them all until each has its result; the join times of those
-// admitted, in microseconds.
-std::vector<int32_t> JoinAll(std::vector<std::unique_ptr<TownClient>>& clients, const std::vector<std::string>& sessions,
-                             const std::vector<std::string>& tokens) {
-  for (std::size_t i = 0; i < clients.size(); ++i) {
-    clients[i]->asked = NowMicros();
-    clients[i]->client.Start(TownStart(sessions[i], tokens[i]));
-  }
-  std::vector<int32_t> times;
+// Waits (polling the drivers' counters) until every client asked has its answer, a minute at most.
+void WaitForAnswers(const std::vector<std::unique_ptr<RealtimeTownDriver>>& drivers, int count) {
   auto end = Clock::now() + std::chrono::seconds(60);
-  std::size_t answered = 0;
-  while (answered < clients.size() && Clock::now() < end) {
-    answered = 0;
-    for (auto& c : clients) {
-      bool before = c->probe.started != 0;
-      c->client.Poll(c->probe);
-      if (!before && c->probe.started == 1) times.push_back(NowMicros() - c->asked);
-      answered += c->probe.started != 0;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return times;
+  auto answered = [&] {
+    int n = 0;
+    for (const auto& d : drivers) n += d->Answered();
+    return n;
+  };
+  while (answered() < count && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
-// 100 sessions of 20 clients on loopback, moving at 30 Hz with verified joins; one thread drives each
-// session's clients (receipt times are read within a millisecond). Then 30 joins one at a time and a
-// burst of 500 at once, replication going on.
+// Sessions of 20 clients on loopback, moving at 30 Hz with verified joins, all driven by a few threads
+// through epoll (RealtimeTownDriver); then 30 joins one at a time and a burst of 500 at once, replication
+// going on. The third argument is the server's worker threads.
 void BM_TownScale(benchmark::State& state) {
   const int sessions = static_cast<int>(state.range(0));
   const int perSession = static_cast<int>(state.range(1));
   const int clients = sessions * perSession;
   constexpr int kTickRate = 30;
-  constexpr int kWords = 30;
   constexpr int kBurst = 500;
+  constexpr int kDrivers = 4;
   Debug::SetConsoleEnabled(false);
   for (auto _ : state) {
     RealtimeServerSettings settings;
     settings.tickRate = kTickRate;
     settings.workerThreads = static_cast<int32_t>(state.range(2));
     // One address stands for many phones here.
+    settings.maxConnections = 1 << 14;
     settings.maxConnectionsPerAddress = 1 << 16;
     settings.tokenChecksPerAddress = 1 << 20;
     settings.maxPendingTokenChecks = 1 << 14;
     settings.tokenCheckTimeout = std::chrono::milliseconds(20000);
     VerifiedServer verified(settings);
     RealtimeServer& server = *verified.server;
-    std::vector<std::string> tokens = verified.Tokens(clients);
-    std::atomic<bool> measuring{false}, stop{false};
-    std::vector<std::unique_ptr<TownClient>> town;
-    std::vector<std::string> names;
-    for (int i = 0; i < clients; ++i) {
-      town.push_back(std::make_unique<TownClient>(server.Port(), &measuring));
-      names.push_back("town-" + std::to_string(i % sessions));
-    }
-    std::vector<int32_t> firstJoins = JoinAll(town, names, tokens);
-    for (auto& c : town)
-      if (c->probe.started == 1)
-        if (ObjectBlock* o = c->client.Spawn(1, c->client.LocalPlayer(), 0, std::vector<int32_t>(kWords, 0)))
-          c->ownId = o->id;
-    std::vector<std::thread> drivers;
-    for (int d = 0; d < sessions; ++d) {
-      drivers.emplace_back([&, d] {
-        auto period = std::chrono::microseconds(1000000 / kTickRate);
-        std::vector<Clock::time_point> next;
-        for (int k = 0; k < perSession; ++k) next.push_back(Clock::now() + period * k / perSession);
-        int32_t tick = 0;
+    std::vector<std::string> tokens = verified.Tokens(clients), burstTokens;
+    for (int i = 0; i < kBurst; ++i) burstTokens.push_back(verified.backend.TEST_IssueToken(200000 + i));
+    std::atomic<bool> measuring{false}, stop{false}, burst{false};
+    std::vector<std::unique_ptr<RealtimeTownDriver>> drivers;
+    for (int d = 0; d < kDrivers; ++d)
+      drivers.push_back(std::make_unique<RealtimeTownDriver>(server.Port(), kTickRate, measuring, NowMicros));
+    std::vector<std::thread> threads;
+    for (int d = 0; d < kDrivers; ++d) {
+      threads.emplace_back([&, d] {
+        RealtimeTownDriver& driver = *drivers[d];
+        for (int i = d; i < clients; i += kDrivers) driver.Join(TownName(i, sessions), tokens[i], true);
+        bool burstAsked = false;
         while (!stop) {
-          for (int k = 0; k < perSession; ++k) {
-            TownClient& c = *town[static_cast<std::size_t>(k * sessions + d)];
-            c.client.Poll(c.probe);
-            if (Clock::now() < next[k]) continue;
-            next[k] += period;
-            ++tick;
-            if (ObjectBlock* o = c.client.Find(c.ownId)) {
-              for (int w = 1; w < kWords; ++w) o->words[w] = tick * 31 + w;
-              o->words[0] = NowMicros();
-            }
-            c.client.SendChanges();
+          if (burst && !burstAsked) {
+            for (int i = d; i < kBurst; i += kDrivers) driver.Join(TownName(i, sessions), burstTokens[i], false);
+            burstAsked = true;
           }
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          driver.Step();
         }
       });
     }
+    WaitForAnswers(drivers, clients);
     std::this_thread::sleep_for(std::chrono::seconds(2));
     RealtimeServerStats before = server.Stats();
     measuring = true;
@@ -325,24 +280,32 @@ void BM_TownScale(benchmark::State& state) {
     double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     RealtimeServerStats after = server.Stats();
     std::vector<int32_t> late = LateJoins(verified, 30, "town-0");
-    std::vector<std::unique_ptr<TownClient>> burst;
-    std::vector<std::string> burstNames, burstTokens;
-    for (int i = 0; i < kBurst; ++i) {
-      burst.push_back(std::make_unique<TownClient>(server.Port(), &measuring));
-      burstNames.push_back("town-" + std::to_string(i % sessions));
-      burstTokens.push_back(verified.backend.TEST_IssueToken(200000 + i));
-    }
-    std::vector<int32_t> burstJoins = JoinAll(burst, burstNames, burstTokens);
+    burst = true;
+    WaitForAnswers(drivers, clients + kBurst);
     stop = true;
-    for (auto& t : drivers) t.join();
-    std::vector<int32_t> all;
-    for (auto& c : town) all.insert(all.end(), c->probe.delays.begin(), c->probe.delays.end());
+    for (auto& t : threads) t.join();
+    std::vector<int32_t> all, burstJoins;
+    int movers = 0;
+    double objects = 0;
+    for (auto& d : drivers) {
+      for (auto& c : d->Clients()) {
+        if (c.started != 1) continue;
+        if (!c.moves) {
+          burstJoins.push_back(c.joinMicros);
+          continue;
+        }
+        ++movers;
+        objects += c.objects;
+        all.insert(all.end(), c.delays.begin(), c.delays.end());
+      }
+    }
     double cpuMs = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0;
+    // Every mover hears every other of its session each tick; the rest never reached it.
+    double expected = static_cast<double>(movers) * (perSession - 1) * kTickRate * seconds;
     state.counters["workers"] = after.workers;
-    state.counters["joins_ok"] = static_cast<double>(firstJoins.size());
-    state.counters["objects_per_client"] =
-        std::accumulate(town.begin(), town.end(), 0.0, [](double n, const auto& c) { return n + c->probe.objects; }) /
-        clients;
+    state.counters["clients"] = clients;
+    state.counters["joins_ok"] = movers;
+    state.counters["objects_per_client"] = movers ? objects / movers : 0;
     state.counters["join_p50_ms"] = Percentile(late, 0.50);
     state.counters["join_p99_ms"] = Percentile(late, 0.99);
     state.counters["burst500_ok"] = static_cast<double>(burstJoins.size());
@@ -352,6 +315,7 @@ void BM_TownScale(benchmark::State& state) {
     state.counters["server_cpu_ms_per_tick_per_core"] = cpuMs / (seconds * kTickRate) / after.workers;
     state.counters["server_cpu_us_per_client_tick"] = cpuMs * 1000.0 / (seconds * kTickRate) / clients;
     state.counters["updates_received"] = static_cast<double>(all.size());
+    state.counters["updates_share"] = expected > 0 ? all.size() / expected : 0;
     state.counters["p50_ms"] = Percentile(all, 0.50);
     state.counters["p99_ms"] = Percentile(all, 0.99);
     state.counters["backend_requests"] = static_cast<double>(server.Stats().tokenChecks);
@@ -360,10 +324,10 @@ void BM_TownScale(benchmark::State& state) {
 BENCHMARK(BM_TownScale)
     ->Args({100, 20, 1})
     ->Args({100, 20, 0})
-    ->Args({100, 20, 1})
-    ->Args({100, 20, 0})
     ->Args({150, 20, 0})
     ->Args({200, 20, 0})
+    ->Args({250, 20, 0})
+    ->Args({300, 20, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();

@@ -1,7 +1,8 @@
 // RealtimeWorker: one of the realtime server's threads, with the connections, sessions, lobbies, chat
 // channels and voice rooms it serves. A session, a lobby and a voice room belong to the worker their
 // name falls to (chat to the first), so that nothing on a frame's way is shared: a connection moves
-// to the worker of what it asks for, with its unread bytes, unsent frames and what it has spent. What
+// to the worker of what it asks for, with its unread bytes, unsent frames and what it has spent; one
+// that is in a session, lobby, chat or voice room here is refused what another worker serves. What
 // must hold across workers (connection caps, queued bytes, token budgets of addresses, session members)
 // lives in the Shared part. Owned by RealtimeServer; Run on its own thread, the rest from that thread
 // unless said otherwise.

@@ -156,14 +156,16 @@ std::optional<std::size_t> RealtimeWorker::RouteOf(PeerId peer, const FrameView&
   }
 }
 
-bool RealtimeWorker::HoldsWhatCannotMove(PeerId peer) const {
-  return sessions_.HoldsAny(peer) || chat_.Holds(peer) || voice_.Holds(peer);
+bool RealtimeWorker::HoldsWhatCannotMove(PeerId peer, MessageType asked) const {
+  // Joining a lobby leaves the one the peer is in, wherever the new one is.
+  bool lobby = asked != MessageType::JoinLobby && sessions_.InLobby(peer);
+  return lobby || sessions_.Holds(peer) || chat_.Holds(peer) || voice_.Holds(peer);
 }
 
 void RealtimeWorker::OnFrame(PeerId peer, const FrameView& f) {
   ++framesReceived_;
   if (auto target = RouteOf(peer, f); target && *target != index_) {
-    if (HoldsWhatCannotMove(peer))
+    if (HoldsWhatCannotMove(peer, f.type))
       RefuseElsewhere(peer, f);
     else
       MoveTo(peer, f, *target);

@@ -70,7 +70,7 @@ class RealtimeWorker : public PeerSender {
   void OnFrame(PeerId peer, const FrameView& f);
   // The worker that serves what the frame asks for; none when this one does, or the peer stays.
   std::optional<std::size_t> RouteOf(PeerId peer, const FrameView& f) const;
-  bool HoldsWhatCannotMove(PeerId peer) const;
+  bool HoldsWhatCannotMove(PeerId peer, MessageType asked) const;
   void RefuseElsewhere(PeerId peer, const FrameView& f);
   void MoveTo(PeerId peer, const FrameView& f, std::size_t target);
   void Adopt(PeerId peer, std::shared_ptr<Moving> moving);

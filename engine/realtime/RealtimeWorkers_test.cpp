@@ -219,5 +219,19 @@ TEST_F(RealtimeWorkersTest, AConnectionInOneThingIsRefusedAnotherElsewhereAndKee
   }
 }
 
+// The client joins another lobby on the link it has; the old lobby is left, wherever the new one is.
+TEST_F(RealtimeWorkersTest, ALobbyMemberJoinsALobbyOnAnotherWorker) {
+  StartServer(TestServerSettings());
+  auto [first, second] = NamesOnTwoWorkers();
+  RawPeer peer(server->Port());
+  for (const std::string& lobby : {first, second}) {
+    ASSERT_TRUE(peer.SendMsg(JoinLobbyMsg{lobby, TestToken(1)}));
+    auto joined = peer.Read<LobbyJoinedMsg>();
+    ASSERT_TRUE(joined);
+    EXPECT_TRUE(joined->ok) << lobby;
+    EXPECT_EQ(joined->lobbyName, lobby);
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Realtime

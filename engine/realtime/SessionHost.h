@@ -57,10 +57,8 @@ class SessionHost {
   // Whether the peer is in a session here or its start is being checked: such a peer stays.
   bool Holds(PeerId peer) const { return sessionOfPeer_.count(peer) > 0 || checking_.count(peer) > 0; }
   bool InSession(PeerId peer) const { return sessionOfPeer_.count(peer) > 0; }
-  // A session, a lobby, or a check for one of them.
-  bool HoldsAny(PeerId peer) const {
-    return Holds(peer) || lobbyOfPeer_.count(peer) > 0 || lobbyChecking_.count(peer) > 0;
-  }
+  // In a lobby here or its join being checked.
+  bool InLobby(PeerId peer) const { return lobbyOfPeer_.count(peer) > 0 || lobbyChecking_.count(peer) > 0; }
 
  private:
   WireStatus Start(PeerId peer, StartGameMsg msg);

@@ -53,7 +53,7 @@ void HeadlessUser::Step() {
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
   if (StepLobby()) return;
   if (!tour_) {
-    StepTown();
+    if (!StepTown()) StepDownTown();
     return;
   }
   tour_->Step();
@@ -102,6 +102,13 @@ bool HeadlessUser::StepTown() {
   downtownAsked_ = true;
   SessionManager::Instance()->GoToWTown();
   return true;
+}
+
+void HeadlessUser::StepDownTown() {
+  if (Engine::SceneManager::GetActiveScene().name() != "DownTown" || !settle_.settled()) return;
+  SessionManager* sessions = SessionManager::GetInstance();
+  if (!sessions || !sessions->IsNetworkRunning() || sessions->UserCnt() < 2) return;
+  stroll_.Step();
 }
 
 bool HeadlessUser::SignIn() {

@@ -1,7 +1,6 @@
 #include "apps/plimora/AvatarSightPrinter.h"
 
 #include <cstdio>
-#include <set>
 
 #include "engine/core/Objects.h"
 #include "engine/ui/Text.h"
@@ -11,14 +10,12 @@
 namespace Plimora::Headless {
 
 void AvatarSightPrinter::Step() {
-  std::set<int> present;
   for (SessionAvatarController* avatar : Engine::FindObjectsOfType<SessionAvatarController>()) {
     if (!avatar->IsSpawned() || avatar->HasInputAuthority()) continue;
     AvatarNameTag* tag = avatar->NameTag();
     const std::string name = tag && tag->_avatarNickName ? tag->_avatarNickName->text() : "";
     if (name.empty()) continue;  // a user is told by the tag over the head
     const int id = avatar->GetInstanceID();
-    present.insert(id);
     const Engine::Vector3 at = avatar->transform()->position();
     auto [it, added] = sights_.try_emplace(id, Sight{at});
     Sight& sight = it->second;
@@ -31,7 +28,6 @@ void AvatarSightPrinter::Step() {
     sight.printed = true;
     sight.printedAt = at;
   }
-  std::erase_if(sights_, [&](const auto& entry) { return !present.contains(entry.first); });
 }
 
 }  // namespace Plimora::Headless

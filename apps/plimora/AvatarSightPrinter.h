@@ -25,7 +25,9 @@ class AvatarSightPrinter {
   static constexpr int kStillFrames = 10;
   static constexpr float kMove = 0.25f;
 
-  std::map<int, Sight> sights_;  // by the avatar's instance id
+  // By the avatar's instance id; kept while it is out of sight, so that coming back to the same
+  // place is no news.
+  std::map<int, Sight> sights_;
 };
 
 }  // namespace Plimora::Headless

@@ -36,12 +36,17 @@ bool JoystickStroll::Step() {
     const float reach = (stick->Background()->rect().height - stick->Handle()->rect().height) * 0.5f;
     Engine::InputDriver::BeginTouch(kFinger, centre);
     Engine::InputDriver::MoveTouch(kFinger, {centre.x, centre.y + reach}, 1);
+    start_ = walker->transform()->position();
     pushed_ = 0;
     return false;
   }
-  if (++pushed_ == kPushFrames) Engine::InputDriver::EndTouch(kFinger);
-  if (pushed_ <= kPushFrames) return false;
   const Engine::Vector3 at = walker->transform()->position();
+  if (!lifted_) {
+    if (++pushed_ < kMostPushFrames && Engine::Vector3::Distance(start_, at) < kDistance) return false;
+    Engine::InputDriver::EndTouch(kFinger);
+    lifted_ = true;
+    return false;
+  }
   still_ = last_ && Engine::Vector3::Distance(*last_, at) < 0.001f ? still_ + 1 : 0;
   last_ = at;
   if (still_ < kStillFrames) return false;

@@ -89,8 +89,9 @@ void BuildStore(GameObject& root) {
   PlaceBox("Roof", root.transform(), {9, 0.6f, 7}, {0, 5, 0}, Color(0.55f, 0.2f, 0.2f));
   PlaceBox("Door", root.transform(), {1.6f, 2.4f, 0.2f}, {0, 0, -3.05f}, Color(0.35f, 0.2f, 0.1f));
   PlaceLabel(root.transform(), 6.2f);
-  PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
+  Engine::BoxCollider* door = PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
   auto* store = root.AddComponent<MiboTownStore>();
+  store->enterTriggerCollider = door;
   DetectPlayer(*store);
   GameObject* outdoor = GameObject::Create(MiboTownIndoor::kOutdoorSpawnPoint, root.transform());
   outdoor->transform()->SetLocalPosition({0, 0, -5.5f});
@@ -272,6 +273,12 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
     contents->npcName = node.name;
     contents->talkContents.push_back({{std::string(node.Field("talk"))}});
     talk->_talkContent = std::move(contents);
+  }
+  if (auto* store = made.GetComponent<MiboTownStore>()) {
+    // The player walking through the door goes in.
+    store->OnTriggerEnterEvent.Add([self = Engine::Ref<MiboTownStore>(store)] {
+      if (self) self->OnGoInsideStore();
+    });
   }
   if (auto* area = made.GetComponent<SceneChangeArea>(); area && !node.Field("scene").empty()) {
     Engine::Ref<SceneChangeArea> self(area);

@@ -97,6 +97,7 @@ bool HeadlessUser::StepTown() {
   if (loading && loading->NowLoading()) return false;
   const SessionManager* sessions = SessionManager::GetInstance();
   if (sessions && !sessions->IsShutdown()) return false;
+  if (!walk_.Step()) return true;
   // The entry a tap on a way to the downtown calls.
   std::printf("[user] goes downtown\n");
   downtownAsked_ = true;

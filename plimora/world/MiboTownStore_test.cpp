@@ -214,6 +214,7 @@ TEST_F(MiboTownStoreTest, ThePlayerWalkingThroughAShippedStoresDoorGoesIn) {
 
   player->playerController->MovePosition(Engine::Vector3{-300, 0, -3.6f}, Engine::Quaternion::identity(), false);
   ASSERT_TRUE(engine.FramesUntil([&] { return Inside(store); }, 300));
+  EXPECT_LT(player->transform()->position().y, -100) << "the shop's indoor lies at its slot, under the town";
 }
 
 TEST_F(MiboTownStoreTest, AStoreWakingWhileThePlayerIsInsideKeepsTheEnteredStoreAndEducationTownsShutTheDoor) {

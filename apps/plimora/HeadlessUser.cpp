@@ -53,7 +53,7 @@ void HeadlessUser::Step() {
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
   if (StepLobby()) return;
   if (!tour_) {
-    StepTown();
+    if (!StepTown()) StepDownTown();
     return;
   }
   tour_->Step();
@@ -97,11 +97,19 @@ bool HeadlessUser::StepTown() {
   if (loading && loading->NowLoading()) return false;
   const SessionManager* sessions = SessionManager::GetInstance();
   if (sessions && !sessions->IsShutdown()) return false;
+  if (!walk_.Step()) return true;
   // The entry a tap on a way to the downtown calls.
   std::printf("[user] goes downtown\n");
   downtownAsked_ = true;
   SessionManager::Instance()->GoToWTown();
   return true;
+}
+
+void HeadlessUser::StepDownTown() {
+  if (Engine::SceneManager::GetActiveScene().name() != "DownTown" || !settle_.settled()) return;
+  SessionManager* sessions = SessionManager::GetInstance();
+  if (!sessions || !sessions->IsNetworkRunning() || sessions->UserCnt() < 2) return;
+  stroll_.Step();
 }
 
 bool HeadlessUser::SignIn() {

@@ -3,7 +3,9 @@
 // questions (the explanation and the push consent, answered yes), confirms the lobby's download
 // question and signs in with the ID kind (PLIMORA_USER_ID and PLIMORA_USER_PASSWORD, by default the
 // dev profile's user), printing what it does; then it starts the own town from the lobby and, once
-// the town has settled on the screen, goes on into the shared downtown; or, asked to, walks through every built screen
+// the town has settled on the screen, walks through a store (TownWalk) and goes on into the shared
+// downtown, where it takes a walk with
+// the joystick once another user is there; or, asked to, walks through every built screen
 // (ScreenTour) and quits, failing when a screen did not open.
 // Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
@@ -11,8 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "apps/plimora/JoystickStroll.h"
 #include "apps/plimora/ScreenSettle.h"
 #include "apps/plimora/ScreenTour.h"
+#include "apps/plimora/TownWalk.h"
 
 namespace Plimora::Headless {
 
@@ -31,8 +35,12 @@ class HeadlessUser {
   bool SignIn();
   // The town, once its change has ended: the way into the downtown session.
   bool StepTown();
+  // The downtown with company: the walk the other sees.
+  void StepDownTown();
 
   ScreenSettle settle_;
+  JoystickStroll stroll_;
+  TownWalk walk_;
 
   std::unique_ptr<ScreenTour> tour_;
   bool signInSent_ = false;

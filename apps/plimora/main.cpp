@@ -26,6 +26,7 @@
 #include "engine/text/TextSettings.h"
 #include "engine/window/AudioOutput.h"
 #include "engine/window/DesktopWindow.h"
+#include "apps/plimora/AvatarSightPrinter.h"
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
     Engine::PlayerPrefs::Close();
     return status;
   }
+  Plimora::Headless::AvatarSightPrinter sights;
   Plimora::Headless::HeadlessUser user;
   user.Begin();
   std::optional<Plimora::Headless::PlayerCountPrinter> players(std::in_place);
@@ -240,6 +242,7 @@ int main(int argc, char** argv) {
     Engine::Tick();
     printer.AfterFrame(frame);
     user.Step();
+    sights.Step();
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
     std::this_thread::sleep_until(next);
   }

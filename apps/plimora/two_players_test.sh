@@ -2,8 +2,9 @@
 # Runs two built clients side by side, each from a fresh data folder and signed in as its own user of
 # the profile, against one dev backend (serving the bundles of BUNDLES_DIR) and one realtime server on
 # loopback, and passes when each has gone from the town into the downtown and has printed two players
-# for the same session, and the first prints one player again once the second has been stopped. It
-# waits on the clients' output (at most 240 s), not on the clock.
+# for the same session, each has walked with its joystick and the other has seen its avatar come to
+# rest within half a metre of where it stopped, and the first prints one player again once the
+# second has been stopped. It waits on the clients' output (at most 240 s), not on the clock.
 #   two_players_test.sh PLIMORA DEVBACKEND REALTIME_SERVER PROFILE_DIR BUNDLES_DIR
 set -euo pipefail
 client=$1 devbackend=$2 realtime=$3 profile=$4 bundles=$5
@@ -39,7 +40,7 @@ wait_for() {
 report() {
   for i in 0 1; do
     echo "--- client $i (${users[i]%%:*})"
-    grep -E '^\[(scene|user)\]|^session ' "$work/client$i.out" || true
+    grep -E '^\[(scene|user)\]|^session |^walk: |^sees ' "$work/client$i.out" || true
   done
 }
 fail() {
@@ -63,6 +64,23 @@ for i in 0 1; do
     fail "client $i took the road '$road'"
 done
 
+# Each walks; the other sees its avatar stop where it stopped.
+seen_where_stopped() {
+  local i other line name x z
+  for i in 0 1; do
+    other=$((1 - i))
+    line=$(grep -E '^walk: .* stopped at \(' "$work/client$i.out" | tail -n 1)
+    [ -n "$line" ] || return 1
+    name=${line#walk: }
+    name=${name% stopped at *}
+    read -r x z < <(sed -E 's/.*\((-?[0-9.]+), (-?[0-9.]+)\)$/\1 \2/' <<<"$line")
+    grep -F "sees $name at (" "$work/client$other.out" | tail -n 1 |
+      awk -v x="$x" -v z="$z" -F'[(), ]+' '{ dx = $(NF-2) - x; dz = $(NF-1) - z } END { exit !(NR && dx*dx + dz*dz <= 0.25) }' ||
+      return 1
+  done
+}
+wait_for seen_where_stopped "${client_pids[@]}" || fail "a client did not see the other's avatar where it stopped"
+
 # The second user leaves: the first sees the count fall back to one.
 # Not waited for here, so that the guard deadline also covers a client slow to stop.
 kill "${client_pids[1]}"
@@ -72,4 +90,4 @@ one_after_two() {
 }
 wait_for one_after_two "${client_pids[0]}" || fail "client 0 never saw the second user leave $shared"
 report
-echo "PASS: both clients had two players in $shared, and one after the second left"
+echo "PASS: both clients had two players in $shared, saw each other's avatar stop where it stopped, and one after the second left"

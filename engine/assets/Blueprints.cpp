@@ -44,6 +44,7 @@ Transform* Blueprints::holder() {
   if (!s.holder) {
     GameObject* holder = GameObject::Create("[Blueprints]");
     holder->SetActive(false);
+    holder->SetHoldsTemplates(true);
     DontDestroyOnLoad(holder);
     s.holder = holder;
   }

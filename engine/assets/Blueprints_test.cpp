@@ -62,6 +62,20 @@ TEST_F(BlueprintsTest, CopiesAreLiveAndPointIntoThemselves) {
   EXPECT_EQ(blueprint->GetComponent<Door>()->woken, 0);
 }
 
+TEST_F(BlueprintsTest, SearchesOfTheScenesFindCopiesButNeverTheTemplate) {
+  GameObject* blueprint = Blueprints::Get("Blueprints/Doorways/Door_1M");
+  // A scene's clean-up destroys what it finds, inactive objects included.
+  EXPECT_TRUE(FindObjectsOfType<Door>(true).empty());
+  EXPECT_EQ(FindObjectOfType<Door>(true), nullptr);
+  GameObject* copy = Instantiate(blueprint);
+  DontDestroyOnLoad(copy);
+  copy->SetActive(false);
+  const std::vector<Door*> found = FindObjectsOfType<Door>(true);
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->gameObject(), copy);
+  EXPECT_EQ(FindObjectOfType<Door>(true)->gameObject(), copy);
+}
+
 TEST_F(BlueprintsTest, TemplatesOutliveSceneLoadsAndRegisteringAgainReplaces) {
   SceneManager::LoadScene("A");
   engine.Frames(1);

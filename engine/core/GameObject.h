@@ -36,6 +36,11 @@ class GameObject final : public Object {
   int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
   Scene scene() const;
+  // A root that holds templates (blueprints, networked templates), not scene content: searches of
+  // the loaded scenes pass it by, as they pass by assets, so that what they find is safe to change
+  // or destroy.
+  bool holdsTemplates() const { return holdsTemplates_; }
+  void SetHoldsTemplates(bool holds) { holdsTemplates_ = holds; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
@@ -84,6 +89,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = false;
   bool destroying_ = false;
   bool pendingDestroy_ = false;
+  bool holdsTemplates_ = false;
   int sceneHandle_ = 0;  // meaningful on root objects; children belong to their root's scene
 };
 

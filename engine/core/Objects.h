@@ -55,7 +55,8 @@ std::vector<T*> FindObjectsOfType(bool includeInactive) {
   std::vector<T*> out;
   for (Scene scene : SceneManager::LoadedScenes())
     for (GameObject* root : scene.GetRootGameObjects())
-      for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
+      if (!root->holdsTemplates())
+        for (T* c : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(c);
   return out;
 }
 
@@ -63,7 +64,7 @@ template <class T>
 T* FindObjectOfType(bool includeInactive) {
   for (Scene scene : SceneManager::LoadedScenes())
     for (GameObject* root : scene.GetRootGameObjects())
-      if (T* c = root->GetComponentInChildren<T>(includeInactive)) return c;
+      if (T* c = root->holdsTemplates() ? nullptr : root->GetComponentInChildren<T>(includeInactive)) return c;
   return nullptr;
 }
 

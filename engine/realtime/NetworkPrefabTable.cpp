@@ -40,7 +40,10 @@ bool NetworkPrefabTable::Register(const std::string& path, GameObject* prefab) {
   }
   prefab->SetActive(false);
   // A template inside another object (the blueprints' holder) is kept with that object.
-  if (!prefab->transform()->parent()) DontDestroyOnLoad(prefab);
+  if (!prefab->transform()->parent()) {
+    DontDestroyOnLoad(prefab);
+    prefab->SetHoldsTemplates(true);
+  }
   object->prefabId_ = id;
   table[id] = prefab;
   return true;

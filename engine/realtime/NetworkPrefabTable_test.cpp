@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
@@ -36,6 +38,10 @@ TEST(NetworkPrefabTableTest, TemplatesAtTheRootOrInsideAKeptObjectOutliveASceneL
   EXPECT_EQ(NetworkPrefabTable::Find("Test/Root"), root.get());
   ASSERT_TRUE(inner);
   EXPECT_EQ(inner->transform()->parent(), holder->transform()) << "it stays inside its holder";
+  // A clean-up of the scenes' objects (inactive ones too) must not take the root template.
+  const std::vector<NetworkObject*> found = FindObjectsOfType<NetworkObject>(true);
+  EXPECT_EQ(std::count(found.begin(), found.end(), root->GetComponent<NetworkObject>()), 0);
+  EXPECT_FALSE(Instantiate(root.get())->holdsTemplates()) << "a copy is scene content";
 }
 
 }  // namespace

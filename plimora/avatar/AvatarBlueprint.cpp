@@ -1,9 +1,12 @@
-// The body template: a skeleton under the visible body, the slot roots beside it, the swim tubes,
-// the skateboard, the plain body of the anonymous look and the mouth objects.
+// The body template: a skeleton in its rest pose under the visible body, the skin bound to it,
+// the slot roots beside it, the swim tubes, the skateboard, the plain body of the anonymous look
+// and the mouth objects.
 #include "engine/anim/Animator.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarAnimatorController.h"
+#include "plimora/avatar/AvatarFigure.h"
 
 namespace Plimora {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 Engine::Transform* Child(const char* name, Engine::Transform* parent, bool active = true) {
   Engine::GameObject* object = Engine::GameObject::Create(name, parent);
   object->SetActive(active);
+  object->transform()->SetLocalPosition(AvatarFigure::RestOffset(name));
   return object->transform();
 }
 
@@ -18,6 +22,26 @@ Engine::Transform* Child(const char* name, Engine::Transform* parent, bool activ
 Engine::Transform* Chain(Engine::Transform* parent, std::initializer_list<const char*> names) {
   for (const char* name : names) parent = Child(name, parent);
   return parent;
+}
+
+Engine::Transform* FindBone(Engine::Transform* node, const std::string& name) {
+  if (node->gameObject()->name() == name) return node;
+  for (Engine::Transform* child : node->children())
+    if (Engine::Transform* found = FindBone(child, name)) return found;
+  return nullptr;
+}
+
+// Head, neck and hands: what no item covers.
+void AddSkin(Engine::Transform* body, Engine::Transform* hips) {
+  const std::vector<AvatarFigure::Box>& boxes = AvatarFigure::SkinBoxes();
+  const std::vector<std::string> names = AvatarFigure::BonesOf(boxes);
+  std::vector<Engine::Ref<Engine::Transform>> bones;
+  for (const std::string& name : names) bones.emplace_back(FindBone(hips, name));
+  auto* skin = Child("Skin", body)->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+  skin->SetSharedMesh(AvatarFigure::SkinnedBoxes(boxes, names));
+  skin->SetSharedMaterial(AvatarFigure::Paint(Engine::Color(1.0f, 0.84f, 0.7f)));
+  skin->SetRootBone(hips);
+  skin->SetBones(std::move(bones));
 }
 
 }  // namespace
@@ -41,6 +65,7 @@ void Avatar::BuildTemplate(Engine::GameObject& root) {
   avatar->_hip = hips;
   avatar->defaultMouse = Child("DefaultMouth", head)->gameObject();
   avatar->_mouthOEY = Child("MouthOEY", head, false)->gameObject();
+  AddSkin(body, hips);
 
   Engine::Transform* parts = Child("Parts", body);
   for (auto [name, slot] : std::initializer_list<std::pair<const char*, Engine::Ref<Engine::Transform>*>>{

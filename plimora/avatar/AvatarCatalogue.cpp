@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "plimora/avatar/AvatarAssetManager.h"
+#include "plimora/avatar/AvatarFigure.h"
 #include "plimora/avatar/AvatarItemGroup.h"
 #include "plimora/avatar/AvatarMeshHelper.h"
 
@@ -14,24 +15,27 @@ namespace Plimora {
 namespace {
 
 constexpr int kSecretMaskCount = 11;
-const std::vector<std::string> kTopBones = {"Hips", "Spine", "Chest", "LeftShoulder", "LeftArm", "RightShoulder",
-                                            "RightArm"};
-const std::vector<std::string> kBottomBones = {"Hips", "LeftUpLeg", "LeftLeg", "RightUpLeg", "RightLeg"};
-const std::vector<std::string> kShoeBones = {"LeftFoot", "RightFoot"};
 
 std::string PathOf(const std::string& name) { return "_Local/Blueprints/AvatarItems/" + name; }
 
-// A template of the item, skinned by the named bones when it has any.
+struct ItemLook {
+  const std::vector<AvatarFigure::Box>* boxes = nullptr;
+  Engine::Color color;
+};
+
+// A template of the item, skinned by the bones of its boxes when it has any.
 template <class T>
-std::shared_ptr<T> Item(const std::string& name, std::int32_t id, std::vector<std::string> bones = {}) {
+std::shared_ptr<T> Item(const std::string& name, std::int32_t id, ItemLook look = {}) {
   const std::string path = PathOf(name);
   if (!Engine::Blueprints::IsRegistered(path)) {
-    Engine::Blueprints::Register(path, [bones](Engine::GameObject& root) {
-      if (bones.empty()) return;
-      root.AddComponent<Engine::SkinnedMeshRenderer>();
+    Engine::Blueprints::Register(path, [look](Engine::GameObject& root) {
+      if (!look.boxes) return;
       auto* helper = root.AddComponent<AvatarMeshHelper>();
-      helper->rootBone = bones.front();
-      helper->bones = bones;
+      helper->bones = AvatarFigure::BonesOf(*look.boxes);
+      helper->rootBone = helper->bones.front();
+      auto* skin = root.AddComponent<Engine::SkinnedMeshRenderer>();
+      skin->SetSharedMesh(AvatarFigure::SkinnedBoxes(*look.boxes, helper->bones));
+      skin->SetSharedMaterial(AvatarFigure::Paint(look.color));
     });
   }
   auto item = std::make_shared<T>();
@@ -44,10 +48,10 @@ std::shared_ptr<T> Item(const std::string& name, std::int32_t id, std::vector<st
 
 std::shared_ptr<Engine::Object> BuildCatalogue() {
   auto group = std::make_shared<AvatarItemGroup>();
-  group->Hairs = {Item<AvatarHair>("Hair1", 1)};
-  group->Tops = {Item<AvatarTop>("Top1", 1, kTopBones)};
-  group->Bottoms = {Item<AvatarBottoms>("Bottoms1", 1, kBottomBones)};
-  group->Shoes = {Item<AvatarShoes>("Shoes1", 1, kShoeBones)};
+  group->Hairs = {Item<AvatarHair>("Hair1", 1, {&AvatarFigure::HairBoxes(), Engine::Color(0.3f, 0.2f, 0.12f)})};
+  group->Tops = {Item<AvatarTop>("Top1", 1, {&AvatarFigure::TopBoxes(), Engine::Color(0.9f, 0.35f, 0.3f)})};
+  group->Bottoms = {Item<AvatarBottoms>("Bottoms1", 1, {&AvatarFigure::BottomBoxes(), Engine::Color(0.25f, 0.3f, 0.55f)})};
+  group->Shoes = {Item<AvatarShoes>("Shoes1", 1, {&AvatarFigure::ShoeBoxes(), Engine::Color(0.2f, 0.2f, 0.2f)})};
   for (int id = 1; id <= kSecretMaskCount; ++id)
     group->SecretMasks.push_back(Item<AvatarMask>("SecretMask" + std::to_string(id), id));
   return group;

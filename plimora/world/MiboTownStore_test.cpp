@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/assets/Blueprints.h"
+#include "engine/assets/PlaceLayout.h"
+#include "engine/core/Objects.h"
 #include "engine/physics/Rigidbody.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
@@ -16,6 +18,7 @@
 #include "plimora/world/InteractionModule.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownTesting.h"
+#include "plimora/world/TownPlaceBlueprints.h"
 
 namespace Plimora {
 namespace {
@@ -194,6 +197,24 @@ TEST_F(MiboTownStoreTest, ThePlayersColliderInTheIndoorExitLeavesTheStore) {
   ASSERT_TRUE(engine.FramesUntil([&] { return events.size() >= 3; }, 100));
   EXPECT_EQ(events[2], "out-start");
   ASSERT_TRUE(engine.FramesUntil([&] { return !Inside(store); }, 300));
+}
+
+TEST_F(MiboTownStoreTest, ThePlayerWalkingThroughAShippedStoresDoorGoesIn) {
+  TownPlaceBlueprints::Register();
+  Engine::GameObject* made = Engine::Instantiate(Engine::Blueprints::Get(TownPlaceBlueprints::kStore));
+  made->transform()->SetPosition({-300, 0, 0});
+  Engine::PlaceNode node;
+  node.name = "MiboShop";
+  TownPlaceBlueprints::ApplyFields(*made, node);
+  auto* store = made->GetComponent<MiboTownStore>();
+  store->_townCanvas = townCanvas;
+  engine.Frames(1);
+  ASSERT_NE(store->enterTriggerCollider, nullptr);
+  EXPECT_EQ(store->enterTriggerCollider->gameObject(), made) << "the door's own trigger, not the template's";
+
+  player->playerController->MovePosition(Engine::Vector3{-300, 0, -3.6f}, Engine::Quaternion::identity(), false);
+  ASSERT_TRUE(engine.FramesUntil([&] { return Inside(store); }, 300));
+  EXPECT_LT(player->transform()->position().y, -100) << "the shop's indoor lies at its slot, under the town";
 }
 
 TEST_F(MiboTownStoreTest, AStoreWakingWhileThePlayerIsInsideKeepsTheEnteredStoreAndEducationTownsShutTheDoor) {

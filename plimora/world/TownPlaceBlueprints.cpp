@@ -89,14 +89,32 @@ void BuildStore(GameObject& root) {
   PlaceBox("Roof", root.transform(), {9, 0.6f, 7}, {0, 5, 0}, Color(0.55f, 0.2f, 0.2f));
   PlaceBox("Door", root.transform(), {1.6f, 2.4f, 0.2f}, {0, 0, -3.05f}, Color(0.35f, 0.2f, 0.1f));
   PlaceLabel(root.transform(), 6.2f);
-  PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
+  Engine::BoxCollider* door = PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
   auto* store = root.AddComponent<MiboTownStore>();
+  store->enterTriggerCollider = door;
   DetectPlayer(*store);
   GameObject* outdoor = GameObject::Create(MiboTownIndoor::kOutdoorSpawnPoint, root.transform());
   outdoor->transform()->SetLocalPosition({0, 0, -5.5f});
   outdoor->transform()->SetLocalEulerAngles({0, 180, 0});
   store->_outdoorSpawnPoint = outdoor->transform();
   store->_indoorBlueprint = Engine::Blueprints::Get(TownPlaceBlueprints::kStoreIndoor);
+  // Placed at the store's own slot far below the town once the store knows its kind.
+  store->_indoorTransform = GameObject::Create("IndoorRoot", root.transform())->transform();
+}
+
+// A store named after an indoor kind has that kind's slot.
+TownIndoors IndoorKindNamed(std::string_view name) {
+  static constexpr std::pair<std::string_view, TownIndoors> kinds[] = {
+      {"MiboShop", TownIndoors::MiboShop},         {"MiboBeans", TownIndoors::MiboBeans},
+      {"NQPlaza", TownIndoors::NQPlaza},           {"RozezoDaviDuva", TownIndoors::RozezoDaviDuva},
+      {"EventHall", TownIndoors::EventHall},       {"MiboPang", TownIndoors::MiboPang},
+      {"KidsLand", TownIndoors::KidsLand},         {"StudioMiboMIRT", TownIndoors::StudioMiboMIRT},
+      {"ZIV", TownIndoors::ZIV},                   {"MiboPhoto", TownIndoors::MiboPhoto},
+      {"MiboSpace", TownIndoors::MiboSpace},       {"MiboGarden", TownIndoors::MiboGarden},
+      {"CreatorsMarket", TownIndoors::CreatorsMarket}};
+  for (const auto& [named, kind] : kinds)
+    if (named == name) return kind;
+  return TownIndoors::Unknown;
 }
 
 // The inside of a store: a floor, three walls, a counter, the way out at the open side.
@@ -109,10 +127,11 @@ void BuildStoreIndoor(GameObject& root) {
   PlaceBox("Counter", root.transform(), {4, 1, 1}, {0, 0, 3}, Color(0.5f, 0.3f, 0.15f));
   auto* indoor = root.AddComponent<MiboTownIndoor>();
   GameObject* spawn = GameObject::Create("SpawnPoint", root.transform());
-  spawn->transform()->SetLocalPosition({0, 0, -3});
+  spawn->transform()->SetLocalPosition({0, 0, -1});
   indoor->_spawnPoint = spawn->transform();
+  // On the floor, by its open side: a player walking out stands on it until the exit takes it.
   GameObject* exit = GameObject::Create("Exit", root.transform());
-  exit->transform()->SetLocalPosition({0, 0, -5});
+  exit->transform()->SetLocalPosition({0, 0, -4.2f});
   PlaceCollider(*exit, {3, 2.5f, 1}, {0, 1.25f, 0}, true);
   indoor->_exitTriggerCollider = exit;
 }
@@ -272,6 +291,14 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
     contents->npcName = node.name;
     contents->talkContents.push_back({{std::string(node.Field("talk"))}});
     talk->_talkContent = std::move(contents);
+  }
+  if (auto* store = made.GetComponent<MiboTownStore>()) {
+    store->_indoorType = IndoorKindNamed(node.name);
+    store->Init();
+    // The player walking through the door goes in.
+    store->OnTriggerEnterEvent.Add([self = Engine::Ref<MiboTownStore>(store)] {
+      if (self) self->OnGoInsideStore();
+    });
   }
   if (auto* area = made.GetComponent<SceneChangeArea>(); area && !node.Field("scene").empty()) {
     Engine::Ref<SceneChangeArea> self(area);

@@ -1,0 +1,117 @@
+#include "apps/plimora/TownWalk.h"
+
+#include <cstdio>
+
+#include "engine/core/Objects.h"
+#include "engine/input/InputDriver.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/UIDriver.h"
+#include "plimora/avatar/JoystickController.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerController.h"
+#include "plimora/core/Client.h"
+#include "plimora/world/MiboTownIndoor.h"
+#include "plimora/world/MiboTownStore.h"
+
+namespace Plimora::Headless {
+namespace {
+
+PlayerController* WalkingPlayer() {
+  Client* client = Client::GetInstance();
+  Player* player = client ? client->Player() : nullptr;
+  return player ? player->playerController.get() : nullptr;
+}
+
+Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0, v.z}; }
+
+}  // namespace
+
+bool TownWalk::Step() {
+  if (leg_ == Leg::Done) return true;
+  if (++frames_ > kMostFrames) return End("the walk took too long");
+  if (leg_ == Leg::Start) return Begin();
+  if (!store_) return End("the store went");
+  const bool inside = MiboTownStore::CurrentEnteredStore() == store_.get();
+  switch (leg_) {
+    case Leg::ToDoorFront:
+      // The way to the front may cross the door.
+      if (inside || store_->IsMoving() || Steer(store_->outdoorSpawnPoint()->position(), 0.5f)) leg_ = Leg::ToDoor;
+      return false;
+    case Leg::ToDoor:
+      if (!inside) {
+        if (!store_->IsMoving()) Steer(store_->enterTriggerCollider->bounds().center, 0.1f);
+        return false;
+      }
+      Lift();
+      if (store_->IsMoving() || !store_->indoorScript()) return false;
+      std::printf("walk: store %s entered\n", store_->gameObject()->name().c_str());
+      leg_ = Leg::ToWayOut;
+      return false;
+    case Leg::ToWayOut:
+      if (inside) {
+        if (!store_->IsMoving() && store_->indoorScript() && store_->indoorScript()->_exitTriggerCollider)
+          Steer(store_->indoorScript()->_exitTriggerCollider->transform()->position(), 0.1f);
+        return false;
+      }
+      Lift();
+      if (store_->IsMoving()) return false;
+      std::printf("walk: store %s left\n", store_->gameObject()->name().c_str());
+      leg_ = Leg::Done;
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool TownWalk::Begin() {
+  for (MiboTownStore* store : Engine::FindObjectsOfType<MiboTownStore>())
+    if (store->enterTriggerCollider && store->outdoorSpawnPoint() && store->_indoorBlueprint) {
+      store_ = store;
+      break;
+    }
+  if (!store_) return End("the town has no store to walk into");
+  std::printf("walk: to store %s\n", store_->gameObject()->name().c_str());
+  leg_ = Leg::ToDoorFront;
+  return false;
+}
+
+bool TownWalk::Steer(Engine::Vector3 target, float reach) {
+  Client* client = Client::GetInstance();
+  JoystickController* stick = client ? client->Joystick() : nullptr;
+  PlayerController* walker = WalkingPlayer();
+  Engine::Camera* camera = Engine::Camera::main();
+  if (!stick || !stick->Background() || !stick->Handle() || !walker || !camera) return End("no joystick, player or camera");
+  const Engine::Vector3 way = Flat(target - walker->transform()->position());
+  if (way.magnitude() <= reach) return true;
+  // The stick moves the player relative to where the camera looks, or in first person to where the
+  // player faces.
+  const Engine::Transform* heading = walker->IsFirstPersonMode() ? walker->transform() : camera->transform();
+  const float yaw = heading->eulerAngles().y * Engine::Mathf::Deg2Rad;
+  const Engine::Vector3 dir = way.normalized();
+  const Engine::Vector2 push{dir.x * std::cos(yaw) - dir.z * std::sin(yaw), dir.x * std::sin(yaw) + dir.z * std::cos(yaw)};
+  // Slower near the point, so that a long frame does not carry the player past it.
+  const float strength = std::min(1.0f, std::max(0.3f, way.magnitude() / 2));
+  const Engine::Vector2 centre = Engine::UIDriver::ScreenCenter(stick->Background()->gameObject());
+  const float range = (stick->Background()->rect().height - stick->Handle()->rect().height) * 0.5f;
+  const Engine::Vector2 finger{centre.x + push.x * range * strength, centre.y + push.y * range * strength};
+  if (!touching_) Engine::InputDriver::BeginTouch(kFinger, centre);
+  Engine::InputDriver::MoveTouch(kFinger, finger, touching_ ? 0 : 1);
+  touching_ = true;
+  return false;
+}
+
+void TownWalk::Lift() {
+  if (!touching_) return;
+  Engine::InputDriver::EndTouch(kFinger);
+  touching_ = false;
+}
+
+bool TownWalk::End(const char* why) {
+  Lift();
+  std::printf("walk: ends, %s\n", why);
+  leg_ = Leg::Done;
+  return true;
+}
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,40 @@
+// TownWalk: the headless user's walk through the town with the on-screen joystick, steered each
+// frame toward the next point from where the camera looks: to the first store's door and through it,
+// to the indoor's way out and back into the town. It prints a line per step reached ("walk: store
+// <name> entered", "walk: store <name> left") and ends early, saying why, when the town lacks what
+// the route needs. Plain object owned by the headless user; main thread, between frames.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace Plimora {
+class MiboTownStore;
+}
+
+namespace Plimora::Headless {
+
+class TownWalk {
+ public:
+  // Steps the walk; true once it has ended.
+  bool Step();
+
+ private:
+  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, Done };
+
+  bool Begin();
+  // Pushes the stick toward the point; true once the player stands within the reach of it.
+  bool Steer(Engine::Vector3 target, float reach);
+  void Lift();
+  bool End(const char* why);
+
+  static constexpr int kFinger = 8;
+  static constexpr int kMostFrames = 3000;  // the whole walk: a player held by something gives up
+
+  Leg leg_ = Leg::Start;
+  Engine::Ref<MiboTownStore> store_;
+  bool touching_ = false;
+  int frames_ = 0;
+};
+
+}  // namespace Plimora::Headless

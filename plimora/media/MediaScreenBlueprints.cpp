@@ -104,13 +104,9 @@ ExhibitionMediaScreen* MediaScreenBlueprints::SetExhibit(Engine::GameObject& mad
 }
 
 void MediaScreenBlueprints::ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node) {
-  if (node.blueprint == kMediaScreen) {
-    SetSlot(made, static_cast<SpaceState>(BlueprintFieldNumber(node.Field("spaceState"))),
-            BlueprintFieldNumber(node.Field("screenNo")));
-  } else if (node.blueprint == kExhibitionMediaScreen) {
-    SetExhibit(made, static_cast<ExhibitionType>(BlueprintFieldNumber(node.Field("exhibitionType"))),
-               BlueprintFieldNumber(node.Field("sortNo")), node.Field("keepPlaying") == "1");
-  }
+  if (node.blueprint != kMediaScreen) return;
+  SetSlot(made, static_cast<SpaceState>(BlueprintFieldNumber(node.Field("spaceState"))),
+          BlueprintFieldNumber(node.Field("screenNo")));
 }
 
 }  // namespace Plimora

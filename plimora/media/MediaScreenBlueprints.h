@@ -37,8 +37,8 @@ class MediaScreenBlueprints {
   static MediaScreen* SetSlot(Engine::GameObject& made, SpaceState space, std::int32_t screenNo);
   static ExhibitionMediaScreen* SetExhibit(Engine::GameObject& made, ExhibitionType type, std::int32_t sortNo,
                                            bool keepPlaying);
-  // A layout node's fields on a copy made from one of the two: "spaceState" (the space's code) and
-  // "screenNo", or "exhibitionType" (the room's number), "sortNo" and "keepPlaying" ("1").
+  // A layout node's fields on a copy of the home or town screen: "spaceState" (the space's code) and
+  // "screenNo"; nodes of other blueprints are left alone.
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
 };
 

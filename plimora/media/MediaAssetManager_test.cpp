@@ -298,7 +298,9 @@ TEST_F(MediaAssetManagerSessionTest, OneUploadReachesTheHostsScreenAndTheGuestsS
   SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
   shelf.Put(made->assetSeqNo, kHome, 1, 791, "second.png", 2, "second.png");
   const std::size_t before = Refreshes();
+  const std::size_t heard = Heard(made->assetSeqNo);
   onGuest->UpdateScreenRpc(made->assetSeqNo, kHome, false);
+  ASSERT_TRUE(TickUntil([&] { return Heard(made->assetSeqNo) == heard + 2; })) << "both devices tell their screens";
   ASSERT_TRUE(TickUntil([&] { return Shows(made->assetSeqNo, 2); }));
   EXPECT_EQ(screen->material()->mainTexture()->width(), 5);
   EXPECT_EQ(Refreshes(), before + 2) << "one refresh on each device";

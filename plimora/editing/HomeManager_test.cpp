@@ -9,6 +9,7 @@
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/editing/HomeTesting.h"
 #include "plimora/lobby/TutorialManager.h"
+#include "plimora/media/MediaScreen.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/space/DoorwayStructure.h"
 #include "plimora/space/UtilIO.h"
@@ -46,6 +47,11 @@ TEST_F(HomeManagerTest, AFreshPlanIsAssembledSavedAndUploadedThenTheSavedSpaceLo
   HomeManager* home = EnterFreshSingleHome();
   ASSERT_NE(home, nullptr);
   ASSERT_TRUE(TickUntil([&] { return Me().twinHomePath.has_value(); })) << "the built home is uploaded";
+  const std::vector<MediaScreen*> screens = Engine::FindObjectsOfType<MediaScreen>();
+  ASSERT_EQ(screens.size(), 1u) << "the home's media screen";
+  EXPECT_EQ(screens[0]->GetSpaceState(), SpaceState::MiboHome);
+  EXPECT_EQ(screens[0]->ScreenNo(), 1);
+  EXPECT_FALSE(backend.Requests("Asset/GetMyMediaAssetList").empty()) << "it asks for the home's media";
   const std::string saved = Text(HomeJsonManager::TwinHomeJsonFilePath());
   EXPECT_TRUE(ZARARezaz::UtilIO::IsReadableScene(saved)) << "the plan was replaced by the built space";
   EXPECT_EQ(saved, Text(HomeJsonManager::HomeJsonFilePath()));

@@ -14,6 +14,7 @@
 #include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/floorplan/TileAssembly.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/social/MemoBlueprints.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 
@@ -25,6 +26,7 @@ void MiboHomeScene::Register() {
   Engine::LayerMask::SetLayerName(TileAssembly::kWallLayer, EditableObject::kWallLayer);
   HomeBlueprints::Register();
   HomeDecorateBlueprints::Register();
+  MediaScreenBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 
@@ -56,6 +58,12 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   editor->_editUI = panel;
   if (group->_homeEditBtn) editor->_homeEditBtn = group->_homeEditBtn->gameObject();
   editorObject->SetActive(true);
+
+  // The home's screen, facing the room from behind the spawn.
+  Engine::GameObject* screens = Engine::GameObject::Create(kMediaScreensName);
+  screens->transform()->SetPosition({0, 0.5f, 3});
+  screens->transform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0));
+  MediaScreenBlueprints::MakeMediaScreen(screens->transform(), SpaceState::MiboHome, 1);
 
   // Where a family home puts its calendar icon when the saved home holds none.
   Engine::GameObject::Create("CalendarDefaultSpawner")->transform()->SetPosition({-1, 0, 1});

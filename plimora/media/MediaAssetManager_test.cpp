@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/render/Texture2D.h"
+#include "plimora/media/MediaScreen.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/media/MediaTesting.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionObjectsTesting.h"
@@ -206,7 +210,8 @@ TEST_F(MediaAssetManagerTest, AnUploadMakesANewAssetOrReplacesTheScreensOwnAndTe
 namespace Plimora {
 namespace {
 
-// The app's client hosts its own space; a guest's client shares the session.
+// The app's client hosts its own space; a guest's client shares the session. The app's home has
+// screen 1 from the shipped template.
 class MediaAssetManagerSessionTest : public Testing::SessionObjectsTest {
  protected:
   void SetUp() override {
@@ -215,27 +220,46 @@ class MediaAssetManagerSessionTest : public Testing::SessionObjectsTest {
     shelf.Serve(backend, served.path());
     SessionManager::Instance()->SetHostUserSeqNo(-1);
     app = JoinApp();
-    ASSERT_NE(OnlyOn<SessionGuestManager>(app), nullptr);
-    guest = JoinPeer(7101);
-    ASSERT_NE(OnlyOn<SessionGuestManager>(guest), nullptr);
+    onApp = OnlyOn<SessionGuestManager>(app);
+    ASSERT_NE(onApp, nullptr);
+    guest = JoinPeer(kGuest);
+    onGuest = OnlyOn<SessionGuestManager>(guest);
+    ASSERT_NE(onGuest, nullptr);
     media = MediaAssetManager::Instance();
     media->updateMediaAssetEvent.Add([this](const Network::MediaData& m) { told.push_back(m.assetSeqNo); });
     ASSERT_TRUE(Await(media->GetMyMediaAssetList(SpaceState::MiboHome)));
+    MediaScreenBlueprints::Register();
+    screen = MediaScreenBlueprints::MakeMediaScreen(nullptr, SpaceState::MiboHome, 1);
+    ASSERT_NE(screen, nullptr);
   }
   std::size_t Refreshes() { return backend.Requests("Asset/GetMyMediaAssetList").size(); }
+  std::size_t Heard(std::int32_t asset) { return static_cast<std::size_t>(std::count(told.begin(), told.end(), asset)); }
+  void Png(const std::string& name, int width) {
+    const std::vector<std::uint8_t> png = Engine::Texture2D(width, width).EncodeToPNG();
+    TestTempFolder::Write(served.path() / name, std::string(png.begin(), png.end()));
+  }
+  bool Shows(std::int32_t asset, std::int32_t version) {
+    return screen->ScreenContent() == AssetTypeCode::Image && screen->mediaData() &&
+           screen->mediaData()->assetSeqNo == asset && screen->mediaData()->assetVersionNo == version;
+  }
 
+  static constexpr std::int32_t kGuest = 7101;
   Testing::MediaShelf shelf;
   Engine::NetworkRunner* app = nullptr;
   Engine::NetworkRunner* guest = nullptr;
+  SessionGuestManager* onApp = nullptr;
+  SessionGuestManager* onGuest = nullptr;
   MediaAssetManager* media = nullptr;
+  MediaScreen* screen = nullptr;
   std::vector<std::int32_t> told;
 };
 
 TEST_F(MediaAssetManagerSessionTest, TheHostsUploadReachesEveryClientAndAGuestsStaysLocal) {
+  // Links to screens other than the home's one, which would play them.
   const std::string link = "https://video.example/watch?v=abc";
   SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
   const std::size_t before = Refreshes();
-  std::optional<Network::MediaData> made = Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 1, false));
+  std::optional<Network::MediaData> made = Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 2, false));
   ASSERT_TRUE(made);
   // Its own refresh, then one on each client the call reaches, the sender included.
   ASSERT_TRUE(TickUntil([&] { return told.size() == 3; }));
@@ -243,10 +267,43 @@ TEST_F(MediaAssetManagerSessionTest, TheHostsUploadReachesEveryClientAndAGuestsS
   for (std::int32_t asset : told) EXPECT_EQ(asset, made->assetSeqNo);
 
   SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
-  ASSERT_TRUE(Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 1, false)));
-  TickFor(std::chrono::milliseconds(150));
-  EXPECT_EQ(told.size(), 4u) << "only this device's screens";
-  EXPECT_EQ(Refreshes(), before + 4);
+  ASSERT_TRUE(Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 2, false)));
+  EXPECT_EQ(told.size(), 4u);
+  // A later host upload to another screen: once all of its calls are in, a call of the guest's
+  // upload would have come before them.
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
+  std::optional<Network::MediaData> marker = Await(media->UpdateYotubeToServer(link, SpaceState::MiboHome, 3, false));
+  ASSERT_TRUE(marker);
+  ASSERT_TRUE(TickUntil([&] { return Heard(marker->assetSeqNo) == 3; }));
+  EXPECT_EQ(told.size(), 7u) << "the guest's upload reached only this device's screens";
+  EXPECT_EQ(Refreshes(), before + 7);
+}
+
+TEST_F(MediaAssetManagerSessionTest, OneUploadReachesTheHostsScreenAndTheGuestsScreen) {
+  Png("first.png", 3);
+  Png("second.png", 5);
+  ASSERT_TRUE(TickUntil([&] { return screen->ScreenContent() == AssetTypeCode::None; }));
+
+  // The app hosts: its upload shows on its own screen.
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
+  std::optional<Network::MediaData> made =
+      Await(media->UpdateImageToServer((served.path() / "first.png").string(), SpaceState::MiboHome, 1, false));
+  ASSERT_TRUE(made);
+  ASSERT_TRUE(TickUntil([&] { return Heard(made->assetSeqNo) == 3; }));
+  ASSERT_TRUE(TickUntil([&] { return Shows(made->assetSeqNo, 1); }));
+  EXPECT_EQ(screen->material()->mainTexture()->width(), 3);
+
+  // The other phone hosts now: its new version reaches the app's screen through its call alone.
+  SessionManager::Instance()->SetHostUserSeqNo(kGuest);
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
+  shelf.Put(made->assetSeqNo, kHome, 1, 791, "second.png", 2, "second.png");
+  const std::size_t before = Refreshes();
+  const std::size_t heard = Heard(made->assetSeqNo);
+  onGuest->UpdateScreenRpc(made->assetSeqNo, kHome, false);
+  ASSERT_TRUE(TickUntil([&] { return Heard(made->assetSeqNo) == heard + 2; })) << "both devices tell their screens";
+  ASSERT_TRUE(TickUntil([&] { return Shows(made->assetSeqNo, 2); }));
+  EXPECT_EQ(screen->material()->mainTexture()->width(), 5);
+  EXPECT_EQ(Refreshes(), before + 2) << "one refresh on each device";
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <type_traits>
 
-#include "engine/audio/AudioSource.h"
+#include "engine/assets/Blueprints.h"
+#include "engine/core/Objects.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/TestPdf.h"
-#include "engine/render/Shader.h"
 #include "engine/video/LinkPlayerDriver.h"
 #include "engine/video/VideoTesting.h"
 #include "plimora/campus/ZuRIduzMediaScreen.h"
@@ -27,34 +28,26 @@ constexpr int kScreenHome = static_cast<int>(SpaceState::MiboHome);
 
 class MediaScreenTest : public Testing::MediaTest {
  protected:
-  // A screen mesh at scale (2, 1, 1) and height 1 whose last material is the screen's, with the
-  // screen, its video player and its link player on a child.
+  // A screen from the shipped template (for other kinds, the template's parts with that screen),
+  // woken once the content counter listens.
   template <class Screen = MediaScreen>
   Screen* MakeScreen(int screenNo, SpaceState space = SpaceState::MiboHome) {
-    Engine::GameObject* mesh = Engine::GameObject::Create("ScreenMesh");
-    mesh->transform()->SetLocalScale({2, 1, 1});
-    mesh->transform()->SetLocalPosition({0, 1, 0});
-    auto* renderer = mesh->AddComponent<Engine::MeshRenderer>();
-    auto frame = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
-    auto screenMaterial = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
-    screenMaterial->SetMainTexture(blank);
-    renderer->SetSharedMaterials({frame, screenMaterial});
-    Engine::GameObject* object = Engine::GameObject::Create("Screen", mesh->transform());
-    object->SetActive(false);
-    object->AddComponent<Engine::VideoPlayer>()->SetPlayOnAwake(false);
-    Engine::GameObject* linkObject = Engine::GameObject::Create("Link", object->transform());
-    auto* link = linkObject->AddComponent<Engine::LinkPlayer>();
-    auto* linkSound = linkObject->AddComponent<Engine::VideoPlayer>();
-    linkSound->SetPlayOnAwake(false);
-    link->SetAudioPlayer(linkSound);
-    link->SetAudioSource(linkObject->AddComponent<Engine::AudioSource>());
-    auto* screen = object->AddComponent<Screen>();
-    screen->spaceState = space;
-    screen->screenNo = screenNo;
-    screen->youtubePlayer = Engine::Ref<Engine::LinkPlayer>(link);
+    Engine::GameObject* holder = Engine::GameObject::Create("ScreenHolder");
+    holder->SetActive(false);
+    Engine::GameObject* made = nullptr;
+    if constexpr (std::is_same_v<Screen, MediaScreen>) {
+      made = Engine::Instantiate(Engine::Blueprints::Get(MediaScreenBlueprints::kMediaScreen), holder->transform(),
+                                 false);
+    } else {
+      made = Engine::GameObject::Create("OtherScreen", holder->transform());
+      MediaScreenBlueprints::BuildScreen(
+          *made, [](Engine::GameObject& object) -> MediaScreenBase* { return object.AddComponent<Screen>(); });
+    }
+    auto* screen = dynamic_cast<Screen*>(MediaScreenBlueprints::SetSlot(*made, space, screenNo));
+    EXPECT_NE(screen, nullptr);
     changes = 0;
-    screen->ChangeScreenContent.Add([this](AssetTypeCode) { ++changes; });
-    object->SetActive(true);
+    if (screen) screen->ChangeScreenContent.Add([this](AssetTypeCode) { ++changes; });
+    holder->SetActive(true);
     return screen;
   }
   // A screen whose empty slot has loaded, so that a record given to it is not overtaken by the load.
@@ -83,7 +76,6 @@ class MediaScreenTest : public Testing::MediaTest {
     return record;
   }
 
-  std::shared_ptr<Engine::Texture2D> blank = std::make_shared<Engine::Texture2D>(1, 1);
   int changes = 0;  // content changes of the screen made last
 };
 
@@ -105,7 +97,8 @@ TEST_F(MediaScreenTest, ItShowsTheLowestAssetOfItsSlotAndIgnoresOtherSlots) {
   // An empty slot says so and keeps the picture.
   MediaScreen* empty = LoadedScreen(4);
   EXPECT_EQ(empty->ScreenContent(), AssetTypeCode::None);
-  EXPECT_EQ(Shown(empty), blank);
+  ASSERT_NE(empty->defaultTexture(), nullptr);
+  EXPECT_EQ(Shown(empty), empty->defaultTexture());
 }
 
 TEST_F(MediaScreenTest, ANewVideoStopsOnItsFirstPictureMutedAndFollowsOnlyItsOwnPlayToggles) {
@@ -138,7 +131,7 @@ TEST_F(MediaScreenTest, ANewVideoStopsOnItsFirstPictureMutedAndFollowsOnlyItsOwn
   screen->ClearScreen();
   media->videoPlayToggleEvent.Invoke(20, true, 2);
   EXPECT_FALSE(player->isPlaying());
-  EXPECT_EQ(Shown(screen), blank);
+  EXPECT_EQ(Shown(screen), screen->defaultTexture());
 }
 
 TEST_F(MediaScreenTest, APortraitDocumentStretchesTheMeshAndPagesWrap) {
@@ -241,17 +234,9 @@ TEST_F(ExhibitionMediaScreenTest, ItShowsItsExhibitAndKeepsItsVideoPlaying) {
                                        {"assetDescriptionContent", "hall.mp4"},
                                        {"assetVersionNo", 4},
                                        {"assetHashContent", 7}}}}}}}));
-  Engine::GameObject* mesh = Engine::GameObject::Create("ExhibitMesh");
-  mesh->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(
-      {std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"))});
-  Engine::GameObject* object = Engine::GameObject::Create("Exhibit", mesh->transform());
-  object->SetActive(false);
-  object->AddComponent<Engine::VideoPlayer>()->SetPlayOnAwake(false);
-  auto* screen = object->AddComponent<ExhibitionMediaScreen>();
-  screen->exhibitionType = ExhibitionType::ContentHall;
-  screen->exhibitionMediaAssetSortNo = 2;
-  screen->checkAlwaysVideoPlay = true;
-  object->SetActive(true);
+  ExhibitionMediaScreen* screen =
+      MediaScreenBlueprints::MakeExhibitionScreen(nullptr, ExhibitionType::ContentHall, 2, true);
+  ASSERT_NE(screen, nullptr);
 
   Engine::VideoPlayer* player = screen->videoPlayer();
   ASSERT_TRUE(TickUntil([&] { return player->isPlaying(); }, 20s)) << "an exhibit plays at once";

@@ -1,9 +1,10 @@
 // MediaTesting: the media paths the dev backend lacks, answered from a small shelf of assets that the
 // uploads fill: the own and space lists, upload (a new number, version 1) and replace (the next
-// version), and files served from a temporary folder. Handlers run on the backend's thread, so the
-// shelf is locked. Tests only.
+// version), and files served from a temporary folder, where an uploaded file is kept under its
+// asset's number and version. Handlers run on the backend's thread, so the shelf is locked. Tests only.
 #pragma once
 
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/store/TestTempFolder.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/media/MediaAssetManager.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/session/SessionHelper.h"
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,7 @@ class MediaShelf {
   // Files under `files/` of the backend come from `folder`.
   void Serve(Dev::DevBackend& backend, const std::filesystem::path& folder) {
     base_ = backend.BaseUrl();
+    folder_ = folder;
     backend.ServeFiles("files/", folder);
     backend.Handle("Asset/GetMyMediaAssetList", [this](const Dev::RecordedRequest& r) {
       return List(r.IntField("userSeqNo").value_or(0));
@@ -46,10 +49,12 @@ class MediaShelf {
     });
   }
 
-  // An asset already on the shelf; `file` is its name under the served folder (or a full link).
+  // An asset already on the shelf, or a new version of one; `file` is its name under the served
+  // folder (or a full link).
   void Put(int seqNo, int spaceCode, int screenNo, int typeCode, const std::string& file, int version = 1,
            const std::string& description = "clip.mov") {
     std::lock_guard lock(mutex_);
+    std::erase_if(assets_, [&](const Json& asset) { return asset["assetSeqNo"] == seqNo; });
     const bool link = file.rfind("https://", 0) == 0;
     assets_.push_back({{"assetSeqNo", seqNo},
                        {"assetName", "screen"},
@@ -71,9 +76,15 @@ class MediaShelf {
   }
   Json Asset(int seqNo, const Dev::RecordedRequest& r, int version) const {
     const std::string link = r.Field("assetUrl").value_or("");
+    std::string file = "upload.bin";
+    if (const Dev::FilePart* part = r.File("assetFile")) {
+      file = "upload_" + std::to_string(seqNo) + "_" + std::to_string(version) +
+             std::filesystem::path(part->filename).extension().string();
+      Engine::TestTempFolder::Write(folder_ / file, part->bytes);
+    }
     return {{"assetSeqNo", seqNo},
             {"assetName", r.Field("assetName").value_or("")},
-            {"assetFilePath", link.empty() ? base_ + "files/upload.bin" : link},
+            {"assetFilePath", link.empty() ? base_ + "files/" + file : link},
             {"assetDescriptionContent", r.Field("assetDescriptionContent").value_or("")},
             {"assetVersionNo", version},
             {"assetHashContent", "0"},
@@ -85,16 +96,19 @@ class MediaShelf {
   std::mutex mutex_;
   std::vector<Json> assets_;
   std::string base_;
+  std::filesystem::path folder_;
   int lastSeqNo_ = 0;
 };
 
-// Signed in as the default profile's user, with the shelf on the backend and the media service.
+// Signed in as the default profile's user, with the shelf on the backend, the media service and the
+// screens' templates.
 class MediaTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
     NetworkManagerTest::SetUp();
     SignInAndSettle();
     shelf.Serve(backend, served.path());
+    MediaScreenBlueprints::Register();
     media = MediaAssetManager::Instance();
     user = SessionHelper::VisitUserSeq();
   }

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Objects.h"
 #include "engine/core/TestEngine.h"
 #include "engine/platform/TestPdf.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
 #include "engine/store/TestTempFolder.h"
 #include "engine/video/VideoTesting.h"
 #include "plimora/campus/ZurIduzPDFViewer.h"
+#include "plimora/campus/ZurIduzStreamingModule.h"
 #include "plimora/core/SoundManager.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -98,6 +102,40 @@ TEST_F(MediaViewUITest, ADocumentIsLaidOutPageByPageAtTheListsWidth) {
   }
   view->OnClickClose();
   EXPECT_TRUE(view->_pdfViewer->Pages().empty());
+}
+
+TEST_F(MediaViewUITest, ALiveStreamFollowsItsPictureLouderAndGetsItsVolumeBackOnClose) {
+  Engine::GameObject* campus = Engine::GameObject::Create("StreamScreen");
+  auto* player = campus->AddComponent<Engine::MediaPlayer>();
+  player->SetAudioVolume(0.2f);
+  auto* stream = campus->AddComponent<ZurIduzStreamingModule>();
+  stream->streamingPlayer = Engine::Ref<Engine::MediaPlayer>(player);
+  auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Standard"));
+  auto first = std::make_shared<Engine::Texture2D>(2, 2);
+  auto second = std::make_shared<Engine::Texture2D>(3, 3);
+  material->SetMainTexture(first);
+
+  view->ShowStreamingView(stream, material);
+  EXPECT_TRUE(view->_isStreamingView());
+  EXPECT_FLOAT_EQ(player->audioVolume(), MediaViewUI::STREAMING_FULL_SCREEN_VOL);
+  EXPECT_FALSE(Muted()) << "a stream leaves the music to the campus";
+  // The stream writes each new picture into the material; the viewer shows the current one.
+  for (const std::shared_ptr<Engine::Texture2D>& picture : {second, first}) {
+    material->SetMainTexture(picture);
+    engine.Frames(1);
+    EXPECT_EQ(view->_streamingViwer->texture(), picture);
+  }
+  view->OnClickClose();
+  EXPECT_FALSE(view->_isStreamingView());
+  EXPECT_FALSE(view->gameObject()->activeSelf());
+  EXPECT_FLOAT_EQ(player->audioVolume(), 0.2f);
+
+  // A stream screen gone while shown: the close has nothing to give back.
+  view->ShowStreamingView(stream, material);
+  Engine::Destroy(campus);
+  engine.Frames(1);
+  view->OnClickClose();
+  EXPECT_FALSE(view->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/ui/UITesting.h"
 
 namespace Plimora {
@@ -17,16 +18,16 @@ TEST_F(ESGInDoorTest, LeavingStopsAndHidesTheLinkPlayersOfItsScreens) {
   Engine::LinkPlayer* links[2] = {};
   Load("ESG_1F", [&] {
     indoor = Engine::GameObject::Create("ESGInDoor")->AddComponent<ESGInDoor>();
+    MediaScreenBlueprints::Register();
     for (int i = 0; i < 3; ++i) {
-      auto* screen = Engine::GameObject::Create("Screen", indoor->transform())->AddComponent<ExhibitionMediaScreen>();
+      ExhibitionMediaScreen* screen =
+          MediaScreenBlueprints::MakeExhibitionScreen(indoor->transform(), ExhibitionType::ESG1F, i + 1, false);
       indoor->videoControllerList.emplace_back(screen);
       if (i == 2) {
         Engine::DestroyImmediate(screen->gameObject());
         continue;
       }
       screen->SetScreenContent(AssetTypeCode::URL);
-      screen->youtubePlayer = Engine::Ref<Engine::LinkPlayer>(
-          Engine::GameObject::Create("LinkPlayer", screen->transform())->AddComponent<Engine::LinkPlayer>());
       links[i] = screen->youtubePlayer.get();
     }
   });

@@ -13,6 +13,7 @@
 #include "plimora/editing/MiboTownEditor.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
@@ -54,6 +55,7 @@ TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
 
 void MiboTownScene::Register() {
   TownPlaceBlueprints::Register();
+  MediaScreenBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 
@@ -100,6 +102,7 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   if (std::optional<Engine::PlaceLayout> layout = LoadLayout(kLayout)) {
     layout->Build(root->transform(), [&](Engine::GameObject& made, const Engine::PlaceNode& node) {
       TownPlaceBlueprints::ApplyFields(made, node);
+      MediaScreenBlueprints::ApplyFields(made, node);
       if (auto* gate = made.GetComponent<MiboTownBarrierGate>()) gates->MiboTownBarrierGates.emplace_back(gate);
       if (auto* editable = made.GetComponent<EditableObject>()) editor->_defaultObjects.emplace_back(editable);
       if (auto* store = made.GetComponent<MiboTownStore>()) store->_townCanvas = townCanvas;

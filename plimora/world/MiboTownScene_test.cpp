@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
+#include "plimora/media/MediaScreen.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/DownTown.h"
 #include "plimora/world/DownTownScene.h"
@@ -75,6 +76,11 @@ TEST_F(MiboTownSceneTest, TheTownHoldsItsPiecesEachFromItsComponent) {
   ASSERT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
   EXPECT_NE(spawn->GetComponent<SpawnSetting>()->PlayerSettingTransform(), nullptr);
   EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToDownTown", "ToMyHome"}));
+  const std::vector<MediaScreen*> screens = LiveObjectsOfType<MediaScreen>();
+  ASSERT_EQ(screens.size(), 1u) << "the town's media screen";
+  EXPECT_EQ(screens[0]->GetSpaceState(), SpaceState::MiboTown);
+  EXPECT_EQ(screens[0]->ScreenNo(), 1);
+  EXPECT_NE(screens[0]->material(), nullptr) << "it draws on its panel";
   const std::vector<MiboTownStore*> stores = LiveObjectsOfType<MiboTownStore>();
   ASSERT_FALSE(stores.empty());
   for (MiboTownStore* store : stores) {

@@ -5,82 +5,31 @@
 #include <set>
 
 #include "engine/anim/AnimatorOverrideController.h"
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleFile.h"
 #include "engine/assets/Resources.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/TestEngine.h"
 #include "engine/render/DrawingTest.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UIRegistry.h"
 #include "plimora/avatar/Avatar.h"
-#include "plimora/avatar/AvatarTesting.h"
 #include "plimora/core/LayerValue.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/photo/emoji/GlimmetObject.h"
 #include "plimora/photo/emoji/GlimmetRandom.h"
+#include "plimora/photo/emoji/GlimmetStudioTesting.h"
 
 namespace Plimora {
 namespace {
 
-const Engine::Color32 kStudioClear(20, 30, 40, 255), kTop1(200, 40, 40, 255), kTop2(40, 200, 40, 255);
-const Engine::Color32 kRice(40, 40, 200, 255), kStudioWhite(255, 255, 255, 255);
-constexpr const char* kStudioClipJson = R"({"frameRate": 30, "wrapMode": "Loop", "curves": []})";
+using EmojiTesting::kRice;
+using EmojiTesting::kTop1;
+using EmojiTesting::kTop2;
+const Engine::Color32 kStudioClear(20, 30, 40, 255), kStudioWhite(255, 255, 255, 255);
 
-void AddStudioCube(Engine::GameObject& root, Engine::Color32 color, Engine::Vector3 size) {
-  Engine::GameObject* block = Engine::Primitives::Create(Engine::PrimitiveType::Cube);
-  block->transform()->SetParent(root.transform(), false);
-  block->transform()->SetLocalScale(size);
-  auto material = std::make_shared<Engine::Material>(Engine::Shader::Find("Unlit/Color"));
-  material->SetColor("_Color", Engine::Color(color));
-  block->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(material);
-}
-
-Engine::BundleFile::Asset StudioClipAsset(std::string_view path) {
-  const std::string json = kStudioClipJson;
-  return {ResourceManager::GetKey(path, ".anim").first, Engine::AssetKind::Animation,
-          Engine::Bytes(json.begin(), json.end())};
-}
-
-// The downloaded default bundle with two clips, one object and one emotion effect; the catalogue's
-// tops are coloured blocks so that a picture shows which one the avatar wears.
 class GlimmetStudioTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Testing::RegisterCatalogue();
-    Engine::Blueprints::Register("Catalogue/Top1", [](Engine::GameObject& root) { AddStudioCube(root, kTop1, {0.8f, 0.8f, 0.4f}); });
-    Engine::Blueprints::Register("Catalogue/Top2", [](Engine::GameObject& root) { AddStudioCube(root, kTop2, {0.8f, 0.8f, 0.4f}); });
-    Engine::Blueprints::Register("Test/Rice", [](Engine::GameObject& root) {
-      root.AddComponent<GlimmetObject>()->itemFXSoundNames = {"Eat"};
-      root.transform()->SetLocalPosition({0.6f, 0.1f, -0.5f});
-      root.transform()->SetLocalScale({0.5f, 0.5f, 0.5f});
-      AddStudioCube(root, kRice, {0.4f, 0.4f, 0.4f});
-    });
-    Engine::Blueprints::Register("Test/Sparkle", [](Engine::GameObject& root) { root.AddComponent<GlimmetObject>(); });
-    Engine::Blueprints::Register("Test/NoComponent", [](Engine::GameObject&) {});
-    GlimmetStudio::RegisterBlueprints();
-
-    Engine::BundleFile::Contents contents;
-    contents.bundle = "resources_default";
-    contents.assets = {StudioClipAsset("GlimmetAnimations/idle"), StudioClipAsset("GlimmetAnimations/Happy_03")};
-    const auto blueprint = [](std::string_view path, std::string builder) {
-      return Engine::BundleBlueprint{ResourceManager::GetKey(path, ".blueprint").first, std::move(builder)};
-    };
-    contents.blueprints = {blueprint("Blueprints/GlimmetObject/Food/rice", "Test/Rice"),
-                           blueprint("Blueprints/GlimmetObject/Food/plain", "Test/NoComponent"),
-                           blueprint("Blueprints/GlimmetEmotion/Happy", "Test/Sparkle")};
-    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(contents));
-    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
-    ResourceManager::TEST_SetAssetBundle(BundleTypes::Default, *bundle);
-    ResourceManager::TEST_AddBundleAsset(BundleTypes::Default, ResourceManager::GetKey("Sound/FX/Happy_01", ".wav").first,
-                                         Engine::AudioClip::Create("Happy_01", 4410, 1, 44100));
-  }
+  void SetUp() override { ASSERT_TRUE(EmojiTesting::AddStudioContent()); }
 
   GlimmetStudio* Studio(const char* layout = GlimmetStudio::kTemplate) {
     auto* studio = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(layout))->GetComponent<GlimmetStudio>();

@@ -24,6 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Color.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "plimora/photo/GlimmetData.h"
@@ -60,6 +61,10 @@ class GlimmetStudio : public Engine::Behaviour {
 
   // The two layouts the screens place: a cell's (no music) and a large view's (with music).
   static void RegisterBlueprints();
+  // A studio of that layout set apart from every other one, with its own camera drawing it into a
+  // new square picture of that side; the caller destroys the studio's object.
+  static GlimmetStudio* CreateOffScreen(const char* layout, int side);
+  const std::shared_ptr<Engine::RenderTexture>& Picture() const { return _picture; }
   static void BuildTemplate(Engine::GameObject& root, bool withMusic);
 
   void Awake() override;
@@ -107,6 +112,7 @@ class GlimmetStudio : public Engine::Behaviour {
   std::shared_ptr<Plimora::GlimmetData> _currentGlimmetData;
   GlimmetAnimationData _defaultAnimationData{"Idle", std::nullopt};
   std::shared_ptr<const GlimmetRandom> random_;
+  std::shared_ptr<Engine::RenderTexture> _picture;
 };
 
 }  // namespace Plimora

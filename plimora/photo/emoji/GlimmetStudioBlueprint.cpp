@@ -2,8 +2,13 @@
 // a 3 x 3 unit background picture behind it and the message along its lower edge; the large
 // view's layout adds the music source.
 #include "engine/assets/Blueprints.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Objects.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "plimora/avatar/Avatar.h"
+#include "plimora/core/LayerValue.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -17,7 +22,39 @@ std::shared_ptr<Engine::RuntimeAnimatorController> GlimmetStudioController() {
   return controller;
 }
 
+// Studios stand this far apart, so that each camera sees its own set alone.
+constexpr float kStudioSpacing = 20;
+int& NextGlimmetStudioSpot() {
+  static int next = 0;
+  static bool hooked = [] {
+    Engine::AddResetHook([] { next = 0; });
+    return true;
+  }();
+  (void)hooked;
+  return next;
+}
+
 }  // namespace
+
+GlimmetStudio* GlimmetStudio::CreateOffScreen(const char* layout, int side) {
+  auto* found = Engine::Resources::Load<Engine::GameObject>(layout);
+  if (!found) return nullptr;
+  auto* studio = Engine::Instantiate(found)->GetComponent<GlimmetStudio>();
+  const int spot = NextGlimmetStudioSpot()++;
+  studio->transform()->SetPosition({kStudioSpacing * static_cast<float>(spot), -1000, 0});
+  auto* camera = Engine::GameObject::Create("StudioCamera", studio->transform())->AddComponent<Engine::Camera>();
+  camera->transform()->SetLocalPosition({0, 1, -5});
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(1.6f);
+  camera->SetNearClipPlane(0.1f);
+  camera->SetFarClipPlane(8);
+  camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Engine::Color::white());
+  camera->SetCullingMask(1 << LayerValue::GlimmetStudio);
+  studio->_picture = std::make_shared<Engine::RenderTexture>(side, side, 24);
+  camera->SetTargetTexture(studio->_picture);
+  return studio;
+}
 
 void GlimmetStudio::RegisterBlueprints() {
   Avatar::RegisterBlueprint();

@@ -1,9 +1,12 @@
 // The composer's layout: the recommendation panel (hidden until the first recommendation) with the
-// large studio's picture, its message field and the list of alternatives, and the cell template.
+// large studio's picture, its message field and the list of alternatives; the cell template; and the
+// received emoji's viewer with the sender's name tag of work memos.
 #include "engine/assets/Blueprints.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
+#include "plimora/campus/ZurIduz_Desk_NameTag.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/photo/emoji/GlimmetRecommandCell.h"
 #include "plimora/photo/emoji/GlimmetRecommandList.h"
 #include "plimora/photo/emoji/GlimmetRecommandUI.h"
@@ -91,12 +94,45 @@ void BuildGlimmetUI(Engine::GameObject& root) {
       });
 }
 
+void BuildGlimmetConfirmUI(Engine::GameObject& root) {
+  Build::Place(root, {900, 900});
+  Build::Fill(root, Engine::Color::white());
+  auto* viewer = root.AddComponent<GlimmetConfirmUI>();
+  Engine::RectTransform* picture = Build::Child("Picture", root.transform(), {600, 600}, {0, 60});
+  viewer->_picture = picture->gameObject()->AddComponent<Engine::RawImage>();
+  viewer->_sendUserNickName = Build::MakeLabel("SendUserNickName", root.transform(), "", {600, 70});
+  viewer->_sendUserNickName->rectTransform()->SetAnchoredPosition({0, 390});
+  Engine::Button* nameButton =
+      Build::MakeButton("NameTagButton", viewer->_sendUserNickName->transform(), "", {70, 70}, {340, 0});
+  Engine::RectTransform* tag = Build::Child("NameTag", viewer->_sendUserNickName->transform(), {300, 100}, {0, 90});
+  auto* nameTag = tag->gameObject()->AddComponent<ZurIduz_Desk_NameTag>();
+  Engine::RectTransform* card = Build::StretchChild("Card", tag);
+  Build::Fill(*card->gameObject(), Engine::Color(0.2f, 0.2f, 0.25f, 0.9f));
+  nameTag->_tagObject = card->gameObject();
+  nameTag->_nameText = Build::MakeLabel("Name", card, "", {280, 90}, 28);
+  card->gameObject()->SetActive(false);
+  viewer->_nameTag = nameTag;
+  nameButton->onClick.AddPersistentListener([self = Engine::Ref<GlimmetConfirmUI>(viewer)] {
+    if (self) self->OnClickDetailNameBtn(self->_nameTag.get());
+  });
+  nameButton->gameObject()->SetActive(false);
+  viewer->_replyBtn = Build::MakeButton("ReplyButton", root.transform(), "답장", {260, 90}, {0, -370})->gameObject();
+  Engine::Button* remove = Build::MakeButton("DeleteButton", root.transform(), "삭제", {200, 90}, {330, -370});
+  remove->onClick.AddPersistentListener([self = Engine::Ref<GlimmetConfirmUI>(viewer)] {
+    if (self) self->OnClickDeleteBtn();
+  });
+  viewer->_deleteBtn = remove->gameObject();
+  viewer->_deleteBtn->SetActive(false);
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void GlimmetUI::RegisterBlueprints() {
   GlimmetStudio::RegisterBlueprints();
   Engine::Blueprints::Register(GlimmetRecommandCell::kTemplate, &BuildGlimmetCell);
   Engine::Blueprints::Register(kTemplate, &BuildGlimmetUI);
+  Engine::Blueprints::Register(GlimmetConfirmUI::kTemplate, &BuildGlimmetConfirmUI);
 }
 
 }  // namespace Plimora

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/assets/Resources.h"
-#include "engine/core/Objects.h"
+#include "plimora/photo/emoji/GlimmetCellPool.h"
 #include "plimora/photo/emoji/GlimmetRecommandCell.h"
 #include "plimora/photo/emoji/GlimmetRecommandUI.h"
 
@@ -14,30 +13,9 @@ GlimmetRecommandList::GlimmetRecommandList(const GlimmetRecommandList& other) = 
 GlimmetRecommandList::~GlimmetRecommandList() = default;
 
 GlimmetRecommandCell* GlimmetRecommandList::CreateCell(const GlimmetData& record) {
-  GlimmetRecommandCell* cell = nullptr;
-  for (const auto& made : _glimmetRecommandCells)
-    if (made && !made->gameObject()->activeSelf()) {
-      cell = made.get();
-      break;
-    }
-  if (cell) {
-    cell->ResetUI();
-    cell->gameObject()->SetActive(true);
-  } else {
-    auto* found = Engine::Resources::Load<Engine::GameObject>(createCellBlueprint ? createCellBlueprint : "");
-    if (!found || !cellParent) return nullptr;
-    cell = Engine::Instantiate(found, cellParent.get(), false)->GetComponent<GlimmetRecommandCell>();
-    if (!cell) return nullptr;
-    _glimmetRecommandCells.emplace_back(cell);
-    cell->ResetUI();
-    cell->OnClickCellEvent.Add([self = Engine::Ref<GlimmetRecommandList>(this)](GlimmetRecommandCell* tapped) {
-      if (self) self->SetCurrentSelectCell(tapped);
-    });
-  }
-  cell->transform()->SetParent(cellParent.get(), false);
-  cell->transform()->SetLocalPosition(Engine::Vector3::zero());
-  cell->transform()->SetLocalScale(Engine::Vector3::one());
-  cell->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  GlimmetRecommandCell* cell =
+      GlimmetCellPool::Take(_glimmetRecommandCells, createCellBlueprint, cellParent.get(), this, &GlimmetRecommandList::SetCurrentSelectCell);
+  if (!cell) return nullptr;
   cell->Init(record, this);
   UpdateCellParentSize();
   return cell;

@@ -11,6 +11,7 @@
 #include "plimora/core/Client.h"
 #include "plimora/photo/emoji/GlimmetAutoEmoji.h"
 #include "plimora/photo/emoji/GlimmetDialogService.h"
+#include "plimora/photo/emoji/GlimmetEditorUI.h"
 #include "plimora/photo/emoji/GlimmetRecommandUI.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
 
@@ -63,7 +64,7 @@ void GlimmetUI::TryInit() {
 
 void GlimmetUI::PrepareRecommendGlimmet() {
   if (_recommandInputField && _memoTextField) _recommandInputField->SetTextWithoutNotify(_memoTextField->text());
-  if (_editUIObj) _editUIObj->SetActive(false);
+  if (_editUIObj) _editUIObj->gameObject()->SetActive(false);
 }
 
 Engine::Routine GlimmetUI::StartRecommand() {
@@ -170,8 +171,29 @@ void GlimmetUI::RecommendGlimmet() {
   studio->SetGlimmet(std::move(record));
 }
 
+void GlimmetUI::OnClickGlimmetEditBtn() {
+  if (!_editUIObj) return;
+  StartCoroutine(_editUIObj->InitRoutine(this, glimmetData(), [self = Engine::Ref<GlimmetUI>(this)] {
+    if (self) self->StartEditUI();
+  }));
+}
+
+void GlimmetUI::StartEditUI() {
+  if (_editUIObj) _editUIObj->gameObject()->SetActive(true);
+  if (_recommandUIObj) _recommandUIObj->gameObject()->SetActive(false);
+}
+
+void GlimmetUI::OnClickEditDoneBtn() {
+  if (_editUIObj && _editUIObj->overrideGlimmetData() && glimmetData())
+    glimmetData()->CopyFrom(*_editUIObj->overrideGlimmetData());
+  OnClickReturnToRecommandBtn();
+}
+
 void GlimmetUI::OnClickReturnToRecommandBtn() {
-  if (_editUIObj) _editUIObj->SetActive(false);
+  if (_editUIObj) {
+    _editUIObj->ResetUI();
+    _editUIObj->gameObject()->SetActive(false);
+  }
   if (!_recommandUIObj) return;
   _recommandUIObj->RefreshUI();
   _recommandUIObj->gameObject()->SetActive(true);
@@ -184,7 +206,7 @@ void GlimmetUI::OnClickTextModifiyBtn() {
 void GlimmetUI::ResetUI() {
   if (_recommandInputField) _recommandInputField->SetTextWithoutNotify("");
   if (_recommandUIObj) _recommandUIObj->ResetUI();
-  if (_editUIObj) _editUIObj->SetActive(false);
+  if (_editUIObj) _editUIObj->ResetUI();
   _memoData.reset();
 }
 

@@ -23,11 +23,13 @@
 #include "engine/ui/InputField.h"
 #include "plimora/photo/GlimmetData.h"
 #include "plimora/photo/emoji/GlimmetEntities.h"
+#include "plimora/photo/emoji/GlimmetItemData.h"
 #include "plimora/photo/emoji/GlimmetRandom.h"
 #include "plimora/photo/emoji/MappingTable.h"
 
 namespace Plimora {
 
+class GlimmetEditorUI;
 class GlimmetRecommandUI;
 
 class GlimmetUI : public Engine::Behaviour {
@@ -44,7 +46,8 @@ class GlimmetUI : public Engine::Behaviour {
 
   // ---- set in the template ----
   Engine::Ref<GlimmetRecommandUI> _recommandUIObj;
-  Engine::Ref<Engine::GameObject> _editUIObj;
+  Engine::Ref<GlimmetEditorUI> _editUIObj;
+  std::shared_ptr<GlimmetItemDataGroup> _itemData;
   Engine::Ref<Engine::InputField> _recommandInputField;
   Engine::Ref<Engine::InputField> _memoTextField;
 
@@ -69,12 +72,18 @@ class GlimmetUI : public Engine::Behaviour {
   Engine::Task<> GenerateAction();
   // Renders the automatic emoji in the recommendation panel's studio.
   void RecommendGlimmet();
+  // Sets the editor up with the shown record, then shows it in place of the recommendation panel.
+  void OnClickGlimmetEditBtn();
+  void StartEditUI();
+  // The edited record becomes the shown one.
+  void OnClickEditDoneBtn();
   void OnClickReturnToRecommandBtn();
   void OnClickTextModifiyBtn();
   void ResetUI();
 
   std::shared_ptr<GlimmetData> glimmetData() const;
   GlimmetRecommandUI* RecommandUIObj() const;
+  const std::shared_ptr<GlimmetItemDataGroup>& itemData() const { return _itemData; }
   bool IsKeyExtracting() const { return _iskeyExtracting; }
   bool IsRecommandFail() const { return _isRecommandFail; }
   const MappingTable& Table() const { return MT; }

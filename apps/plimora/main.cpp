@@ -42,6 +42,7 @@
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/photo/emoji/GlimmetTables.h"
 #include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
@@ -195,6 +196,7 @@ int main(int argc, char** argv) {
   Plimora::TalkBoardBlueprints::Register();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
+  Plimora::GlimmetUI::RegisterBlueprints();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

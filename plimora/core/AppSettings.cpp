@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 24> kSources = {{
+constexpr std::array<Source, 27> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -47,11 +47,14 @@ constexpr std::array<Source, 24> kSources = {{
     {"brandPageUrl", "PLIMORA_BRAND_PAGE_URL"},
     {"ebookSearchUrl", "PLIMORA_EBOOK_SEARCH_URL"},
     {"phoneShopPageUrl", "PLIMORA_PHONE_SHOP_PAGE_URL"},
+    {"glimmetDialogHost", "PLIMORA_GLIMMET_DIALOG_HOST"},
+    {"glimmetDialogAppId", "PLIMORA_GLIMMET_DIALOG_APP_ID"},
+    {"glimmetDialogDeviceId", "PLIMORA_GLIMMET_DIALOG_DEVICE_ID"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage
+  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -165,7 +168,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   for (std::size_t i = 0; i < kSources.size(); ++i) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
-        i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage)
+        i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage &&
+        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -208,6 +212,9 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.brandPageUrl = texts[kBrandPage];
   out.ebookSearchUrl = texts[kEbookSearch];
   out.phoneShopPageUrl = texts[kPhoneShopPage];
+  out.glimmetDialogHost = texts[kGlimmetDialogHost];
+  out.glimmetDialogAppId = texts[kGlimmetDialogAppId];
+  out.glimmetDialogDeviceId = texts[kGlimmetDialogDeviceId];
   return out;
 }
 

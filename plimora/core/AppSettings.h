@@ -90,6 +90,13 @@ class AppSettings {
   // "phoneShopPageUrl", PLIMORA_PHONE_SHOP_PAGE_URL: the phone shop's consultation page that the shop's
   // phone-information panel opens in the browser, kept as written; may be absent (empty).
   std::string phoneShopPageUrl;
+  // "glimmetDialogHost", PLIMORA_GLIMMET_DIALOG_HOST: the base address of the dialog service that finds
+  // the entities of a custom emoji's text, without a trailing "/"; "glimmetDialogAppId" and
+  // "glimmetDialogDeviceId" (PLIMORA_GLIMMET_DIALOG_APP_ID, PLIMORA_GLIMMET_DIALOG_DEVICE_ID): the ids the
+  // service issued to the app. Each may be absent (empty); without the host every recommendation fails.
+  std::string glimmetDialogHost;
+  std::string glimmetDialogAppId;
+  std::string glimmetDialogDeviceId;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

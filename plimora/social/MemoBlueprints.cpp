@@ -5,6 +5,8 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
+#include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/social/SpaceMemoListUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -60,6 +62,18 @@ MemoConfirmUI* BuildReader(Engine::Transform* panel, MemoUI* ui) {
   return reader;
 }
 
+// The custom emoji's viewer as it ships, its reply and confirmation the reader's.
+GlimmetConfirmUI* BuildGlimmetViewer(Engine::Transform* panel, MemoUI* ui) {
+  Engine::GameObject* shipped = Engine::Blueprints::Get(GlimmetConfirmUI::kTemplate);
+  if (!shipped) return nullptr;
+  auto* viewer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetConfirmUI>();
+  if (auto* reply = viewer->_replyBtn ? viewer->_replyBtn->GetComponent<Engine::Button>() : nullptr)
+    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyTextMemoBtn(); });
+  Build::MakeButton("ConfirmButton", viewer->transform(), "확인", {260, 90}, {-330, -370})
+      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickMemoConfirmBtn(); });
+  return viewer;
+}
+
 void BuildMemoUI(Engine::GameObject& root) {
   Build::Stretch(root);
   root.AddComponent<Engine::Canvas>()->SetSortingOrder(50);
@@ -80,6 +94,7 @@ void BuildMemoUI(Engine::GameObject& root) {
   Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})
       ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickCloseBtn(); });
   ui->_memoConfirmUI = BuildReader(panel, ui);
+  ui->_glimmetConfirmUI = BuildGlimmetViewer(panel, ui);
 }
 
 void BuildReceiverCell(Engine::GameObject& root) {
@@ -116,6 +131,7 @@ UI::HighlightButton* MakeTab(const char* name, Engine::Transform* parent, const 
 }  // namespace
 
 void MemoBlueprints::Register() {
+  GlimmetUI::RegisterBlueprints();
   Engine::Blueprints::Register(MemoUI::kTemplate, &BuildMemoUI);
   Engine::Blueprints::Register(SelectMemoReceiverUI::kCellBlueprint, &BuildReceiverCell);
   Engine::Blueprints::Register(SpaceMemoListUI::kCellBlueprint, &BuildListCell);

@@ -38,6 +38,7 @@ MemoUI::MemoUI(const MemoUI& other)
       _selectMemoReceiverUI(other._selectMemoReceiverUI),
       _memoInputUI(other._memoInputUI),
       _memoConfirmUI(other._memoConfirmUI),
+      _glimmetConfirmUI(other._glimmetConfirmUI),
       _memoSendBtn(other._memoSendBtn) {}
 
 void MemoUI::Start() {

@@ -37,6 +37,8 @@ class PlayerController;
 // Friend letter, home post-it, office work memo; shared with the photo studio.
 enum class SendType { Message = 0, Memo = 1, WorkMemo = 2 };
 
+class GlimmetConfirmUI;
+
 class MemoUI : public Engine::Behaviour {
  public:
   static constexpr const char* kTemplate = "Blueprints/UI/MemoUI";
@@ -48,6 +50,8 @@ class MemoUI : public Engine::Behaviour {
   Engine::Ref<SelectMemoReceiverUI> _selectMemoReceiverUI;
   Engine::Ref<MemoInputUI> _memoInputUI;
   Engine::Ref<MemoConfirmUI> _memoConfirmUI;
+  // The view of a received custom emoji.
+  Engine::Ref<GlimmetConfirmUI> _glimmetConfirmUI;
   Engine::Ref<Engine::Button> _memoSendBtn;
 
   SendType sendMessageType = SendType::Memo;
@@ -88,6 +92,11 @@ class MemoUI : public Engine::Behaviour {
   void ShowMemo(const Network::GetMemoInfomationResult& resultData, SpaceMemoBtn* memoBtn,
                 const std::function<void()>& onShow);
   void ShowTextMemo(const Network::GetMemoInfomationResult& resultData, bool canReply, bool workMemo);
+  // Downloads the memo's custom emoji and shows it with the memo's server info as its memo; a memo
+  // whose file is a picture or a video, or whose emoji does not download, shows its text.
+  void ShowGlimmetMemo(const Network::GetMemoInfomationResult& resultData, bool canReply, bool workMemo);
+  // Whether a memo's file is a custom emoji record (and not a studio picture or video).
+  static bool IsGlimmetRecordPath(std::string_view path);
   // A note picked from a list that reports its reading itself; the reply button runs onReply with the
   // sender's nickname.
   void ShowListedMemo(const Network::MemoInfo& info, std::function<void(const std::string&)> onReply);

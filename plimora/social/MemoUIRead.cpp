@@ -1,6 +1,14 @@
 // MemoUI: showing a received note, confirming it and replying to it.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/backend/NetworkManagerTyped.h"
+#include "plimora/photo/GlimmetData.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/social/MemoUI.h"
 
 namespace Plimora {
@@ -12,8 +20,10 @@ void MemoUI::ShowMemo(const Network::GetMemoInfomationResult& resultData, SpaceM
     _replyMemoPos = memoBtn->transform()->position();
     memoBtn->SetActiveReadMeUI(false);
   }
-  // The photo studio's emoji viewer is not built: an emoji post-it shows its text.
-  ShowTextMemo(resultData, true, false);
+  if (IsGlimmetRecordPath(resultData.memo.glimmetFilePath))
+    ShowGlimmetMemo(resultData, true, false);
+  else
+    ShowTextMemo(resultData, true, false);
   Network::NetworkManager::Instance()->CreateUserMenuUsage(kMenuCode);
   if (onShow) onShow();
 }
@@ -34,6 +44,49 @@ void MemoUI::ShowTextMemo(const Network::GetMemoInfomationResult& resultData, bo
     _memoManager->OnMemoRead(record.info.memoSeqNo, record.info.memoReceiveUserSeqNo, record.info.memoSendUserSeqNo);
 }
 
+bool MemoUI::IsGlimmetRecordPath(std::string_view path) {
+  const std::string_view extension = std::filesystem::path(path).extension().native();
+  return extension.size() == 8 && std::equal(extension.begin(), extension.end(), std::string_view(".glimmet").begin(),
+                                             [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+void MemoUI::ShowGlimmetMemo(const Network::GetMemoInfomationResult& resultData, bool canReply, bool workMemo) {
+  Engine::Result<std::string> address = Network::NetworkManager::DownloadAddress(resultData.memo.glimmetFilePath);
+  if (!address) {
+    Engine::Debug::LogError("[MemoUI] " + address.status().ToString());
+    ShowTextMemo(resultData, canReply, workMemo);
+    return;
+  }
+  auto record = std::make_shared<GlimmetData>();
+  const Engine::Ref<MemoUI> self(this);
+  Network::NetworkManager::Instance()->DownloadBuffer<GlimmetData>(
+      std::move(*address), [record](const GlimmetData& read) { *record = read; },
+      [self, record, resultData, canReply, workMemo] {
+        if (!self) return;
+        GlimmetConfirmUI* viewer = self->_glimmetConfirmUI.get();
+        if (!viewer) {
+          self->ShowTextMemo(resultData, canReply, workMemo);
+          return;
+        }
+        // Sender, receiver and text come from the server, never from the file.
+        record->memoData = MemoData{};
+        record->memoData->info = resultData.memo;
+        self->SetActiveControllers(false);
+        self->_listedReply = {};
+        viewer->CheckWorkMemo(workMemo);
+        viewer->ConfirmGlimmet(record, canReply);
+        self->gameObject()->SetActive(true);
+        self->_disappearObject.Disappear();
+        self->CloseChatLog();
+        if (self->_memoManager)
+          self->_memoManager->OnMemoRead(resultData.memo.memoSeqNo, resultData.memo.memoReceiveUserSeqNo,
+                                         resultData.memo.memoSendUserSeqNo);
+      },
+      [self, resultData, canReply, workMemo] {
+        if (self) self->ShowTextMemo(resultData, canReply, workMemo);
+      });
+}
+
 void MemoUI::ShowListedMemo(const Network::MemoInfo& info, std::function<void(const std::string&)> onReply) {
   SetActiveControllers(false);
   if (MemoConfirmUI* reader = _memoConfirmUI.get()) {
@@ -48,6 +101,10 @@ void MemoUI::ShowListedMemo(const Network::MemoInfo& info, std::function<void(co
 void MemoUI::HideTextMemo() {
   SetActiveControllers(true);
   if (MemoConfirmUI* reader = _memoConfirmUI.get()) reader->gameObject()->SetActive(false);
+  if (GlimmetConfirmUI* viewer = _glimmetConfirmUI.get()) {
+    viewer->ResetUI();
+    viewer->gameObject()->SetActive(false);
+  }
 }
 
 void MemoUI::OnClickMemoConfirmBtn() {
@@ -79,7 +136,10 @@ void MemoUI::DestroySpaceMemoWhenConfirmMemo() {
 }
 
 void MemoUI::OnClickReplyTextMemoBtn() {
-  const std::string nickName = _memoConfirmUI ? _memoConfirmUI->SendUserNickName() : std::string();
+  GlimmetConfirmUI* viewer = _glimmetConfirmUI.get();
+  const std::string nickName = viewer && viewer->gameObject()->activeSelf() ? viewer->SendUserNickName()
+                               : _memoConfirmUI                             ? _memoConfirmUI->SendUserNickName()
+                                                                            : std::string();
   HideTextMemo();
   if (std::function<void(const std::string&)> listed = std::move(_listedReply)) {
     _listedReply = {};

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/store/TestTempFolder.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
+#include "plimora/photo/emoji/GlimmetFile.h"
+#include "plimora/photo/emoji/GlimmetStudio.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/social/MemoTesting.h"
@@ -134,6 +138,56 @@ TEST_F(MemoUITest, AReplyPlacesANewPostItAtTheAnsweredOneAndOpensTheWriterToItsS
   const std::vector<MemberData> chosen = panel->_selectMemoReceiverUI->SelectedUserData();
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(chosen[0].nickname, "아빠");
+}
+
+TEST_F(MemoUITest, AnEmojiPostItOpensTheEmojiViewerWithTheServersMemoAndOtherFilesShowTheirText) {
+  const std::string seqNo = server->Receive("21", "엄마", "밥 먹자");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  ASSERT_TRUE(Quiet());
+  GlimmetData record;
+  record.memoData.emplace().info.memoSendUserNickName = "파일 속 이름";
+  record.memoData->info.memoTextContent = "파일 속 글";
+  record.animationData = GlimmetAnimationData{"Happy_03", std::nullopt};
+  Engine::TestTempFolder served;
+  Engine::TestTempFolder::Write(served.path() / "emoji.glimmet", GlimmetFile::Write(record));
+  Engine::TestTempFolder::Write(served.path() / "emoji.png", "\x89PNG");
+  backend.ServeFiles("files/", served.path());
+  MemoUI* panel = MakePanel(Family());
+  GlimmetConfirmUI* viewer = panel->_glimmetConfirmUI.get();
+  ASSERT_NE(viewer, nullptr);
+  Network::GetMemoInfomationResult details = Details(seqNo);
+
+  struct Case {
+    const char* path;
+    bool emoji;
+  };
+  const Case cases[] = {
+      {"/files/emoji.glimmet", true},
+      {"/files/EMOJI.GLIMMET", false},  // no such file: the text is shown
+      {"/files/emoji.png", false},
+      {"/files/emoji.mp4", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    details.memo.glimmetFilePath = c.path;
+    panel->ShowMemo(details, nullptr, {});
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(viewer->gameObject()->activeSelf(), c.emoji);
+    EXPECT_EQ(panel->_memoConfirmUI->gameObject()->activeSelf(), !c.emoji);
+    if (c.emoji) {
+      EXPECT_EQ(viewer->_sendUserNickName->text(), "From. 엄마") << "the sender comes from the server";
+      ASSERT_TRUE(viewer->Studio()->GlimmetData());
+      EXPECT_EQ(viewer->Studio()->GlimmetData()->memoData->info.memoTextContent, "밥 먹자");
+      EXPECT_EQ(viewer->Studio()->GlimmetData()->animationData->animationID, "Happy_03");
+      EXPECT_TRUE(viewer->_replyBtn->activeSelf());
+    } else {
+      EXPECT_EQ(panel->_memoConfirmUI->_content->text(), "밥 먹자");
+    }
+    panel->HideTextMemo();
+  }
+  EXPECT_TRUE(MemoUI::IsGlimmetRecordPath("a/b.Glimmet"));
+  EXPECT_FALSE(MemoUI::IsGlimmetRecordPath("a/glimmet"));
 }
 
 }  // namespace

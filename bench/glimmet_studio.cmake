@@ -1,0 +1,1 @@
+plimora_benchmark(glimmet_studio_benchmark ${CMAKE_CURRENT_LIST_DIR}/glimmet_studio.cpp DEPS plimora_photo_emoji)

@@ -17,8 +17,9 @@ void AvatarSightPrinter::Step() {
     if (name.empty()) continue;  // a user is told by the tag over the head
     const int id = avatar->GetInstanceID();
     const Engine::Vector3 at = avatar->transform()->position();
-    auto [it, added] = sights_.try_emplace(id, Sight{at});
+    auto [it, added] = sights_.try_emplace(id);
     Sight& sight = it->second;
+    if (added) sight.last = at;
     sight.still = !added && Engine::Vector3::Distance(sight.last, at) < 0.001f ? sight.still + 1 : 0;
     sight.last = at;
     if (sight.still < kStillFrames) continue;

@@ -17,10 +17,10 @@ class AvatarSightPrinter {
 
  private:
   struct Sight {
-    Engine::Vector3 last;
+    Engine::Vector3 last = Engine::Vector3::zero();
     int still = 0;
     bool printed = false;
-    Engine::Vector3 printedAt;
+    Engine::Vector3 printedAt = Engine::Vector3::zero();
   };
   static constexpr int kStillFrames = 10;
   static constexpr float kMove = 0.25f;

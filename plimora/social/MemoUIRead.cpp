@@ -45,7 +45,7 @@ void MemoUI::ShowTextMemo(const Network::GetMemoInfomationResult& resultData, bo
 }
 
 bool MemoUI::IsGlimmetRecordPath(std::string_view path) {
-  const std::string_view extension = std::filesystem::path(path).extension().native();
+  const std::string extension = std::filesystem::path(path).extension().string();
   return extension.size() == 8 && std::equal(extension.begin(), extension.end(), std::string_view(".glimmet").begin(),
                                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }

@@ -52,6 +52,12 @@ TEST_F(HomeManagerTest, AFreshPlanIsAssembledSavedAndUploadedThenTheSavedSpaceLo
   EXPECT_EQ(screens[0]->GetSpaceState(), SpaceState::MiboHome);
   EXPECT_EQ(screens[0]->ScreenNo(), 1);
   EXPECT_FALSE(backend.Requests("Asset/GetMyMediaAssetList").empty()) << "it asks for the home's media";
+  // The placements the editor reports: decorating the home, and the summer event item.
+  const FurnitureEditor* editor = Engine::FindObjectOfType<FurnitureEditor>();
+  ASSERT_NE(editor, nullptr);
+  std::vector<std::int32_t> missions;
+  for (const auto& mission : editor->missionInteraction) missions.push_back(mission ? mission->FindMissionSeqNumber() : 0);
+  EXPECT_EQ(missions, (std::vector<std::int32_t>{15, 29}));
   const std::string saved = Text(HomeJsonManager::TwinHomeJsonFilePath());
   EXPECT_TRUE(ZARARezaz::UtilIO::IsReadableScene(saved)) << "the plan was replaced by the built space";
   EXPECT_EQ(saved, Text(HomeJsonManager::HomeJsonFilePath()));

@@ -14,6 +14,8 @@
 #include "plimora/editing/HomeEditPropsController.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/floorplan/TileAssembly.h"
+#include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/social/MemoBlueprints.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
@@ -57,6 +59,12 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   auto* editor = editorObject->AddComponent<FurnitureEditor>();
   editor->_editUI = panel;
   if (group->_homeEditBtn) editor->_homeEditBtn = group->_homeEditBtn->gameObject();
+  // What placing reports: more than five pieces decorate the home; a summer event item is the summer's.
+  auto* decorated = editorObject->AddComponent<MissionInteraction>();
+  decorated->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::DECORATE_HOME);
+  auto* summer = editorObject->AddComponent<MissionInteraction>();
+  summer->seasonCode = static_cast<std::int32_t>(MissionSeasonCode::HOT_SUMMER);
+  editor->missionInteraction = {Engine::Ref<MissionInteraction>(decorated), Engine::Ref<MissionInteraction>(summer)};
   editorObject->SetActive(true);
 
   // The home's screen, facing the room from behind the spawn.

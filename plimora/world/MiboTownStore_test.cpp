@@ -215,6 +215,13 @@ TEST_F(MiboTownStoreTest, ThePlayerWalkingThroughAShippedStoresDoorGoesIn) {
   player->playerController->MovePosition(Engine::Vector3{-300, 0, -3.6f}, Engine::Quaternion::identity(), false);
   ASSERT_TRUE(engine.FramesUntil([&] { return Inside(store); }, 300));
   EXPECT_LT(player->transform()->position().y, -100) << "the shop's indoor lies at its slot, under the town";
+  engine.Frames(1);
+
+  // Out through the indoor's way out, onto the town at the door.
+  player->playerController->MovePosition(*store->indoorScript()->_exitTriggerCollider->transform(), false);
+  ASSERT_TRUE(engine.FramesUntil([&] { return !Inside(store) && !store->IsMoving(); }, 300));
+  const Engine::Vector3 outside = store->outdoorSpawnPoint()->position();
+  EXPECT_LT(Engine::Vector3::Distance(player->playerController->transform()->position(), outside), 0.5f);
 }
 
 TEST_F(MiboTownStoreTest, AStoreWakingWhileThePlayerIsInsideKeepsTheEnteredStoreAndEducationTownsShutTheDoor) {

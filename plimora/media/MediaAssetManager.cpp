@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "plimora/backend/MediaDataExtensions.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/session/SessionGuestManager.h"
@@ -32,7 +33,9 @@ void RemoveAllBut(const std::filesystem::path& folder, const std::filesystem::pa
 
 Engine::Task<std::optional<Network::MediaAssetData>> MediaAssetManager::GetMyMediaAssetList(SpaceState spaceState) {
   const std::int32_t user = SessionHelper::VisitUserSeq();
+  const Engine::Ref<MediaAssetManager> self(this);
   MediaRequestGate::Pass pass = co_await _waitForGetMyMediaAssetList.Enter();
+  if (!self) co_return std::nullopt;
   // Kept per user: a town screen finds the list its owner's home screens fetched.
   if (auto cached = myMediaAssestDic.find(user); cached != myMediaAssestDic.end()) co_return cached->second;
   co_return co_await UpdateMyMediaAssetList(spaceState);
@@ -40,27 +43,36 @@ Engine::Task<std::optional<Network::MediaAssetData>> MediaAssetManager::GetMyMed
 
 Engine::Task<std::optional<Network::MediaAssetData>> MediaAssetManager::GetCurrentSpaceMediaAssetList(
     SpaceState spaceState) {
+  const Engine::Ref<MediaAssetManager> self(this);
   MediaRequestGate::Pass pass = co_await _waitForGetCurrentSpaceMediaAssetList.Enter();
+  if (!self) co_return std::nullopt;
   if (auto cached = currentSpaceMediaAssestDic.find(spaceState); cached != currentSpaceMediaAssestDic.end())
     co_return cached->second;
   std::optional<MediaAssetData> list = co_await MediaBackend().GetSpaceMediaAsset(spaceState);
+  if (!self) co_return std::nullopt;
   if (list) currentSpaceMediaAssestDic[spaceState] = *list;
   co_return list;
 }
 
 Engine::Task<std::optional<std::vector<Network::ExhibitionRoomInfo>>> MediaAssetManager::GetExhibitionRoomList(
     ExhibitionType type) {
+  const Engine::Ref<MediaAssetManager> self(this);
   MediaRequestGate::Pass pass = co_await _waitForExhibitionAssetList.Enter();
+  if (!self) co_return std::nullopt;
   if (auto cached = exhibitionMediaAssestDic.find(type); cached != exhibitionMediaAssestDic.end())
     co_return cached->second;
   std::optional<std::vector<ExhibitionRoomInfo>> list = co_await MediaBackend().GetExhibitionRoom(type);
+  if (!self) co_return std::nullopt;
   if (list) exhibitionMediaAssestDic[type] = *list;
   co_return list;
 }
 
 Engine::Task<std::optional<Network::MediaAssetData>> MediaAssetManager::UpdateMyMediaAssetList(SpaceState spaceState) {
   const std::int32_t user = SessionHelper::VisitUserSeq();
+  // The service may go (a sign-out, the app's end) while the answer is on its way.
+  const Engine::Ref<MediaAssetManager> self(this);
   std::optional<MediaAssetData> list = co_await MediaBackend().GetMyMediaAssetList(user, spaceState);
+  if (!self) co_return std::nullopt;
   // A failed fetch is not kept, or the user's screens would stay empty for the rest of the run.
   if (list) myMediaAssestDic[user] = *list;
   co_return list;
@@ -83,12 +95,15 @@ std::optional<Network::MediaData> MediaAssetManager::FindAsset(const std::option
 Engine::Task<std::optional<Network::MediaData>> MediaAssetManager::GetRecentMediaData(std::int32_t mediaSeqNo,
                                                                                     SpaceState spaceState,
                                                                                     bool publicScreen) {
+  const Engine::Ref<MediaAssetManager> self(this);
   std::optional<MediaAssetData> list;
   if (publicScreen) {
     list = co_await UpdateSpaceMediaAssetList(spaceState);
+    if (!self) co_return std::nullopt;
     if (list) currentSpaceMediaAssestDic[spaceState] = *list;
   } else {
     list = co_await UpdateMyMediaAssetList(spaceState);
+    if (!self) co_return std::nullopt;
   }
   std::optional<MediaData> media = FindAsset(list, mediaSeqNo);
   if (media) updateMediaAssetEvent.Invoke(*media);
@@ -116,6 +131,7 @@ Engine::Task<std::optional<Network::MediaData>> MediaAssetManager::PutOnScreen(A
                                                                              std::optional<std::string> link,
                                                                              SpaceState spaceState,
                                                                              std::int32_t screenNo, bool publicScreen) {
+  const Engine::Ref<MediaAssetManager> self(this);
   std::int32_t assetSeqNo = 0;
   if (std::optional<MediaData> existing = CheckMediaData(publicScreen, spaceState, screenNo)) {
     // The version sent is the current one; the backend gives the asset its next.
@@ -130,6 +146,7 @@ Engine::Task<std::optional<Network::MediaData>> MediaAssetManager::PutOnScreen(A
     if (!uploaded) co_return FailUpload();
     assetSeqNo = uploaded->assetSeqNo;
   }
+  if (!self) co_return std::nullopt;
   co_return co_await UpdateMediaData(assetSeqNo, spaceState, publicScreen);
 }
 
@@ -173,9 +190,12 @@ Engine::Task<std::optional<Network::MediaData>> MediaAssetManager::UpdateMediaDa
 }
 
 Engine::Task<MediaAssetManager::Texture> MediaAssetManager::GetTexture(std::string textureUrl, std::string fileName) {
+  const Engine::Ref<MediaAssetManager> self(this);
   MediaRequestGate::Pass pass = co_await _waitFortexture.Enter();
+  if (!self) co_return nullptr;
   if (auto cached = textureDictionary.find(fileName); cached != textureDictionary.end()) co_return cached->second;
   Texture texture = co_await MediaBackend().RequestTexture(std::move(textureUrl));
+  if (!self) co_return texture;
   // Only pictures are kept: a failed download is tried again by the next screen that asks.
   if (texture) textureDictionary[fileName] = texture;
   co_return texture;

@@ -56,6 +56,19 @@ TEST_F(MediaAssetManagerTest, ListsAreKeptOnlyWhenTheBackendAnswered) {
   EXPECT_EQ(backend.LastRequest("Asset/DeleteMediaAsset")->IntField("assetSeqNo"), 5);
 }
 
+TEST_F(MediaAssetManagerTest, AServiceThatGoesWhileItsRequestsAreOnTheirWayIsLeftAlone) {
+  shelf.Put(5, kHome, 1, 791, "a.png");
+  Engine::Task<std::optional<MediaAssetData>> own = media->GetMyMediaAssetList(SpaceState::MiboHome);
+  Engine::Task<std::optional<MediaAssetData>> space = media->GetCurrentSpaceMediaAssetList(SpaceState::MiboTown);
+  Engine::Task<std::optional<MediaData>> recent = media->GetRecentMediaData(5, SpaceState::MiboHome, false);
+  MediaAssetManager::CleanUpInstance();
+  engine.Frames(1);  // the service's object is gone
+  // The answers come back to no service: nothing is kept or told, and nothing touches the old one.
+  ASSERT_TRUE(TickUntil([&] { return own.IsCompleted() && space.IsCompleted() && recent.IsCompleted(); }));
+  EXPECT_EQ(own.Result(), std::nullopt);
+  EXPECT_EQ(recent.Result(), std::nullopt);
+}
+
 TEST_F(MediaAssetManagerTest, TheScreenLookUpTakesTheFirstAssetOfThatSpaceAndScreen) {
   shelf.Put(7, kHome, 2, 791, "a.png");
   shelf.Put(8, static_cast<int>(SpaceState::MiboTown), 1, 791, "b.png");

@@ -11,6 +11,9 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
+#include "plimora/ui/ActionUIButton.h"
+#include "plimora/world/DialogNPCTalkInteraction.h"
+#include "plimora/world/TownInteractionBtnGroupBase.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
 
@@ -25,6 +28,8 @@ PlayerController* WalkingPlayer() {
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0, v.z}; }
 
+constexpr const char* kDialogBox = "NpcDialog(Clone)/Box";
+
 }  // namespace
 
 bool TownWalk::Step() {
@@ -32,7 +37,15 @@ bool TownWalk::Step() {
   if (++frames_ > kMostFrames) return End("the walk took too long");
   if (leg_ == Leg::Start) return Begin();
   if (!store_) return End("the store went");
-  const bool inside = MiboTownStore::CurrentEnteredStore() == store_.get();
+  if (leg_ == Leg::AroundStore) {
+    if (Steer(AsideOfStore(), 0.5f)) leg_ = Leg::ToNpc;
+    return false;
+  }
+  if (leg_ == Leg::ToNpc || leg_ == Leg::Talking) return StepNpc();
+  return StepStore(MiboTownStore::CurrentEnteredStore() == store_.get());
+}
+
+bool TownWalk::StepStore(bool inside) {
   switch (leg_) {
     case Leg::ToDoorFront:
       // The way to the front may cross the door.
@@ -48,7 +61,7 @@ bool TownWalk::Step() {
       std::printf("walk: store %s entered\n", store_->gameObject()->name().c_str());
       leg_ = Leg::ToWayOut;
       return false;
-    case Leg::ToWayOut:
+    default:  // to the way out
       if (inside) {
         if (!store_->IsMoving() && store_->indoorScript() && store_->indoorScript()->_exitTriggerCollider)
           Steer(store_->indoorScript()->_exitTriggerCollider->transform()->position(), 0.1f);
@@ -57,11 +70,51 @@ bool TownWalk::Step() {
       Lift();
       if (store_->IsMoving()) return false;
       std::printf("walk: store %s left\n", store_->gameObject()->name().c_str());
-      leg_ = Leg::Done;
-      return true;
-    default:
-      return true;
+      leg_ = Leg::AroundStore;
+      return false;
   }
+}
+
+// Six metres along the store's front, on the NPC's side: the way on then passes the door by.
+Engine::Vector3 TownWalk::AsideOfStore() const {
+  const Engine::Vector3 front = store_->outdoorSpawnPoint()->position();
+  const Engine::Vector3 out = Flat(front - store_->transform()->position()).normalized();
+  Engine::Vector3 along{-out.z, 0, out.x};
+  if (Engine::Vector3::Dot(Flat(npc_->transform()->position() - front), along) < 0) along = along * -1.0f;
+  return front + along * 6.0f;
+}
+
+bool TownWalk::StepNpc() {
+  if (!npc_) return End("the NPC went");
+  const std::string name = npc_->NPCName();
+  if (leg_ == Leg::ToNpc) {
+    // The row's button speaks for the NPC once the player stands at it.
+    const TownInteractionBtnGroupBase* row = TownInteractionBtnGroupBase::Instance();
+    const UI::ActionUIButton* button = row ? row->InteractionButton() : nullptr;
+    const bool atNpc = Steer(npc_->transform()->position(), 1.2f);
+    if (!atNpc || !button || !button->gameObject()->activeInHierarchy()) return false;
+    Lift();
+    Engine::UIDriver::Click(button->gameObject());
+    leg_ = Leg::Talking;
+    return false;
+  }
+  // A talk holds the stick while it plays.
+  Client* client = Client::GetInstance();
+  const JoystickController* stick = client ? client->Joystick() : nullptr;
+  const bool talking = stick && !stick->IsHandleActivated();
+  if (talking && !talkOpened_) {
+    std::printf("walk: npc %s talk opened\n", name.c_str());
+    talkOpened_ = true;
+  }
+  if (talking) {
+    if (Engine::GameObject* box = Engine::UIDriver::Find(kDialogBox); box && box->activeInHierarchy())
+      Engine::UIDriver::Click(box);
+    return false;
+  }
+  if (!talkOpened_) return false;
+  std::printf("walk: npc %s talk closed\n", name.c_str());
+  leg_ = Leg::Done;
+  return true;
 }
 
 bool TownWalk::Begin() {
@@ -71,6 +124,12 @@ bool TownWalk::Begin() {
       break;
     }
   if (!store_) return End("the town has no store to walk into");
+  for (DialogNPCTalkInteraction* npc : Engine::FindObjectsOfType<DialogNPCTalkInteraction>())
+    if (npc->GetTalkContent()) {
+      npc_ = npc;
+      break;
+    }
+  if (!npc_) return End("the town has no NPC to talk to");
   std::printf("walk: to store %s\n", store_->gameObject()->name().c_str());
   leg_ = Leg::ToDoorFront;
   return false;

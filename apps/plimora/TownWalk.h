@@ -1,14 +1,17 @@
 // TownWalk: the headless user's walk through the town with the on-screen joystick, steered each
 // frame toward the next point from where the camera looks: to the first store's door and through it,
-// to the indoor's way out and back into the town. It prints a line per step reached ("walk: store
-// <name> entered", "walk: store <name> left") and ends early, saying why, when the town lacks what
-// the route needs. Plain object owned by the headless user; main thread, between frames.
+// to the indoor's way out and back into the town, then round the store to the first NPC with a talk,
+// whose talk it opens with the town row's button and reads to its end. It prints a line per step
+// reached ("walk: store <name> entered", "walk: store <name> left", "walk: npc <name> talk opened",
+// "walk: npc <name> talk closed") and ends early, saying why, when the town lacks what the route
+// needs. Plain object owned by the headless user; main thread, between frames.
 #pragma once
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace Plimora {
+class DialogNPCTalkInteraction;
 class MiboTownStore;
 }
 
@@ -20,9 +23,12 @@ class TownWalk {
   bool Step();
 
  private:
-  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, Done };
+  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, AroundStore, ToNpc, Talking, Done };
 
   bool Begin();
+  bool StepStore(bool inside);
+  bool StepNpc();
+  Engine::Vector3 AsideOfStore() const;
   // Pushes the stick toward the point; true once the player stands within the reach of it.
   bool Steer(Engine::Vector3 target, float reach);
   void Lift();
@@ -33,6 +39,8 @@ class TownWalk {
 
   Leg leg_ = Leg::Start;
   Engine::Ref<MiboTownStore> store_;
+  Engine::Ref<DialogNPCTalkInteraction> npc_;
+  bool talkOpened_ = false;
   bool touching_ = false;
   int frames_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/ActionUIButton.h"
+#include "plimora/world/BenchInteraction.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
 #include "plimora/world/TownInteractionBtnGroupBase.h"
 #include "plimora/world/MiboTownIndoor.h"
@@ -42,6 +43,7 @@ bool TownWalk::Step() {
     return false;
   }
   if (leg_ == Leg::ToNpc || leg_ == Leg::Talking) return StepNpc();
+  if (leg_ == Leg::ToBench || leg_ == Leg::Sitting) return StepBench();
   return StepStore(MiboTownStore::CurrentEnteredStore() == store_.get());
 }
 
@@ -88,14 +90,7 @@ bool TownWalk::StepNpc() {
   if (!npc_) return End("the NPC went");
   const std::string name = npc_->NPCName();
   if (leg_ == Leg::ToNpc) {
-    // The row's button speaks for the NPC once the player stands at it.
-    const TownInteractionBtnGroupBase* row = TownInteractionBtnGroupBase::Instance();
-    const UI::ActionUIButton* button = row ? row->InteractionButton() : nullptr;
-    const bool atNpc = Steer(npc_->transform()->position(), 1.2f);
-    if (!atNpc || !button || !button->gameObject()->activeInHierarchy()) return false;
-    Lift();
-    Engine::UIDriver::Click(button->gameObject());
-    leg_ = Leg::Talking;
+    if (TapRowAt(npc_->transform()->position(), 1.2f)) leg_ = Leg::Talking;
     return false;
   }
   // A talk holds the stick while it plays.
@@ -113,7 +108,30 @@ bool TownWalk::StepNpc() {
   }
   if (!talkOpened_) return false;
   std::printf("walk: npc %s talk closed\n", name.c_str());
+  leg_ = Leg::ToBench;
+  return false;
+}
+
+bool TownWalk::StepBench() {
+  if (!bench_) return End("the bench went");
+  if (leg_ == Leg::ToBench) {
+    if (TapRowAt(bench_->transform()->position(), 1.0f)) leg_ = Leg::Sitting;
+    return false;
+  }
+  if (!bench_->IsPlayerSeated()) return false;
+  std::printf("walk: bench %s sat\n", bench_->gameObject()->name().c_str());
   leg_ = Leg::Done;
+  return true;
+}
+
+// The row's button speaks for what the player stands at.
+bool TownWalk::TapRowAt(Engine::Vector3 point, float reach) {
+  const TownInteractionBtnGroupBase* row = TownInteractionBtnGroupBase::Instance();
+  const UI::ActionUIButton* button = row ? row->InteractionButton() : nullptr;
+  const bool there = Steer(point, reach);
+  if (!there || !button || !button->gameObject()->activeInHierarchy()) return false;
+  Lift();
+  Engine::UIDriver::Click(button->gameObject());
   return true;
 }
 
@@ -130,6 +148,12 @@ bool TownWalk::Begin() {
       break;
     }
   if (!npc_) return End("the town has no NPC to talk to");
+  for (BenchInteraction* bench : Engine::FindObjectsOfType<BenchInteraction>())
+    if (!bench->_isSub && bench->_playerPosition) {
+      bench_ = bench;
+      break;
+    }
+  if (!bench_) return End("the town has no bench to sit on");
   std::printf("walk: to store %s\n", store_->gameObject()->name().c_str());
   leg_ = Leg::ToDoorFront;
   return false;

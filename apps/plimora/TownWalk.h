@@ -1,9 +1,10 @@
 // TownWalk: the headless user's walk through the town with the on-screen joystick, steered each
 // frame toward the next point from where the camera looks: to the first store's door and through it,
 // to the indoor's way out and back into the town, then round the store to the first NPC with a talk,
-// whose talk it opens with the town row's button and reads to its end. It prints a line per step
-// reached ("walk: store <name> entered", "walk: store <name> left", "walk: npc <name> talk opened",
-// "walk: npc <name> talk closed") and ends early, saying why, when the town lacks what the route
+// whose talk it opens with the town row's button and reads to its end, and on to a bench it sits on
+// with that row's button. It prints a line per step reached ("walk: store <name> entered", "walk:
+// store <name> left", "walk: npc <name> talk opened", "walk: npc <name> talk closed", "walk: bench
+// <name> sat") and ends early, saying why, when the town lacks what the route
 // needs. Plain object owned by the headless user; main thread, between frames.
 #pragma once
 
@@ -11,6 +12,7 @@
 #include "engine/math/Vector3.h"
 
 namespace Plimora {
+class BenchInteraction;
 class DialogNPCTalkInteraction;
 class MiboTownStore;
 }
@@ -23,11 +25,14 @@ class TownWalk {
   bool Step();
 
  private:
-  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, AroundStore, ToNpc, Talking, Done };
+  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, AroundStore, ToNpc, Talking, ToBench, Sitting, Done };
 
   bool Begin();
   bool StepStore(bool inside);
   bool StepNpc();
+  bool StepBench();
+  // Taps the town row's button once the player stands within the reach of the point.
+  bool TapRowAt(Engine::Vector3 point, float reach);
   Engine::Vector3 AsideOfStore() const;
   // Pushes the stick toward the point; true once the player stands within the reach of it.
   bool Steer(Engine::Vector3 target, float reach);
@@ -40,6 +45,7 @@ class TownWalk {
   Leg leg_ = Leg::Start;
   Engine::Ref<MiboTownStore> store_;
   Engine::Ref<DialogNPCTalkInteraction> npc_;
+  Engine::Ref<BenchInteraction> bench_;
   bool talkOpened_ = false;
   bool touching_ = false;
   int frames_ = 0;

@@ -4,7 +4,7 @@
 # above the running version) must stop at the update popup and never load the lobby, and "town"
 # (the backend serving the bundles of BUNDLES_DIR, a realtime server beside it) must sign the
 # profile's user in in the lobby and go on into the town and from there into the downtown session,
-# the scenes in that order.
+# the scenes in that order, having walked through a store, talked to an NPC and sat on a bench.
 #   run_to_lobby_test.sh PLIMORA DEVBACKEND PROFILE_DIR uptodate|outdated|town [BUNDLES_DIR REALTIME]
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 mode=$4 bundles=${5:-} realtime=${6:-}
@@ -21,10 +21,23 @@ realtime_address=""
 [ -n "$realtime" ] && start_realtime "$realtime"
 
 mkdir -p "$work/data"
-run=(--fps 60 --frames 300)
-[ "$mode" = town ] && run=(--fps 120 --frames 3000)
-PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_REALTIME_ADDRESS="$realtime_address" \
-  "$client" "${run[@]}" >"$work/client.out" 2>&1 || { cat "$work/client.out"; exit 1; }
+# In the foreground or, with &, as the background job itself (exec), so that its id is the client's.
+run_client() {
+  PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_REALTIME_ADDRESS="$realtime_address" \
+    exec "$client" "$@" >"$work/client.out" 2>&1
+}
+if [ "$mode" = town ]; then
+  # The road ends in the downtown's session, however many frames the town's walk takes; the frame cap
+  # only ends a client the test has lost.
+  run_client --fps 120 --frames 60000 &
+  pid=$!
+  stop_pids+=("$pid")
+  wait_for_line '^session ' "$work/client.out" "$pid" || { cat "$work/client.out"; echo "FAIL: no downtown session"; exit 1; }
+  kill "$pid"
+  wait "$pid" || { cat "$work/client.out"; echo "FAIL: the client did not stop cleanly"; exit 1; }
+else
+  (run_client --fps 60 --frames 300) || { cat "$work/client.out"; exit 1; }
+fi
 
 show() { grep -E '^\[(scene|user)\]' "$work/client.out"; }
 case "$mode" in
@@ -49,7 +62,11 @@ case "$mode" in
       uniq | tr '\n' '|')
     want="[scene] MiboIntro|[scene] MiboLobby|[user] signs in with an account id|[scene] MiboTown|[scene] DownTown|"
     [[ $road == "$want" ]] ||
-      { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; } ;;
+      { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; }
+    # The walk through the town, a line per step, in order.
+    walk=$(grep -E '^walk: ' "$work/client.out" | sed -E 's/^walk: //; s/^(store|npc|bench) [^ ]+ /\1 /' | tr '\n' '|')
+    [[ $walk == "to store "*"|store entered|store left|npc talk opened|npc talk closed|bench sat|" ]] ||
+      { cat "$work/client.out"; echo "FAIL: the town walk was '$walk'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac
 [ "$mode" = town ] && check_backend_answered "$work/client.out"

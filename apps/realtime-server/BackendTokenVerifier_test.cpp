@@ -186,8 +186,9 @@ TEST_F(BackendTokenVerifierTest, AReconnectStormAsksTheBackendOnce) {
 // The backend's answer is kept for a while, but a token that has ended since no longer gets anyone in.
 TEST_F(BackendTokenVerifierTest, AKeptAnswerEndsWithItsToken) {
   StartServer();
-  auto issued = std::chrono::system_clock::now();
   std::string token = backend.TEST_IssueToken(1001, 2s);
+  // Read after the issue, so that the token's end is no later than two seconds from here.
+  auto issued = std::chrono::system_clock::now();
   Joiner first(server->Port());
   ASSERT_TRUE(first.Join(token, "before"));
   EXPECT_EQ(first.started, 1);

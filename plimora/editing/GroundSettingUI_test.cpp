@@ -280,6 +280,10 @@ TEST_F(GroundSettingUITest, AFamilyPlotOpensByWhatTheBackendHoldsAndAMemberTurns
   panel = Open(family);
   EXPECT_TRUE(family->IsFamilyGround());
   ASSERT_TRUE(engine.FramesUntil([&] { return panel->_customToggle->IsOn(); }));
+  // The plot list asked for on opening may still be on its way: landing after the tap, it would show
+  // the family ground again.
+  ASSERT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
+  ASSERT_TRUE(panel->_customToggle->IsOn());
   backend.ClearRecorded();
   ASSERT_TRUE(Click(panel, "GroundTypeToggle/NormalBtn"));
   EXPECT_FALSE(PopupShown()) << "a member is not asked";

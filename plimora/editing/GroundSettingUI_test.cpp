@@ -28,9 +28,12 @@ class GroundSettingUITest : public GroundTest {
     return ground;
   }
   // Opens the settings through the plot's tag, as a tap on it does.
+  // The panel of the plot, once the replies to earlier steps (the sign-in's, the plot list's) have
+  // landed: a late one would change what the panel shows after a tap meant for it.
   GroundSettingUI* Open(MiboGround* ground) {
     ground->_groundStateUI->OnClickButton();
     engine.Frames(2);
+    EXPECT_TRUE(FramesUntilReply([] { return Engine::WebRequest::TEST_InFlight() == 0; }));
     return GroundSettingUI::Instance();
   }
   static Engine::GameObject* Part(GroundSettingUI* panel, const char* path) {

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/media/MediaScreen.h"
 #include "plimora/media/MediaScreenBlueprints.h"
@@ -61,8 +62,10 @@ TEST_F(MediaAssetManagerTest, AServiceThatGoesWhileItsRequestsAreOnTheirWayIsLef
   Engine::Task<std::optional<MediaAssetData>> own = media->GetMyMediaAssetList(SpaceState::MiboHome);
   Engine::Task<std::optional<MediaAssetData>> space = media->GetCurrentSpaceMediaAssetList(SpaceState::MiboTown);
   Engine::Task<std::optional<MediaData>> recent = media->GetRecentMediaData(5, SpaceState::MiboHome, false);
+  // Gone at once, before any answer can land.
+  Engine::GameObject* carrier = media->gameObject();
   MediaAssetManager::CleanUpInstance();
-  engine.Frames(1);  // the service's object is gone
+  Engine::DestroyImmediate(carrier);
   // The answers come back to no service: nothing is kept or told, and nothing touches the old one.
   ASSERT_TRUE(TickUntil([&] { return own.IsCompleted() && space.IsCompleted() && recent.IsCompleted(); }));
   EXPECT_EQ(own.Result(), std::nullopt);

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 27> kSources = {{
+constexpr std::array<Source, 28> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -50,11 +50,13 @@ constexpr std::array<Source, 27> kSources = {{
     {"glimmetDialogHost", "PLIMORA_GLIMMET_DIALOG_HOST"},
     {"glimmetDialogAppId", "PLIMORA_GLIMMET_DIALOG_APP_ID"},
     {"glimmetDialogDeviceId", "PLIMORA_GLIMMET_DIALOG_DEVICE_ID"},
+    {"glimmetEmotionHost", "PLIMORA_GLIMMET_EMOTION_HOST"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId
+  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId,
+  kGlimmetEmotionHost
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -215,6 +217,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.glimmetDialogHost = texts[kGlimmetDialogHost];
   out.glimmetDialogAppId = texts[kGlimmetDialogAppId];
   out.glimmetDialogDeviceId = texts[kGlimmetDialogDeviceId];
+  out.glimmetEmotionHost = texts[kGlimmetEmotionHost];
   return out;
 }
 

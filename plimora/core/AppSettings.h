@@ -97,6 +97,10 @@ class AppSettings {
   std::string glimmetDialogHost;
   std::string glimmetDialogAppId;
   std::string glimmetDialogDeviceId;
+  // "glimmetEmotionHost", PLIMORA_GLIMMET_EMOTION_HOST: the web server whose emotion model the composer's
+  // self-contained extraction asks directly, without a trailing "/"; may be absent (empty), and that
+  // extraction then keeps the emotion it had.
+  std::string glimmetEmotionHost;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

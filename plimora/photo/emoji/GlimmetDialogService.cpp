@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/json/JsonWriter.h"
 #include "engine/net/UrlEncoding.h"
 #include "engine/xml/XmlDocument.h"
 
@@ -40,14 +41,39 @@ Engine::Result<std::string> GlimmetDialogService::EntityMessage(std::string_view
 }
 
 std::string GlimmetDialogService::EmotionOf(std::string_view label) {
-  for (const auto& [from, emotion] : kEmotionLabels)
-    if (label == from) return std::string(emotion);
+  if (std::optional<std::string> emotion = KnownEmotionOf(label)) return *emotion;
   if (label == "None") {
     Engine::Debug::LogError("감정서버 리턴 값 에러: Idle");
   } else {
     Engine::Debug::LogWarning("[GlimmetDialogService] unknown emotion label read as Idle: " + std::string(label));
   }
   return "Idle";
+}
+
+std::optional<std::string> GlimmetDialogService::KnownEmotionOf(std::string_view label) {
+  for (const auto& [from, emotion] : kEmotionLabels)
+    if (label == from) return std::string(emotion);
+  return std::nullopt;
+}
+
+std::string GlimmetDialogService::EmotionModelBody(std::string_view text) {
+  std::string body = R"({"user_id":"1","session_id":"1","given":{"service_name":"TextModel_6E_onnx","text":)";
+  Engine::JsonWriter::WriteString(text, body);
+  body += "}}";
+  return body;
+}
+
+std::string GlimmetDialogService::PlainQuery(std::string_view text, std::string_view appId) {
+  return "reqmsg=" + Engine::UrlEncoding::EscapeQueryValue(text) +
+         "&event=&status=&context=&adult_yn=&spellType=&id=&devId=&ru_id=&appID=" +
+         Engine::UrlEncoding::EscapeQueryValue(appId) + "&MC_VER=&APP_VER=&svc_param=&s2sAddInfo";
+}
+
+Engine::Result<std::string> GlimmetDialogService::RequiredEntityMessage(std::string_view body) {
+  Engine::Result<Engine::XmlDocument> document = Engine::XmlDocument::Parse(body);
+  if (!document) return document.status();
+  if (std::optional<Engine::XmlElement> id = document->FindFirst("serviceId")) return std::string(id->InnerText());
+  return Engine::Status(Engine::StatusCode::InvalidArgument, "the dialog service's answer has no serviceId");
 }
 
 }  // namespace Plimora

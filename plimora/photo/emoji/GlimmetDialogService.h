@@ -7,6 +7,7 @@
 //   Engine::Result<std::string> message = GlimmetDialogService::EntityMessage(body);   // "{...}" or "{"
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,17 @@ class GlimmetDialogService {
   static Engine::Result<std::string> EntityMessage(std::string_view body);
   // The emotion of a model label ("joy" -> "Happy"); "None" and unknown labels read as "Idle".
   static std::string EmotionOf(std::string_view label);
+
+  // ---- the composer's self-contained extraction, which asks both services itself ----
+  static constexpr std::string_view kEmotionModelPath = "/Communication/CreateGlimmetContents";
+  // The emotion model's request body, members in the model's order.
+  static std::string EmotionModelBody(std::string_view text);
+  // The emotion of one of the model's six labels; none for any other label, which stays as it is.
+  static std::optional<std::string> KnownEmotionOf(std::string_view label);
+  // The query with the text's line feeds kept, no device ids and no user info.
+  static std::string PlainQuery(std::string_view text, std::string_view appId);
+  // The inner text of the first "serviceId" element, which must be there; nothing is logged.
+  static Engine::Result<std::string> RequiredEntityMessage(std::string_view body);
 };
 
 }  // namespace Plimora

@@ -113,31 +113,40 @@ Engine::Task<> GlimmetUI::GenerateAction() {
   _iskeyExtracting = true;
   entities.Clear();
   const AppSettings& settings = AppSettings::Current();
-  if (settings.glimmetDialogHost.empty()) {
+  std::optional<std::string> message = co_await AskDialogService(
+      GlimmetDialogService::Query(InputText(), settings.glimmetDialogDeviceId, settings.glimmetDialogAppId), false);
+  if (!self || !message) co_return;
+  BuildAutomaticEmoji(*message);
+  _iskeyExtracting = false;
+}
+
+Engine::Task<std::optional<std::string>> GlimmetUI::AskDialogService(std::string query, bool entitiesRequired) {
+  const Engine::Ref<GlimmetUI> self(this);
+  const std::string& host = AppSettings::Current().glimmetDialogHost;
+  if (host.empty()) {
     Engine::Debug::LogError("[GlimmetUI] no dialog service is configured");
     FailExtraction();
-    co_return;
+    co_return std::nullopt;
   }
-  const std::string text = InputText();
-  Engine::WebRequest request = Engine::WebRequest::Get(
-      settings.glimmetDialogHost + std::string(GlimmetDialogService::kPath) + "?" +
-      GlimmetDialogService::Query(text, settings.glimmetDialogDeviceId, settings.glimmetDialogAppId));
+  Engine::WebRequest request = Engine::WebRequest::Get(host + std::string(GlimmetDialogService::kPath) + "?" + query);
   request.SetTimeout(kDialogTimeoutSeconds);
   const Engine::WebResponse response = co_await request.SendAsync();
-  if (!self) co_return;
+  if (!self) co_return std::nullopt;
   if (!response.ok() || response.responseCode != 200) {
     Engine::Debug::Trace("대화 서버 request Failed");
     FailExtraction();
-    co_return;
+    co_return std::nullopt;
   }
-  Engine::Debug::Log("대화 서버 response status: OK");
-  Engine::Result<std::string> message = GlimmetDialogService::EntityMessage(response.text());
+  if (!entitiesRequired) Engine::Debug::Log("대화 서버 response status: OK");
+  Engine::Result<std::string> message = entitiesRequired
+                                            ? GlimmetDialogService::RequiredEntityMessage(response.text())
+                                            : GlimmetDialogService::EntityMessage(response.text());
   if (!message) {
+    if (entitiesRequired) Engine::Debug::LogWarning("[GlimmetUI] dialog service: " + message.status().ToString());
     FailExtraction();
-    co_return;
+    co_return std::nullopt;
   }
-  BuildAutomaticEmoji(*message);
-  _iskeyExtracting = false;
+  co_return std::move(*message);
 }
 
 void GlimmetUI::BuildAutomaticEmoji(const std::string& message) {

@@ -70,6 +70,11 @@ class GlimmetUI : public Engine::Behaviour {
   void OnExtract(const Engine::JsonValue& answer);
   void OnFailRecommand();
   Engine::Task<> GenerateAction();
+  // The self-contained variant of the extraction: asks the emotion model and the dialog service itself,
+  // without the backend client.
+  Engine::Task<> keywordExtract();
+  // A code of 0 or below is traced with its meaning and handed back; any other code gives 0.
+  static int ErrorCheck(int code);
   // Renders the automatic emoji in the recommendation panel's studio.
   void RecommendGlimmet();
   // Sets the editor up with the shown record, then shows it in place of the recommendation panel.
@@ -94,6 +99,9 @@ class GlimmetUI : public Engine::Behaviour {
   std::string InputText() const;
   void FailExtraction();
   void BuildAutomaticEmoji(const std::string& message);
+  Engine::Task<> AskEmotionModel(const std::string& text);
+  // The entity message of the dialog service's answer; none when the extraction failed on it.
+  Engine::Task<std::optional<std::string>> AskDialogService(std::string query, bool entitiesRequired);
 
   MappingTable MT;
   GlimmetRandom random_;

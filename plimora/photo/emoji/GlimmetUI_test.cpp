@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/store/DataFolder.h"
 #include "plimora/backend/NetworkManagerTesting.h"
@@ -38,7 +39,8 @@ class GlimmetUITest : public Network::NetworkManagerTest {
     std::string dialogHost = backend.BaseUrl();
     dialogHost.pop_back();
     const std::string json = R"({"productBaseUrl":")" + backend.BaseUrl() + R"(","developBaseUrl":")" +
-                             backend.BaseUrl() + R"(","glimmetDialogHost":")" + dialogHost + R"("})";
+                             backend.BaseUrl() + R"(","glimmetDialogHost":")" + dialogHost +
+                             R"(","glimmetEmotionHost":")" + dialogHost + R"("})";
     ASSERT_TRUE(Engine::DataFolder(folder.path()).WriteFile(std::string(AppSettings::kFileName), json).ok());
     ASSERT_TRUE(AppSettings::Reload().ok());
     SignInAndSettle();
@@ -62,6 +64,17 @@ class GlimmetUITest : public Network::NetworkManagerTest {
       co_await ui->StartRecommand();
       ended = true;
     }(composer, ended));
+    return TickUntil([&] { return ended; });
+  }
+
+  // Runs the self-contained extraction of the text; false when it did not end.
+  bool ExtractAlone(const std::string& text) {
+    composer->_recommandInputField->SetTextWithoutNotify(text);
+    bool ended = false;
+    [](GlimmetUI* ui, bool& ended) -> Engine::Task<> {
+      co_await ui->keywordExtract();
+      ended = true;
+    }(composer, ended).Forget();
     return TickUntil([&] { return ended; });
   }
 
@@ -162,6 +175,64 @@ TEST_F(GlimmetUITest, ACellShowsItsAlternativeLargeAndASecondTapReturnsToTheAuto
   list->ShownCells()[2]->OnClickCell();
   EXPECT_EQ(list->CurrentSelectCell(), nullptr);
   EXPECT_EQ(panel->glimmetData()->animationData->animationID, automatic);
+}
+
+TEST_F(GlimmetUITest, TheSelfContainedExtractionAsksTheModelAndTheDialogServiceItself) {
+  struct Case {
+    const char* name;
+    Reply model;
+    const char* emotion;  // composer->emotion_return was "Sad" before
+  };
+  const Case cases[] = {
+      {"a known label is translated", Reply::Raw(R"({"result":{"emotion":"joy"}})", "application/json"), "Happy"},
+      {"another label stays as it is", Reply::Raw(R"({"result":{"emotion":"None"}})", "application/json"), "None"},
+      {"a refused request keeps the emotion", Reply::Raw("busy").WithStatus(500), "Sad"},
+      {"an answer that is no JSON keeps the emotion", Reply::Raw("<html>", "text/html"), "Sad"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    backend.ClearRecorded();
+    composer->emotion_return = "Sad";
+    backend.Script(kEmotionPath, c.model);
+    backend.Script(kDialogPath, DialogXml("<serviceId>{NE-AVATAR_VERB_EAT:먹다}</serviceId>"));
+    ASSERT_TRUE(ExtractAlone("밥\n\"먹자\""));
+    EXPECT_EQ(composer->emotion_return, c.emotion);
+    EXPECT_FALSE(composer->IsKeyExtracting());
+    EXPECT_FALSE(composer->IsRecommandFail());
+    EXPECT_EQ(GlimmetUI::glimmetAnimationData.animationID, "AVATAR_VERB_EAT/먹다");
+
+    auto model = backend.LastRequest(kEmotionPath);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Header("Content-Type"), "application/json; charset=UTF-8");
+    EXPECT_EQ(model->body, R"({"user_id":"1","session_id":"1","given":{"service_name":"TextModel_6E_onnx",)"
+                           R"("text":"밥\n\"먹자\""}})");
+    auto dialog = backend.LastRequest(kDialogPath);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Query("reqmsg"), "밥\n\"먹자\"") << "line feeds kept";
+    EXPECT_EQ(dialog->Query("id"), "");
+    EXPECT_EQ(dialog->Query("devId"), "");
+    EXPECT_EQ(dialog->Query("appID"), AppSettings::Current().glimmetDialogAppId);
+    EXPECT_FALSE(dialog->Query("uinfo")) << "no user info";
+  }
+}
+
+TEST_F(GlimmetUITest, TheSelfContainedExtractionFailsWithoutEntitiesAndWaitsForNothingOffline) {
+  backend.Script(kEmotionPath, Reply::Raw(R"({"result":{"emotion":"fear"}})", "application/json"));
+  backend.Script(kDialogPath, DialogXml("<status2>no entities</status2>"));
+  ASSERT_TRUE(ExtractAlone("꽃 줄게"));
+  EXPECT_TRUE(composer->IsRecommandFail()) << "without serviceId no emoji can be made";
+  EXPECT_FALSE(composer->IsKeyExtracting());
+
+  backend.ClearRecorded();
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::NotReachable);
+  ASSERT_TRUE(ExtractAlone("꽃 줄게"));
+  Engine::Application::SetInternetReachability(Engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+  EXPECT_FALSE(composer->IsKeyExtracting());
+  EXPECT_FALSE(backend.LastRequest(kEmotionPath)) << "nothing is asked offline";
+  EXPECT_FALSE(backend.LastRequest(kDialogPath));
+
+  const std::pair<int, int> checks[] = {{-1000, -1000}, {-1003, -1003}, {-7, -7}, {0, 0}, {200, 0}};
+  for (const auto& [code, returned] : checks) EXPECT_EQ(GlimmetUI::ErrorCheck(code), returned) << code;
 }
 
 }  // namespace

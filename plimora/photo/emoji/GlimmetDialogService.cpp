@@ -41,19 +41,14 @@ Engine::Result<std::string> GlimmetDialogService::EntityMessage(std::string_view
 }
 
 std::string GlimmetDialogService::EmotionOf(std::string_view label) {
-  if (std::optional<std::string> emotion = KnownEmotionOf(label)) return *emotion;
+  for (const auto& [from, emotion] : kEmotionLabels)
+    if (label == from) return std::string(emotion);
   if (label == "None") {
     Engine::Debug::LogError("감정서버 리턴 값 에러: Idle");
   } else {
     Engine::Debug::LogWarning("[GlimmetDialogService] unknown emotion label read as Idle: " + std::string(label));
   }
   return "Idle";
-}
-
-std::optional<std::string> GlimmetDialogService::KnownEmotionOf(std::string_view label) {
-  for (const auto& [from, emotion] : kEmotionLabels)
-    if (label == from) return std::string(emotion);
-  return std::nullopt;
 }
 
 std::string GlimmetDialogService::EmotionModelBody(std::string_view text) {

@@ -7,7 +7,6 @@
 //   Engine::Result<std::string> message = GlimmetDialogService::EntityMessage(body);   // "{...}" or "{"
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +30,6 @@ class GlimmetDialogService {
   static constexpr std::string_view kEmotionModelPath = "/Communication/CreateGlimmetContents";
   // The emotion model's request body, members in the model's order.
   static std::string EmotionModelBody(std::string_view text);
-  // The emotion of one of the model's six labels; none for any other label, which stays as it is.
-  static std::optional<std::string> KnownEmotionOf(std::string_view label);
   // The query with the text's line feeds kept, no device ids and no user info.
   static std::string PlainQuery(std::string_view text, std::string_view appId);
   // The inner text of the first "serviceId" element, which must be there; nothing is logged.

@@ -68,8 +68,8 @@ Engine::Task<> GlimmetUI::AskEmotionModel(const std::string& text) {
   const Engine::JsonValue* label = Engine::Json::Find(*answer, "result");
   if (label) label = Engine::Json::Find(*label, "emotion");
   if (!label || !label->is_string()) co_return;
-  const std::string& name = label->get_ref<const std::string&>();
-  emotion_return = GlimmetDialogService::KnownEmotionOf(name).value_or(name);
+  // A label outside the model's six reads as Idle, as in the backend's extraction.
+  emotion_return = GlimmetDialogService::EmotionOf(label->get_ref<const std::string&>());
 }
 
 }  // namespace Plimora

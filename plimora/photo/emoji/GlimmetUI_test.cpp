@@ -185,7 +185,7 @@ TEST_F(GlimmetUITest, TheSelfContainedExtractionAsksTheModelAndTheDialogServiceI
   };
   const Case cases[] = {
       {"a known label is translated", Reply::Raw(R"({"result":{"emotion":"joy"}})", "application/json"), "Happy"},
-      {"another label stays as it is", Reply::Raw(R"({"result":{"emotion":"None"}})", "application/json"), "None"},
+      {"another label reads as Idle", Reply::Raw(R"({"result":{"emotion":"None"}})", "application/json"), "Idle"},
       {"a refused request keeps the emotion", Reply::Raw("busy").WithStatus(500), "Sad"},
       {"an answer that is no JSON keeps the emotion", Reply::Raw("<html>", "text/html"), "Sad"},
   };

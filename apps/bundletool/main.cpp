@@ -23,6 +23,7 @@
 #include "engine/base/Crc32.h"
 #include "ClipSynth.h"
 #include "IconAtlas.h"
+#include "PoseClips.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int BuildAll(const fs::path& sources, const fs::path& outputFolder) {
     std::string why;
     std::optional<fs::path> from = ClipSynth::Stage(folder, staging, why);
     if (from) from = IconAtlas::Stage(*from, staging, why);
+    if (from) from = PoseClips::Stage(*from, staging, why);
     if (!from) std::cerr << why << "\n";
     ok = from && Build(*from, nullptr, &outputFolder) && ok;
   }

@@ -1,4 +1,5 @@
-// The body template: a skeleton in its rest pose under the visible body, the skin bound to it,
+// The body template: a skeleton in its rest pose under the visible body with a socket in each palm,
+// the skin bound to it,
 // the slot roots beside it, the swim tubes, the skateboard, the plain body of the anonymous look
 // and the mouth objects.
 #include "engine/anim/Animator.h"
@@ -60,6 +61,9 @@ void Avatar::BuildTemplate(Engine::GameObject& root) {
   Engine::Transform* head = Chain(chest, {"Neck", "Head"});
   avatar->leftHand = Chain(chest, {"LeftShoulder", "LeftArm", "LeftForeArm", "LeftHand"});
   avatar->rightHand = Chain(chest, {"RightShoulder", "RightArm", "RightForeArm", "RightHand"});
+  // Where held things go: the palm, a little below the wrist.
+  for (auto [socket, hand] : {std::pair{"Hand_L", avatar->leftHand.get()}, std::pair{"Hand_R", avatar->rightHand.get()}})
+    Child(socket, hand)->SetLocalPosition({0, -0.08f, 0});
   Chain(hips, {"LeftUpLeg", "LeftLeg", "LeftFoot"});
   Chain(hips, {"RightUpLeg", "RightLeg", "RightFoot"});
   avatar->_hip = hips;

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/core/LayerValue.h"
+#include "plimora/photo/emoji/GlimmetContent.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -58,6 +59,7 @@ GlimmetStudio* GlimmetStudio::CreateOffScreen(const char* layout, int side) {
 
 void GlimmetStudio::RegisterBlueprints() {
   Avatar::RegisterBlueprint();
+  GlimmetContent::Register();
   Engine::Blueprints::Register(kTemplate, [](Engine::GameObject& root) { BuildTemplate(root, false); });
   Engine::Blueprints::Register(kTemplateWithMusic, [](Engine::GameObject& root) { BuildTemplate(root, true); });
 }

@@ -171,7 +171,7 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
         i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage &&
-        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId)
+        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId && i != kGlimmetEmotionHost)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);

@@ -12,6 +12,7 @@
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboTownCatalogueTesting.h"
+#include "plimora/editing/MiboTownData.h"
 #include "plimora/editing/TownItemCategoryCodes.h"
 #include "plimora/media/MediaScreen.h"
 #include "plimora/ui/BundleTesting.h"
@@ -156,6 +157,20 @@ TEST_F(MiboTownSceneTest, APropPlacedAndABuildingRemovedInTheEditorComeBackFromT
   const EditableObject* other = DefaultObject(*townEditor, "Building02");
   ASSERT_NE(other, nullptr);
   EXPECT_TRUE(other->gameObject()->activeSelf());
+}
+
+TEST_F(MiboTownSceneTest, ATownTheBackendHasNotGotIsCreatedWithItsDefaultObjectsStanding) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  backend.ClearScripts();
+  backend.Script("Space/GetTown", Reply::Envelope(10601, "no town"));
+  Enter(MiboTownScene::kSceneName);
+  ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Space/CreateTown").has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  Engine::Result<MiboTownData> saved = MiboTownData::Parse(*MiboTownEditor::Instance()->GetSaveData().SaveData);
+  ASSERT_TRUE(saved) << saved.status().ToString();
+  ASSERT_TRUE(saved->MovableBuildings && !saved->MovableBuildings->empty());
+  for (const PlacedObjectData& building : *saved->MovableBuildings)
+    EXPECT_EQ(building.IsExist, "Y") << building.CustomName.value_or("") << ": a first save keeps it";
 }
 
 }  // namespace

@@ -69,20 +69,70 @@ inline GLuint CompileProgram(int features) {
   return program;
 }
 
-// A 1080 x 1920 colour and depth framebuffer of the bare programs' own.
-inline GLuint MakeFramebuffer() {
+// A colour and depth framebuffer of the bare programs' own, 1080 x 1920 unless told.
+inline GLuint MakeFramebuffer(int width = kWidth, int height = kHeight) {
   GLuint color = 0, depth = 0, framebuffer = 0;
   glGenTextures(1, &color);
   glBindTexture(GL_TEXTURE_2D, color);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kWidth, kHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   glGenRenderbuffers(1, &depth);
   glBindRenderbuffer(GL_RENDERBUFFER, depth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, kWidth, kHeight);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
   glGenFramebuffers(1, &framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
   return framebuffer;
+}
+
+// A colour and depth target bound, its viewport set and cleared to the background.
+inline void ClearTarget(GLuint framebuffer, int width, int height, Color background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, width, height);
+  glClearColor(background.r, background.g, background.b, background.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+struct MeshBuffers {
+  GLuint vao = 0;
+  GLsizei indices = 0;
+};
+
+// The mesh's positions and normals (up where it has none) and all its sub-meshes' triangles, in
+// the buffers of a vertex array the lit program reads.
+inline MeshBuffers UploadMesh(const Mesh& mesh) {
+  std::vector<float> vertices;
+  for (int i = 0; i < mesh.vertexCount(); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const Vector3 p = mesh.vertices()[k];
+    const Vector3 n = k < mesh.normals().size() ? mesh.normals()[k] : Vector3::up();
+    vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
+  }
+  std::vector<int> triangles;
+  for (int s = 0; s < mesh.subMeshCount(); ++s) {
+    const std::vector<int> part = mesh.GetTriangles(s);
+    triangles.insert(triangles.end(), part.begin(), part.end());
+  }
+  MeshBuffers made;
+  made.indices = static_cast<GLsizei>(triangles.size());
+  GLuint buffers[2] = {};
+  glGenVertexArrays(1, &made.vao);
+  glBindVertexArray(made.vao);
+  glGenBuffers(2, buffers);
+  glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)), triangles.data(),
+               GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
+  glVertexAttrib2f(2, 0, 0);
+  glVertexAttrib4f(3, 1, 1, 1, 1);
+  return made;
 }
 
 struct Scene {
@@ -137,11 +187,7 @@ class BareFrame {
 
   // The frame's draws (only the clear without the objects), left for the caller to finish or draw over.
   void DrawScene(bool objects = true) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0.2f, 0.3f, 0.4f, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearTarget(framebuffer_, kWidth, kHeight, Color(0.2f, 0.3f, 0.4f, 1));
     if (!objects) return;
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -182,30 +228,9 @@ class BareFrame {
   }
 
   void MakeMesh(const Mesh& mesh) {
-    std::vector<float> vertices;
-    for (int i = 0; i < mesh.vertexCount(); ++i) {
-      const Vector3 p = mesh.vertices()[static_cast<std::size_t>(i)], n = mesh.normals()[static_cast<std::size_t>(i)];
-      vertices.insert(vertices.end(), {p.x, p.y, p.z, n.x, n.y, n.z});
-    }
-    const std::vector<int> triangles = mesh.GetTriangles(0);
-    indexCount_ = static_cast<GLsizei>(triangles.size());
-    GLuint vao = 0, buffers[2] = {};
-    glGenVertexArrays(1, &vao);
-    glBindVertexArray(vao);
-    glGenBuffers(2, buffers);
-    glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(float)), vertices.data(),
-                 GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(triangles.size() * sizeof(int)), triangles.data(),
-                 GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<const void*>(3 * sizeof(float)));
-    glVertexAttrib2f(2, 0, 0);
-    glVertexAttrib4f(3, 1, 1, 1, 1);
-    vaos_.push_back(vao);
+    const MeshBuffers made = UploadMesh(mesh);
+    indexCount_ = made.indices;
+    vaos_.push_back(made.vao);
   }
 
   const Scene& scene_;

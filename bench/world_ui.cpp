@@ -91,11 +91,7 @@ class BareOverlay {
   }
 
   void Draw() {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glViewport(0, 0, kWidth, kHeight);
-    glClearColor(0.3f, 0.5f, 0.7f, 1);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    RenderScene::ClearTarget(framebuffer_, kWidth, kHeight, Color(0.3f, 0.5f, 0.7f, 1));
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);

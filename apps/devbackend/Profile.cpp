@@ -54,7 +54,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
   tokens_ = std::make_unique<TokenBook>(settings_.accessTokenLifetime, settings_.refreshTokenLifetime, settings_.serverUtcOffsetHours);
   accounts_ = std::make_unique<AccountService>(settings_, *cipher_, *tokens_, Trimmed(publicXml));
   if (Status s = accounts_->Load(users, (folder / "users.json").string()); !s) return s;
-  towns_ = std::make_unique<TownService>(*accounts_);
+  towns_ = std::make_unique<TownService>(*accounts_, *tokens_, backend_);
   versions_ = std::make_unique<VersionService>(settings_, backend_);
   if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
   multiPlay_ = std::make_unique<MultiPlayService>(settings_);
@@ -126,6 +126,9 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/GetUserInformation",
         [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
   Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });
+  for (const char* save : {"Space/SetTown", "Space/CreateTown"})
+    Route(backend, save, [self](const RecordedRequest& r) { return self->towns_->SaveTownFile(r); });
+  backend.Handle(TownService::kTownFilePath, [self](const RecordedRequest& r) { return self->towns_->TownFile(r); });
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
   Route(backend, "MultiPlay/SetJoinMultiPlay",
         [self](const RecordedRequest& r) { return self->towns_->JoinMultiPlay(r); });

@@ -3,13 +3,25 @@
 #include <charconv>
 #include <string>
 
+#include "apps/devbackend/DevBackend.h"
+
 namespace Plimora::Dev {
+namespace {
+
+std::optional<int> TownWholeNumber(const std::optional<std::string>& text) {
+  int number = 0;
+  if (!text || text->empty()) return std::nullopt;
+  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
+  return number;
+}
+
+}  // namespace
 
 std::optional<int> TownService::OwnerOf(const RecordedRequest& request, const char* field) const {
-  const std::string text = request.Field(field).value_or(std::string());
-  int number = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  const std::optional<int> named = TownWholeNumber(request.Field(field));
+  if (!named) return std::nullopt;
+  int number = *named;
   if (number == kBestTown) {
     std::lock_guard lock(mutex_);
     number = BestOwnerLocked();
@@ -39,7 +51,8 @@ Reply TownService::Town(const RecordedRequest& request) const {
   if (!owner) return UnknownUser();
   std::lock_guard lock(mutex_);
   auto it = visits_.find(*owner);
-  return accounts_.Success({{"userTownFilePath", ""},
+  const std::string file = backend_.BaseUrl() + kTownFilePath + "?userSeqNo=" + std::to_string(*owner);
+  return accounts_.Success({{"userTownFilePath", file},
                             {"userTownArea1OpenYn", "Y"},
                             {"userTownArea2OpenYn", "Y"},
                             {"userTownArea3OpenYn", "Y"},
@@ -47,6 +60,28 @@ Reply TownService::Town(const RecordedRequest& request) const {
                             {"userTownOpenYn", "Y"},
                             {"userTownEditYn", "N"},
                             {"userTownVisitCount", it == visits_.end() ? 0 : it->second}});
+}
+
+Reply TownService::SaveTownFile(const RecordedRequest& request) {
+  // Only the owner writes a town: the token says who that is, whatever the form claims.
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  const bool another = request.Field("userSeqNo") && request.IntField("userSeqNo") != user;
+  const FilePart* file = request.File("userTownFile");
+  if (!user || another) return accounts_.Refused(accounts_.InvalidRequestCode(), "not your town");
+  if (!file) return accounts_.Refused(accounts_.InvalidRequestCode(), "no town file");
+  std::lock_guard lock(mutex_);
+  townFiles_[*user] = file->bytes;
+  return accounts_.Success();
+}
+
+Reply TownService::TownFile(const RecordedRequest& request) const {
+  const std::optional<int> owner = TownWholeNumber(request.Query("userSeqNo"));
+  if (!owner || !accounts_.PublicInformation(*owner))
+    return Reply::Raw("no such town file", "text/plain; charset=utf-8", 404);
+  std::lock_guard lock(mutex_);
+  auto it = townFiles_.find(*owner);
+  // A town never saved is the one a creation makes.
+  return Reply::Raw(it == townFiles_.end() ? kNewTownFile : it->second, "application/json; charset=utf-8");
 }
 
 Reply TownService::VisitLog(const RecordedRequest& request) {

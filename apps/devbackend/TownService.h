@@ -1,26 +1,38 @@
 // TownService: the towns of the profile's users as visitors see them — the town record, the visit
 // log and the join report of a visit — and the user lookup that the best town (-99) resolves
-// through. Every town is open and not being decorated; visits are counted from zero. Owned by the
-// Profile; every method is thread-safe.
+// through, and the town files their owners upload. Every town is open and not being decorated;
+// visits are counted from zero; a town not yet saved has a new town's file; uploads live as long as
+// the backend. Owned by the Profile; every method is thread-safe.
 #pragma once
 
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/RecordedRequest.h"
 #include "apps/devbackend/Reply.h"
+#include "apps/devbackend/TokenBook.h"
 
 namespace Plimora::Dev {
+
+class DevBackend;
 
 class TownService {
 public:
   static constexpr int kBestTown = -99;
+  // Where a town's file is read, "?userSeqNo=<owner>" after it; open, as a file store would be.
+  static constexpr const char* kTownFilePath = "files/towns/usertown.town";
+  static constexpr const char* kNewTownFile = R"({"SaveData":"{}"})";
 
-  explicit TownService(const AccountService& accounts) : accounts_(accounts) {}
+  TownService(const AccountService& accounts, const TokenBook& tokens, const DevBackend& backend)
+      : accounts_(accounts), tokens_(tokens), backend_(backend) {}
 
   Reply Town(const RecordedRequest& request) const;
+  // Keeps the "userTownFile" part as the town of the token's user ("Space/SetTown", "Space/CreateTown").
+  Reply SaveTownFile(const RecordedRequest& request);
+  Reply TownFile(const RecordedRequest& request) const;
   Reply VisitLog(const RecordedRequest& request);
   Reply JoinMultiPlay(const RecordedRequest& request) const;
   Reply UserInformation(const RecordedRequest& request) const;
@@ -33,8 +45,11 @@ private:
   Reply UnknownUser() const;
 
   const AccountService& accounts_;
+  const TokenBook& tokens_;
+  const DevBackend& backend_;
   mutable std::mutex mutex_;
   std::map<int, int> visits_;
+  std::map<int, std::string> townFiles_;
 };
 
 }  // namespace Plimora::Dev

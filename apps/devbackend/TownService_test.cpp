@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -81,6 +82,32 @@ TEST_F(TownServiceTest, ATownIsOpenAndNotBeingDecorated) {
   EXPECT_EQ(town["userTownOpenYn"], "Y");
   EXPECT_EQ(town["userTownEditYn"], "N");
   EXPECT_EQ(town["userTownVisitCount"], 0);
+}
+
+TEST_F(TownServiceTest, AnUploadedTownFileIsWhatItsOwnersTownNamesAndOnlyTheOwnerWritesIt) {
+  const auto upload = [&](const char* seqNo, const std::string& bytes) {
+    httplib::Client client("127.0.0.1", backend.Port());
+    httplib::MultipartFormDataItems parts = {{"userSeqNo", seqNo, "", ""}};
+    if (!bytes.empty()) parts.push_back({"userTownFile", bytes, "usertown.town", "application/octet-stream"});
+    auto res = client.Post("/Space/SetTown", {{"Authorization", "Bearer " + token}}, parts);
+    return res ? nlohmann::json::parse(res->body, nullptr, false)["code"] : nlohmann::json();
+  };
+  httplib::Client client("127.0.0.1", backend.Port());
+  const auto fileOf = [&](const char* seqNo) {
+    const std::string path = Post("Space/GetTown", {{"userSeqNo", seqNo}})["result"]["userTownFilePath"];
+    EXPECT_EQ(path.rfind(backend.BaseUrl(), 0), 0u) << path;
+    auto file = client.Get("/" + path.substr(std::min(path.size(), backend.BaseUrl().size())));
+    return file && file->status == 200 ? file->body : std::string("no file");
+  };
+  EXPECT_EQ(fileOf("1001"), TownService::kNewTownFile) << "none uploaded yet";
+  EXPECT_EQ(upload("1001", R"({"SaveData":"{\"a\":1}"})"), 200);
+  EXPECT_NE(upload("1002", R"({"SaveData":"theirs"})"), 200) << "the token is 1001's";
+  EXPECT_NE(upload("1001", ""), 200) << "no file part";
+  EXPECT_EQ(fileOf("1002"), TownService::kNewTownFile);
+  EXPECT_EQ(fileOf("1001"), R"({"SaveData":"{\"a\":1}"})");
+  auto unknown = client.Get(std::string("/") + TownService::kTownFilePath + "?userSeqNo=5");
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->status, 404);
 }
 
 }  // namespace

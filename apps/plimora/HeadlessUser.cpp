@@ -89,7 +89,7 @@ bool HeadlessUser::StepLobby() {
 
 bool HeadlessUser::StepTown() {
   // A settled town has also been seen (and captured with --screenshots) before the user leaves it.
-  if (downtownAsked_ || Engine::SceneManager::GetActiveScene().name() != "MiboTown" || !settle_.settled())
+  if (Engine::SceneManager::GetActiveScene().name() != "MiboTown" || !settle_.settled())
     return false;
   const SceneChangeManager* scenes = SceneChangeManager::GetInstance();
   if (scenes && scenes->IsChangingScene()) return false;
@@ -97,12 +97,8 @@ bool HeadlessUser::StepTown() {
   if (loading && loading->NowLoading()) return false;
   const SessionManager* sessions = SessionManager::GetInstance();
   if (sessions && !sessions->IsShutdown()) return false;
-  if (!walk_.Step()) return true;
-  // The entry a tap on a way to the downtown calls.
-  std::printf("[user] goes downtown\n");
-  downtownAsked_ = true;
-  SessionManager::Instance()->GoToWTown();
-  return true;
+  // The walk ends in the way to the downtown, which takes the user there.
+  return !walk_.Step();
 }
 
 void HeadlessUser::StepDownTown() {

@@ -3,9 +3,8 @@
 // questions (the explanation and the push consent, answered yes), confirms the lobby's download
 // question and signs in with the ID kind (PLIMORA_USER_ID and PLIMORA_USER_PASSWORD, by default the
 // dev profile's user), printing what it does; then it starts the own town from the lobby and, once
-// the town has settled on the screen, walks through a store (TownWalk) and goes on into the shared
-// downtown, where it takes a walk with
-// the joystick once another user is there; or, asked to, walks through every built screen
+// the town has settled on the screen, walks through a store (TownWalk) and on into the shared
+// downtown, where it takes a walk with the joystick once another user is there; or, asked to, walks through every built screen
 // (ScreenTour) and quits, failing when a screen did not open.
 // Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
@@ -45,7 +44,6 @@ class HeadlessUser {
   std::unique_ptr<ScreenTour> tour_;
   bool signInSent_ = false;
   bool started_ = false;
-  bool downtownAsked_ = false;
 };
 
 }  // namespace Plimora::Headless

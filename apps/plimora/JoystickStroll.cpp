@@ -2,30 +2,21 @@
 
 #include <cstdio>
 
+#include "apps/plimora/WalkingPlayer.h"
 #include "engine/input/InputDriver.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/JoystickController.h"
-#include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/session/SessionManager.h"
 
 namespace Plimora::Headless {
-namespace {
-
-PlayerController* Walker() {
-  Client* client = Client::GetInstance();
-  Player* player = client ? client->Player() : nullptr;
-  return player ? player->playerController.get() : nullptr;
-}
-
-}  // namespace
 
 bool JoystickStroll::Step() {
   if (done_) return true;
   Client* client = Client::GetInstance();
   JoystickController* stick = client ? client->Joystick() : nullptr;
-  PlayerController* walker = Walker();
+  PlayerController* walker = WalkingPlayer();
   if (!stick || !stick->Background() || !stick->Handle() || !walker) {
     std::printf("[user] finds no joystick or player to walk with\n");
     return done_ = true;

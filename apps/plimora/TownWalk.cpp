@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "apps/plimora/WalkingPlayer.h"
 #include "engine/core/Objects.h"
 #include "engine/input/InputDriver.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/JoystickController.h"
-#include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/ActionUIButton.h"
@@ -17,15 +17,10 @@
 #include "plimora/world/TownInteractionBtnGroupBase.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
+#include "plimora/world/SceneChangeArea.h"
 
 namespace Plimora::Headless {
 namespace {
-
-PlayerController* WalkingPlayer() {
-  Client* client = Client::GetInstance();
-  Player* player = client ? client->Player() : nullptr;
-  return player ? player->playerController.get() : nullptr;
-}
 
 Engine::Vector3 Flat(Engine::Vector3 v) { return {v.x, 0, v.z}; }
 
@@ -44,6 +39,7 @@ bool TownWalk::Step() {
   }
   if (leg_ == Leg::ToNpc || leg_ == Leg::Talking) return StepNpc();
   if (leg_ == Leg::ToBench || leg_ == Leg::Sitting) return StepBench();
+  if (leg_ == Leg::ToPath || leg_ == Leg::ToDownTown) return StepDownTown();
   return StepStore(MiboTownStore::CurrentEnteredStore() == store_.get());
 }
 
@@ -120,8 +116,32 @@ bool TownWalk::StepBench() {
   }
   if (!bench_->IsPlayerSeated()) return false;
   std::printf("walk: bench %s sat\n", bench_->gameObject()->name().c_str());
+  leg_ = Leg::ToPath;
+  return false;
+}
+
+// Up from the bench to the main path, then along it into the way to the downtown: walking in is what
+// leaves the town, so the walk ends when the area is entered.
+bool TownWalk::StepDownTown() {
+  if (!downtown_) return End("the way to the downtown went");
+  const Engine::Vector3 area = downtown_->transform()->position();
+  if (leg_ == Leg::ToPath) {
+    const PlayerController* walker = WalkingPlayer();
+    if (!walker) return End("no player");
+    if (!pathPoint_) pathPoint_ = Engine::Vector3{area.x, 0, walker->transform()->position().z};
+    if (Steer(*pathPoint_, 0.5f)) leg_ = Leg::ToDownTown;
+    return false;
+  }
+  Steer(area, 0.1f);
+  return false;
+}
+
+void TownWalk::OnDownTownAreaEntered() {
+  if (leg_ != Leg::ToDownTown && leg_ != Leg::ToPath) return;
+  Lift();
+  std::printf("walk: downtown %s entered\n", downtown_ ? downtown_->gameObject()->name().c_str() : "");
+  std::fflush(stdout);
   leg_ = Leg::Done;
-  return true;
 }
 
 // The row's button speaks for what the player stands at.
@@ -154,8 +174,21 @@ bool TownWalk::Begin() {
       break;
     }
   if (!bench_) return End("the town has no bench to sit on");
+  if (!FindDownTownArea()) return End("the town has no way to the downtown");
   std::printf("walk: to store %s\n", store_->gameObject()->name().c_str());
   leg_ = Leg::ToDoorFront;
+  return false;
+}
+
+bool TownWalk::FindDownTownArea() {
+  for (SceneChangeArea* area : Engine::FindObjectsOfType<SceneChangeArea>()) {
+    if (area->gameObject()->name() != kDownTownArea) continue;
+    downtown_ = area;
+    area->OnTriggerEnterEvent.Add([this, self = Engine::Ref<SceneChangeArea>(area)] {
+      if (self && self == downtown_) OnDownTownAreaEntered();
+    });
+    return true;
+  }
   return false;
 }
 

@@ -2,11 +2,15 @@
 // frame toward the next point from where the camera looks: to the first store's door and through it,
 // to the indoor's way out and back into the town, then round the store to the first NPC with a talk,
 // whose talk it opens with the town row's button and reads to its end, and on to a bench it sits on
-// with that row's button. It prints a line per step reached ("walk: store <name> entered", "walk:
-// store <name> left", "walk: npc <name> talk opened", "walk: npc <name> talk closed", "walk: bench
-// <name> sat") and ends early, saying why, when the town lacks what the route
-// needs. Plain object owned by the headless user; main thread, between frames.
+// with that row's button, then up to the main path and along it into the way to the downtown, whose
+// area takes the player into the downtown's session. It prints a line per step reached ("walk: store
+// <name> entered", "walk: store <name> left", "walk: npc <name> talk opened", "walk: npc <name> talk
+// closed", "walk: bench <name> sat", "walk: downtown <area> entered") and ends early, saying why,
+// when the town lacks what the route needs. Plain object owned by the headless user, living as long
+// as the process; main thread, between frames.
 #pragma once
+
+#include <optional>
 
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -15,6 +19,7 @@ namespace Plimora {
 class BenchInteraction;
 class DialogNPCTalkInteraction;
 class MiboTownStore;
+class SceneChangeArea;
 }
 
 namespace Plimora::Headless {
@@ -25,12 +30,15 @@ class TownWalk {
   bool Step();
 
  private:
-  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, AroundStore, ToNpc, Talking, ToBench, Sitting, Done };
+  enum class Leg { Start, ToDoorFront, ToDoor, ToWayOut, AroundStore, ToNpc, Talking, ToBench, Sitting, ToPath, ToDownTown, Done };
 
   bool Begin();
   bool StepStore(bool inside);
   bool StepNpc();
   bool StepBench();
+  bool StepDownTown();
+  bool FindDownTownArea();
+  void OnDownTownAreaEntered();
   // Taps the town row's button once the player stands within the reach of the point.
   bool TapRowAt(Engine::Vector3 point, float reach);
   Engine::Vector3 AsideOfStore() const;
@@ -40,12 +48,15 @@ class TownWalk {
   bool End(const char* why);
 
   static constexpr int kFinger = 8;
-  static constexpr int kMostFrames = 3000;  // the whole walk: a player held by something gives up
+  static constexpr int kMostFrames = 4000;
+  static constexpr const char* kDownTownArea = "ToDownTown";  // the whole walk: a player held by something gives up
 
   Leg leg_ = Leg::Start;
   Engine::Ref<MiboTownStore> store_;
   Engine::Ref<DialogNPCTalkInteraction> npc_;
   Engine::Ref<BenchInteraction> bench_;
+  Engine::Ref<SceneChangeArea> downtown_;
+  std::optional<Engine::Vector3> pathPoint_;
   bool talkOpened_ = false;
   bool touching_ = false;
   int frames_ = 0;

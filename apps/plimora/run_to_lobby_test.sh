@@ -64,8 +64,8 @@ case "$mode" in
     [[ $road == "$want" ]] ||
       { cat "$work/client.out"; echo "FAIL: the road was '$road'"; exit 1; }
     # The walk through the town, a line per step, in order.
-    walk=$(grep -E '^walk: ' "$work/client.out" | sed -E 's/^walk: //; s/^(store|npc|bench) [^ ]+ /\1 /' | tr '\n' '|')
-    [[ $walk == "to store "*"|store entered|store left|npc talk opened|npc talk closed|bench sat|" ]] ||
+    walk=$(grep -E '^walk: ' "$work/client.out" | sed -E 's/^walk: //; s/^(store|npc|bench|downtown) [^ ]+ /\1 /' | tr '\n' '|')
+    [[ $walk == "to store "*"|store entered|store left|npc talk opened|npc talk closed|bench sat|downtown entered|" ]] ||
       { cat "$work/client.out"; echo "FAIL: the town walk was '$walk'"; exit 1; } ;;
   *) echo "unknown mode $mode"; exit 2 ;;
 esac

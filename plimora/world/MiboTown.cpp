@@ -120,6 +120,9 @@ Engine::Task<> MiboTown::LoadTownData(Engine::Ref<MiboTown> self, std::optional<
 void MiboTown::InitializeMiboTown() {
   MiboNetworkManager::Instance().CreateTown().Forget();
   if (barrierGateManager) barrierGateManager->InitAllElements();
+  // The new town is the scene's own: its default objects join the editor, or a first save would
+  // write them all as removed.
+  if (MiboTownEditor* editor = MiboTownEditor::Instance()) editor->LoadPlacedObjects(Network::MiboTownServerData{});
 }
 
 Engine::Task<> MiboTown::SuccessGetTown(Engine::Ref<MiboTown> self, Network::ResGetTown res) {

@@ -7,8 +7,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UIDriver.h"
+#include "plimora/avatar/CameraController.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
+#include "plimora/editing/MiboTownCatalogueTesting.h"
+#include "plimora/editing/MiboTownData.h"
+#include "plimora/editing/TownItemCategoryCodes.h"
 #include "plimora/media/MediaScreen.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/DownTown.h"
@@ -38,6 +43,11 @@ class MiboTownSceneTest : public MiboTownTest {
     std::set<std::string> named;
     for (SceneChangeArea* area : LiveObjectsOfType<SceneChangeArea>()) named.insert(area->gameObject()->name());
     return named;
+  }
+  static EditableObject* DefaultObject(const MiboTownEditor& editor, const std::string& name) {
+    for (const auto& object : editor.DefaultObjects())
+      if (object && object->gameObject()->name() == name) return object.get();
+    return nullptr;
   }
   Engine::LogCapture log;
 };
@@ -100,6 +110,67 @@ TEST_F(MiboTownSceneTest, TheDownTownHasItsRootASpawnPointAndTheWayBack) {
   ASSERT_NE(spawn, nullptr);
   EXPECT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
   EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToMiboTown"}));
+}
+
+// The shipped town against the dev backend's own town store: what the editor saves is what the
+// next entry loads.
+TEST_F(MiboTownSceneTest, APropPlacedAndABuildingRemovedInTheEditorComeBackFromTheBackendsTownFile) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  ASSERT_NO_FATAL_FAILURE(ServeTestCatalogue(folder.path() / "catalogue"));
+  backend.ClearScripts();
+  client->SetIsFinishIntro(true);
+  client->CameraController()->ChangeCameraState(CameraController::CameraState::Quarter);
+  Enter(MiboTownScene::kSceneName);
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  MiboTownEditor* townEditor = MiboTownEditor::Instance();
+  ASSERT_NE(townEditor, nullptr);
+
+  const InteractionBtn* edit = TownInteractionBtnGroup::Instance()->TownEditBtn();
+  ASSERT_TRUE(edit && edit->gameObject()->activeInHierarchy()) << "alone in the own town";
+  Engine::UIDriver::Click(edit->Btn()->gameObject());
+  ASSERT_TRUE(engine.FramesUntil([&] { return townEditor->IsEditing(); }, 10));
+  MiboTownPropClientData lamp;
+  lamp.BlueprintPath = kLamp;
+  lamp.Type = static_cast<std::int32_t>(TownItemCategoryCodes::Prop);
+  const Engine::Vector3 at(6, 0, -6);
+  EditableObject* placed = townEditor->InstantiatePropObject(lamp, at, {}, Engine::Vector3::one(), 31, "");
+  ASSERT_NE(placed, nullptr);
+  EditableObject* building = DefaultObject(*townEditor, "Building01");
+  ASSERT_NE(building, nullptr);
+  townEditor->SetTargetProp(building);
+  townEditor->Delete(true);
+  townEditor->Save();
+  ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Space/SetTown").has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+
+  Enter(DownTownScene::kSceneName);
+  Enter(MiboTownScene::kSceneName);
+  townEditor = MiboTownEditor::Instance();
+  ASSERT_TRUE(FramesUntilReply([&] { return townEditor->LoadedTownData().has_value(); }));
+  const EditableObject* back = townEditor->GetPlacedObject(31);
+  ASSERT_NE(back, nullptr) << "the prop came back from the town file";
+  EXPECT_EQ(back->PropData().BlueprintPath, kLamp);
+  EXPECT_LT(Engine::Vector3::Distance(back->transform()->position(), at), 0.01f);
+  const EditableObject* removed = DefaultObject(*townEditor, "Building01");
+  ASSERT_NE(removed, nullptr);
+  EXPECT_FALSE(removed->gameObject()->activeSelf()) << "the removed building stays removed";
+  const EditableObject* other = DefaultObject(*townEditor, "Building02");
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(other->gameObject()->activeSelf());
+}
+
+TEST_F(MiboTownSceneTest, ATownTheBackendHasNotGotIsCreatedWithItsDefaultObjectsStanding) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  backend.ClearScripts();
+  backend.Script("Space/GetTown", Reply::Envelope(10601, "no town"));
+  Enter(MiboTownScene::kSceneName);
+  ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Space/CreateTown").has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  Engine::Result<MiboTownData> saved = MiboTownData::Parse(*MiboTownEditor::Instance()->GetSaveData().SaveData);
+  ASSERT_TRUE(saved) << saved.status().ToString();
+  ASSERT_TRUE(saved->MovableBuildings && !saved->MovableBuildings->empty());
+  for (const PlacedObjectData& building : *saved->MovableBuildings)
+    EXPECT_EQ(building.IsExist, "Y") << building.CustomName.value_or("") << ": a first save keeps it";
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(MiboTownLoadTest, OnlyTheBackendsWordThatThereIsNoOwnTownCreatesOne) {
       EXPECT_TRUE(backend.Requests("Space/CreateTown").empty());
       EXPECT_FALSE(AnyGateInitialized()) << "the gates stay hidden";
     }
-    EXPECT_FALSE(editor->LoadedTownData().has_value());
+    EXPECT_EQ(editor->LoadedTownData().has_value(), c.creates) << "a new town is loaded as never saved";
   }
 }
 

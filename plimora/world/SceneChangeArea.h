@@ -42,13 +42,13 @@ class SceneChangeArea : public TriggerArea {
   void MoveToUserDreamHome();
   void MoveToUserFamilyHome();
   void OnFailedDownloadTwinHome();
+  // While the loading canvas fades, a move is dropped.
+  static bool IsFading();
 
  protected:
   void PrepareToTriggerEnterEventInvoke() override;
 
  private:
-  // While the loading canvas fades, a move is dropped.
-  static bool IsFading();
   void Reserve() const;
 
   Engine::Ref<SpawnSetting> _dynamicChangedSpawn;

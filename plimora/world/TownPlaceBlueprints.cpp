@@ -18,8 +18,10 @@
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboGround.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/world/BenchInteraction.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
+#include "plimora/world/DownTownScene.h"
 #include "plimora/world/MiboTownBarrierGate.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
@@ -307,6 +309,9 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
       if (!self) return;
       if (scene == kHomeSceneName) {
         self->OnSingleHomeTriggerEnter();
+      } else if (scene == DownTownScene::kSceneName) {
+        // The downtown is a shared place: walking in enters its session, as the lobby's start does.
+        if (!SceneChangeArea::IsFading()) SessionManager::Instance()->GoToWTown();
       } else {
         self->MoveToScene(scene);
       }

@@ -39,6 +39,7 @@
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
@@ -169,6 +170,7 @@ int main(int argc, char** argv) {
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AssetDownloadUI::RegisterTemplates();
+  Plimora::PlimoraUIWriteYoutubeURLPopup::RegisterTemplate();
   Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();

@@ -40,6 +40,7 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
+#include "plimora/media/VideoReport.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AssetDownloadUI::RegisterTemplates();
   Plimora::PlimoraUIWriteYoutubeURLPopup::RegisterTemplate();
+  Plimora::VideoReport::RegisterTemplate();
   Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();

@@ -1,5 +1,6 @@
 #include "plimora/media/VideoReport.h"
 
+#include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
@@ -62,6 +63,8 @@ void VideoReport::OnClickClose() {
   Engine::Destroy(gameObject());
 }
 
+void VideoReport::RegisterTemplate() { Engine::Blueprints::Register(kBlueprintPath, &BuildTemplate); }
+
 void VideoReport::BuildTemplate(Engine::GameObject& root) {
   namespace B = UI::UIBuild;
   B::Place(root, {900, 900});
@@ -70,6 +73,7 @@ void VideoReport::BuildTemplate(Engine::GameObject& root) {
   for (int i = 0; i < 4; ++i) {
     Engine::GameObject* row =
         B::Child("Reason" + std::to_string(i + 1), root.transform(), {800, 90}, {0, 330.0f - 100 * i})->gameObject();
+    B::Fill(*row, Engine::Color(0.95f, 0.95f, 0.95f, 1));
     auto* cell = row->AddComponent<EventHallReportCell>();
     cell->reportType = static_cast<ReportType>(i);
     auto* toggle = row->AddComponent<Engine::Toggle>();

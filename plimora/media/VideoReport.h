@@ -20,6 +20,7 @@ namespace Plimora {
 
 class VideoReport : public Engine::Behaviour {
  public:
+  static constexpr const char* kBlueprintPath = "Blueprints/Media/VideoReportPanel";
   static constexpr const char* kReportedMessage = "신고가 접수되었습니다";
   static constexpr const char* kReportFailedMessage = "신고 접수가 실패하였습니다";
 
@@ -44,6 +45,7 @@ class VideoReport : public Engine::Behaviour {
 
   // The panel: four reasons, the description, send and close.
   static void BuildTemplate(Engine::GameObject& root);
+  static void RegisterTemplate();
 
  private:
   static void ShowAnswer(const std::string& message);

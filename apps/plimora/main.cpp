@@ -40,6 +40,7 @@
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
 #include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
+#include "plimora/media/MiboWebView.h"
 #include "plimora/media/VideoReport.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
   Plimora::AssetDownloadUI::RegisterTemplates();
   Plimora::PlimoraUIWriteYoutubeURLPopup::RegisterTemplate();
   Plimora::VideoReport::RegisterTemplate();
+  Plimora::MiboWebView::RegisterTemplate();
   Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();

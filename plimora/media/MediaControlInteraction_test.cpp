@@ -14,6 +14,8 @@
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/media/MediaControlTesting.h"
 #include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
+#include "plimora/session/SessionGuestManager.h"
+#include "plimora/session/SessionObjectsTesting.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -258,6 +260,80 @@ TEST_F(MediaControlInteractionTest, ADocumentAndAnHttpsLinkAreUploadedAndOtherLi
   ASSERT_TRUE(TickUntil([&] { return Sent("Asset/UpdateMediaAsset") == 1; }));
   EXPECT_EQ(backend.Requests("Asset/UpdateMediaAsset")[0].Field("assetUrl"), link);
   EXPECT_EQ(backend.Requests("Asset/UpdateMediaAsset")[0].Field("assetTypeCode"), "0799");
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+// The app's client hosts its own home; a guest's client shares the session. The home's screen 1
+// holds a document of two pages.
+class MediaControlSessionTest : public Testing::SessionObjectsTest {
+ protected:
+  void SetUp() override {
+    SessionObjectsTest::SetUp();
+    SignInWith(AvatarSave{});
+    shelf.Serve(backend, served.path());
+    SessionManager::Instance()->SetHostUserSeqNo(-1);
+    JoinApp();
+    guest = OnlyOn<SessionGuestManager>(JoinPeer(kGuest));
+    ASSERT_NE(guest, nullptr);
+    MediaScreenBlueprints::Register();
+    Engine::TestTempFolder::Write(served.path() / "doc.pdf", Engine::TestPdf::Write({{200, 100, ""}, {200, 100, ""}}));
+    shelf.Put(40, static_cast<int>(SpaceState::MiboHome), 1, 793, "doc.pdf", 3, "doc.pdf");
+    screen = MediaScreenBlueprints::MakeMediaScreen(nullptr, SpaceState::MiboHome, 1);
+    ASSERT_TRUE(TickUntil([&] { return screen->ScreenContent() == AssetTypeCode::PDF; }));
+    Engine::GameObject* object = Engine::GameObject::Create("ScreenControl");
+    object->SetActive(false);
+    control = object->AddComponent<MediaControlInteraction>();
+    control->mediaScreen = screen;
+    object->SetActive(true);
+    MediaAssetManager* media = MediaAssetManager::Instance();
+    media->pdfPageUpdateEvent.Add([this](std::int32_t asset, std::int32_t page, std::int32_t version) {
+      heard.push_back("page " + std::to_string(asset) + " " + std::to_string(page) + " " + std::to_string(version));
+    });
+    media->videoPlayToggleEvent.Add([this](std::int32_t asset, bool play, std::int32_t version) {
+      heard.push_back(std::string(play ? "play " : "pause ") + std::to_string(asset) + " " + std::to_string(version));
+    });
+  }
+  // Every call is heard twice here: on this client and on the guest's.
+  bool HeardTwice(const std::string& call) {
+    return TickUntil([&] { return std::count(heard.begin(), heard.end(), call) >= 2; });
+  }
+
+  static constexpr std::int32_t kGuest = 7102;
+  Testing::MediaShelf shelf;
+  SessionGuestManager* guest = nullptr;
+  MediaScreen* screen = nullptr;
+  MediaControlInteraction* control = nullptr;
+  std::vector<std::string> heard;
+};
+
+TEST_F(MediaControlSessionTest, TheHostsPagesAndPlayReachTheGuestAndAGuestsStayLocal) {
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
+  control->OnClickNextPageButton();
+  EXPECT_EQ(screen->PDFIdx(), 1);
+  ASSERT_TRUE(HeardTwice("page 40 1 3"));
+  heard.clear();
+  control->OnClickNextPageButton();
+  ASSERT_TRUE(HeardTwice("page 40 1 3")) << "the last page is sent unchanged";
+  control->Play();
+  ASSERT_TRUE(HeardTwice("play 40 3"));
+  control->Pause();
+  ASSERT_TRUE(HeardTwice("pause 40 3"));
+
+  heard.clear();
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Guest);
+  control->OnClickPrevPageButton();
+  EXPECT_EQ(screen->PDFIdx(), 0) << "the guest's own screen moves";
+  control->Play();
+  // A later host call: once it is heard, a guest's call would have come before it.
+  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
+  control->OnClickPrevPageButton();
+  ASSERT_TRUE(HeardTwice("page 40 0 3"));
+  EXPECT_EQ(heard.size(), 2u) << "only the host's call went out";
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = multiPlay_->Load(document, rooms.string()); !s) return s;
   }
   groupRooms_ = std::make_unique<GroupRoomService>(*accounts_, *tokens_);
+  mediaRooms_ = std::make_unique<MediaRoomService>(*accounts_, *tokens_);
   statuses_ = std::make_unique<ServerStatusService>(*accounts_);
   if (const auto rooms = folder / "grouprooms.json"; std::filesystem::exists(rooms)) {
     Json document;
@@ -140,6 +141,10 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->groupRooms_->ListByPage(r); });
   Route(backend, "MultiPlay/DeleteGroupRoom",
         [self](const RecordedRequest& r) { return self->groupRooms_->Delete(r); });
+  Route(backend, "Space/CreateMediaRoom", [self](const RecordedRequest& r) { return self->mediaRooms_->Create(r); });
+  Route(backend, "Space/GetMediaRoom", [self](const RecordedRequest& r) { return self->mediaRooms_->Get(r); });
+  Route(backend, "Space/SetMediaRoom", [self](const RecordedRequest& r) { return self->mediaRooms_->Set(r); });
+  Route(backend, "Asset/SetMediaAssetReport", [self](const RecordedRequest& r) { return self->mediaRooms_->Report(r); });
   Route(backend, "Common/GetServerStatus",
         [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
   Route(backend, "Devuru/TotalSteps",

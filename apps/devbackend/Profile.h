@@ -23,6 +23,7 @@
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
+#include "apps/devbackend/MediaRoomService.h"
 #include "apps/devbackend/MissionService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
@@ -61,6 +62,7 @@ private:
   std::unique_ptr<TownService> towns_;
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::unique_ptr<GroupRoomService> groupRooms_;
+  std::unique_ptr<MediaRoomService> mediaRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
   std::unique_ptr<BoardService> boards_;
   std::unique_ptr<MissionService> missions_;

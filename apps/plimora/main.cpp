@@ -39,6 +39,9 @@
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
 #include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
+#include "plimora/media/MiboWebView.h"
+#include "plimora/media/VideoReport.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
@@ -169,6 +172,9 @@ int main(int argc, char** argv) {
   Plimora::Network::PlimoraChangeServerPopup::RegisterTemplate();
   Plimora::PlimoraUIAdPermissionResultPopup::RegisterTemplate();
   Plimora::AssetDownloadUI::RegisterTemplates();
+  Plimora::PlimoraUIWriteYoutubeURLPopup::RegisterTemplate();
+  Plimora::VideoReport::RegisterTemplate();
+  Plimora::MiboWebView::RegisterTemplate();
   Plimora::Network::DefaultPictures::Register();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();

@@ -1,5 +1,6 @@
-// ZurIduzInteractionBtnGroup: the office campus's button row, one at a time. So far only its sit
-// button, which a seat binds to itself while the player stands at it; the row's other buttons come
+// ZurIduzInteractionBtnGroup: the office campus's button row, one at a time. So far its sit button,
+// which a seat binds to itself while the player stands at it, and the screen-control row, which the
+// meeting room's or town hall's screen binds when the player enters; the row's other buttons come
 // with the campus's own work. Owned by its GameObject; main thread only.
 #pragma once
 
@@ -7,14 +8,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "plimora/media/MediaControlInteraction.h"
 #include "plimora/world/BenchInteraction.h"
 
 namespace Plimora {
+
+// The screen controls of the campus row; each set in the scene and may be missing.
+struct ZurIduzScreenControllBtns {
+  Engine::Ref<Engine::Button> reportBtn, fullScreenBtn, nextPageBtn, prevPageBtn;
+  Engine::Ref<Engine::Button> youtubeUploadBtn, mediaUploadBtn, pdfUploadBtn;
+  Engine::Ref<Engine::Toggle> videoPlayToggle, soundMuteToggle;
+};
 
 class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
  public:
   // Set in the scene; may be missing.
   Engine::Ref<Engine::Button> _sitBtn;
+  Plimora::ZurIduzScreenControllBtns ZurIduzScreenControllBtns;
 
   ZurIduzInteractionBtnGroup() = default;
   ZurIduzInteractionBtnGroup(const ZurIduzInteractionBtnGroup& other) = default;
@@ -34,6 +45,13 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
     if (!_sitBtn) return;
     _sitBtn->onClick.RemoveAllListeners();
     _sitBtn->gameObject()->SetActive(false);
+  }
+
+  // The screen's controls take the row.
+  void ShowScreenControllBtn(MediaControlInteraction* control) {
+    if (!control) return;
+    control->SetIsInteraction(true);
+    control->Interaction(true);
   }
 
   void Awake() override {

@@ -2,6 +2,7 @@
 // canvas with its buttons, the pet overlay canvas and the highlight camera.
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PhysicsRaycaster.h"
@@ -25,6 +26,7 @@
 #include "plimora/session/VoiceButton.h"
 #include "plimora/ui/EmotionButtonHandler.h"
 #include "plimora/ui/MinimapToggleHandler.h"
+#include "plimora/ui/NotificationPanel.h"
 #include "plimora/ui/PressBtn.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/InteractionModule.h"
@@ -121,16 +123,31 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   client->_joystickController = stick;
 
   Engine::RectTransform* record = Part("RecordButton", top, {-100, -100}, topRight);
-  record->gameObject()->AddComponent<Engine::Button>();
+  auto* recordClick = record->gameObject()->AddComponent<Engine::Button>();
   client->_recordButton = record->gameObject();
   Engine::RectTransform* recorderRect =
       UIBuild::Child("ScreenRecorder", top, {240, 120}, {-300, -100}, topRight, topRight);
   auto* recorder = recorderRect->gameObject()->AddComponent<ScreenRecorder>();
   recorder->_recordButton = record->gameObject();
-  recorder->_stopButton = Part("StopButton", recorderRect, {0, 0}, {0.5f, 0.5f})->gameObject();
-  recorder->_timer = UIBuild::MakeLabel("Timer", recorderRect, "00:00", {200, 60})->gameObject();
+  recordClick->onClick.AddPersistentListener([self = Engine::Ref<ScreenRecorder>(recorder)] {
+    if (self) self->OnStartRecording();
+  });
+  Engine::RectTransform* stop = Part("StopButton", recorderRect, {0, 0}, {0.5f, 0.5f});
+  stop->gameObject()->AddComponent<Engine::Button>();
+  recorder->_stopButton = stop->gameObject();
+  recorder->_time = UIBuild::MakeLabel("Timer", recorderRect, "0:00", {200, 60});
+  recorder->_timer = recorder->_time->gameObject();
   recorder->_stopButton->SetActive(false);
   recorder->_timer->SetActive(false);
+  for (const char* count : {"3", "2", "1"}) {
+    Engine::Text* number = UIBuild::MakeLabel(std::string("CountDown") + count, top, count, {300, 300}, 200);
+    number->gameObject()->AddComponent<Engine::CanvasGroup>();
+    auto* panel = number->gameObject()->AddComponent<UI::NotificationPanel>();
+    panel->SetUseTimer(true);
+    panel->SetTimer(1);
+    number->gameObject()->SetActive(false);
+    recorder->_countDownImages.emplace_back(panel);
+  }
   client->_recorder = recorder;
 
   client->_userPointUI = Part("UserPointUI", top, {-500, -100}, topRight)->gameObject();

@@ -23,6 +23,21 @@ Dev::Reply EchoTerms(const Dev::RecordedRequest& r) {
 
 class SettingRequestsTest : public SettingTest {
  protected:
+  void SetUp() override {
+    MiboWebView::RegisterTemplate();  // as the app does at start
+    SettingTest::SetUp();
+  }
+  // The page has loaded in the web view.
+  bool PageLoaded() { return TickUntil([] { return Page().IsPageShown(); }); }
+  // Confirms the consent control's popup, which runs the page's action. Pressed, not tapped: this
+  // scene's settings canvas lies above the popup canvas.
+  void ConfirmPopup() {
+    const auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
+    ASSERT_FALSE(popups.empty());
+    auto* popup = dynamic_cast<UI::PlimoraUIConfirmPopup*>(popups.back().get());
+    ASSERT_NE(popup, nullptr);
+    popup->ConfirmButton()->onClick.Invoke();
+  }
   std::string DocumentUrl(const Setting::Document& document) const {
     std::string base = AppSettings::Current().documentBaseUrl;
     base.pop_back();
@@ -54,8 +69,10 @@ TEST_F(SettingRequestsTest, EachDocumentOpensItsPageAndOnlyConsentsOfferTheirBut
                {"LicenseButton", Setting::kLicense, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.button);
+    if (Page().IsShown()) Page().Hide();  // the page covers the settings
     ASSERT_TRUE(Click(std::string("Permission/") + c.button));
     EXPECT_TRUE(Page().IsShown());
+    ASSERT_TRUE(PageLoaded());
     EXPECT_EQ(Page().Url(), DocumentUrl(c.document));
     EXPECT_EQ(Page().Title(), c.document.title);
     EXPECT_EQ(Page().IsInteractionButtonShown(), c.consent);
@@ -99,7 +116,9 @@ TEST_F(SettingRequestsTest, ConsentChangesSendTheFullTermsFormAndShowTheResult) 
     SCOPED_TRACE(c.button);
     const std::size_t before = backend.Requests(kTermsPath).size();
     ASSERT_TRUE(Click(std::string("Permission/") + c.button));
+    ASSERT_TRUE(PageLoaded());
     Page().OnClickInteractionButton();
+    ConfirmPopup();
     ASSERT_TRUE(TickUntil([&] { return !ResultPopups().empty(); }));
     const std::vector<Dev::RecordedRequest> sent = backend.Requests(kTermsPath);
     ASSERT_EQ(sent.size(), before + 1);
@@ -128,6 +147,7 @@ TEST_F(SettingRequestsTest, ARefusedOrSignedOutConsentChangesNothing) {
   EXPECT_TRUE(backend.Requests(kTermsPath).empty()) << "signed out nothing is sent";
   ASSERT_TRUE(Click("Main/PermissionButton"));
   ASSERT_TRUE(Click("Permission/MarketingReceiveButton"));
+  ASSERT_TRUE(PageLoaded());
   EXPECT_FALSE(Page().IsInteractionButtonShown()) << "signed out the page offers no consent button";
 
   SignInAndSettle();
@@ -146,7 +166,10 @@ TEST_F(SettingRequestsTest, WithdrawingThePersonalInformationConsentStartsLeavin
   ASSERT_TRUE(Click("Main/PermissionButton"));
   ASSERT_TRUE(Click("Permission/PersonalButton"));
   EXPECT_EQ(Engine::UIDriver::Find("UserCancellationUI(Clone)"), nullptr);
+  ASSERT_TRUE(PageLoaded());
   Page().OnClickInteractionButton();
+  EXPECT_EQ(Engine::UIDriver::Find("UserCancellationUI(Clone)"), nullptr) << "not before the popup is confirmed";
+  ConfirmPopup();
   EXPECT_NE(Engine::UIDriver::Find("UserCancellationUI(Clone)"), nullptr);
 }
 

@@ -112,6 +112,7 @@ TEST_F(TermsUIBaseTest, EachDocumentOpensInTheWebViewAndOnlyTheServiceTermsMayOf
     ASSERT_TRUE(web.IsShown());
     EXPECT_EQ(web.Url(), AppSettings::Current().documentBaseUrl + std::string(c.document.path.substr(1)));
     EXPECT_EQ(web.Title(), c.document.title);
+    ASSERT_TRUE(TickUntil([&] { return web.IsPageShown(); }));
     EXPECT_FALSE(web.IsInteractionButtonShown());
   }
 }

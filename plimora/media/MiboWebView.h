@@ -1,7 +1,8 @@
-// MiboWebView: the in-app web page. So far the least the settings need: the page shown (address
-// and title), its agree-or-withdraw button, which only the three consent documents show, and only
-// while the user is signed in, and the hide callback; the page itself comes with the media's own
-// work. One persistent object made on first access; main thread only.
+// MiboWebView: the in-app web page, full screen over everything with a title bar and a close button.
+// The three consent documents, recognised by their titles, also offer their control (withdraw, or
+// give, that consent), which leads through a confirmation popup to the caller's action; the control
+// shows only for a signed-in user and never on the sign-up screens. Made from the canvas template on
+// first access and destroyed when closed. Owned by its canvas; main thread only.
 //
 //   Plimora::MiboWebView::Instance()->ShowWebPage(url, "광고성 정보 수신 동의", false, [] { Flip(); });
 #pragma once
@@ -10,72 +11,83 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
-#include "plimora/backend/MiboNetworkManager.h"
+#include "engine/platform/WebView.h"
+#include "engine/ui/Text.h"
 
 namespace Plimora {
 
 class MiboWebView : public Engine::Behaviour {
  public:
+  static constexpr const char* kBlueprintPath = "_Local/Blueprints/UI/Canvas/WebViewCanvas";
+  static constexpr const char* kPolicyDeagreePopupName = "PolicyDeagreePopup";
+  static constexpr const char* kPolicyDeagreePopupPath = "_Local/Blueprints/UI/Popup/PolicyDeagreePopup";
+  static constexpr const char* kPolicyTitle = "개인정보 수집 및 이용 동의";
+  static constexpr const char* kMarketingReceiveTitle = "광고성 정보 수신 동의";
+  static constexpr const char* kMarketingCollectTitle = "광고성 정보 발송 목적 수집 및 이용 동의";
   // The titles bind: the page recognises the consent documents by them.
-  static constexpr std::array<std::string_view, 3> kConsentTitles = {
-      "개인정보 수집 및 이용 동의", "광고성 정보 수신 동의", "광고성 정보 발송 목적 수집 및 이용 동의"};
+  static constexpr std::array<std::string_view, 3> kConsentTitles = {kPolicyTitle, kMarketingReceiveTitle,
+                                                                     kMarketingCollectTitle};
 
-  // Run every time the page is hidden.
+  // Set on the template.
+  Engine::Ref<Engine::WebView> webView;
+  Engine::Ref<Engine::Text> _title;
+  Engine::Ref<Engine::GameObject> _btnPolicyDeagree;
+  // Their second child is the agree form.
+  Engine::Ref<Engine::GameObject> _btnMarketingReceiveDeagree;
+  Engine::Ref<Engine::GameObject> _btnMarketingCollectDeagree;
+
+  // Run every time the page is hidden; callers set it right after opening a page.
   std::function<void()> onHideAction;
+  // The action of the last consent page shown, run when the user confirms its popup.
+  std::function<void()> miboLeaveAction;
 
   MiboWebView() = default;
-  MiboWebView(const MiboWebView& other) : Engine::Behaviour(other) {}
+  MiboWebView(const MiboWebView& other);
 
-  static MiboWebView* Instance() {
-    if (_instance) return _instance.get();
-    Engine::GameObject* object = Engine::GameObject::Create("MiboWebView");
-    Engine::DontDestroyOnLoad(object);
-    _instance = object->AddComponent<MiboWebView>();
-    return _instance.get();
-  }
+  // The live overlay, made from its template when there is none.
+  static MiboWebView* Instance();
+  static void RegisterTemplate();
 
-  void ShowWebPage(std::string url, std::string title, bool forceHideInteractionButton, std::function<void()> action) {
-    _url = std::move(url);
-    _title = std::move(title);
-    _action = std::move(action);
-    _showInteraction = !forceHideInteractionButton && IsConsentTitle(_title) &&
-                       Network::MiboNetworkManager::Instance().GetUserData().IsSignIn();
-    _isShown = true;
-  }
-  void Hide() {
-    if (!_isShown) return;
-    _isShown = false;
-    if (onHideAction) onHideAction();
-  }
-  // The agree-or-withdraw button: runs the page's action.
-  void OnClickInteractionButton() {
-    if (_isShown && _showInteraction && _action) _action();
-  }
+  void Awake() override;
+  void OnDestroy() override;
 
-  bool IsShown() const { return _isShown; }
-  bool IsInteractionButtonShown() const { return _isShown && _showInteraction; }
+  // Fire and forget; action may be absent.
+  void ShowWebPage(std::string url, std::string title, bool forceHideInteractionButton, std::function<void()> action);
+  Engine::Task<> LoadUrl(std::string url);
+  void Hide();
+  void OnClickHideWebView();
+  void DestroyWebView();
+  void OpenPolicyDeagreeInfo();
+  void OnClickMarketingReceiveAgree(bool agree);
+  void OnClickMarketingCollectAgree(bool agree);
+
+  bool IsShown() const { return gameObject()->activeSelf(); }
+  // The page has loaded and shows.
+  bool IsPageShown() const { return IsShown() && webView && webView->IsVisible(); }
+  // The consent control of the page on show, if any.
+  bool IsInteractionButtonShown() const { return ShownControl() != nullptr; }
+  // Clicks the control on show: withdraw, or agree when its agree form shows.
+  void OnClickInteractionButton();
   const std::string& Url() const { return _url; }
-  const std::string& Title() const { return _title; }
+  const std::string& Title() const { return _titleText; }
 
-  static bool IsConsentTitle(std::string_view title) {
-    for (std::string_view consent : kConsentTitles)
-      if (title == consent) return true;
-    return false;
-  }
+  static bool IsConsentTitle(std::string_view title);
 
  private:
+  Engine::Task<> Show(Engine::Ref<MiboWebView> self, std::string url, bool forceHide, std::function<void()> action);
+  Engine::GameObject* ShownControl() const;
+  static bool AgreeFormShown(const Engine::GameObject* control);
+  void ShowMarketingPopup(bool receive, bool agree);
+  void CloseForPopup();
+
   static inline Engine::Ref<MiboWebView> _instance;
   std::string _url;
-  std::string _title;
-  std::function<void()> _action;
-  bool _showInteraction = false;
-  bool _isShown = false;
+  std::string _titleText;
 };
 
 }  // namespace Plimora

@@ -50,7 +50,7 @@ TEST_F(EventHallIndoorUITest, OpensAReportPanelForTheVideoWhoseReasonsCarryTheir
   ASSERT_EQ(cells.size(), 4u);
   for (std::size_t i = 0; i < cells.size(); ++i) {
     SCOPED_TRACE(i);
-    report->SelectReportCode(ReportCode(cells[i]->GetReportType()));
+    report->OnSelectToggleCell(cells[i]);
     EXPECT_EQ(report->SelectedReportCode(), codes[i]);
   }
   EXPECT_EQ(ReportCode(static_cast<ReportType>(9)), "") << "no reason, no code";

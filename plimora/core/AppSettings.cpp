@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 27> kSources = {{
+constexpr std::array<Source, 29> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -50,11 +50,14 @@ constexpr std::array<Source, 27> kSources = {{
     {"glimmetDialogHost", "PLIMORA_GLIMMET_DIALOG_HOST"},
     {"glimmetDialogAppId", "PLIMORA_GLIMMET_DIALOG_APP_ID"},
     {"glimmetDialogDeviceId", "PLIMORA_GLIMMET_DIALOG_DEVICE_ID"},
+    {"aiNimbiBaseUrl", "PLIMORA_AI_NIMBI_BASE_URL"},
+    {"callCenterNumber", "PLIMORA_CALL_CENTER_NUMBER"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId
+  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId,
+  kAiNimbiBase, kCallCenter
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -169,7 +172,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
         i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage &&
-        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId)
+        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId && i != kAiNimbiBase &&
+        i != kCallCenter)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -181,6 +185,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
     if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
   if (!texts[kWeatherBase].empty())
     if (Engine::Status s = CheckBase(texts[kWeatherBase], kSources[kWeatherBase].key); !s.ok()) return s;
+  if (!texts[kAiNimbiBase].empty())
+    if (Engine::Status s = CheckBase(texts[kAiNimbiBase], kSources[kAiNimbiBase].key); !s.ok()) return s;
   if (Engine::Status s = CheckPages(texts); !s.ok()) return s;
   if (Engine::Status s = CheckFloorplanAddr(texts[kFloorplan]); !s.ok()) return s;
   if (!texts[kRealtime].empty() && !ParseEndpoint(texts[kRealtime]))
@@ -215,6 +221,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.glimmetDialogHost = texts[kGlimmetDialogHost];
   out.glimmetDialogAppId = texts[kGlimmetDialogAppId];
   out.glimmetDialogDeviceId = texts[kGlimmetDialogDeviceId];
+  out.aiNimbiBaseUrl = texts[kAiNimbiBase];
+  out.callCenterNumber = texts[kCallCenter];
   return out;
 }
 

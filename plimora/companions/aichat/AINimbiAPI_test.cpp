@@ -7,8 +7,7 @@
 
 #include "apps/devbackend/Reply.h"
 #include "engine/core/Log.h"
-#include "engine/store/DataFolder.h"
-#include "plimora/backend/BackendTesting.h"
+#include "plimora/companions/aichat/AIChatTesting.h"
 
 namespace Plimora {
 namespace {
@@ -16,18 +15,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // The dev backend plays the AI chat server under "ainimbi/", as the device's settings name it.
-class AINimbiAPITest : public Network::BackendTest {
+class AINimbiAPITest : public Testing::AIChatTest {
  protected:
-  void SetUp() override {
-    BackendTest::SetUp();
-    const std::string json = R"({"productBaseUrl":")" + backend.BaseUrl() + R"(","developBaseUrl":")" +
-                             backend.BaseUrl() + R"(","aiNimbiBaseUrl":")" + backend.BaseUrl() + R"(ainimbi"})";
-    ASSERT_TRUE(Engine::DataFolder(folder.path()).WriteFile(std::string(AppSettings::kFileName), json).ok());
-    ASSERT_TRUE(AppSettings::Reload().ok());
-  }
   void TearDown() override {
     Engine::Debug::SetDetailedTraces(true);
-    BackendTest::TearDown();
+    AIChatTest::TearDown();
   }
   template <class T>
   Engine::Result<T> Run(Engine::Task<Engine::Result<T>> task) {

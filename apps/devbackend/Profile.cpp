@@ -102,6 +102,7 @@ Status Profile::LoadReplies(const Json& replies, const std::string& where) {
 
 void Profile::Install(DevBackend& backend) {
   auto self = shared_from_this();
+  aiChat_->Install(backend, "ainimbi/");
   Route(backend, "Version/GetNewestVersionResource", [self](const RecordedRequest& r) { return self->versions_->Newest(r); });
   Route(backend, "Version/GetVersionResource", [self](const RecordedRequest& r) { return self->versions_->ForVersion(r); });
   Route(backend, "Common/GetPublicKeyForIdSignUp", [self](const RecordedRequest& r) { return self->accounts_->PublicKeyWithUuid(r); });

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "apps/devbackend/AINimbiChatService.h"
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/FieldCipher.h"
@@ -66,6 +67,8 @@ private:
   std::unique_ptr<ServerStatusService> statuses_;
   std::unique_ptr<BoardService> boards_;
   std::unique_ptr<MissionService> missions_;
+  // The guide mascot's AI chat server, under "ainimbi/".
+  std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -32,6 +32,7 @@
 #include "apps/plimora/Screenshots.h"
 #include "plimora/backend/DefaultPictures.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
+#include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/games/GamesBlueprints.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
   Plimora::GlimmetUI::RegisterBlueprints();
+  Plimora::AIChatBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();
 #endif

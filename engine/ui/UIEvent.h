@@ -45,6 +45,15 @@ class UIEvent {
     persistent.Invoke(args...);
     runtime.Invoke(args...);
   }
+  // The same, then drops the runtime listeners that ran (one-shot listeners); those a listener adds
+  // meanwhile stay for the next Invoke.
+  void InvokeOnce(Args... args) {
+    const Event<Args...> persistent = persistent_;
+    const Event<Args...> runtime = runtime_;
+    runtime_.Clear();
+    persistent.Invoke(args...);
+    runtime.Invoke(args...);
+  }
 
  private:
   Event<Args...> persistent_;

@@ -6,124 +6,147 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Wait.h"
-#include "engine/ui/Canvas.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/CanvasGroup.h"
 #include "plimora/core/ResourceManager.h"
-#include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
 
 namespace {
 
-// Its own canvas, above every other one: a tutorial's touch blocker among them.
-constexpr int kSortingOrder = 200;
-constexpr float kButtonY = -160;
-
-void BuildTemplate(Engine::GameObject& root) {
-  namespace B = UI::UIBuild;
-  B::Stretch(root);
-  root.AddComponent<Engine::Canvas>()->SetSortingOrder(kSortingOrder);
-  auto* dialog = root.AddComponent<NPCDialogUI>();
-  Engine::RectTransform* box = B::Child("Box", root.transform(), {1280, 260}, {0, 210}, {0.5f, 0}, {0.5f, 0});
-  B::Fill(*box->gameObject(), Engine::Color(1, 1, 1, 0.95f));
-  dialog->_box = box->gameObject();
-  dialog->_panelButton = box->gameObject()->AddComponent<Engine::Button>();
-  dialog->_nameText = B::MakeLabel("Name", box, "", {400, 50}, 30);
-  Engine::RectTransform::Of(dialog->_nameText->transform())->SetAnchoredPosition({-400, 95});
-  dialog->_contentText = B::MakeLabel("Content", box, "", {1100, 140});
-  dialog->_nextImg = B::MakeLabel("Next", box, "▼", {50, 50})->gameObject();
-  Engine::RectTransform::Of(dialog->_nextImg->transform())->SetAnchoredPosition({600, -100});
-  dialog->_okImg = B::MakeLabel("Ok", box, "OK", {80, 50})->gameObject();
-  Engine::RectTransform::Of(dialog->_okImg->transform())->SetAnchoredPosition({580, -100});
-  dialog->_confirmButton = B::MakeButton("btn-confirm", box, "확인", {220, 80}, {-130, kButtonY});
-  dialog->_cancelButton = B::MakeButton("btn-cancel", box, "취소", {220, 80}, {130, kButtonY});
-}
-
-void SetCaption(Engine::Button* button, const std::string& text) {
-  if (text.empty() || !button) return;
-  if (Engine::Transform* label = button->transform()->Find("Text"))
-    if (auto* caption = label->gameObject()->GetComponent<Engine::Text>()) caption->SetText(text);
-}
-
-void SetActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
+void SetNpcDialogActive(const Engine::Ref<Engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
+}
+
+// The row's button of that name, inactive ones included.
+Engine::Button* NpcDialogRowButton(const Engine::GameObject* row, std::string_view name) {
+  if (!row) return nullptr;
+  for (Engine::Button* button : row->GetComponentsInChildren<Engine::Button>(true))
+    if (button->gameObject()->name() == name) return button;
+  return nullptr;
+}
+
+void SetNpcDialogCaption(Engine::Button* button, const std::string& text) {
+  if (text.empty() || !button) return;
+  if (auto* caption = button->GetComponentInChildren<Engine::Text>(true)) caption->SetText(text);
 }
 
 }  // namespace
 
-void NPCDialogUI::RegisterTemplate() { Engine::Resources::RegisterBlueprint(kBlueprint, &BuildTemplate); }
-
-NPCDialogUI* NPCDialogUI::Open(const std::string& npcName, const std::string& content, Action onCloseAction) {
+NPCDialogUI* NPCDialogUI::Show(const std::string& npcName, const std::string& content, bool useButton,
+                               bool isAutoClose, bool isBtnRight, bool showCancelBtn, bool isContinue,
+                               const std::string& confirmButtonText, const std::string& cancelButtonText,
+                               Action confirmAction, Action cancelAction, Action onShowAction, Action oncloseAction,
+                               bool onAnimation) {
   if (NPCDialogUI* open = Current()) open->CloseDialog();
+  _current = nullptr;
   if (!Engine::Blueprints::IsRegistered(kBlueprint)) RegisterTemplate();
   NPCDialogUI* blueprint = Engine::Resources::Load<NPCDialogUI>(kBlueprint);
   if (!blueprint) return nullptr;
+  // A root canvas of its own: the canvas places it over the screen, so no transform is set here.
   NPCDialogUI* dialog = Engine::Instantiate(blueprint);
-  dialog->_npcName = npcName;
-  dialog->_content = content;
-  dialog->_onCloseAction = std::move(onCloseAction);
-  dialog->_picture = LoadPicture(npcName);
-  if (dialog->_nameText) dialog->_nameText->SetText(npcName);
-  if (dialog->_contentText) dialog->_contentText->SetText(content);
+  dialog->Init(npcName, content, useButton, isAutoClose, isBtnRight, showCancelBtn, isContinue, confirmButtonText,
+               cancelButtonText, std::move(confirmAction), std::move(cancelAction), onAnimation);
+  dialog->_oncloseAction = std::move(oncloseAction);
   _current = dialog;
+  if (onShowAction) onShowAction();
   return dialog;
 }
 
 NPCDialogUI* NPCDialogUI::Show(const std::string& npcName, const std::string& content, bool isAutoClose,
-                               bool isContinue, Action onShowAction, Action onCloseAction, bool /*onAnimation*/) {
-  NPCDialogUI* dialog = Open(npcName, content, std::move(onCloseAction));
-  if (!dialog) return nullptr;
-  dialog->_isRightBtn = true;
-  SetActive(dialog->_nextImg, isContinue);
-  SetActive(dialog->_okImg, !isContinue);
-  if (dialog->_confirmButton) dialog->_confirmButton->gameObject()->SetActive(false);
-  if (dialog->_cancelButton) dialog->_cancelButton->gameObject()->SetActive(false);
-  if (dialog->_panelButton)
-    dialog->_panelButton->onClick.AddListener([self = Engine::Ref<NPCDialogUI>(dialog)] {
-      if (self) self->OnClickPanel();
-    });
-  if (isAutoClose) dialog->StartCoroutine(dialog->AutoClose());
-  if (onShowAction) onShowAction();
-  return dialog;
+                               bool isContinue, Action onShowAction, Action onCloseAction, bool onAnimation) {
+  return Show(npcName, content, false, isAutoClose, true, false, isContinue, "", "", {}, {}, std::move(onShowAction),
+              std::move(onCloseAction), onAnimation);
 }
 
 NPCDialogUI* NPCDialogUI::Show(const std::string& npcName, const std::string& content,
                                const std::string& confirmButtonText, const std::string& cancelButtonText,
                                bool isRightBtn, bool showCancelBtn, Action confirmAction, Action cancelAction,
-                               Action onShowAction, Action onCloseAction, bool /*onAnimation*/) {
-  NPCDialogUI* dialog = Open(npcName, content, std::move(onCloseAction));
-  if (!dialog) return nullptr;
-  dialog->_confirmText = confirmButtonText;
-  dialog->_cancelText = cancelButtonText;
-  dialog->_confirmAction = std::move(confirmAction);
-  dialog->_cancelAction = std::move(cancelAction);
-  SetActive(dialog->_nextImg, false);
-  SetActive(dialog->_okImg, false);
-  if (dialog->_panelButton) dialog->_panelButton->SetInteractable(false);
-  dialog->ShowButtons(isRightBtn, showCancelBtn);
-  if (onShowAction) onShowAction();
-  return dialog;
+                               Action onShowAction, Action onCloseAction, bool onAnimation) {
+  return Show(npcName, content, true, false, isRightBtn, showCancelBtn, false, confirmButtonText, cancelButtonText,
+              std::move(confirmAction), std::move(cancelAction), std::move(onShowAction), std::move(onCloseAction),
+              onAnimation);
 }
 
-void NPCDialogUI::ShowButtons(bool isRightBtn, bool showCancelBtn) {
-  _isRightBtn = isRightBtn;
-  _showCancelBtn = showCancelBtn;
-  const Engine::Ref<NPCDialogUI> self(this);
-  if (Engine::Button* confirm = _confirmButton.get()) {
-    SetCaption(confirm, _confirmText);
-    // Alone, the confirm button stands in the middle, or at the cancel button's place when asked.
-    if (!showCancelBtn)
-      Engine::RectTransform::Of(confirm->transform())->SetAnchoredPosition({isRightBtn ? 130.0f : 0.0f, kButtonY});
-    confirm->onClick.AddListener([self] {
-      if (self) self->OnClickConfirmBtn();
-    });
+void NPCDialogUI::Init(const std::string& npcName, const std::string& content, bool useButton, bool isAutoClose,
+                       bool isBtnRight, bool showCancelBtn, bool isContinue, const std::string& confirmButtonText,
+                       const std::string& cancelButtonText, Action confirmAction, Action cancelAction,
+                       bool onAnimation) {
+  _npcName = npcName;
+  _text = content;
+  _useButton = useButton;
+  _isRightBtn = isBtnRight;
+  _showCancelBtn = useButton && showCancelBtn;
+  if (_nameText) _nameText->SetText(npcName);
+  if (_content) _content->SetText(content);
+  ShowPicture(npcName, onAnimation);
+  SetNpcDialogActive(buttonStyleNormal, false);
+  SetNpcDialogActive(buttonStyleRight, false);
+  if (useButton) {
+    _confirmText = confirmButtonText;
+    _confirmAction = std::move(confirmAction);
+    if (showCancelBtn) {
+      _cancelText = cancelButtonText;
+      _cancelAction = std::move(cancelAction);
+    }
+    SetNpcDialogActive(_okImg, false);
+    SetNpcDialogActive(_nextImg, false);
+    if (_panelButton) _panelButton->SetInteractable(false);
+    ShowButtons(isBtnRight, showCancelBtn);
+    AlignContent(Engine::TextAnchor::MiddleLeft);
+  } else {
+    AlignContent(Engine::TextAnchor::MiddleCenter);
+    SetNpcDialogActive(_okImg, !isContinue);
+    SetNpcDialogActive(_nextImg, isContinue);
+    if (_panelButton) _panelButton->SetInteractable(true);
+    if (isAutoClose) StartTimer();
   }
-  if (Engine::Button* cancel = _cancelButton.get()) {
-    SetCaption(cancel, _cancelText);
+  if (_notificationManager) _notificationManager->OpenWindow();
+}
+
+void NPCDialogUI::ShowPicture(const std::string& npcName, bool onAnimation) {
+  const bool shown = !npcName.empty() || onAnimation;
+  if (_targetNpcImg) {
+    _targetNpcImg->gameObject()->SetActive(shown && !onAnimation);
+    if (!npcName.empty() && !onAnimation) {
+      _picture = LoadPicture(npcName);
+      _targetNpcImg->SetTexture(_picture);
+    }
+  }
+  if (_targetNpcRawImg) {
+    _targetNpcRawImg->gameObject()->SetActive(onAnimation);
+    if (onAnimation) _targetNpcRawImg->SetTexture(ResourceManager::LoadRenderTextrue(kLivePicture, ".renderTexture"));
+  }
+}
+
+void NPCDialogUI::ShowButtons(bool isBtnRight, bool showCancelBtn) {
+  const Engine::Ref<Engine::GameObject>& row = isBtnRight ? buttonStyleRight : buttonStyleNormal;
+  SetNpcDialogActive(row, true);
+  if (Engine::Button* confirm = NpcDialogRowButton(row.get(), kConfirmButtonName)) {
+    confirm->gameObject()->SetActive(true);
+    SetNpcDialogCaption(confirm, _confirmText);
+  }
+  if (Engine::Button* cancel = NpcDialogRowButton(row.get(), kCancelButtonName)) {
     cancel->gameObject()->SetActive(showCancelBtn);
-    cancel->onClick.AddListener([self] {
-      if (self) self->OnClickCancelBtn();
-    });
+    if (showCancelBtn) SetNpcDialogCaption(cancel, _cancelText);
   }
+}
+
+void NPCDialogUI::AlignContent(Engine::TextAnchor anchor) {
+  if (contentVerticalLayoutGroup) contentVerticalLayoutGroup->SetChildAlignment(anchor);
+  if (_content) _content->SetAlignment(anchor);
+}
+
+Engine::GameObject* NPCDialogUI::ShownRow() const {
+  if (!_useButton) return nullptr;
+  return (_isRightBtn ? buttonStyleRight : buttonStyleNormal).get();
+}
+
+Engine::Button* NPCDialogUI::ConfirmButton() const { return NpcDialogRowButton(ShownRow(), kConfirmButtonName); }
+
+Engine::Button* NPCDialogUI::CancelButton() const {
+  Engine::Button* cancel = NpcDialogRowButton(ShownRow(), kCancelButtonName);
+  return cancel && cancel->gameObject()->activeSelf() ? cancel : nullptr;
 }
 
 std::shared_ptr<Engine::Texture2D> NPCDialogUI::LoadPicture(const std::string& npcName) {
@@ -148,8 +171,19 @@ void NPCDialogUI::CloseDialog() {
   if (_isClosed) return;
   _isClosed = true;
   if (_current.get() == this) _current = nullptr;
-  SetActive(_box, false);
+  SetNpcDialogActive(_blackObject, false);
+  if (_notificationManager) {
+    // A closed box takes no more touches while it fades out; they belong to what lies behind.
+    if (auto* group = _notificationManager->GetComponent<Engine::CanvasGroup>()) group->SetBlocksRaycasts(false);
+    _notificationManager->CloseWindow();
+  }
   StartCoroutine(CloseAfterDelay());
+}
+
+void NPCDialogUI::StartTimer() {
+  if (_timerStarted || _isClosed) return;
+  _timerStarted = true;
+  StartCoroutine(AutoClose());
 }
 
 Engine::Routine NPCDialogUI::AutoClose() {
@@ -159,7 +193,7 @@ Engine::Routine NPCDialogUI::AutoClose() {
 
 Engine::Routine NPCDialogUI::CloseAfterDelay() {
   co_await Engine::WaitForSeconds(kCloseActionDelay);
-  if (Action action = std::move(_onCloseAction)) action();
+  if (Action action = std::move(_oncloseAction)) action();
   Engine::Destroy(gameObject());
 }
 

@@ -22,7 +22,7 @@ struct Source {
   std::string_view variable;
 };
 
-constexpr std::array<Source, 28> kSources = {{
+constexpr std::array<Source, 30> kSources = {{
     {"aesKeyText", "PLIMORA_AES_KEY_TEXT"},
     {"tokenKeyText", "PLIMORA_TOKEN_KEY_TEXT"},
     {"keyDerivationSalt", "PLIMORA_KEY_DERIVATION_SALT"},
@@ -51,12 +51,14 @@ constexpr std::array<Source, 28> kSources = {{
     {"glimmetDialogAppId", "PLIMORA_GLIMMET_DIALOG_APP_ID"},
     {"glimmetDialogDeviceId", "PLIMORA_GLIMMET_DIALOG_DEVICE_ID"},
     {"glimmetEmotionHost", "PLIMORA_GLIMMET_EMOTION_HOST"},
+    {"aiNimbiBaseUrl", "PLIMORA_AI_NIMBI_BASE_URL"},
+    {"callCenterNumber", "PLIMORA_CALL_CENTER_NUMBER"},
 }};
 enum Index {
   kAes, kToken, kSalt, kProduct, kDevelop, kSceneFile, kDocument, kVideoChannel, kStorePage, kDeepLink, kWebHome,
   kInviteHost, kRealtime, kIdentityPage, kFloorplan, kShopPage, kChatAppId, kVoiceAppId, kWeatherBase, kWeatherCity,
-  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId, kGlimmetDialogDeviceId,
-  kGlimmetEmotionHost
+  kWeatherKey, kBrandPage, kEbookSearch, kPhoneShopPage, kGlimmetDialogHost, kGlimmetDialogAppId,
+  kGlimmetDialogDeviceId, kGlimmetEmotionHost, kAiNimbiBase, kCallCenter
 };
 // Every build that reads the same scene files shares this key's exact length.
 constexpr std::size_t kSceneFileKeyLength = 16;
@@ -171,7 +173,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
     if (texts[i].empty() && i != kDocument && i != kVideoChannel && i != kRealtime && i != kIdentityPage &&
         i != kFloorplan && i != kShopPage && i != kChatAppId && i != kVoiceAppId && i != kWeatherBase &&
         i != kWeatherCity && i != kWeatherKey && i != kBrandPage && i != kEbookSearch && i != kPhoneShopPage &&
-        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId && i != kGlimmetEmotionHost)
+        i != kGlimmetDialogHost && i != kGlimmetDialogAppId && i != kGlimmetDialogDeviceId &&
+        i != kGlimmetEmotionHost && i != kAiNimbiBase && i != kCallCenter)
       return Engine::Status(Engine::StatusCode::MissingField, std::string(kSources[i].key) + " is not configured");
   }
   Engine::Result<Engine::Bytes> salt = Engine::Base64::Decode(texts[kSalt]);
@@ -183,6 +186,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
     if (Engine::Status s = CheckBase(texts[kDocument], kSources[kDocument].key); !s.ok()) return s;
   if (!texts[kWeatherBase].empty())
     if (Engine::Status s = CheckBase(texts[kWeatherBase], kSources[kWeatherBase].key); !s.ok()) return s;
+  if (!texts[kAiNimbiBase].empty())
+    if (Engine::Status s = CheckBase(texts[kAiNimbiBase], kSources[kAiNimbiBase].key); !s.ok()) return s;
   if (Engine::Status s = CheckPages(texts); !s.ok()) return s;
   if (Engine::Status s = CheckFloorplanAddr(texts[kFloorplan]); !s.ok()) return s;
   if (!texts[kRealtime].empty() && !ParseEndpoint(texts[kRealtime]))
@@ -218,6 +223,8 @@ Engine::Result<AppSettings> Finish(Texts& texts) {
   out.glimmetDialogAppId = texts[kGlimmetDialogAppId];
   out.glimmetDialogDeviceId = texts[kGlimmetDialogDeviceId];
   out.glimmetEmotionHost = texts[kGlimmetEmotionHost];
+  out.aiNimbiBaseUrl = texts[kAiNimbiBase];
+  out.callCenterNumber = texts[kCallCenter];
   return out;
 }
 

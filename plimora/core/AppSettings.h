@@ -101,6 +101,12 @@ class AppSettings {
   // self-contained extraction asks directly, without a trailing "/"; may be absent (empty), and that
   // extraction then keeps the emotion it had.
   std::string glimmetEmotionHost;
+  // "aiNimbiBaseUrl", PLIMORA_AI_NIMBI_BASE_URL: the guide mascot's AI chat server, kept with a
+  // trailing "/"; may be absent (empty), and every guide chat request then fails.
+  std::string aiNimbiBaseUrl;
+  // "callCenterNumber", PLIMORA_CALL_CENTER_NUMBER: the number the plaza staff's Q&A dials; may be
+  // absent (empty), and the dial button then does nothing.
+  std::string callCenterNumber;
 
   using Environment = std::function<std::optional<std::string>(std::string_view name)>;
 

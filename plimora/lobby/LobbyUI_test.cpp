@@ -159,7 +159,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
 
   // What is up in front of the lobby now, by kind; empty for nothing.
   std::string Shown() const {
-    if (NPCDialogUI* talk = NPCDialogUI::Current()) return TalkOf(talk->_contentText->text());
+    if (NPCDialogUI* talk = NPCDialogUI::Current()) return TalkOf(talk->Content());
     if (terms->gameObject()->activeSelf()) return "terms";
     for (NoticeUI* notice : {news, events})
       if (notice->gameObject()->activeSelf()) return std::string(Network::MemberName(notice->popupTypeCode));
@@ -173,11 +173,11 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     if (shown.rfind("talk:", 0) == 0) {
       // Taps on while a line of this talk shows; the next talk may follow at once.
       for (int taps = 0; taps < 10 && NPCDialogUI::Current(); ++taps) {
-        const std::string line = NPCDialogUI::Current()->_contentText->text();
+        const std::string line = NPCDialogUI::Current()->Content();
         if (TalkOf(line) != shown) break;
         EXPECT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->_panelButton->gameObject()));
         engine.FramesUntil(
-            [&] { return !NPCDialogUI::Current() || NPCDialogUI::Current()->_contentText->text() != line; }, 100);
+            [&] { return !NPCDialogUI::Current() || NPCDialogUI::Current()->Content() != line; }, 100);
       }
     } else if (shown == "terms") {
       terms->CloseUI();

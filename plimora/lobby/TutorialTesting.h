@@ -29,11 +29,11 @@ class TalkDriver {
   // Runs until a line is shown; its text, empty when none came.
   std::string WaitLine() {
     if (!engine_.FramesUntil([] { return NPCDialogUI::Current() != nullptr; })) return "";
-    return NPCDialogUI::Current()->_contentText->text();
+    return NPCDialogUI::Current()->Content();
   }
   static bool Asks() {
     NPCDialogUI* dialog = NPCDialogUI::Current();
-    return dialog && dialog->_confirmButton->gameObject()->activeSelf();
+    return dialog && dialog->ConfirmButton();
   }
   // Taps through the lines of a talk until it asks or no line is left; how many were tapped.
   int TapThroughTalk() {
@@ -50,7 +50,7 @@ class TalkDriver {
     ASSERT_FALSE(WaitLine().empty());
     ASSERT_TRUE(Asks());
     NPCDialogUI* dialog = NPCDialogUI::Current();
-    EXPECT_TRUE(Engine::UIDriver::Click((confirm ? dialog->_confirmButton : dialog->_cancelButton)->gameObject()));
+    EXPECT_TRUE(Engine::UIDriver::Click((confirm ? dialog->ConfirmButton() : dialog->CancelButton())->gameObject()));
     engine_.Frames(1);
   }
 

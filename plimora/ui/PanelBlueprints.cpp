@@ -1,5 +1,6 @@
 #include "plimora/ui/PanelBlueprints.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -99,6 +100,12 @@ const std::vector<OtherPanel>& OtherPanels() {
 
 std::string PanelPath(const char* name) { return std::string(kPanelFolder) + name; }
 
+// Names of the panels features registered; their blueprints go with an engine reset, the names stay.
+std::vector<std::string>& FeaturePanelNames() {
+  static std::vector<std::string> names;
+  return names;
+}
+
 // The overlay as it ships: the plain overlay with the menu and alert buttons at the top right.
 void BuildShippedScreenUIManager(Engine::GameObject& root) {
   ScreenUIBlueprints::BuildScreenUIManager(root);
@@ -151,6 +158,12 @@ void PanelBlueprints::Register() {
   for (const OtherPanel& panel : OtherPanels()) Engine::Blueprints::Register(PanelPath(panel.name), panel.builder);
   DecorateBlueprints::Register();
   Engine::DataAssetBuilders::Register(PlimoraUISystemData::kDownloadedPath, [] { return MakeUISystemData(); });
+}
+
+void PanelBlueprints::RegisterPanel(std::string name, Engine::BlueprintBuilder builder) {
+  Engine::Blueprints::Register(PanelPath(name.c_str()), std::move(builder));
+  std::vector<std::string>& names = FeaturePanelNames();
+  if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(std::move(name));
 }
 
 void PanelBlueprints::BuildMainMenu(Engine::GameObject& root) {
@@ -228,6 +241,7 @@ std::shared_ptr<PlimoraUISystemData> PanelBlueprints::MakeUISystemData() {
   auto data = std::make_shared<PlimoraUISystemData>();
   std::vector<std::string> paths = {kScreenUIManager, kMainMenu, kMinimapUI};
   for (const OtherPanel& panel : OtherPanels()) paths.push_back(PanelPath(panel.name));
+  for (const std::string& name : FeaturePanelNames()) paths.push_back(PanelPath(name.c_str()));
   for (const std::string& path : paths)
     if (Engine::GameObject* blueprint = Engine::Blueprints::Get(path))
       data->panelBlueprints.emplace_back(blueprint->GetComponent<PlimoraUIPanelBase>());

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "plimora/ui/PlimoraUISystemData.h"
 
@@ -24,6 +26,9 @@ class PanelBlueprints {
   static constexpr const char* kDecoratedHomeSelectUI = "Blueprints/UI/Panel/DecoratedHomeSelectUI";
 
   static void Register();
+  // A panel of a feature folder, under "Blueprints/UI/Panel/" + name: registered now and taken into
+  // the UI system data whenever it is made. Features call it from their own registration.
+  static void RegisterPanel(std::string name, Engine::BlueprintBuilder builder);
 
   // The main menu: its buttons root holds one button per menu entry, named after the entry.
   static void BuildMainMenu(Engine::GameObject& root);

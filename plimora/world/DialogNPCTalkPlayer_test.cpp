@@ -18,7 +18,7 @@ std::string Describe(const NPCDialogUI& box) {
   std::string out = box.Content() + " |";
   if (box._nextImg && box._nextImg->activeSelf()) out += " next";
   if (box._okImg && box._okImg->activeSelf()) out += " ok";
-  if (!box._confirmButton || !box._confirmButton->gameObject()->activeSelf()) return out;
+  if (!box.ConfirmButton()) return out;
   out += " [" + box.ConfirmText() + "]";
   if (box.ShowsCancelBtn()) out += " [" + box.CancelText() + "]";
   if (box.IsRightBtn()) out += " right";

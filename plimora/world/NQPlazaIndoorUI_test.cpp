@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plimora/companions/QnAUIBlueprint.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/ui/UITesting.h"
 
@@ -15,20 +16,14 @@ class NQPlazaIndoorUITest : public UI::Testing::UISceneTest {
     Load("NQPlaza", [this] {
       SceneCanvas("IndoorCanvas", 3, [this](Engine::Transform* canvas) {
         plaza = PanelUnder<NQPlazaIndoorUI>(canvas, "NQPlazaIndoorUI", false);
-        plaza->nqPlazaQna = MakeQnA<NQPlazaQnAUI>("NQPlazaQnA");
-        plaza->readwellQna = MakeQnA<ReadwellQnAUI>("ReadwellQnA");
+        plaza->nqPlazaQna = QnAUIBlueprint::BuildNQPlaza(*Child("NQPlazaQnA"), 2);
+        plaza->readwellQna = QnAUIBlueprint::BuildReadwell(*Child("ReadwellQnA"), 2);
         plaza->gameObject()->SetActive(true);
       });
     });
   }
-  template <class T>
-  T* MakeQnA(const char* name) {
-    Engine::GameObject* root = UI::UIBuild::Child(name, plaza->transform(), {1000, 800})->gameObject();
-    T* qna = root->AddComponent<T>();
-    qna->closeButton = UI::UIBuild::MakeButton("Close", root->transform(), "X", {80, 80}, {450, 350});
-    for (int i = 0; i < 2; ++i)
-      qna->pages.emplace_back(UI::UIBuild::Child("Page", root->transform(), {900, 600})->gameObject());
-    return qna;
+  Engine::GameObject* Child(const char* name) {
+    return UI::UIBuild::Child(name, plaza->transform(), {1000, 800})->gameObject();
   }
   static bool Shown(const QnAUI* qna) { return qna->gameObject()->activeSelf(); }
 
@@ -46,9 +41,9 @@ TEST_F(NQPlazaIndoorUITest, ShowsEachQnAForItsNPCAndHidesItOnlyAfterItsClosing) 
   EXPECT_TRUE(Shown(staff));
   EXPECT_EQ(staff->NpcName(), "nqStaffNPC");
   EXPECT_EQ(partner->NpcName(), NQPlazaIndoorUI::ReadwellNPCName);
-  EXPECT_EQ(staff->CurrentPage(), 0);
-  EXPECT_TRUE(staff->pages[0]->activeSelf());
-  EXPECT_FALSE(staff->pages[1]->activeSelf());
+  EXPECT_EQ(staff->_pageContent->currentPage(), 0);
+  EXPECT_TRUE(staff->_pageContent->pages[0]->activeSelf());
+  EXPECT_FALSE(staff->_pageContent->pages[1]->activeSelf());
 
   const struct Case {
     const char* name;

@@ -1,0 +1,120 @@
+#include "plimora/companions/aichat/AIChatBlueprints.h"
+
+#include <string>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RichInputField.h"
+#include "engine/ui/RichTextLabel.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/companions/aichat/DefaultAIChatAnswer.h"
+#include "plimora/companions/aichat/NPCCheckTownTalkCellUI.h"
+#include "plimora/companions/aichat/NPCFaqTalkCellUI.h"
+#include "plimora/companions/aichat/RoadEducationAINimbiChatUI.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/ui/PanelBlueprints.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+
+namespace {
+
+namespace B = UI::UIBuild;
+
+constexpr float kChatWidth = 1200;
+
+// A bubble of the given kind: a filled box with its label, the mascot's on the left, the user's right.
+template <class T>
+T* BuildChatBubble(const char* name, Engine::Transform* holder, Engine::Color color) {
+  Engine::RectTransform* rect = B::Child(name, holder, {kChatWidth, 120});
+  B::Fill(*rect->gameObject(), color);
+  T* cell = rect->gameObject()->AddComponent<T>();
+  cell->_text = B::MakeLabel("Text", rect, "", {kChatWidth - 40, 110}, 32);
+  return cell;
+}
+
+template <class Panel>
+void BindChatButton(Engine::Button* button, Panel* panel, void (Panel::*action)()) {
+  button->onClick.AddPersistentListener([self = Engine::Ref<Panel>(panel), action] {
+    if (self) (self.get()->*action)();
+  });
+}
+
+void BuildChatCellTemplates(RoadEducationAINimbiChatUI& chat, Engine::Transform* root) {
+  Engine::RectTransform* holder = B::Child("CellTemplates", root, {kChatWidth, 120});
+  const Engine::Color npc(0.85f, 0.93f, 1, 1), user(1, 0.95f, 0.8f, 1);
+  chat._talkCells.emplace_back(BuildChatBubble<NPCChatTalkCellUI>("NPCChat", holder, npc));
+  chat._talkCells.emplace_back(BuildChatBubble<PlayerChatTalkCellUI>("PlayerChat", holder, user));
+  chat._talkCells.emplace_back(BuildChatBubble<NPCCheckTownInfoTalkCellUI>("NPCCheckTownInfo", holder, npc));
+  auto* offer = BuildChatBubble<NPCCheckTownTalkCellUI>("NPCCheckTown", holder, npc);
+  offer->_text->SetText("우리 마을의 도로명 주소를 검사해 볼까요?");
+  offer->_confirmButton = B::MakeButton("ConfirmButton", offer->transform(), "검사하기", {220, 70}, {450, 0});
+  offer->_confirmButton->onClick.AddPersistentListener([self = Engine::Ref<NPCCheckTownTalkCellUI>(offer)] {
+    if (self) self->OnConfirmButtonClicked();
+  });
+  chat._talkCells.emplace_back(offer);
+  auto* faq = BuildChatBubble<NPCFaqTalkCellUI>("NPCFaq", holder, npc);
+  faq->_text->SetText("자주 묻는 질문이에요.");
+  Engine::RectTransform* list = B::Child("Questions", faq->transform(), {kChatWidth - 40, 80}, {0, -40});
+  list->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  faq->faqButtonTemplete = B::MakeButton("Question", list, "", {kChatWidth - 80, 70});
+  faq->faqButtonTemplete->gameObject()->SetActive(false);
+  chat._talkCells.emplace_back(faq);
+  holder->gameObject()->SetActive(false);
+}
+
+void BuildChatInput(RoadEducationAINimbiChatUI& chat, Engine::Transform* root) {
+  Engine::RectTransform* line = B::Child("InputField", root, {kChatWidth - 260, 100}, {-130, -470});
+  B::Fill(*line->gameObject(), Engine::Color::white());
+  auto* field = line->gameObject()->AddComponent<Engine::RichInputField>();
+  auto* label = B::StretchChild("Text", line)->gameObject()->AddComponent<Engine::RichTextLabel>();
+  label->SetRaycastTarget(false);
+  field->SetTextComponent(label);
+  chat.inputField = line->gameObject()->AddComponent<UI::PlimoraTextInputUI_Rich>();
+  BindChatButton(B::MakeButton("SendButton", root, "보내기", {220, 100}, {480, -470}),
+                 static_cast<AINimbiChatUI*>(&chat), &AINimbiChatUI::OnSendButtonClicked);
+}
+
+}  // namespace
+
+void AIChatBlueprints::Register() {
+  DefaultAIChatAnswer::Register();
+  UI::PanelBlueprints::RegisterPanel(kChatPanelName, &BuildChatPanel);
+}
+
+void AIChatBlueprints::BuildChatPanel(Engine::GameObject& root) {
+  B::Stretch(root);
+  B::Fill(root, Engine::Color(0.95f, 0.97f, 1, 1));
+  auto* chat = root.AddComponent<RoadEducationAINimbiChatUI>();
+  chat->defaultAIChatAnswer = ResourceManager::Load<DefaultAIChatAnswer>(DefaultAIChatAnswer::kPath, ".asset");
+
+  Engine::RectTransform* viewport = B::Child("Scroll", root.transform(), {kChatWidth, 800}, {0, 40});
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->SetHorizontal(false);
+  Engine::RectTransform* content = B::Child("Content", viewport, {kChatWidth, 0}, {}, {0.5f, 1}, {0.5f, 1});
+  content->SetPivot({0.5f, 1});
+  auto* column = content->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+  column->SetSpacing(20);
+  column->SetChildControlWidth(false);
+  column->SetChildControlHeight(false);
+  column->SetChildForceExpandWidth(false);
+  column->SetChildForceExpandHeight(false);
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->SetVerticalFit(
+      Engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content);
+  chat->scrollRect = scroll;
+  chat->content = content->transform();
+
+  BuildChatCellTemplates(*chat, root.transform());
+  BuildChatInput(*chat, root.transform());
+  BindChatButton(B::MakeButton("CheckTownButton", root.transform(), "도로명 주소 검사", {320, 90}, {-720, 300}),
+                                 chat, &RoadEducationAINimbiChatUI::OnCheckTownButtonClicked);
+  BindChatButton(B::MakeButton("FAQButton", root.transform(), "자주 묻는 질문", {320, 90}, {-720, 180}),
+                                 chat, &RoadEducationAINimbiChatUI::OnFAQButtonClicked);
+  Engine::Button* close = B::MakeButton("CloseButton", root.transform(), "닫기", {200, 100}, {800, 440});
+  close->onClick.AddPersistentListener([self = Engine::Ref<RoadEducationAINimbiChatUI>(chat)] {
+    if (self) self->CloseUI();
+  });
+}
+
+}  // namespace Plimora

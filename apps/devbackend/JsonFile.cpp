@@ -94,4 +94,10 @@ std::vector<std::string> JsonFields::Texts(const char* key) {
   return out;
 }
 
+std::string MemberText(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return "";
+  return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
 }  // namespace Plimora::Dev

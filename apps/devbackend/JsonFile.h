@@ -16,6 +16,8 @@ using Json = nlohmann::ordered_json;
 
 Status ReadTextFile(const std::filesystem::path& file, std::string& out);
 Status ReadJsonFile(const std::filesystem::path& file, Json& out);
+// A member as text, whether written as text or as a number; empty when missing or null.
+std::string MemberText(const Json& object, const char* key);
 
 // Typed reads of an object's members; a missing or mistyped member is recorded once in Result().
 class JsonFields {

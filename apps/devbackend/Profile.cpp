@@ -83,6 +83,20 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(missions, document); !s) return s;
     if (Status s = missions_->Load(document, missions.string()); !s) return s;
   }
+  members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
+  calendars_ = std::make_unique<CalendarService>(*accounts_, *tokens_, *members_);
+  organization_ = std::make_unique<OrganizationService>(*accounts_, *cipher_, *tokens_);
+  if (const auto org = folder / "organization.json"; std::filesystem::exists(org)) {
+    Json document;
+    if (Status s = ReadJsonFile(org, document); !s) return s;
+    if (Status s = organization_->Load(document, org.string()); !s) return s;
+  }
+  meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
+  if (const auto rooms = folder / "meetingrooms.json"; std::filesystem::exists(rooms)) {
+    Json document;
+    if (Status s = ReadJsonFile(rooms, document); !s) return s;
+    if (Status s = meetingRooms_->Load(document, rooms.string()); !s) return s;
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -164,6 +178,9 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->boards_->SetReportThreadReply(r); });
   Route(backend, "Board/SetThreadReplyFeedback",
         [self](const RecordedRequest& r) { return self->boards_->SetThreadReplyFeedback(r); });
+  for (const auto& routes :
+       {members_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes()})
+    for (const auto& [path, answer] : routes) Route(backend, path, answer);
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });

@@ -12,6 +12,8 @@
 //   multiplay.json (optional) the room lists of the multi-room spaces
 //   grouprooms.json (optional) the meetings other hosts have announced
 //   boards.json    (optional) the exhibition boards' threads with their replies
+//   organization.json (optional) the campus organisation's teams and colleagues without an account
+//   meetingrooms.json (optional) the campus's meeting rooms
 #pragma once
 
 #include <filesystem>
@@ -22,11 +24,15 @@
 #include "apps/devbackend/AINimbiChatService.h"
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/BoardService.h"
+#include "apps/devbackend/CalendarService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MediaRoomService.h"
+#include "apps/devbackend/MeetingRoomService.h"
+#include "apps/devbackend/MemberService.h"
 #include "apps/devbackend/MissionService.h"
 #include "apps/devbackend/MultiPlayService.h"
+#include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
@@ -69,6 +75,10 @@ private:
   std::unique_ptr<MissionService> missions_;
   // The guide mascot's AI chat server, under "ainimbi/".
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();
+  std::unique_ptr<MemberService> members_;
+  std::unique_ptr<CalendarService> calendars_;
+  std::unique_ptr<OrganizationService> organization_;
+  std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
 };

@@ -32,6 +32,7 @@
 #include "apps/plimora/Screenshots.h"
 #include "plimora/backend/DefaultPictures.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
+#include "plimora/campus/ChangeSeatPop.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
@@ -201,6 +202,7 @@ int main(int argc, char** argv) {
   Plimora::StudioBlueprints::Register();
   Plimora::HarlinInteractionPopup::RegisterTemplates();
   Plimora::TalkBoardBlueprints::Register();
+  Plimora::ChangeSeatPop::RegisterTemplate();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
   Plimora::GlimmetUI::RegisterBlueprints();

@@ -421,6 +421,10 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                  const std::string& targetOfficeSeatNo, Action onSuccess, OnFailure onFailure);
   void OnFailureRequestEmployeeSeatChange(const std::string& replyText, const OnFailure& onFailure);
   void SetEmployeeSeatAcceptYn(const std::string& userSeqNo, const std::string& acceptYn, Action onSuccess);
+  // A request a colleague sent the user opens a fresh seat-change popup; none, nothing.
+  void GetEmployeeSeatChange();
+  // The answer to the user's own request, in a fresh seat-change popup.
+  void GetRequestAcceptYN(bool acceptYN);
   void GetTeamSchedule(const std::string& teamCode, const std::string& eventYear, const std::string& eventMonth,
                        OnTypedSuccess<TeamSchedule> onSuccess, Action onFailed);
   void CreateTeamSchedule(const std::string& teamCode, const std::string& eventDate, const std::string& eventName,

@@ -1,9 +1,12 @@
 // The organisation, seat-change and team-calendar endpoints of the callback client.
+#include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/PlimoraDataBaseExtension.h"
+#include "plimora/backend/SeatChangePopup.h"
 #include "plimora/backend/StringUtility.h"
 #include "plimora/campus/OrganizationManager.h"
+#include "plimora/core/ResourceManager.h"
 
 namespace Plimora::Network {
 namespace {
@@ -20,6 +23,20 @@ std::optional<std::string> OrgSealedText(const std::string& clear, std::string_v
   line += sealed.status().message();
   Engine::Debug::LogError(line);
   return std::nullopt;
+}
+
+// A fresh instance of the seat-change popup's template; none, logged, when the bundle lacks it.
+SeatChangePopup* NewSeatChangePopup() {
+  Engine::AssetPtr<Engine::GameObject> blueprint =
+      ResourceManager::Load<Engine::GameObject>(SeatChangePopup::kTemplate, ".blueprint");
+  if (!blueprint) return nullptr;
+  Engine::GameObject* popup = Engine::Instantiate(blueprint);
+  if (!popup) return nullptr;
+  auto* seatChange = popup->GetComponentInChildren<SeatChangePopup>(true);
+  if (seatChange) return seatChange;
+  Engine::Debug::LogError("[NetworkManager] Blueprints/UI/ChangeSeatPop has no seat-change popup");
+  Engine::Destroy(popup);
+  return nullptr;
 }
 
 }  // namespace
@@ -111,6 +128,26 @@ void NetworkManager::SetEmployeeSeatAcceptYn(const std::string& userSeqNo, const
                                              Action onSuccess) {
   Post("Organization/SetEmployeeSeatAcceptYn", GetQuery({"userSeqNo", userSeqNo, "acceptYn", acceptYn}),
        Adapters::SuccessNotifier(std::move(onSuccess)), {});
+}
+
+void NetworkManager::GetEmployeeSeatChange() {
+  Post("Organization/GetEmployeeSeatChange", GetQuery({"userSeqNo", _userSeqNo}),
+       [](const Engine::JsonValue& reply) {
+         const Engine::JsonValue* result = Engine::Json::Find(reply, "result");
+         if (!result || result->is_null()) return;
+         Engine::Result<GetEmployeeSeatChangeList> list = Engine::Json::FromValue<GetEmployeeSeatChangeList>(*result);
+         if (!list) {
+           Engine::Debug::LogWarning("[NetworkManager] Organization/GetEmployeeSeatChange: " + list.status().message());
+           return;
+         }
+         if (!list->receiveSeatChange) return;
+         if (SeatChangePopup* popup = NewSeatChangePopup()) popup->GetRequestSeatChange(*list->receiveSeatChange);
+       },
+       {}, /*isOnlyResultValue=*/false);
+}
+
+void NetworkManager::GetRequestAcceptYN(bool acceptYN) {
+  if (SeatChangePopup* popup = NewSeatChangePopup()) popup->ChangeResultPopInit(acceptYN);
 }
 
 void NetworkManager::GetTeamSchedule(const std::string& teamCode, const std::string& eventYear,

@@ -66,6 +66,7 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   GetReceiveMemoList({});
   GetReceiveWorkMemoList({});
   GetInviteFriendIntoSpace();
+  GetEmployeeSeatChange();
   // The report keeps the user's push opt-out ("9602"), as every other token report does.
   if (CloudServicesManager* cloud = CloudServicesManager::GetInstance()) cloud->FetchFcmToken({});
   OrganizationManager::Instance()->GetMyOrganizationInfo();

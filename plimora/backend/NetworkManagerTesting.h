@@ -2,10 +2,12 @@
 // service, a signed-in mirror on demand, and recorders of the two callbacks. Tests only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/backend/BackendTesting.h"
@@ -79,6 +81,22 @@ class NetworkManagerTest : public BackendTest {
     Client().Post(path, std::move(form), outcome.Success(), outcome.Failure(), isOnlyResultValue, true);
     EXPECT_TRUE(TickUntil([&] { return outcome.Done(); })) << path;
     return outcome;
+  }
+
+  // Another user's post straight at the backend, with that user's token: the reply's "result",
+  // none when refused.
+  std::optional<Engine::JsonValue> PostAs(const std::string& token, const std::string& path,
+                                          const Dev::NameValues& fields) {
+    Engine::WebForm form;
+    for (const auto& [name, value] : fields) form.AddField(name, value);
+    Engine::WebRequest request = Engine::WebRequest::Post(backend.BaseUrl() + path, form);
+    request.SetRequestHeader("Authorization", "Bearer " + token);
+    std::optional<std::string> body;
+    request.Send([&body](const Engine::WebResponse& response) { body = std::string(response.text()); });
+    EXPECT_TRUE(TickUntil([&] { return body.has_value(); })) << path;
+    const Engine::Result<Engine::JsonValue> reply = Engine::Json::Parse(body.value_or(""));
+    if (!reply || !reply->is_object() || reply->value("code", 0) != 200) return std::nullopt;
+    return reply->value("result", Engine::JsonValue());
   }
 
   bool IndicatorRequested() const { return NetworkUtility::ActiveRequests() > 0; }

@@ -1,5 +1,5 @@
 // The reactions of the feature services to their push types: the family and town invitations, the
-// home post-its, the work memos and the accepted seat change. The services of the other types are not
+// home post-its, the work memos and the seat changes. The services of the other types are not
 // built yet; their messages are only logged by the dispatcher.
 #include <string>
 
@@ -50,9 +50,16 @@ void CloudServicesManager::RegisterPushActions() {
     WorkMemoManager::Instance()->UpdateReceiveMemoList({});
     WorkMemoManager::ShowNewMemoPopup(Field(data, "nickname"));
   });
-  // The seat-change canvas and the request answer are not built yet: only the own record is reloaded.
+  SetPushAction(std::string(FCMCode::ReceiveChangeSeat), [](const MessageData&, Clock::time_point) {
+    Network::NetworkManager::Instance()->GetEmployeeSeatChange();
+  });
+  // The seat-change canvas is not built yet: the own record is reloaded, no desks refreshed.
   SetPushAction(std::string(FCMCode::ReceiveChangeSeat_Y), [](const MessageData&, Clock::time_point) {
     OrganizationManager::Instance()->GetMyOrganizationInfo();
+    Network::NetworkManager::Instance()->GetRequestAcceptYN(true);
+  });
+  SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
+    Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
   });
 }
 

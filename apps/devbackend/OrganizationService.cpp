@@ -1,0 +1,292 @@
+#include "apps/devbackend/OrganizationService.h"
+
+#include <algorithm>
+
+namespace Plimora::Dev {
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+Status OrganizationService::Load(const Json& document, const std::string& where) {
+  if (!document.is_object()) return Status::Error("not a JSON object", where);
+  organizationSeqNo_ = MemberText(document, "organizationSeqNo");
+  organizationName_ = MemberText(document, "organizationName");
+  if (organizationSeqNo_.empty()) return Status::Error("\"organizationSeqNo\" is missing", where);
+  for (const Json& team : document.value("teams", Json::array())) {
+    if (!team.is_object() || MemberText(team, "code").empty()) return Status::Error("every team needs a \"code\"", where);
+    teams_.push_back(Team{MemberText(team, "code"), MemberText(team, "name"), MemberText(team, "parent")});
+  }
+  // Colleagues without an account of the profile: desks that are taken, and names to search for.
+  for (const Json& seeded : document.value("employees", Json::array())) {
+    if (!seeded.is_object() || !seeded.contains("userSeqNo") || !seeded["userSeqNo"].is_number_integer())
+      return Status::Error("every employee needs an integer \"userSeqNo\"", where);
+    Employee e;
+    e.userSeqNo = seeded["userSeqNo"];
+    e.employeeSeqNo = nextEmployeeSeqNo_++;
+    e.employeeId = MemberText(seeded, "employeeId");
+    e.name = MemberText(seeded, "employeeName");
+    e.phoneNo = MemberText(seeded, "employeePhoneNo");
+    e.jobTitleCode = MemberText(seeded, "jobTitleCode");
+    e.teamCode = MemberText(seeded, "teamCode");
+    e.seat = Seat{MemberText(seeded, "officeFloorNo"), MemberText(seeded, "officeModuleNo"), MemberText(seeded, "officeSeatNo")};
+    employees_[e.userSeqNo] = std::move(e);
+  }
+  return Status::Ok();
+}
+
+std::vector<std::pair<std::string, OrganizationService::Answer>> OrganizationService::Routes() {
+  using Handler = Reply (OrganizationService::*)(const RecordedRequest&);
+  using Reader = Reply (OrganizationService::*)(const RecordedRequest&) const;
+  const std::pair<const char*, Handler> writes[] = {
+      {"Organization/UpdateUserOrgInformation", &OrganizationService::UpdateUserOrgInformation},
+      {"Organization/AddUserOrg", &OrganizationService::AddUserOrg},
+      {"Organization/RemoveUserOrg", &OrganizationService::RemoveUserOrg},
+      {"Organization/UpdateTeam", &OrganizationService::UpdateTeam},
+      {"Organization/RequestEmployeeSeatChange", &OrganizationService::RequestSeatChange},
+      {"Organization/SetEmployeeSeatAcceptYn", &OrganizationService::AnswerSeatChange},
+  };
+  const std::pair<const char*, Reader> reads[] = {
+      {"Organization/GetOrg", &OrganizationService::Org},
+      {"Organization/GetUserOrgInformation", &OrganizationService::UserOrgInformation},
+      {"Organization/GetTeamList", &OrganizationService::TeamList},
+      {"Organization/GetTeamUserListByPage", &OrganizationService::TeamUserListByPage},
+      {"Organization/GetEmployee", &OrganizationService::FindEmployee},
+      {"Organization/GetOfficeSeatEmployeeList", &OrganizationService::OfficeSeatEmployeeList},
+      {"Organization/GetEmployeeSeatChange", &OrganizationService::PendingSeatChange},
+  };
+  std::vector<std::pair<std::string, Answer>> routes;
+  for (const auto& [path, handler] : writes)
+    routes.emplace_back(path, [this, handler](const RecordedRequest& r) { return (this->*handler)(r); });
+  for (const auto& [path, reader] : reads)
+    routes.emplace_back(path, [this, reader](const RecordedRequest& r) { return (this->*reader)(r); });
+  return routes;
+}
+
+std::optional<int> OrganizationService::Asker(const RecordedRequest& request) const {
+  return tokens_.UserOf(request.BearerToken().value_or(std::string()));
+}
+
+Json OrganizationService::OrganizationRecord() const {
+  return Json{{"organizationSeqNo", organizationSeqNo_}, {"organizationName", organizationName_}};
+}
+
+Json OrganizationService::TeamRecord(const std::string& code) const {
+  const auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.code == code; });
+  return Json{{"organizationTeamCode", code}, {"organizationTeamName", team == teams_.end() ? "" : team->name}};
+}
+
+Json OrganizationService::SeatRecord(const Employee& e) const {
+  return Json{{"officeFloorNo", e.seat.floor},          {"officeModuleNo", e.seat.module},
+              {"officeSeatNo", e.seat.seat},            {"officeSeatLocationX", e.x},
+              {"officeSeatLocationY", e.y},             {"officeSeatLocationZ", e.z}};
+}
+
+Json OrganizationService::EmployeeRecord(const Employee& e) const {
+  return Json{{"employeeSeqNo", std::to_string(e.employeeSeqNo)},
+              {"employeeId", e.employeeId},
+              {"employeeName", e.name},
+              {"employeePhoneNo", e.phoneNo},
+              {"jobTitleCode", e.jobTitleCode}};
+}
+
+Json OrganizationService::UserOrgRecord(const Employee& e) const {
+  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json::object());
+  const Json work{{"userWorkStatusCode", e.workStatusCode}, {"userInformationOpenYn", e.openYn}};
+  return Json{{"userSeqNo", std::to_string(e.userSeqNo)},
+              {"nickname", MemberText(info, "nickname")},
+              {"profileImageFilePath", MemberText(info, "profileImageFilePath")},
+              {"workInformation", work},
+              {"userInformation",
+               {{"userSeqNo", std::to_string(e.userSeqNo)},
+                {"userNickname", MemberText(info, "nickname")},
+                {"userWorkStatusCode", e.workStatusCode},
+                {"userInformationOpenYn", e.openYn}}},
+              {"organizationInformation", OrganizationRecord()},
+              {"employeeInformation", EmployeeRecord(e)},
+              {"teamInformation", TeamRecord(e.teamCode)},
+              {"officeSeatInformation", SeatRecord(e)}};
+}
+
+Reply OrganizationService::Org(const RecordedRequest& request) const {
+  if (request.Field("organizationSeqNo") != organizationSeqNo_) return Bad("no such organisation");
+  return accounts_.Success(OrganizationRecord());
+}
+
+// By user number, else by a part of the name or nickname; every employee when all three are empty.
+Reply OrganizationService::UserOrgInformation(const RecordedRequest& request) const {
+  const std::string name = request.Field("userName").value_or("");
+  const std::string nickname = request.Field("userNickname").value_or("");
+  const std::string seqNo = request.Field("userSeqNo").value_or("");
+  std::lock_guard lock(mutex_);
+  Json list = Json::array();
+  for (const auto& [user, e] : employees_) {
+    if (!seqNo.empty() && seqNo != std::to_string(user)) continue;
+    if (!name.empty() && !Contains(e.name, name)) continue;
+    Json record = UserOrgRecord(e);
+    if (!nickname.empty() && !Contains(record["nickname"].get<std::string>(), nickname)) continue;
+    list.push_back(std::move(record));
+  }
+  return accounts_.Success(
+      {{"userOrgInformationCount", std::to_string(list.size())}, {"userOrgInformationList", std::move(list)}});
+}
+
+Reply OrganizationService::UpdateUserOrgInformation(const RecordedRequest& request) {
+  const std::optional<int> asker = Asker(request);
+  if (!asker || request.IntField("userSeqNo") != asker) return Bad("userSeqNo must be the signed-in user");
+  const std::string openYn = request.Field("userInformationOpenYn").value_or("");
+  if (openYn != "Y" && openYn != "N") return Bad("userInformationOpenYn is Y or N");
+  std::lock_guard lock(mutex_);
+  const auto it = employees_.find(*asker);
+  if (it == employees_.end()) return Bad("not an employee");
+  Employee& e = it->second;
+  e.name = request.Field("employeeName").value_or(e.name);
+  e.employeeId = request.Field("employeeId").value_or(e.employeeId);
+  e.jobTitleCode = request.Field("jobTitleCode").value_or(e.jobTitleCode);
+  e.workStatusCode = request.Field("userWorkStatusCode").value_or(e.workStatusCode);
+  e.openYn = openYn;
+  return accounts_.Success();
+}
+
+// The name arrives AES-encrypted; one that does not open is refused, never stored as sent.
+Reply OrganizationService::AddUserOrg(const RecordedRequest& request) {
+  const std::optional<int> user = request.IntField("userSeqNo");
+  if (!user || !accounts_.PublicInformation(*user)) return Bad("no such user");
+  const std::optional<std::string> name = cipher_.AesDecrypt(request.Field("userName").value_or(""));
+  if (!name || name->empty()) return Bad("userName is not an encrypted name");
+  Employee e;
+  e.userSeqNo = *user;
+  e.name = *name;
+  e.employeeId = request.Field("userEmployeeId").value_or("");
+  e.jobTitleCode = request.Field("userJobTitleCode").value_or("");
+  e.seat = Seat{request.Field("userLocationFloorNo").value_or(""), request.Field("userLocationModuleNo").value_or(""),
+                request.Field("userLocationSeatNo").value_or("")};
+  e.x = request.Field("userSeatLocationX").value_or("");
+  e.y = request.Field("userSeatLocationY").value_or("");
+  e.z = request.Field("userSeatLocationZ").value_or("");
+  if (!teams_.empty()) e.teamCode = teams_.front().code;
+  std::lock_guard lock(mutex_);
+  if (employees_.count(*user)) return Bad("already an employee");
+  if (BySeatLocked(e.seat)) return Bad("the seat is taken");
+  e.employeeSeqNo = nextEmployeeSeqNo_++;
+  employees_[*user] = std::move(e);
+  return accounts_.Success();
+}
+
+Reply OrganizationService::RemoveUserOrg(const RecordedRequest& request) {
+  const std::optional<int> user = request.IntField("userSeqNo");
+  std::lock_guard lock(mutex_);
+  if (!user || !employees_.erase(*user)) return Bad("not an employee");
+  std::erase_if(seatRequests_, [&](const SeatRequest& r) { return r.sender == *user || r.target == *user; });
+  return accounts_.Success();
+}
+
+Json OrganizationService::TeamTree(const std::string& parent) const {
+  Json list = Json::array();
+  for (const Team& team : teams_) {
+    if (team.parent != parent) continue;
+    const auto members = std::count_if(employees_.begin(), employees_.end(),
+                                       [&](const auto& entry) { return entry.second.teamCode == team.code; });
+    list.push_back({{"organizationTeamCode", team.code},
+                    {"oraganizationTeamName", team.name},
+                    {"organizationTeamCount", std::to_string(members)},
+                    {"teamGroup", TeamTree(team.code)}});
+  }
+  return list;
+}
+
+Reply OrganizationService::TeamList(const RecordedRequest& request) const {
+  if (request.Field("organizationSeqNo") != organizationSeqNo_) return Bad("no such organisation");
+  std::lock_guard lock(mutex_);
+  return accounts_.Success({{"organizationSeqNo", organizationSeqNo_},
+                            {"organizationSeqName", organizationName_},
+                            {"organizationTeamList", TeamTree("")}});
+}
+
+Reply OrganizationService::TeamUserListByPage(const RecordedRequest& request) const {
+  const std::string code = request.Field("organizationTeamCode").value_or("");
+  const std::optional<int> pageNo = request.IntField("pageNo");
+  const std::optional<int> perPage = request.IntField("itemCountPage");
+  if (!pageNo || *pageNo < 1 || !perPage || *perPage < 1 || *perPage > 100)
+    return Bad("pageNo from 1, itemCountPage 1 to 100");
+  std::lock_guard lock(mutex_);
+  if (std::none_of(teams_.begin(), teams_.end(), [&](const Team& t) { return t.code == code; }))
+    return Bad("no such team");
+  std::vector<const Employee*> members;
+  for (const auto& [user, e] : employees_)
+    if (e.teamCode == code) members.push_back(&e);
+  const long long first = static_cast<long long>(*pageNo - 1) * *perPage;
+  Json list = Json::array();
+  for (long long i = first; i < static_cast<long long>(members.size()) && i < first + *perPage; ++i)
+    list.push_back(UserOrgRecord(*members[static_cast<std::size_t>(i)]));
+  const std::size_t total = members.size();
+  const auto page = static_cast<std::size_t>(*perPage);
+  return accounts_.Success({{"organizationSeqNo", organizationSeqNo_},
+                            {"organizationSeqName", organizationName_},
+                            {"organizationTeamCode", code},
+                            {"organizationTeamName", TeamRecord(code)["organizationTeamName"]},
+                            {"totalTeamUserCount", std::to_string(total)},
+                            {"totalPageCount", std::to_string(std::max<std::size_t>(1, (total + page - 1) / page))},
+                            {"itemCountPage", std::to_string(*perPage)},
+                            {"pageNo", std::to_string(*pageNo)},
+                            {"organizationTeamCount", std::to_string(list.size())},
+                            {"organizationTeamList", std::move(list)}});
+}
+
+Reply OrganizationService::UpdateTeam(const RecordedRequest& request) {
+  if (request.Field("organizationSeqNo") != organizationSeqNo_) return Bad("no such organisation");
+  const std::string code = request.Field("organizationTeamCode").value_or("");
+  const std::string name = request.Field("organizationTeamName").value_or("");
+  if (name.empty()) return Bad("organizationTeamName is empty");
+  std::lock_guard lock(mutex_);
+  const auto team = std::find_if(teams_.begin(), teams_.end(), [&](const Team& t) { return t.code == code; });
+  if (team == teams_.end()) return Bad("no such team");
+  team->name = name;
+  return accounts_.Success();
+}
+
+// One key of the four is filled; the phone number arrives AES-encrypted.
+Reply OrganizationService::FindEmployee(const RecordedRequest& request) const {
+  const std::string seqNo = request.Field("employeeSeqNo").value_or("");
+  const std::string id = request.Field("employeeId").value_or("");
+  const std::string name = request.Field("employeeName").value_or("");
+  const std::string sealedPhone = request.Field("employeePhoneNo").value_or("");
+  std::optional<std::string> phone;
+  if (!sealedPhone.empty() && !(phone = cipher_.AesDecrypt(sealedPhone))) return Bad("employeePhoneNo is not encrypted");
+  if (seqNo.empty() && id.empty() && name.empty() && !phone) return Bad("no search key");
+  std::lock_guard lock(mutex_);
+  for (const auto& [user, e] : employees_) {
+    if ((!seqNo.empty() && seqNo != std::to_string(e.employeeSeqNo)) || (!id.empty() && id != e.employeeId) ||
+        (!name.empty() && name != e.name) || (phone && *phone != e.phoneNo))
+      continue;
+    return accounts_.Success({{"employeeInfo", EmployeeRecord(e)},
+                              {"teamInformation", TeamRecord(e.teamCode)},
+                              {"officeSeatInformation", SeatRecord(e)}});
+  }
+  return Bad("no such employee");
+}
+
+Reply OrganizationService::OfficeSeatEmployeeList(const RecordedRequest& request) const {
+  if (request.Field("organizationSeqNo") != organizationSeqNo_) return Bad("no such organisation");
+  const std::string floor = request.Field("officeFloorNo").value_or("");
+  const std::string module = request.Field("officeModuleNo").value_or("");
+  std::lock_guard lock(mutex_);
+  Json list = Json::array();
+  for (const auto& [user, e] : employees_) {
+    if (e.seat.floor != floor || e.seat.module != module) continue;
+    list.push_back({{"officeSeatInformation", SeatRecord(e)},
+                    {"employeeInformation", EmployeeRecord(e)},
+                    {"teamInformation", TeamRecord(e.teamCode)},
+                    {"workStatusInformation", {{"userWorkStatusCode", e.workStatusCode}, {"userInformationOpenYn", e.openYn}}},
+                    {"userInformation", {{"userSeqNo", std::to_string(user)}}}});
+  }
+  return accounts_.Success({{"organizationSeqNo", organizationSeqNo_},
+                            {"organizationName", organizationName_},
+                            {"officeFloorNo", floor},
+                            {"officeModuleNo", module},
+                            {"officeSeatEmployeeCount", std::to_string(list.size())},
+                            {"officeSeatEmployeeList", std::move(list)}});
+}
+
+}  // namespace Plimora::Dev

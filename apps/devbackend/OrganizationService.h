@@ -1,0 +1,100 @@
+// OrganizationService: the office campus's one organisation: its teams (seeded from the profile's
+// optional organization.json), its employees, who join through "Organization/AddUserOrg" with
+// their name AES-encrypted under the profile's key text, their seats and the seat changes between
+// two employees, which the asked colleague accepts or declines. Owned by the Profile; any thread.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "apps/devbackend/AccountService.h"
+#include "apps/devbackend/FieldCipher.h"
+#include "apps/devbackend/JsonFile.h"
+#include "apps/devbackend/RecordedRequest.h"
+#include "apps/devbackend/Reply.h"
+#include "apps/devbackend/TokenBook.h"
+
+namespace Plimora::Dev {
+
+class OrganizationService {
+public:
+  using Answer = std::function<Reply(const RecordedRequest&)>;
+  // The refusal of a seat change while either employee has one pending.
+  static constexpr int kSeatChangePendingCode = 12201;
+
+  OrganizationService(const AccountService& accounts, const FieldCipher& cipher, const TokenBook& tokens)
+      : accounts_(accounts), cipher_(cipher), tokens_(tokens) {}
+
+  // {"organizationSeqNo", "organizationName", "teams": [{"code", "name", "parent"}], "employees":
+  // [{"userSeqNo", "employeeId", "employeeName", "employeePhoneNo", "jobTitleCode", "teamCode",
+  //   "officeFloorNo", "officeModuleNo", "officeSeatNo"}]}
+  Status Load(const Json& document, const std::string& where);
+  std::vector<std::pair<std::string, Answer>> Routes();
+
+private:
+  struct Seat {
+    std::string floor, module, seat;
+    bool operator==(const Seat&) const = default;
+  };
+  struct Employee {
+    int userSeqNo = 0;
+    int employeeSeqNo = 0;
+    std::string employeeId, name, phoneNo, jobTitleCode, teamCode;
+    Seat seat;
+    std::string x, y, z;
+    std::string workStatusCode = "3501";
+    std::string openYn = "Y";
+  };
+  struct Team {
+    std::string code, name, parent;
+  };
+  struct SeatRequest {
+    int sender = 0;
+    int target = 0;
+  };
+
+  // organisation and employees (OrganizationService.cpp)
+  Reply Org(const RecordedRequest& request) const;
+  Reply UserOrgInformation(const RecordedRequest& request) const;
+  Reply UpdateUserOrgInformation(const RecordedRequest& request);
+  Reply AddUserOrg(const RecordedRequest& request);
+  Reply RemoveUserOrg(const RecordedRequest& request);
+  Reply TeamList(const RecordedRequest& request) const;
+  Reply TeamUserListByPage(const RecordedRequest& request) const;
+  Reply UpdateTeam(const RecordedRequest& request);
+  Reply FindEmployee(const RecordedRequest& request) const;
+  Reply OfficeSeatEmployeeList(const RecordedRequest& request) const;
+  // seats (OrganizationServiceSeats.cpp)
+  Reply RequestSeatChange(const RecordedRequest& request);
+  Reply AnswerSeatChange(const RecordedRequest& request);
+  Reply PendingSeatChange(const RecordedRequest& request) const;
+
+  std::optional<int> Asker(const RecordedRequest& request) const;
+  Reply Bad(std::string message) const { return accounts_.Refused(accounts_.InvalidRequestCode(), std::move(message)); }
+  Json OrganizationRecord() const;
+  Json TeamRecord(const std::string& code) const;
+  Json SeatRecord(const Employee& e) const;
+  Json EmployeeRecord(const Employee& e) const;
+  Json UserOrgRecord(const Employee& e) const;
+  Json TeamTree(const std::string& parent) const;
+  Json SeatChangeRecord(const SeatRequest& r) const;
+  const Employee* BySeatLocked(const Seat& seat) const;
+
+  const AccountService& accounts_;
+  const FieldCipher& cipher_;
+  const TokenBook& tokens_;
+  mutable std::mutex mutex_;
+  std::string organizationSeqNo_ = "1";
+  std::string organizationName_;
+  std::vector<Team> teams_;
+  std::map<int, Employee> employees_;  // by user number
+  int nextEmployeeSeqNo_ = 1;
+  std::vector<SeatRequest> seatRequests_;
+};
+
+}  // namespace Plimora::Dev

@@ -28,9 +28,10 @@ inline RealtimeServerSettings TestServerSettings() {
   return s;
 }
 
-// Calls pump and then done until done is true; false after the time-out.
+// Calls pump and then done until done is true; false after the time-out. The bound only ends a wait
+// that failed, so it is wide enough for a machine whose cores are all taken many times over.
 inline bool PumpUntil(const std::function<void()>& pump, const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::milliseconds(3000)) {
+                      std::chrono::milliseconds timeout = std::chrono::milliseconds(20000)) {
   auto end = std::chrono::steady_clock::now() + timeout;
   while (std::chrono::steady_clock::now() < end) {
     pump();

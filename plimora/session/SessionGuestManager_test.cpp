@@ -209,6 +209,13 @@ TEST_F(SessionGuestManagerTest, AZoneBoughtInASessionOpensThroughTheCallOnlyForT
   townObject->AddComponent<MiboTown>()->barrierGateManager = gates;
   gates->InitAllElements();
   backend.Script("Space/SetTownArea", Network::Reply::Envelope(200, "ok"));
+  // A town without a file and with its zones shut: the town's own load must not open a gate here.
+  backend.Script("Space/GetTown", Network::Reply::Envelope(200, "success",
+                                                          {{"userTownFilePath", ""},
+                                                           {"userTownArea1OpenYn", "N"},
+                                                           {"userTownArea2OpenYn", "N"},
+                                                           {"userTownArea3OpenYn", "N"},
+                                                           {"userTownArea4OpenYn", "N"}}));
   const struct Case {
     int gate;
     std::int32_t host;  // -1: the app's own town

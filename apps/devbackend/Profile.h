@@ -12,6 +12,7 @@
 //   multiplay.json (optional) the room lists of the multi-room spaces
 //   grouprooms.json (optional) the meetings other hosts have announced
 //   boards.json    (optional) the exhibition boards' threads with their replies
+//   votes.json     (optional) the votes with their options and earlier counts
 #pragma once
 
 #include <filesystem>
@@ -21,15 +22,18 @@
 
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/BoardService.h"
+#include "apps/devbackend/CommunicationService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MissionService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/SecretRoomService.h"
 #include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
+#include "apps/devbackend/VoteService.h"
 
 namespace Plimora::Dev {
 
@@ -63,6 +67,9 @@ private:
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
   std::unique_ptr<BoardService> boards_;
+  std::unique_ptr<SecretRoomService> secretRooms_;
+  std::unique_ptr<VoteService> votes_;
+  std::unique_ptr<CommunicationService> communication_;
   std::unique_ptr<MissionService> missions_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;

@@ -140,5 +140,52 @@ TEST_F(NetworkManagerMemoListTest, ARefusedListLeavesTheStoreAsItWas) {
   }
 }
 
+// The dev backend's notes: the signed-in user writes to themself, so each note is in both lists.
+TEST_F(NetworkManagerMemoListTest, OnTheDevBackendTheReceivedAndSentListsReachTheirStores) {
+  NetworkManager& client = Client();
+  const std::string me = client.UserSeqNo();
+  int sent = 0;
+  client.CreateTextMemo(me, "저녁", "1.5", "0", "-2", [&] { ++sent; }, {});
+  client.CreateWorkMemoGlimmet(me, "회의", GlimmetData{}, [&] { ++sent; }, {});
+  ASSERT_TRUE(Quiet());
+  ASSERT_EQ(sent, 2);
+  const auto uploads = backend.Requests("Communication/CreateWorkMemoGlimmet");
+  ASSERT_EQ(uploads.size(), 1u);
+  ASSERT_EQ(uploads[0].files.size(), 1u);
+  EXPECT_EQ(uploads[0].files[0].name, "glimmetFile");
+  EXPECT_EQ(uploads[0].files[0].filename, "glimmet.glimmet");
+  EXPECT_EQ(uploads[0].files[0].contentType, "application/octet-stream");
+
+  const auto reload = [&] {
+    client.GetReceiveMemoList({});
+    client.GetSendMemoList();
+    client.GetReceiveWorkMemoList({});
+    client.GetSendWorkMemoList();
+    return Quiet();
+  };
+  ASSERT_TRUE(reload());
+  SpaceMemoManager& postIts = *SpaceMemoManager::Instance();
+  WorkMemoManager& workMemos = *WorkMemoManager::Instance();
+  ASSERT_EQ(postIts.ReceivedMemoList().size(), 1u);
+  ASSERT_EQ(postIts.SentMemoList().size(), 1u);
+  EXPECT_EQ(postIts.ReceivedMemoList()[0].memoLocationX, "1.5");
+  EXPECT_EQ(postIts.ReceivedMemoList()[0].memoReadYN, "N");
+  ASSERT_EQ(workMemos.ReceivedMemoList().size(), 1u);
+  ASSERT_EQ(workMemos.SentMemoList().size(), 1u);
+  EXPECT_NE(workMemos.ReceivedMemoList()[0].glimmetFilePath, "");
+
+  const std::string postIt = postIts.ReceivedMemoList()[0].memoSeqNo;
+  client.UpdateWorkMemoReadYN(workMemos.ReceivedMemoList()[0].workMemoSeqNo, me, me, true);
+  bool deleted = false;
+  client.DeleteMemo(postIt, me, me, [&] { deleted = true; }, {});
+  ASSERT_TRUE(Quiet());
+  ASSERT_TRUE(deleted);
+  ASSERT_TRUE(reload());
+  EXPECT_TRUE(postIts.ReceivedMemoList().empty());
+  EXPECT_TRUE(postIts.SentMemoList().empty());
+  ASSERT_EQ(workMemos.ReceivedMemoList().size(), 1u);
+  EXPECT_EQ(workMemos.ReceivedMemoList()[0].workMemoReadYn, "Y");
+}
+
 }  // namespace
 }  // namespace Plimora::Network

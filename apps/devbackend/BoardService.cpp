@@ -45,6 +45,22 @@ Json ReplyFor(const Json& seeded, std::optional<int> asker) {
               {"feedbackBadCount", RatingCount(seeded, "feedbackBadCount", kBadRating)}};
 }
 
+// The boards the backend knows: their number is their type.
+struct KnownBoardEntry {
+  int boardSeqNo;
+  const char* boardName;
+  const char* anonymityYn;
+};
+constexpr KnownBoardEntry kKnownBoards[] = {{1, "공지사항", "N"}, {2, "비밀의 방", "Y"},   {3, "장터", "N"},
+                                            {4, "카페", "N"},     {5, "레스토랑", "N"},    {7, "질문과 답변", "N"},
+                                            {8, "드라마 톡", "N"}, {9, "쇼 톡", "N"}};
+
+const KnownBoardEntry* KnownBoard(std::optional<int> boardSeqNo) {
+  for (const KnownBoardEntry& board : kKnownBoards)
+    if (boardSeqNo && board.boardSeqNo == *boardSeqNo) return &board;
+  return nullptr;
+}
+
 }  // namespace
 
 Status BoardService::Load(const Json& document, const std::string& where) {
@@ -55,15 +71,116 @@ Status BoardService::Load(const Json& document, const std::string& where) {
         !IsInteger(thread, "threadSeqNo"))
       return Status::Error("every thread needs integers \"exhibitionRoomSeqNo\", \"boardSeqNo\" and \"threadSeqNo\"",
                            where);
-    Thread entry{thread["exhibitionRoomSeqNo"], thread["boardSeqNo"], thread["threadSeqNo"], {}};
+    if (!KnownBoard(thread["boardSeqNo"].get<int>())) return Status::Error("a thread's board is no known board", where);
+    Thread entry{thread["exhibitionRoomSeqNo"], thread["boardSeqNo"], thread["threadSeqNo"], {}, {}};
+    entry.record = {{"threadTitleName", thread.value("threadTitleName", "")},
+                    {"threadViewCount", 0},
+                    {"threadReportYn", "N"},
+                    {"registrationUserNickname", ""},
+                    {"registrationDatetime", "2026-12-01T00:00:00"},
+                    {"registrationUserSeqNo", 0}};
     for (const Json& reply : thread.value("replies", Json::array())) {
       if (!reply.is_object() || !IsInteger(reply, "replySeqNo"))
         return Status::Error("every reply needs an integer \"replySeqNo\"", where);
       entry.replies.push_back(reply);
     }
+    lastThreadSeqNo_ = std::max(lastThreadSeqNo_, entry.threadSeqNo);
     threads_.push_back(std::move(entry));
   }
   return Status::Ok();
+}
+
+Reply BoardService::BoardList(const RecordedRequest& request) const {
+  if (!Asker(request)) return accounts_.InvalidToken();
+  Json boards = Json::array();
+  for (const KnownBoardEntry& board : kKnownBoards)
+    boards.push_back({{"boardSeqNo", board.boardSeqNo},
+                      {"boardTypeCode", std::to_string(board.boardSeqNo)},
+                      {"boardName", board.boardName},
+                      {"anonymityYn", board.anonymityYn}});
+  return accounts_.Success({{"boardList", std::move(boards)}});
+}
+
+std::optional<int> BoardService::Asker(const RecordedRequest& request) const {
+  return tokens_.UserOf(request.BearerToken().value_or(std::string()));
+}
+
+std::optional<int> BoardService::AskerOnBoard(const RecordedRequest& request, Reply& refusal) const {
+  const std::optional<int> asker = Asker(request);
+  if (!asker) {
+    refusal = accounts_.InvalidToken();
+    return std::nullopt;
+  }
+  if (!KnownBoard(request.IntField("boardSeqNo"))) {
+    refusal = accounts_.Refused(accounts_.InvalidRequestCode(), "no such board");
+    return std::nullopt;
+  }
+  return asker;
+}
+
+std::optional<BoardService::PageRange> BoardService::PageOf(const RecordedRequest& request) {
+  const std::optional<int> pageNo = request.IntField("pageNo");
+  const std::optional<int> perPage = request.IntField("itemCountPage");
+  if (!pageNo || *pageNo < 1 || !perPage || *perPage < 1 || *perPage > 100) return std::nullopt;
+  return PageRange{*pageNo, *perPage};
+}
+
+Reply BoardService::BadPage() const {
+  return accounts_.Refused(accounts_.InvalidRequestCode(), "pageNo from 1, itemCountPage 1 to 100");
+}
+
+Reply BoardService::NotWriter() const {
+  return accounts_.Refused(accounts_.InvalidRequestCode(), "only the writer changes or deletes it");
+}
+
+Json BoardService::BoardHeader(int boardSeqNo) {
+  const KnownBoardEntry* board = KnownBoard(boardSeqNo);
+  return {{"boardSeqNo", boardSeqNo},
+          {"boardName", board ? board->boardName : ""},
+          {"boardTypeCode", boardSeqNo},
+          {"anonymityYn", board ? board->anonymityYn : "N"}};
+}
+
+Reply BoardService::Page(int boardSeqNo, const std::vector<Json>& entries, PageRange range, const char* member) const {
+  const long long total = static_cast<long long>(entries.size());
+  const long long first = static_cast<long long>(range.pageNo - 1) * range.perPage;
+  Json list = Json::array();
+  for (long long i = first; i < total && i < first + range.perPage; ++i)
+    list.push_back(entries[static_cast<std::size_t>(i)]);
+  long long threads = 0;
+  for (const Thread& thread : threads_) threads += thread.boardSeqNo == boardSeqNo ? 1 : 0;
+  Json page = BoardHeader(boardSeqNo);
+  page["totalitemCount"] = total;
+  page["totalThreadCount"] = threads;
+  page["totalPageCount"] = (total + range.perPage - 1) / range.perPage;
+  page["itemCountPage"] = range.perPage;
+  page["pageNo"] = range.pageNo;
+  page[member] = std::move(list);
+  return accounts_.Success(std::move(page));
+}
+
+std::string BoardService::NicknameOf(int userSeqNo) const {
+  const std::optional<Json> writer = accounts_.PublicInformation(userSeqNo);
+  return writer && (*writer)["nickname"].is_string() ? (*writer)["nickname"].get<std::string>() : std::string();
+}
+
+BoardService::Thread* BoardService::FindThreadLocked(int boardSeqNo, int threadSeqNo) {
+  for (Thread& thread : threads_)
+    if (thread.boardSeqNo == boardSeqNo && thread.threadSeqNo == threadSeqNo) return &thread;
+  return nullptr;
+}
+
+const BoardService::Thread* BoardService::FindThreadLocked(int boardSeqNo, int threadSeqNo) const {
+  for (const Thread& thread : threads_)
+    if (thread.boardSeqNo == boardSeqNo && thread.threadSeqNo == threadSeqNo) return &thread;
+  return nullptr;
+}
+
+std::optional<BoardService::ThreadSummary> BoardService::FindThread(int boardSeqNo, int threadSeqNo) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  const Thread* thread = FindThreadLocked(boardSeqNo, threadSeqNo);
+  if (!thread) return std::nullopt;
+  return ThreadSummary{thread->record.value("threadTitleName", ""), thread->record.value("registrationDatetime", "")};
 }
 
 Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
@@ -86,49 +203,32 @@ Reply BoardService::ExhibitionRoom(const RecordedRequest& request) const {
 
 Reply BoardService::ThreadReplyListByPage(const RecordedRequest& request) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  const std::optional<int> asker = Asker(request);
   if (!asker) return accounts_.InvalidToken();
-  const std::optional<int> board = request.IntField("boardSeqNo");
-  const std::optional<int> threadSeqNo = request.IntField("threadSeqNo");
-  const std::optional<int> pageNo = request.IntField("pageNo");
-  const std::optional<int> perPage = request.IntField("itemCountPage");
-  if (!pageNo || *pageNo < 1 || !perPage || *perPage < 1 || *perPage > 100)
-    return accounts_.Refused(accounts_.InvalidRequestCode(), "pageNo from 1, itemCountPage 1 to 100");
-  const auto thread = std::find_if(threads_.begin(), threads_.end(), [&](const Thread& t) {
-    return board && threadSeqNo && t.boardSeqNo == *board && t.threadSeqNo == *threadSeqNo;
-  });
-  if (thread == threads_.end()) return accounts_.Refused(accounts_.InvalidRequestCode(), "no such thread");
-  const long long total = static_cast<long long>(thread->replies.size());
-  const long long first = static_cast<long long>(*pageNo - 1) * *perPage;
-  Json list = Json::array();
-  for (long long i = first; i < total && i < first + *perPage; ++i)
-    list.push_back(ReplyFor(thread->replies[static_cast<std::size_t>(total - 1 - i)], asker));
-  return accounts_.Success({{"boardSeqNo", thread->boardSeqNo},
-                            {"totalitemCount", total},
-                            {"totalThreadCount", 1},
-                            {"totalPageCount", (total + *perPage - 1) / *perPage},
-                            {"itemCountPage", *perPage},
-                            {"pageNo", *pageNo},
-                            {"threadReplyList", std::move(list)}});
+  const std::optional<PageRange> range = PageOf(request);
+  if (!range) return BadPage();
+  const Thread* thread =
+      FindThreadLocked(request.IntField("boardSeqNo").value_or(-1), request.IntField("threadSeqNo").value_or(-1));
+  if (!thread) return accounts_.Refused(accounts_.InvalidRequestCode(), "no such thread");
+  std::vector<Json> newestFirst;
+  for (auto it = thread->replies.rbegin(); it != thread->replies.rend(); ++it) newestFirst.push_back(ReplyFor(*it, asker));
+  return Page(thread->boardSeqNo, newestFirst, *range, "threadReplyList");
 }
 
 std::optional<BoardService::ReplyTarget> BoardService::Target(const RecordedRequest& request, bool needsReply,
                                                               Reply& refusal) {
-  const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  const std::optional<int> asker = Asker(request);
   if (!asker) {
     refusal = accounts_.InvalidToken();
     return std::nullopt;
   }
-  const std::optional<int> board = request.IntField("boardSeqNo");
-  const std::optional<int> threadSeqNo = request.IntField("threadSeqNo");
-  const auto thread = std::find_if(threads_.begin(), threads_.end(), [&](const Thread& t) {
-    return board && threadSeqNo && t.boardSeqNo == *board && t.threadSeqNo == *threadSeqNo;
-  });
-  if (thread == threads_.end()) {
+  Thread* thread =
+      FindThreadLocked(request.IntField("boardSeqNo").value_or(-1), request.IntField("threadSeqNo").value_or(-1));
+  if (!thread) {
     refusal = accounts_.Refused(accounts_.InvalidRequestCode(), "no such thread");
     return std::nullopt;
   }
-  ReplyTarget target{*asker, &*thread, nullptr};
+  ReplyTarget target{*asker, thread, nullptr};
   if (!needsReply) return target;
   const std::optional<int> replySeqNo = request.IntField("replySeqNo");
   const auto reply = std::find_if(thread->replies.begin(), thread->replies.end(),
@@ -151,12 +251,12 @@ Reply BoardService::CreateThreadReply(const RecordedRequest& request) {
   if (!text || text->empty()) return accounts_.Refused(accounts_.InvalidRequestCode(), "threadTitleName is empty");
   int next = 1;
   for (const Json& reply : target->thread->replies) next = std::max(next, reply["replySeqNo"].get<int>() + 1);
-  const std::optional<Json> writer = accounts_.PublicInformation(target->asker);
-  const std::string nickname = writer ? writer->value("nickname", "") : "";
+  const std::string nickname = NicknameOf(target->asker);
   target->thread->replies.push_back({{"replySeqNo", next},
                                      {"replyDetailContent", *text},
                                      {"registrationUserSeqNo", target->asker},
-                                     {"registrationUserNickname", nickname}});
+                                     {"registrationUserNickname", nickname},
+                                     {"registrationDatetime", tokens_.Now()}});
   return accounts_.Success();
 }
 
@@ -191,7 +291,7 @@ Reply BoardService::SetReportThreadReply(const RecordedRequest& request) {
   std::optional<ReplyTarget> target = Target(request, true, refusal);
   if (!target) return refusal;
   const std::optional<std::string> flag = request.Field("threadReportYn");
-  if (flag != "Y" && flag != "N") return accounts_.Refused(accounts_.InvalidRequestCode(), "threadReportYn is Y or N");
+  if (!IsYesNo(flag)) return accounts_.Refused(accounts_.InvalidRequestCode(), "threadReportYn is Y or N");
   (*target->reply)["replyReportYn"] = *flag;
   return accounts_.Success();
 }

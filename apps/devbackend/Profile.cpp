@@ -77,6 +77,14 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(boards, document); !s) return s;
     if (Status s = boards_->Load(document, boards.string()); !s) return s;
   }
+  secretRooms_ = std::make_unique<SecretRoomService>(*accounts_, *tokens_, *boards_);
+  votes_ = std::make_unique<VoteService>(*accounts_, *tokens_);
+  communication_ = std::make_unique<CommunicationService>(*accounts_, *tokens_);
+  if (const auto votes = folder / "votes.json"; std::filesystem::exists(votes)) {
+    Json document;
+    if (Status s = ReadJsonFile(votes, document); !s) return s;
+    if (Status s = votes_->Load(document, votes.string()); !s) return s;
+  }
   missions_ = std::make_unique<MissionService>(*accounts_, *cipher_, *tokens_);
   if (const auto missions = folder / "missions.json"; std::filesystem::exists(missions)) {
     Json document;
@@ -166,18 +174,44 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
   Route(backend, "ExhibitionRoom/GetExhibitionRoom",
         [self](const RecordedRequest& r) { return self->boards_->ExhibitionRoom(r); });
-  Route(backend, "Board/GetThreadReplyListByPage",
-        [self](const RecordedRequest& r) { return self->boards_->ThreadReplyListByPage(r); });
-  Route(backend, "Board/CreateThreadReply",
-        [self](const RecordedRequest& r) { return self->boards_->CreateThreadReply(r); });
-  Route(backend, "Board/UpdateThreadReply",
-        [self](const RecordedRequest& r) { return self->boards_->UpdateThreadReply(r); });
-  Route(backend, "Board/DeleteThreadReply",
-        [self](const RecordedRequest& r) { return self->boards_->DeleteThreadReply(r); });
-  Route(backend, "Board/SetReportThreadReply",
-        [self](const RecordedRequest& r) { return self->boards_->SetReportThreadReply(r); });
-  Route(backend, "Board/SetThreadReplyFeedback",
-        [self](const RecordedRequest& r) { return self->boards_->SetThreadReplyFeedback(r); });
+  const std::pair<const char*, Reply (BoardService::*)(const RecordedRequest&)> boardWrites[] = {
+      {"Board/GetPostDetail", &BoardService::PostDetail},
+      {"Board/CreatePost", &BoardService::CreatePost},
+      {"Board/UpdatePost", &BoardService::UpdatePost},
+      {"Board/DeletePost", &BoardService::DeletePost},
+      {"Board/SetReportPost", &BoardService::SetReportPost},
+      {"Board/GetPostReplyListByPage", &BoardService::PostReplyListByPage},
+      {"Board/CreatePostReply", &BoardService::CreatePostReply},
+      {"Board/UpdatePostReply", &BoardService::UpdatePostReply},
+      {"Board/DeletePostReply", &BoardService::DeletePostReply},
+      {"Board/SetReportPostReply", &BoardService::SetReportPostReply},
+      {"Board/GetThreadDetail", &BoardService::ThreadDetail},
+      {"Board/CreateThread", &BoardService::CreateThread},
+      {"Board/UpdateThread", &BoardService::UpdateThread},
+      {"Board/DeleteThread", &BoardService::DeleteThread},
+      {"Board/SetReportThread", &BoardService::SetReportThread},
+      {"Board/CreateThreadReply", &BoardService::CreateThreadReply},
+      {"Board/UpdateThreadReply", &BoardService::UpdateThreadReply},
+      {"Board/DeleteThreadReply", &BoardService::DeleteThreadReply},
+      {"Board/SetReportThreadReply", &BoardService::SetReportThreadReply},
+      {"Board/SetThreadReplyFeedback", &BoardService::SetThreadReplyFeedback}};
+  for (const auto& [path, answer] : boardWrites)
+    Route(backend, path, [self, answer](const RecordedRequest& r) { return (*self->boards_.*answer)(r); });
+  const std::pair<const char*, Reply (BoardService::*)(const RecordedRequest&) const> boardReads[] = {
+      {"Board/GetBoardList", &BoardService::BoardList},
+      {"Board/GetPostListByPage", &BoardService::PostListByPage},
+      {"Board/GetNoticePostListByPage", &BoardService::NoticePostListByPage},
+      {"Board/GetThreadList", &BoardService::ThreadList},
+      {"Board/GetThreadReplyListByPage", &BoardService::ThreadReplyListByPage}};
+  for (const auto& [path, answer] : boardReads)
+    Route(backend, path, [self, answer](const RecordedRequest& r) { return (*self->boards_.*answer)(r); });
+  Route(backend, "SecretRoom/GetSecretRoomThreadList",
+        [self](const RecordedRequest& r) { return self->secretRooms_->ThreadList(r); });
+  Route(backend, "SecretRoom/SetSecretRoomThread",
+        [self](const RecordedRequest& r) { return self->secretRooms_->SetThreads(r); });
+  Route(backend, "VoteContoller/GetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Feedback(r); });
+  Route(backend, "VoteContoller/SetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Cast(r); });
+  for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));
   for (const auto& routes :
        {members_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);

@@ -14,6 +14,7 @@
 //   boards.json    (optional) the exhibition boards' threads with their replies
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
+//   votes.json     (optional) the votes with their options and earlier counts
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/CalendarService.h"
+#include "apps/devbackend/CommunicationService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MediaRoomService.h"
@@ -34,10 +36,12 @@
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/SecretRoomService.h"
 #include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
+#include "apps/devbackend/VoteService.h"
 
 namespace Plimora::Dev {
 
@@ -72,6 +76,9 @@ private:
   std::unique_ptr<MediaRoomService> mediaRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
   std::unique_ptr<BoardService> boards_;
+  std::unique_ptr<SecretRoomService> secretRooms_;
+  std::unique_ptr<VoteService> votes_;
+  std::unique_ptr<CommunicationService> communication_;
   std::unique_ptr<MissionService> missions_;
   // The guide mascot's AI chat server, under "ainimbi/".
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();

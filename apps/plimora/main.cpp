@@ -62,6 +62,7 @@
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
+#include "plimora/social/FriendMemoManager.h"
 #include "plimora/social/TalkBoardBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -203,6 +204,7 @@ int main(int argc, char** argv) {
   Plimora::HarlinInteractionPopup::RegisterTemplates();
   Plimora::TalkBoardBlueprints::Register();
   Plimora::ChangeSeatPop::RegisterTemplate();
+  Plimora::FriendMemoManager::Register();
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
   Plimora::GlimmetUI::RegisterBlueprints();

@@ -1,8 +1,8 @@
 // A runner for tables of the awaitable client's operations: each row names an operation's path, the
 // reply it gets, the form and file parts it must send, what it yields and how it takes a refused
 // code. Every row is run through the same situations: a success, the reply's keys in other letter
-// case, a refused code, a code-200 reply without its result, no network and the time-out. Tests
-// only; main thread.
+// case, a refused code, a code-200 reply without its result, no network, an HTTP error status with
+// and without an envelope, and the time-out. Tests only; main thread.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -178,7 +178,31 @@ class EndpointTableTest : public MiboNetworkManagerTest {
   void RunEverySituation(const std::vector<EndpointRow>& rows) {
     RunAnswered(rows);
     RunUnanswered(rows);
+    RunHttpErrors(rows);
     RunTimedOut(rows);
+  }
+
+  // An HTTP error status, with an envelope in its body and without one: a failure of the transport,
+  // handed to the error callback.
+  void RunHttpErrors(const std::vector<EndpointRow>& rows) {
+    for (const EndpointRow& row : rows) {
+      SCOPED_TRACE(row.name);
+      for (const Reply& reply : {Reply::HttpError(500, 500, "server down"), Reply::Raw("Bad Gateway", "text/plain", 502)}) {
+        SCOPED_TRACE(reply.status);
+        backend.Script(row.path, reply);
+        Engine::LogCapture log;
+        ErrorCalls errors;
+        auto task = Start(row, errors);
+        ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+        ASSERT_FALSE(task.IsFaulted());
+        EXPECT_EQ(task.Result(), FailureValue(row));
+        EXPECT_EQ(errors.count, 1);
+        // An exception callback gets the error itself; nothing is logged for it.
+        if (row.onError == ErrorKind::Action) {
+          EXPECT_TRUE(log.Contains(Engine::LogType::Error, row.path + " : "));
+        }
+      }
+    }
   }
 
   // A whole-reply record carries its payload beside "code" and "message".

@@ -31,6 +31,16 @@ struct GetMessageInfomationResult {
 };
 PLIMORA_JSON_RECORD(GetMessageInfomationResult, message)
 
+struct GetReceiveMessageListResult {
+  std::vector<Messageinfo> receiveMessage;
+};
+PLIMORA_JSON_RECORD(GetReceiveMessageListResult, receiveMessage)
+
+struct GetSendMessageListResult {
+  std::vector<Messageinfo> sendMessage;
+};
+PLIMORA_JSON_RECORD(GetSendMessageListResult, sendMessage)
+
 struct MemoInfo {
   std::string memoSeqNo;
   std::string memoSendUserSeqNo;

@@ -261,6 +261,99 @@ TEST_F(BoardOperationsTest, AThreadReplyIsWrittenRatedAndDeletedOnTheDevBackend)
   EXPECT_EQ(replies().size(), 2u);
 }
 
+// The dev backend's boards start without posts or threads of their own.
+TEST_F(BoardOperationsTest, APostWithItsRepliesIsWrittenReadChangedAndDeletedOnTheDevBackend) {
+  MiboNetworkManager& client = Client();
+  constexpr BoardType qna = BoardType::QNABoard;
+  ASSERT_TRUE(Await(client.CreatePost(qna, "질문", "본문", false)));
+  std::optional<std::vector<PostList>> posts = Await(client.GetPostListByPage(qna, 1, 100));
+  ASSERT_TRUE(posts);
+  ASSERT_EQ(posts->size(), 1u);
+  const std::int32_t postSeqNo = (*posts)[0].postSeqNo;
+  EXPECT_EQ((*posts)[0].postTitleName, "질문");
+  EXPECT_EQ((*posts)[0].registrationUserSeqNo, User().userSeqNo());
+  EXPECT_TRUE((*posts)[0].registrationDate());
+
+  ASSERT_TRUE(Await(client.CreatePostReply(qna, postSeqNo, "답변")));
+  std::optional<PostDetail> detail = Await(client.GetPostDetail(qna, postSeqNo));
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->postDetailContent, "본문");
+  EXPECT_EQ(detail->replyCount, 1);
+  EXPECT_EQ(detail->boardSeqNo, 7);
+  EXPECT_FALSE(detail->postNotification());
+  std::optional<std::vector<ReplyDetail>> replies = Await(client.GetPostReplyListByPage(qna, postSeqNo, 1, 1));
+  ASSERT_TRUE(replies);
+  ASSERT_EQ(replies->size(), 1u);
+  const std::int32_t replySeqNo = (*replies)[0].replySeqNo;
+  EXPECT_TRUE((*replies)[0].myReply());
+  EXPECT_TRUE((*replies)[0].lastUpdateDate());
+
+  EXPECT_TRUE(Await(client.UpdatePostReply(qna, postSeqNo, replySeqNo, "고친 답변")));
+  EXPECT_TRUE(Await(client.SetReportPostReply(qna, postSeqNo, replySeqNo, true)));
+  replies = Await(client.GetPostReplyListByPage(qna, postSeqNo, 1, 1));
+  ASSERT_TRUE(replies && replies->size() == 1u);
+  EXPECT_EQ((*replies)[0].replyDetailContent, "고친 답변");
+  EXPECT_TRUE((*replies)[0].replyReport());
+  EXPECT_TRUE(Await(client.DeletePostReply(qna, postSeqNo, replySeqNo)));
+
+  // A title left out keeps the post's.
+  EXPECT_TRUE(Await(client.UpdatePost(qna, postSeqNo, std::nullopt, "고친 본문", true)));
+  EXPECT_TRUE(Await(client.SetReportPost(qna, postSeqNo, true)));
+  detail = Await(client.GetPostDetail(qna, postSeqNo));
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->postTitleName, "질문");
+  EXPECT_EQ(detail->postDetailContent, "고친 본문");
+  EXPECT_TRUE(detail->postNotification());
+  EXPECT_TRUE(detail->postReport());
+  EXPECT_EQ(detail->replyCount, 0);
+  EXPECT_TRUE(Await(client.DeletePost(qna, postSeqNo)));
+  posts = Await(client.GetPostListByPage(qna, 1, 100));
+  ASSERT_TRUE(posts);
+  EXPECT_TRUE(posts->empty());
+  int transportErrors = 0;
+  EXPECT_FALSE(Await(client.GetPostDetail(qna, postSeqNo, [&] { ++transportErrors; })));
+  EXPECT_EQ(transportErrors, 0);
+
+  ASSERT_TRUE(Await(client.CreatePost(BoardType::Notice, "점검 안내", "", true)));
+  const std::optional<std::vector<NoticePost>> notices = Await(client.GetNoticePostListByPage(1, 10));
+  ASSERT_TRUE(notices);
+  ASSERT_EQ(notices->size(), 1u);
+  EXPECT_EQ((*notices)[0].postTitleName, "점검 안내");
+  EXPECT_FALSE((*notices)[0].postStartDate());
+}
+
+TEST_F(BoardOperationsTest, AThreadIsCreatedListedChangedAndDeletedOnTheDevBackend) {
+  MiboNetworkManager& client = Client();
+  constexpr BoardType room = BoardType::SercretRoomBoard;
+  const std::optional<Thread> thread = Await(client.CreateThread(room, "주제"));
+  ASSERT_TRUE(thread);
+  std::optional<std::vector<ThreadList>> threads = Await(client.GetThreadList(room, 1, 4));
+  ASSERT_TRUE(threads);
+  ASSERT_EQ(threads->size(), 1u);
+  EXPECT_EQ((*threads)[0].threadSeqNo, thread->threadSeqNo);
+  EXPECT_EQ((*threads)[0].threadTitleName, "주제");
+
+  EXPECT_TRUE(Await(client.UpdateThread(room, thread->threadSeqNo, "바뀐 주제")));
+  EXPECT_TRUE(Await(client.SetReportThread(room, thread->threadSeqNo, true)));
+  const std::optional<ThreadDetail> detail = Await(client.GetThreadDetail(room, thread->threadSeqNo));
+  ASSERT_TRUE(detail);
+  EXPECT_EQ(detail->threadTitleName, "바뀐 주제");
+  EXPECT_TRUE(detail->threadReport());
+  EXPECT_TRUE(detail->anonymity());
+  EXPECT_EQ(detail->threadViewCount, 1);
+  EXPECT_TRUE(detail->registrationDate());
+
+  EXPECT_TRUE(Await(client.DeleteThread(room, thread->threadSeqNo)));
+  EXPECT_FALSE(Await(client.GetThreadDetail(room, thread->threadSeqNo)));
+  EXPECT_FALSE(Await(client.DeleteThread(room, thread->threadSeqNo)));
+
+  const std::optional<std::vector<Board>> boards = Await(client.GetBoardList());
+  ASSERT_TRUE(boards);
+  ASSERT_EQ(boards->size(), 8u);
+  EXPECT_EQ((*boards)[5].boardType(), BoardType::QNABoard);
+  EXPECT_TRUE((*boards)[1].anonymity());
+}
+
 TEST(BoardRecordsTest, TheBoardNumberNotItsTypeCodeNamesTheBoard) {
   const std::pair<std::int32_t, BoardType> cases[] = {{7, BoardType::QNABoard},  {2, BoardType::SercretRoomBoard},
                                                       {9, BoardType::Pairquest}, {6, BoardType::NonType},

@@ -97,6 +97,48 @@ TEST_F(SecretRoomOperationsTest, EmptyingARoomOrNamingNoRoomSendsEverySlotEmpty)
   EXPECT_EQ(SentSlots(0, 57, std::nullopt), firstRoom);
 }
 
+// A room of the dev backend holds its thread until the thread is deleted.
+TEST_F(SecretRoomOperationsTest, ARoomIsOpenedAndClosedOnTheDevBackend) {
+  MiboNetworkManager& client = Client();
+  const std::optional<Thread> thread = Await(client.CreateThread(BoardType::SercretRoomBoard, "주제"));
+  ASSERT_TRUE(thread);
+  ASSERT_TRUE(Await(client.SetSecretRoomThreadInfo(1, thread->threadSeqNo, "2026-12-31 18:00")));
+  std::optional<std::vector<SecretRoomThread>> rooms = Await(client.GetSecretRoomThreadList());
+  ASSERT_TRUE(rooms);
+  ASSERT_EQ(rooms->size(), 3u);
+  EXPECT_EQ((*rooms)[0].threadSeqNoInt(), -1);
+  EXPECT_EQ((*rooms)[1].threadSeqNoInt(), thread->threadSeqNo);
+  EXPECT_EQ((*rooms)[1].threadTitleName, "주제");
+  EXPECT_EQ((*rooms)[1].threadExpiryDatetime, "2026-12-31 18:00");
+  EXPECT_TRUE((*rooms)[1].registrationDate());
+  EXPECT_EQ((*rooms)[2].threadSeqNoInt(), -1);
+
+  ASSERT_TRUE(Await(client.DeleteThread(BoardType::SercretRoomBoard, thread->threadSeqNo)));
+  ASSERT_TRUE(Await(client.SetSecretRoomThreadInfo(1, -1, "")));
+  rooms = Await(client.GetSecretRoomThreadList());
+  ASSERT_TRUE(rooms);
+  for (const SecretRoomThread& room : *rooms) EXPECT_EQ(room.threadSeqNoInt(), -1);
+  // A thread that is gone opens no room.
+  EXPECT_FALSE(Await(client.SetSecretRoomThreadInfo(0, thread->threadSeqNo, "")));
+}
+
+// The default profile's vote 1 has options 0 to 3.
+TEST_F(SecretRoomOperationsTest, AVoteIsReadAndCastOnTheDevBackend) {
+  MiboNetworkManager& client = Client();
+  std::optional<Vote> vote = Await(client.GetVoteFeedback(VoteType::Tivra));
+  ASSERT_TRUE(vote);
+  EXPECT_EQ(vote->voteType(), VoteType::Tivra);
+  EXPECT_FALSE(vote->myVoteOptionSeqNo);
+  const std::int32_t before = vote->voteFeedbackList["2"];
+  vote = Await(client.SetVoteFeedback(VoteType::Tivra, 2));
+  ASSERT_TRUE(vote);
+  EXPECT_EQ(vote->myVoteOptionSeqNo, 2);
+  EXPECT_EQ(vote->voteFeedbackList["2"], before + 1);
+  EXPECT_EQ(vote->userSeqNo, User().userSeqNo());
+  EXPECT_FALSE(Await(client.SetVoteFeedback(VoteType::Tivra, 9)));
+  EXPECT_FALSE(Await(client.GetVoteFeedback(VoteType::NonType)));
+}
+
 TEST(SecretRoomRecordsTest, ARoomsThreadNumberIsMinusOneUnlessItReads) {
   const std::pair<OptionalText, std::int32_t> cases[] = {{"57", 57}, {"0", 0},   {"", -1},           {std::nullopt, -1},
                                                          {"-1", -1}, {"5x", -1}, {"99999999999", -1}};

@@ -371,11 +371,19 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void OnInviteAcceptNo();
   // Only logged: nothing shows pending invitations yet.
   void GetInviteFriendIntoSpace();
-  // The received post-its and work memos, replacing their stores' lists (NetworkManagerMemoList.cpp).
+  // The received and sent letters, post-its and work memos, replacing their stores' lists
+  // (NetworkManagerMemoList.cpp). The letter store adds itself at start (SetLetterListReceivers).
+  void GetReceiveMessageList();
+  void GetSendMessageList();
   void GetReceiveMemoList(Action onSuccess);
   void GetSendMemoList();
   void GetReceiveWorkMemoList(Action OnSuccess);
   void GetSendWorkMemoList();
+  struct LetterListReceivers {
+    std::function<void(const GetReceiveMessageListResult&)> received;
+    std::function<void(const GetSendMessageListResult&)> sent;
+  };
+  static void SetLetterListReceivers(LetterListReceivers receivers);
   // Organisation, seats and team calendar.
   void GetUserOrgInformationBySeqNo(const std::string& userSeqNo, OnTypedSuccess<GetUserOrgInfoResult> onSuccess,
                                     Action onFailure);

@@ -13,8 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr const char* kFamilyPath = "Member/GetFamilyUserInformation";
-constexpr const char* kAfterGrounds[] = {"Communication/GetReceiveMemoList", "Communication/GetReceiveWorkMemoList",
-                                         "Member/GetInviteFriendIntoSpace", "Organization/GetUserOrgInformation"};
+constexpr const char* kAfterGrounds[] = {
+    "Communication/GetReceiveMemoList", "Communication/GetReceiveMessageList", "Communication/GetReceiveWorkMemoList",
+    "Communication/GetSendMemoList",    "Communication/GetSendMessageList",    "Communication/GetSendWorkMemoList",
+    "Member/GetInviteFriendIntoSpace",  "Organization/GetUserOrgInformation"};
 
 class NetworkManagerAccountDataTest : public NetworkManagerHomeTest {
  protected:

@@ -1,10 +1,39 @@
-// The list requests of post-its (received and sent) and work memos, whose replies go to their stores.
+// The list requests of letters, post-its and work memos (received and sent), whose replies go to
+// their stores.
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/campus/WorkMemoManager.h"
 #include "plimora/social/SpaceMemoManager.h"
 
 namespace Plimora::Network {
+namespace {
+
+NetworkManager::LetterListReceivers& LetterStore() {
+  static NetworkManager::LetterListReceivers receivers;
+  return receivers;
+}
+
+}  // namespace
+
+void NetworkManager::SetLetterListReceivers(LetterListReceivers receivers) { LetterStore() = std::move(receivers); }
+
+void NetworkManager::GetReceiveMessageList() {
+  NetworkManagerAdapters::PostTyped<GetReceiveMessageListResult>(
+      *this, "Communication/GetReceiveMessageList", GetQuery({"userSeqNo", _userSeqNo}),
+      [](const GetReceiveMessageListResult& result) {
+        if (LetterStore().received) LetterStore().received(result);
+      },
+      {});
+}
+
+void NetworkManager::GetSendMessageList() {
+  NetworkManagerAdapters::PostTyped<GetSendMessageListResult>(
+      *this, "Communication/GetSendMessageList", GetQuery({"userSeqNo", _userSeqNo}),
+      [](const GetSendMessageListResult& result) {
+        if (LetterStore().sent) LetterStore().sent(result);
+      },
+      {});
+}
 
 void NetworkManager::GetReceiveMemoList(Action onSuccess) {
   NetworkManagerAdapters::PostTyped<GetReceiveMemoListResult>(

@@ -62,9 +62,12 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
     members->OnInitializedMemberList();
   }
   members->GetFriendInformation();
-  // The letters and the sent lists join these with their own services.
   GetReceiveMemoList({});
+  GetReceiveMessageList();
   GetReceiveWorkMemoList({});
+  GetSendMemoList();
+  GetSendMessageList();
+  GetSendWorkMemoList();
   GetInviteFriendIntoSpace();
   GetEmployeeSeatChange();
   // The report keeps the user's push opt-out ("9602"), as every other token report does.

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/assets/Blueprints.h"
+#include "engine/async/TaskCombinators.h"
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -149,7 +151,13 @@ Engine::Task<> MiboWebView::Show(Engine::Ref<MiboWebView> self, std::string url,
 Engine::Task<> MiboWebView::LoadUrl(std::string url) {
   const Engine::Ref<Engine::WebView> view = webView;
   if (!view) co_return;
-  co_await view->WaitUntilInitialized();
+  try {
+    co_await Engine::WithTimeout(view->WaitUntilInitialized(), kInitTimeoutSeconds);
+  } catch (const std::exception& error) {
+    // The page stays blank; its close button still works.
+    Engine::Debug::LogError(std::string("MiboWebView: the web view did not start: ") + error.what());
+    co_return;
+  }
   if (!view) co_return;
   view->SetDragMode(Engine::WebViewDragMode::DragToScroll);
   view->Load(std::move(url));

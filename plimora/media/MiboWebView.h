@@ -26,6 +26,8 @@ class MiboWebView : public Engine::Behaviour {
   static constexpr const char* kBlueprintPath = "_Local/Blueprints/UI/Canvas/WebViewCanvas";
   static constexpr const char* kPolicyDeagreePopupName = "PolicyDeagreePopup";
   static constexpr const char* kPolicyDeagreePopupPath = "_Local/Blueprints/UI/Popup/PolicyDeagreePopup";
+  // A web view the phone never sets up leaves the page blank after this long.
+  static constexpr double kInitTimeoutSeconds = 30;
   static constexpr const char* kPolicyTitle = "개인정보 수집 및 이용 동의";
   static constexpr const char* kMarketingReceiveTitle = "광고성 정보 수신 동의";
   static constexpr const char* kMarketingCollectTitle = "광고성 정보 발송 목적 수집 및 이용 동의";

@@ -168,13 +168,15 @@ bool TownWalk::Begin() {
       break;
     }
   if (!npc_) return End("the town has no NPC to talk to");
-  for (BenchInteraction* bench : Engine::FindObjectsOfType<BenchInteraction>())
-    if (!bench->_isSub && bench->_playerPosition) {
-      bench_ = bench;
-      break;
-    }
-  if (!bench_) return End("the town has no bench to sit on");
   if (!FindDownTownArea()) return End("the town has no way to the downtown");
+  // The bench nearest the way on keeps the last leg short.
+  const Engine::Vector3 way = downtown_->transform()->position();
+  for (BenchInteraction* bench : Engine::FindObjectsOfType<BenchInteraction>())
+    if (!bench->_isSub && bench->_playerPosition &&
+        (!bench_ || Engine::Vector3::Distance(bench->transform()->position(), way) <
+                        Engine::Vector3::Distance(bench_->transform()->position(), way)))
+      bench_ = bench;
+  if (!bench_) return End("the town has no bench to sit on");
   std::printf("walk: to store %s\n", store_->gameObject()->name().c_str());
   leg_ = Leg::ToDoorFront;
   return false;

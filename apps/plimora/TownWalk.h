@@ -1,9 +1,9 @@
 // TownWalk: the headless user's walk through the town with the on-screen joystick, steered each
 // frame toward the next point from where the camera looks: to the first store's door and through it,
 // to the indoor's way out and back into the town, then round the store to the first NPC with a talk,
-// whose talk it opens with the town row's button and reads to its end, and on to a bench it sits on
-// with that row's button, then up to the main path and along it into the way to the downtown, whose
-// area takes the player into the downtown's session. It prints a line per step reached ("walk: store
+// whose talk it opens with the town row's button and reads to its end, on to the bench nearest the
+// way to the downtown, which it sits on with that row's button, then up to the main path and along
+// it into the way to the downtown, whose area takes the player into the downtown's session. It prints a line per step reached ("walk: store
 // <name> entered", "walk: store <name> left", "walk: npc <name> talk opened", "walk: npc <name> talk
 // closed", "walk: bench <name> sat", "walk: downtown <area> entered") and ends early, saying why,
 // when the town lacks what the route needs. Plain object owned by the headless user, living as long

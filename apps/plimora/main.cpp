@@ -34,7 +34,9 @@
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/games/BumpyraceScene.h"
 #include "plimora/games/GamesBlueprints.h"
+#include "plimora/games/TugOfWarScene.h"
 #include "plimora/core/Utility.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
@@ -121,6 +123,8 @@ void RegisterScenes() {
   Plimora::MiboTownScene::Register();
   Plimora::DownTownScene::Register();
   Plimora::MiboHomeScene::Register();
+  Plimora::BumpyraceScene::Register();
+  Plimora::TugOfWarScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

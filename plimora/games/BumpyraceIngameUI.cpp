@@ -123,7 +123,7 @@ Engine::Routine BumpyraceIngameUI::CountdownRoutine(std::int32_t startIndex) {
 }
 
 void BumpyraceIngameUI::TimerUpdated(float) {
-  if (_player && _timer && !_player->IsFinished.Get()) _player->Time.Set(_timer->ElaspedTime());
+  if (_player && _timer && !_player->IsFinishedHere()) _player->Time.Set(_timer->ElaspedTime());
 }
 
 BumpyraceRankUI* BumpyraceIngameUI::CreateRankEntry() {

@@ -21,6 +21,8 @@ namespace Plimora::Testing {
 class MinigameTest : public LobbyTest {
  protected:
   void SetUp() override {
+    // Before the UI manager is made, so that its popup list holds the minigames' popup.
+    MinigameBlueprints::Register();
     LobbyTest::SetUp();
     GamesBlueprints::Register();
     MinigameBlueprints::Register();

@@ -95,10 +95,6 @@ void BuildTugScreen(Engine::GameObject& object) {
   TB::MakeButton("CloseButton", root, "", {110, 110}, {880, 470})->onClick.AddPersistentListener([self] {
     if (self) self->OnExitMinigame(true);
   });
-  // Back where the user came from once the result has shown.
-  screen->OnGameDone.Add([self] {
-    if (self) self->OnExitMinigame(false);
-  });
 }
 
 void BuildTugField(TugOfWarGame& game, Engine::Transform* root) {

@@ -98,7 +98,7 @@ void SessionMinigamePlayerController::StartCountdown(std::int32_t startIndex) {
 void SessionMinigamePlayerController::Render() {
   if (!_isSpawned || !HasStateAuthority()) return;
   BumpyraceGame* game = Game();
-  if (!game || !game->IsGameStarted() || IsFinished.Get()) return;
+  if (!game || !game->IsGameStarted() || _finishedHere || IsFinished.Get()) return;
   if (Engine::Transform* local = game->LocalPlayerTransform()) ScoreAt(local->position().z);
 }
 
@@ -116,6 +116,7 @@ void SessionMinigamePlayerController::ScoreAt(float z) {
   Score.Set(kFinishScore + 100.0f - 10.0f * static_cast<float>(n));
   FinalRank.Set(n);
   IsFinished.Set(true);
+  _finishedHere = true;  // the property reads as set only from the next network tick
   if (game && game->IngameUI) game->IngameUI->ShowFinishPopup();
   AddFinishedPlayerRpc();
 }

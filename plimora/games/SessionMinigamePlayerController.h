@@ -55,6 +55,8 @@ class SessionMinigamePlayerController : public Engine::NetworkBehaviour {
   // Ready as this client knows it: the call can arrive before the property does.
   bool IsReadyHere() const { return _readySeen || IsReady.Get(); }
   bool IsWaitingHere() const { return static_cast<bool>(_waitingRoutine); }
+  // Finished as the owner knows it at once; elsewhere from the property.
+  bool IsFinishedHere() const { return _finishedHere || IsFinished.Get(); }
 
   void Spawned() override;
   void Despawned(Engine::NetworkRunner* runner, bool hasState) override;
@@ -75,6 +77,7 @@ class SessionMinigamePlayerController : public Engine::NetworkBehaviour {
 
   bool _isSpawned = false;
   bool _readySeen = false;
+  bool _finishedHere = false;
   Engine::Coroutine _waitingRoutine;
 };
 

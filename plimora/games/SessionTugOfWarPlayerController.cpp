@@ -20,6 +20,11 @@ void SessionTugOfWarPlayerController::Spawned() {
   if (TugOfWarGame* game = Game()) game->RefreshPlayerControllers();
 }
 
+void SessionTugOfWarPlayerController::OnSeatChanged() {
+  if (!_isSpawned) return;
+  if (TugOfWarGame* game = Game()) game->RefreshPlayerControllers();
+}
+
 void SessionTugOfWarPlayerController::Despawned(Engine::NetworkRunner*, bool) { _isSpawned = false; }
 
 void SessionTugOfWarPlayerController::SetPosition(std::int32_t index) {

@@ -21,8 +21,8 @@ class SessionTugOfWarPlayerController : public Engine::NetworkBehaviour {
 
   Engine::Networked<bool> IsReady{this, "IsReady"};
   Engine::Networked<std::int32_t> TouchCount{this, "TouchCount"};
-  Engine::Networked<std::int32_t> TeamIndex{this, "TeamIndex"};
-  Engine::Networked<std::int32_t> PlayerId{this, "PlayerId"};
+  Engine::Networked<std::int32_t> TeamIndex{this, "TeamIndex", 0, &SessionTugOfWarPlayerController::OnSeatChanged};
+  Engine::Networked<std::int32_t> PlayerId{this, "PlayerId", 0, &SessionTugOfWarPlayerController::OnSeatChanged};
 
   Engine::RpcMethod<SessionTugOfWarPlayerController> AddTouchCountRpc{
       this, Engine::RpcSources::StateAuthority, Engine::RpcTargets::All,
@@ -43,6 +43,8 @@ class SessionTugOfWarPlayerController : public Engine::NetworkBehaviour {
   void Despawned(Engine::NetworkRunner* runner, bool hasState) override;
   // Only the owner's client moves its user to the slot of that place in its team.
   void SetPosition(std::int32_t index);
+  // A remote player's team and id arrive after its spawn: the seats and counts follow them.
+  void OnSeatChanged();
 
  private:
   void OnAddTouchCount();

@@ -126,6 +126,7 @@ void TugOfWarGame::RefreshPlayerControllers() {
   const auto byId = [](const auto* a, const auto* b) { return a->PlayerId.Get() < b->PlayerId.Get(); };
   std::sort(red.begin(), red.end(), byId);
   std::sort(blue.begin(), blue.end(), byId);
+  _playerId = -1;  // until the own player is seated again below
   for (const auto* team : {&red, &blue})
     for (std::size_t i = 0; i < team->size(); ++i) {
       // A team the lobby let grow past its five slots: the rest stand where they are.

@@ -55,6 +55,10 @@ void TugOfWarIngameUI::Awake() {
       if (self) self->OnTimerFinished();
     });
   ShowTugPanel(_logoPanel.get());
+  // This scene's end: back where the user came from once the result has shown.
+  OnGameDone.Add([self = Engine::Ref<TugOfWarIngameUI>(this)] {
+    if (self) self->OnExitMinigame(false);
+  });
 }
 
 void TugOfWarIngameUI::SetPlayersCount(std::int32_t n) {

@@ -36,7 +36,9 @@
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
+#include "plimora/games/BumpyraceScene.h"
 #include "plimora/games/GamesBlueprints.h"
+#include "plimora/games/TugOfWarScene.h"
 #include "plimora/core/Utility.h"
 #include "plimora/avatar/AvatarAnimationGroup.h"
 #include "plimora/lobby/AppVersionData.h"
@@ -127,6 +129,8 @@ void RegisterScenes() {
   Plimora::MiboTownScene::Register();
   Plimora::DownTownScene::Register();
   Plimora::MiboHomeScene::Register();
+  Plimora::BumpyraceScene::Register();
+  Plimora::TugOfWarScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

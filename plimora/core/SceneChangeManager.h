@@ -76,6 +76,10 @@ class SceneChangeManager : public ISingleton<SceneChangeManager> {
   // Makes the named pose the next spawn pose; nothing for an unknown name.
   void ApplyNamedSpawnSetting(const std::string& name, bool remove);
   void RemoveNamedSpawnSetting(const std::string& name) { _namedSpawnPoses.erase(name); }
+  std::optional<SpawnPose> TEST_NamedSpawnPose(const std::string& name) const {
+    auto it = _namedSpawnPoses.find(name);
+    return it == _namedSpawnPoses.end() ? std::nullopt : std::optional(it->second);
+  }
   void SetEnterGround(std::int32_t idx) { _enterGroundIdx = idx; }
 
   void FadeIn(int sceneIdx);

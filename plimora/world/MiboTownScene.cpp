@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/games/MinigamePlaceBlueprints.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/MiboTownEditor.h"
 #include "plimora/editing/PlimoraDecorateEditUI.h"
@@ -56,6 +57,7 @@ TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
 void MiboTownScene::Register() {
   TownPlaceBlueprints::Register();
   MediaScreenBlueprints::Register();
+  MinigamePlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 

@@ -61,13 +61,14 @@ Engine::BoxCollider* PlaceCollider(GameObject& object, Vector3 size, Vector3 cen
   return box;
 }
 
-void PlaceLabel(Engine::Transform* parent, float height) {
+Engine::TextMesh* PlaceLabel(Engine::Transform* parent, float height) {
   GameObject* label = GameObject::Create(TownPlaceBlueprints::kLabelName, parent);
   label->transform()->SetLocalPosition({0, height, 0});
   auto* text = label->AddComponent<Engine::TextMesh>();
   text->SetFontSize(8);
   text->SetAnchor(Engine::TextAnchor::MiddleCenter);
   text->SetColor(Color(0.1f, 0.1f, 0.1f));
+  return text;
 }
 
 void DetectPlayer(TriggerArea& area) {
@@ -272,6 +273,19 @@ std::int32_t FieldNumber(const Engine::PlaceNode& node, std::string_view key, st
 }
 
 }  // namespace
+
+GameObject* TownPlaceBlueprints::Box(const char* name, Engine::Transform* parent, Vector3 size, Vector3 base,
+                                     Color color) {
+  return PlaceBox(name, parent, size, base, color);
+}
+
+Engine::BoxCollider* TownPlaceBlueprints::Collider(GameObject& object, Vector3 size, Vector3 center, bool trigger) {
+  return PlaceCollider(object, size, center, trigger);
+}
+
+Engine::TextMesh* TownPlaceBlueprints::Label(Engine::Transform* parent, float height) { return PlaceLabel(parent, height); }
+
+void TownPlaceBlueprints::DetectPlayer(TriggerArea& area) { Plimora::DetectPlayer(area); }
 
 void TownPlaceBlueprints::Register() {
   for (const Shape& shape : kPlaceShapes) Engine::Blueprints::Register(shape.path, shape.build);

@@ -6,8 +6,18 @@
 #pragma once
 
 #include "engine/assets/PlaceLayout.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+
+namespace Engine {
+class BoxCollider;
+class TextMesh;
+class Transform;
+}  // namespace Engine
 
 namespace Plimora {
+
+class TriggerArea;
 
 class TownPlaceBlueprints {
  public:
@@ -37,6 +47,14 @@ class TownPlaceBlueprints {
   static constexpr const char* kHomeSceneName = "MiboHome";
 
   static void Register();
+  // The pieces other places are built from too: a coloured box of the size with its base at the
+  // offset, a box collider, a text label at the height, and a volume that hears the player only.
+  static Engine::GameObject* Box(const char* name, Engine::Transform* parent, Engine::Vector3 size,
+                                 Engine::Vector3 base, Engine::Color color);
+  static Engine::BoxCollider* Collider(Engine::GameObject& object, Engine::Vector3 size, Engine::Vector3 center,
+                                       bool trigger);
+  static Engine::TextMesh* Label(Engine::Transform* parent, float height);
+  static void DetectPlayer(TriggerArea& area);
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
   // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line).
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);

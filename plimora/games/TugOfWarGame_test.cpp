@@ -1,0 +1,138 @@
+#include "plimora/games/TugOfWarGame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "plimora/games/MinigameTesting.h"
+#include "plimora/games/SessionTugOfWarPlayerController.h"
+#include "plimora/games/TugOfWarIngameUI.h"
+#include "plimora/games/TugOfWarScene.h"
+
+namespace Plimora {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Puller {
+  Engine::NetworkRunner* runner = nullptr;
+  TugOfWarGame* game = nullptr;
+  SessionTugOfWarPlayerController* Mine() const { return game->LocalPlayer(); }
+  TugOfWarIngameUI& Screen() const { return *game->IngameUI; }
+};
+
+class TugOfWarGameTest : public Testing::MinigameTest {
+ protected:
+  static constexpr const char* kRoom = "TugOfWar_MiboTown_1";
+  static constexpr const char* kLobby = "TugOfWar_MiboTown";
+
+  void SetUp() override {
+    MinigameTest::SetUp();
+    TugOfWarScene::Register();
+  }
+
+  // The signed-in user's client first, then one client per further team entry.
+  std::vector<Puller> Pull(const std::vector<int>& teams) {
+    std::vector<Puller> pullers;
+    Client::Instance()->SetMultiSessionTeamIndex(teams.front());
+    Sessions().JoinTugOfWarSession(1, "MiboTown");
+    EXPECT_TRUE(InRoom(kRoom));
+    EXPECT_TRUE(TickUntil([&] { return TugOfWarGame::Find(Sessions().SRunner()->Runner()) &&
+                                       TugOfWarGame::Find(Sessions().SRunner()->Runner())->LocalPlayer() &&
+                                       TugOfWarGame::Find(Sessions().SRunner()->Runner())->LocalPlayer()->IsSpawnedHere(); }));
+    Puller me;
+    me.runner = Sessions().SRunner()->Runner();
+    EXPECT_TRUE(TickUntil([&] { return (me.game = TugOfWarGame::Find(me.runner)) && me.game->LocalPlayer(); }));
+    if (!me.game) return pullers;
+    me.game->TEST_SetLocalPlayerTransform(Engine::GameObject::Create("MyBody")->transform());
+    pullers.push_back(me);
+    for (std::size_t i = 1; i < teams.size(); ++i) {
+      Puller peer;
+      peer.runner = Peer(1001 + static_cast<int>(i), kRoom);
+      if (!peer.runner) return pullers;
+      Engine::GameObject* root = Engine::Instantiate(Engine::Blueprints::Get(TugOfWarGame::kBlueprintPath));
+      peer.game = root->GetComponent<TugOfWarGame>();
+      peer.game->Listen(peer.runner);
+      peer.game->TEST_SetLocalPlayerTransform(Engine::GameObject::Create("PeerBody")->transform());
+      Client::Instance()->SetMultiSessionTeamIndex(teams[i]);
+      peer.game->OnSceneLoadDone(peer.runner);
+      // Its team is read when the player is spawned: the next client's choice waits for that.
+      EXPECT_TRUE(TickUntil([&] { return peer.Mine() && peer.Mine()->IsSpawnedHere(); }));
+      pullers.push_back(peer);
+    }
+    const std::size_t count = pullers.size();
+    EXPECT_TRUE(TickUntil([&] {
+      for (const Puller& p : pullers)
+        if (p.game->Players().size() != count) return false;
+      return true;
+    }));
+    return pullers;
+  }
+  bool AllStarted(const std::vector<Puller>& pullers) {
+    return TickUntil([&] {
+      for (const Puller& p : pullers)
+        if (!p.game->IsGameStarted()) return false;
+      return true;
+    });
+  }
+  bool Pulling(const std::vector<Puller>& pullers) {
+    return TickUntil([&] {
+      for (const Puller& p : pullers)
+        if (!p.Screen()._touchButtons->activeSelf()) return false;
+      return true;
+    }, 20s);
+  }
+};
+
+TEST_F(TugOfWarGameTest, RedSitsInSlotsZeroToFourAndBlueFromFiveByPlayerIdAndTheMasterPublishesTheCounts) {
+  Testing::LobbyWatcher& watcher = Watch(kLobby);
+  Engine::LogCapture log;
+  std::vector<Puller> pullers = Pull({0, 1, 1, 1, 1, 1, 1});
+  ASSERT_EQ(pullers.size(), 7u);
+  // A remote player's team arrives after its spawn; every client reseats when it does.
+  ASSERT_TRUE(TickUntil([&] {
+    for (const Puller& p : pullers)
+      if (p.game->RedTeamMembersCount() != 1 || p.game->BlueTeamMembersCount() != 6) return false;
+    return true;
+  }));
+  EXPECT_EQ(pullers[0].game->PlayerId(), 0);
+  std::vector<std::pair<std::int32_t, std::int32_t>> blue;  // player id, slot
+  for (std::size_t i = 1; i < pullers.size(); ++i)
+    blue.emplace_back(pullers[i].Mine()->PlayerId.Get(), pullers[i].game->PlayerId());
+  std::sort(blue.begin(), blue.end());
+  for (std::size_t place = 0; place < 5; ++place) EXPECT_EQ(blue[place].second, static_cast<int>(place) + 5);
+  EXPECT_EQ(blue[5].second, -1) << "a sixth blue player stays unseated";
+  EXPECT_TRUE(log.Contains(Engine::LogType::Warning, "no free slot"));
+  for (const Puller& p : pullers) {
+    EXPECT_EQ(p.game->RedTeamMembersCount(), 1);
+    EXPECT_EQ(p.game->BlueTeamMembersCount(), 6);
+  }
+  ASSERT_TRUE(TickUntil([&] {
+    const Engine::SessionInfo* room = watcher.Find(kRoom);
+    return room && room->Property("TeamRed") == 1 && room->Property("TeamBlue") == 6;
+  }));
+  EXPECT_EQ(watcher.Find(kRoom)->Property("roomIndex"), 1) << "the room number stays";
+
+  // The master leaves: the next master publishes the counts without the leaver.
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] {
+    const Engine::SessionInfo* room = watcher.Find(kRoom);
+    return room && room->Property("TeamRed") == 0 && room->Property("TeamBlue") == 6;
+  }));
+}
+
+TEST_F(TugOfWarGameTest, EverybodyReadyStartsOnlyWhenBothTeamsHaveMembers) {
+  std::vector<Puller> pullers = Pull({0, 0});
+  ASSERT_EQ(pullers.size(), 2u);
+  for (const Puller& p : pullers) p.Screen().OnReady();
+  ASSERT_TRUE(TickUntil([&] { return pullers[0].game->Players()[1]->IsReadyHere() && pullers[0].game->Players()[0]->IsReadyHere(); }));
+  engine.Frames(5);
+  EXPECT_FALSE(pullers[0].game->IsGameStarted()) << "nobody pulls for blue";
+  EXPECT_FALSE(pullers[1].game->IsGameStarted());
+}
+
+}  // namespace
+}  // namespace Plimora

@@ -1,12 +1,19 @@
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 
+#include <memory>
 #include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/assets/Blueprints.h"
 
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/RichInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/companions/aichat/AINimbiButtonHandler.h"
+#include "plimora/companions/aichat/AINimbiChatInteraction.h"
 #include "plimora/companions/aichat/DefaultAIChatAnswer.h"
 #include "plimora/companions/aichat/NPCCheckTownTalkCellUI.h"
 #include "plimora/companions/aichat/NPCFaqTalkCellUI.h"
@@ -75,10 +82,30 @@ void BuildChatInput(RoadEducationAINimbiChatUI& chat, Engine::Transform* root) {
                  static_cast<AINimbiChatUI*>(&chat), &AINimbiChatUI::OnSendButtonClicked);
 }
 
+// The mascot pops up with "Appear" and then stands idle.
+std::shared_ptr<Engine::RuntimeAnimatorController> NimbiAppearController() {
+  auto controller = std::make_shared<Engine::RuntimeAnimatorController>("EducationNimbi");
+  controller->AddParameter(AINimbiButtonHandler::kAppearTrigger, Engine::AnimatorControllerParameterType::Trigger);
+  auto& layer = controller->AddLayer("Base Layer");
+  layer.AddState("Idle");
+  layer.AddState("Appear");
+  layer.AddAnyStateTransition("Appear").conditions = {
+      {Engine::AnimatorConditionMode::If, AINimbiButtonHandler::kAppearTrigger}};
+  return controller;
+}
+
+void BuildEducationNimbi(Engine::GameObject& root) {
+  Engine::GameObject* body = Engine::GameObject::Create("Body", root.transform());
+  body->transform()->SetLocalScale({0.6f, 0.8f, 0.6f});
+  body->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(NimbiAppearController());
+  root.AddComponent<AINimbiChatInteraction>();
+}
+
 }  // namespace
 
 void AIChatBlueprints::Register() {
   DefaultAIChatAnswer::Register();
+  Engine::Blueprints::Register(AINimbiButtonHandler::kNimbiBlueprint, &BuildEducationNimbi);
   UI::PanelBlueprints::RegisterPanel(kChatPanelName, &BuildChatPanel);
 }
 

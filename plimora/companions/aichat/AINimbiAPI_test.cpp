@@ -98,7 +98,8 @@ TEST_F(AINimbiAPITest, AReplySlowerThanTenMinutesOfFrameTimeEndsInTheTimeOut) {
   ASSERT_TRUE(backend.WaitForRequest("ainimbi/ask", 5s)) << "the request is out";
   // Past the longest frame, frames count only that much: 600 s take at least 600 / 1/60 s frames.
   EXPECT_FALSE(engine.FramesUntil([&] { return task.IsCompleted(); }, 36000 - 60));
-  ASSERT_TRUE(engine.FramesUntil([&] { return task.IsCompleted(); }, 200));
+  // The cancelled transfer ends on the HTTP thread; its end arrives with a later frame.
+  ASSERT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
   Engine::Result<AINimbiAPI::ResAsk> ask = task.Result();
   EXPECT_FALSE(ask.ok());
   EXPECT_EQ(ask.status().code(), Engine::StatusCode::Timeout);

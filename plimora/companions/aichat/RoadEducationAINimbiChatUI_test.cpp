@@ -8,6 +8,7 @@
 #include "apps/devbackend/JsonFile.h"
 #include "apps/devbackend/Reply.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "plimora/companions/aichat/AIChatTesting.h"
 #include "plimora/companions/aichat/NPCCheckTownTalkCellUI.h"
@@ -173,10 +174,12 @@ TEST_F(RoadEducationAINimbiChatUITest, TheFaqListsTheTeachersQuestionsForTheLoad
   // An empty list, or none at all, leaves a bubble without buttons.
   Engine::DestroyImmediate(town->gameObject());
   backend.Script("ClassRoom/GetAiNpcFaq", Dev::Reply::HttpError(500, 500, "down"));
+  Engine::LogCapture log;
   chat->OnFAQButtonClicked();
   auto* failed = dynamic_cast<NPCFaqTalkCellUI*>(chat->Cells().back());
-  ASSERT_TRUE(TickUntil([&] { return backend.Requests("ClassRoom/GetAiNpcFaq").size() == 2; }));
-  engine.Frames(5);
+  // The refusal is logged by the request layer before the cell hears of it.
+  ASSERT_TRUE(TickUntil([&] { return log.Contains(Engine::LogType::Error, "ClassRoom/GetAiNpcFaq"); }));
+  engine.Frames(2);
   EXPECT_EQ(failed->QuestionCount(), 0);
   EXPECT_EQ(backend.LastRequest("ClassRoom/GetAiNpcFaq")->Field("educationTownSeqNo"), "0") << "no town loaded";
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/WallClock.h"
 #include "plimora/backend/HeardCalls.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
 #include "plimora/social/MemberManager.h"
 
@@ -79,6 +80,22 @@ TEST_F(NetworkManagerCircleTest, AFriendIsInvitedAcceptedListedAndRemoved) {
     ASSERT_EQ(heard.failed, 1);
     EXPECT_NE(heard.values[0].get<std::string>().find("\"code\""), std::string::npos);
   }
+}
+
+// The awaitable client's two link operations: the registered link comes back short, and opening
+// another user's link makes friends only when that user registered one.
+TEST_F(NetworkManagerCircleTest, AnInviteLinkComesBackShortAndMakesFriendsOfWhoeverOpensIt) {
+  MiboNetworkManager& links = MiboNetworkManager::Instance();
+  EXPECT_FALSE(Await(links.SetFriendByURL(std::string(kOther)))) << "no link registered yet";
+  const std::optional<InviteURL> mine = Await(links.SetUserInviteUrl("https://example.org/invite?u=1001"));
+  ASSERT_TRUE(mine && mine->url);
+  EXPECT_EQ(*mine->url, backend.BaseUrl() + "invite/" + Client().UserSeqNo());
+  ASSERT_TRUE(PostAsOther("Member/SetUserInviteUrl", {{"inviteUrl", "https://example.org/invite?u=1002"}}));
+  EXPECT_TRUE(Await(links.SetFriendByURL(std::string(kOther))));
+  const HeardCalls listed =
+      Heard([](NM& c, HeardCalls& h) { c.GetFriendInformation(h.Record<NM::GetFriendInfoResult>(), Failure(h)); });
+  ASSERT_EQ(listed.values.size(), 1u);
+  EXPECT_EQ(listed.values[0]["userFriendList"][0]["userFriendStatusCode"], "0601");
 }
 
 TEST_F(NetworkManagerCircleTest, ANewFamilyIsStoredReloadedJoinedAndHandedOn) {

@@ -208,7 +208,8 @@ TEST_F(NetworkManagerAvatarTest, ARefusedUpdateBecomesACreationOnlyWhenTheServer
 }
 
 TEST_F(NetworkManagerAvatarTest, AnUpdateThatTimesOutCreatesNothing) {
-  SignIn();
+  // The sign-in's own follow-up requests would still be in flight when the indicator is checked.
+  SignInAndSettle();
   backend.Script("Avatar/SetAvatar", Reply::Envelope(200, "late").WithDelay(30s));
   backend.Script("Avatar/CreateAvatar", Reply::Envelope(200, "ok"));
   engine.clock().SetFrameStep(1.0 / 3);

@@ -97,9 +97,8 @@ TEST_F(CloudServicesManagerTest, KeepsTheTokenTheServiceIssuesAndRefreshes) {
 
 TEST_F(CloudServicesManagerTest, PauseResumeAndQuitReportTheTokenOnlyWhilePushIsOn) {
   Start();
-  SignIn();
-  // The sign-in may report the token of its own; let that report land first.
-  (void)TickUntil([&] { return !ReportedTokens().empty(); }, 1s);
+  // The sign-in reports the token of its own among its follow-up requests; let them all land first.
+  SignInAndSettle();
   Engine::CloudDevice::IssueToken("device-token");
   EXPECT_TRUE(CloudServicesManager::GetActiveFCMPushBell());
   EXPECT_EQ(Engine::PlayerPrefs::GetString(CloudServicesManager::kPushBellKey), "Y") << "a missing key is stored";
@@ -145,8 +144,7 @@ TEST_F(CloudServicesManagerTest, TheSignInReportKeepsThePushOptOut) {
 
 TEST_F(CloudServicesManagerTest, FetchReportsOnceAndFinishesOnFailureToo) {
   Start();
-  SignIn();
-  (void)TickUntil([&] { return !ReportedTokens().empty(); }, 1s);
+  SignInAndSettle();
   const std::size_t before = ReportedTokens().size();
   backend.Script("Account/SetFcmToken", Reply::HttpError(500, 500, "down"));
   int finished = 0;

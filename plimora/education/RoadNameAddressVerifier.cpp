@@ -45,7 +45,9 @@ int RoadNameAddressVerifier::VerifyRnSInpErr(int type, const std::optional<std::
   if (type == RNS_InpErr_Target_FCL_NationalCode)
     return (strRoadname.value_or("").empty() ? RNS_InpErr_RoadName_No_Name : 0) |
            (nNum1 < 1 ? RNS_InpErr_BuildingNumber_BadInput : 0);
-  const std::string_view name = TrimRoadName(strRoadname.value_or(""));
+  // Held here: a view into value_or's temporary would outlive it.
+  const std::string given = strRoadname.value_or("");
+  const std::string_view name = TrimRoadName(given);
   if (RoadNameLength(name) < 2) return RNS_InpErr_RoadName_No_Name;
   int flags = RNS_InpErr_NoError;
   if (name.find(' ') != std::string_view::npos) flags |= RNS_InpErr_RoadName_No_Blank;

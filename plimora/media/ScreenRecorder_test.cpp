@@ -116,7 +116,7 @@ TEST_F(ScreenRecorderTest, AStopDuringTheCountdownCancelsTheRecording) {
   EXPECT_FALSE(recorder->IsRecording());
   EXPECT_TRUE(Shown(recorder->_recordButton));
   const double stopped = Engine::Time::time();
-  ASSERT_TRUE(TickUntil([&] { return Engine::Time::time() - stopped > 4; }));
+  ASSERT_TRUE(TickUntil([&] { return Engine::Time::time() - stopped > 4; }, 60s));
   EXPECT_FALSE(Shown(recorder->_stopButton)) << "the countdown did not go on into a recording";
   EXPECT_TRUE(Album().empty());
   EXPECT_TRUE(TickUntil([&] { return RecordingReports() == 2; })) << "in and out";

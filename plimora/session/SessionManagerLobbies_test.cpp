@@ -57,6 +57,8 @@ TEST_F(SessionManagerLobbiesTest, AJoinChangesOnlyTheLobbyOfTheLastConnectionAnd
   ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
 
   ASSERT_TRUE(Enter("TugOfWar_MiboTown"));
+  // The lobby's first list follows the join: let it land before the lists are counted again.
+  ASSERT_TRUE(TickUntil([&] { return !lists.empty(); }));
   const SessionManager::ConnectionInfo after = Sessions().LastConnectedInfo();
   EXPECT_EQ(after.connectedLobbyName, "TugOfWar_MiboTown");
   EXPECT_EQ(after.connectedRoomName, before.connectedRoomName);

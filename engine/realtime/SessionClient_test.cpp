@@ -222,7 +222,8 @@ TEST_F(SessionClientTest, LobbyListsSessionsWithPropertiesAndFollowsChanges) {
 
   Peer& host = Add();
   host.Start("Bumpyrace_MiboTown_1", 10, {{"roomIndex", 1}, {"TeamRed", 0}, {"TeamBlue", 0}}, "Bumpyrace_MiboTown");
-  ASSERT_TRUE(Until([&] { return watcher.lists.size() >= 2 && !watcher.lists.back().empty(); }));
+  // The watcher can see the room before the host hears its own start; changes need the host in.
+  ASSERT_TRUE(Until([&] { return host.started == 1 && watcher.lists.size() >= 2 && !watcher.lists.back().empty(); }));
   const SessionInfo& room = watcher.lists.back()[0];
   EXPECT_EQ(room.Name(), "Bumpyrace_MiboTown_1");
   EXPECT_EQ(room.PlayerCount(), 1);

@@ -1,6 +1,7 @@
 // Realtime service under load, on loopback with the in-process server: one session of N clients (one
 // thread each), each owning one object of 30 words that all change every tick at 30 ticks per second;
-// and 1,000 remote calls per second through one session. Every join presents its own access token,
+// a town-scale case of many such sessions side by side, its clients driven by a few epoll threads; and
+// 1,000 remote calls per second through one session. The second argument is the server's worker threads (0: one per core; 1: all on one). Every join presents its own access token,
 // which the server has the dev backend vouch for over HTTP on loopback, as in production. Each run lasts
 // a few seconds of wall time and reports its figures as counters (delays in milliseconds).
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 
 #include "apps/devbackend/DevBackend.h"
 #include "apps/realtime-server/BackendTokenVerifier.h"
+#include "bench/RealtimeTownDriver.h"
 #include "engine/core/Log.h"
 #include "engine/realtime/RealtimeServer.h"
 #include "engine/realtime/SessionClient.h"
@@ -89,7 +91,7 @@ void WaitUntil(SessionClient& c, Probe& p, const std::function<bool()>& done) {
 
 // Joins one at a time into the running session, each with a token the server has not seen (so each is a
 // backend request), and leaves again; the start-to-result time of each, in microseconds.
-std::vector<int32_t> LateJoins(VerifiedServer& verified, int count) {
+std::vector<int32_t> LateJoins(VerifiedServer& verified, int count, const std::string& session = "bench") {
   std::vector<int32_t> times;
   std::vector<std::string> tokens;
   for (int i = 0; i < count; ++i) tokens.push_back(verified.backend.TEST_IssueToken(50000 + i));
@@ -99,7 +101,7 @@ std::vector<int32_t> LateJoins(VerifiedServer& verified, int count) {
     p.measuring = &never;
     SessionClient c({"127.0.0.1", verified.server->Port()});
     StartGameMsg start;
-    start.sessionName = "bench";
+    start.sessionName = session;
     start.token = token;
     int32_t asked = NowMicros();
     c.Start(start);
@@ -119,6 +121,7 @@ void BM_SessionReplication(benchmark::State& state) {
   for (auto _ : state) {
     RealtimeServerSettings settings;
     settings.tickRate = kTickRate;
+    settings.workerThreads = static_cast<int32_t>(state.range(1));
     VerifiedServer verified(settings);
     RealtimeServer& server = *verified.server;
     std::vector<std::string> tokens = verified.Tokens(clients);
@@ -188,6 +191,9 @@ void BM_SessionReplication(benchmark::State& state) {
     uint64_t ticks = after.ticks - before.ticks;
     state.counters["server_cpu_ms_per_flush"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / ticks;
     state.counters["server_cpu_ms_per_tick"] = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0 / (seconds * kTickRate);
+    state.counters["server_cpu_us_per_client_tick"] =
+        (after.threadCpuSeconds - before.threadCpuSeconds) * 1e6 / (seconds * kTickRate) / clients;
+    state.counters["workers"] = after.workers;
     state.counters["server_cpu_share"] = (after.threadCpuSeconds - before.threadCpuSeconds) / seconds;
     state.counters["down_bytes_per_client_s"] = (after.bytesSent - before.bytesSent) / seconds / clients;
     state.counters["up_bytes_per_client_s"] = uplink.load() / seconds / clients;
@@ -197,7 +203,136 @@ void BM_SessionReplication(benchmark::State& state) {
     state.counters["backend_requests"] = static_cast<double>(server.Stats().tokenChecks);
   }
 }
-BENCHMARK(BM_SessionReplication)->Arg(50)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_SessionReplication)
+    ->Args({50, 0})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+std::string TownName(int i, int sessions) { return "town-" + std::to_string(i % sessions); }
+
+// Waits (polling the drivers' counters) until every client asked has its answer, a minute at most.
+void WaitForAnswers(const std::vector<std::unique_ptr<RealtimeTownDriver>>& drivers, int count) {
+  auto end = Clock::now() + std::chrono::seconds(60);
+  auto answered = [&] {
+    int n = 0;
+    for (const auto& d : drivers) n += d->Answered();
+    return n;
+  };
+  while (answered() < count && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// Sessions of 20 clients on loopback, moving at 30 Hz with verified joins, all driven by a few threads
+// through epoll (RealtimeTownDriver); then 30 joins one at a time and a burst of 500 at once, replication
+// going on. The third argument is the server's worker threads.
+void BM_TownScale(benchmark::State& state) {
+  const int sessions = static_cast<int>(state.range(0));
+  const int perSession = static_cast<int>(state.range(1));
+  const int clients = sessions * perSession;
+  constexpr int kTickRate = 30;
+  constexpr int kBurst = 500;
+  constexpr int kDrivers = 4;
+  Debug::SetConsoleEnabled(false);
+  for (auto _ : state) {
+    RealtimeServerSettings settings;
+    settings.tickRate = kTickRate;
+    settings.workerThreads = static_cast<int32_t>(state.range(2));
+    // One address stands for many phones here.
+    settings.maxConnections = 1 << 14;
+    settings.maxConnectionsPerAddress = 1 << 16;
+    settings.tokenChecksPerAddress = 1 << 20;
+    settings.maxPendingTokenChecks = 1 << 14;
+    settings.tokenCheckTimeout = std::chrono::milliseconds(20000);
+    VerifiedServer verified(settings);
+    RealtimeServer& server = *verified.server;
+    std::vector<std::string> tokens = verified.Tokens(clients), burstTokens;
+    for (int i = 0; i < kBurst; ++i) burstTokens.push_back(verified.backend.TEST_IssueToken(200000 + i));
+    std::atomic<bool> measuring{false}, stop{false}, burst{false};
+    std::vector<std::unique_ptr<RealtimeTownDriver>> drivers;
+    for (int d = 0; d < kDrivers; ++d)
+      drivers.push_back(std::make_unique<RealtimeTownDriver>(server.Port(), kTickRate, measuring, NowMicros));
+    std::vector<std::thread> threads;
+    for (int d = 0; d < kDrivers; ++d) {
+      threads.emplace_back([&, d] {
+        RealtimeTownDriver& driver = *drivers[d];
+        for (int i = d; i < clients; i += kDrivers) driver.Join(TownName(i, sessions), tokens[i], true);
+        bool burstAsked = false;
+        while (!stop) {
+          if (burst && !burstAsked) {
+            for (int i = d; i < kBurst; i += kDrivers) driver.Join(TownName(i, sessions), burstTokens[i], false);
+            burstAsked = true;
+          }
+          driver.Step();
+        }
+      });
+    }
+    WaitForAnswers(drivers, clients);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    RealtimeServerStats before = server.Stats();
+    measuring = true;
+    auto start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    measuring = false;
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    RealtimeServerStats after = server.Stats();
+    std::vector<int32_t> late = LateJoins(verified, 30, "town-0");
+    burst = true;
+    WaitForAnswers(drivers, clients + kBurst);
+    stop = true;
+    for (auto& t : threads) t.join();
+    std::vector<int32_t> all, burstJoins;
+    int movers = 0;
+    double objects = 0;
+    for (auto& d : drivers) {
+      for (auto& c : d->Clients()) {
+        if (c.started != 1) continue;
+        if (!c.moves) {
+          burstJoins.push_back(c.joinMicros);
+          continue;
+        }
+        ++movers;
+        objects += c.objects;
+        all.insert(all.end(), c.delays.begin(), c.delays.end());
+      }
+    }
+    double cpuMs = (after.threadCpuSeconds - before.threadCpuSeconds) * 1000.0;
+    // Every mover hears every other of its session each tick; the rest never reached it.
+    double expected = static_cast<double>(movers) * (perSession - 1) * kTickRate * seconds;
+    state.counters["workers"] = after.workers;
+    state.counters["clients"] = clients;
+    state.counters["joins_ok"] = movers;
+    state.counters["objects_per_client"] = movers ? objects / movers : 0;
+    state.counters["join_p50_ms"] = Percentile(late, 0.50);
+    state.counters["join_p99_ms"] = Percentile(late, 0.99);
+    state.counters["burst500_ok"] = static_cast<double>(burstJoins.size());
+    state.counters["burst500_join_p50_ms"] = Percentile(burstJoins, 0.50);
+    state.counters["burst500_join_p99_ms"] = Percentile(burstJoins, 0.99);
+    state.counters["server_cpu_ms_per_tick"] = cpuMs / (seconds * kTickRate);
+    state.counters["server_cpu_ms_per_tick_per_core"] = cpuMs / (seconds * kTickRate) / after.workers;
+    state.counters["server_cpu_us_per_client_tick"] = cpuMs * 1000.0 / (seconds * kTickRate) / clients;
+    state.counters["updates_received"] = static_cast<double>(all.size());
+    state.counters["updates_share"] = expected > 0 ? all.size() / expected : 0;
+    state.counters["p50_ms"] = Percentile(all, 0.50);
+    state.counters["p99_ms"] = Percentile(all, 0.99);
+    state.counters["backend_requests"] = static_cast<double>(server.Stats().tokenChecks);
+  }
+}
+BENCHMARK(BM_TownScale)
+    ->Args({100, 20, 1})
+    ->Args({100, 20, 0})
+    ->Args({125, 20, 0})
+    ->Args({150, 20, 0})
+    ->Args({175, 20, 0})
+    ->Args({200, 20, 0})
+    ->Args({250, 20, 0})
+    ->Args({300, 20, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 void BM_RpcDelivery(benchmark::State& state) {
   const int receivers = static_cast<int>(state.range(0));

@@ -3,6 +3,7 @@
 // line (the command line wins):
 //   PLIMORA_REALTIME_ADDRESS / --address   listen address, default 127.0.0.1
 //   PLIMORA_REALTIME_PORT    / --port      port, default 0 (ephemeral; the chosen one is printed)
+//   PLIMORA_REALTIME_WORKERS / --workers   threads that serve the sessions, default one per core
 //   PLIMORA_REALTIME_TICK_RATE / --tick-rate   network ticks per second, default 30
 //   PLIMORA_REALTIME_FLUSH_RATE / --flush-rate  state sends per second, default 60
 //   PLIMORA_CHAT_APP_ID      / --chat-app-id   accepted chat application id, default any
@@ -54,6 +55,9 @@ bool Apply(Engine::RealtimeServerSettings& s, std::string& backendUrl, std::stri
   } else if (name == "port") {
     if (!ParseInt(value, 0, 65535, n)) return false;
     s.port = static_cast<uint16_t>(n);
+  } else if (name == "workers") {
+    if (!ParseInt(value, 1, 1024, n)) return false;
+    s.workerThreads = static_cast<int32_t>(n);
   } else if (name == "tick-rate") {
     if (!ParseInt(value, 1, 1000, n)) return false;
     s.tickRate = static_cast<int32_t>(n);
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
   Engine::RealtimeServerSettings settings;
   const std::pair<const char*, const char*> env[] = {{"PLIMORA_REALTIME_ADDRESS", "address"},
                                                      {"PLIMORA_REALTIME_PORT", "port"},
+                                                     {"PLIMORA_REALTIME_WORKERS", "workers"},
                                                      {"PLIMORA_REALTIME_TICK_RATE", "tick-rate"},
                                                      {"PLIMORA_REALTIME_FLUSH_RATE", "flush-rate"},
                                                      {"PLIMORA_CHAT_APP_ID", "chat-app-id"},
@@ -115,7 +120,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (arg.substr(0, 2) != "--" || i + 1 >= argc || !Apply(settings, backendUrl, arg.substr(2), argv[i + 1])) {
-      std::fprintf(stderr, "usage: realtime-server [--address A] [--port P] [--tick-rate N] [--flush-rate N] "
+      std::fprintf(stderr, "usage: realtime-server [--address A] [--port P] [--workers N] [--tick-rate N] [--flush-rate N] "
                            "[--chat-app-id ID] [--voice-app-id ID] [--backend-url URL] [--token-timeout-ms N] "
                            "[--allow-same-user-twice true|false] [--max-connections N] "
                            "[--max-connections-per-address N]\n");

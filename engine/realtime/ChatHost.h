@@ -33,6 +33,8 @@ class ChatHost {
   ChatHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens);
 
   WireStatus Handle(PeerId peer, const FrameView& frame);
+  // Connected, or its connect being checked.
+  bool Holds(PeerId peer) const { return userOfPeer_.count(peer) > 0 || checking_.Has(peer); }
   void OnPeerClosed(PeerId peer);
   // Frees the channels that have been empty for longer than the grace time.
   void Tick(std::chrono::steady_clock::time_point now);

@@ -39,4 +39,14 @@ bool FrameAssembler::Next(FrameView& frame) {
   return true;
 }
 
+std::vector<uint8_t> FrameAssembler::TakeFrom(const FrameView& frame) {
+  const uint8_t* begin = frame.payload - 5;  // its length and type
+  const uint8_t* end = buffer_.data() + buffer_.size();
+  std::vector<uint8_t> rest(begin, end);
+  streamOffset_ += buffer_.size();
+  buffer_.clear();
+  readPos_ = 0;
+  return rest;
+}
+
 }  // namespace Engine::Realtime

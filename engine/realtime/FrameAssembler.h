@@ -32,6 +32,9 @@ class FrameAssembler {
   const WireStatus& Status() const { return status_; }
   // Whether bytes of an unfinished frame are waiting.
   bool HasPartial() const { return buffer_.size() > readPos_; }
+  // The bytes from the start of frame (the last one Next gave) to the end of what was fed; the assembler
+  // is left empty. For a connection that moves to another thread with its unread bytes.
+  std::vector<uint8_t> TakeFrom(const FrameView& frame);
 
  private:
   std::size_t maxFrame_;

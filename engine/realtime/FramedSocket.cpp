@@ -1,5 +1,7 @@
 #include "engine/realtime/FramedSocket.h"
 
+#include <utility>
+
 #include "engine/realtime/Messages.h"
 
 namespace Engine::Realtime {
@@ -36,6 +38,21 @@ void FramedSocket::Start(Handlers handlers) {
   Heartbeat();
 }
 
+void FramedSocket::Start(Handlers handlers, Carried carried) {
+  handlers_ = std::move(handlers);
+  lastReceived_ = lastSent_ = std::chrono::steady_clock::now();
+  std::size_t bytes = 0;
+  for (const auto& f : carried.unsent) bytes += f->size();
+  Account(bytes, 0);
+  queue_ = std::move(carried.unsent);
+  if (!queue_.empty()) Write();
+  assembler_.Feed(carried.unread.data(), carried.unread.size());
+  asio::post(socket_.get_executor(), [self = shared_from_this()] {
+    if (self->open_) self->HandleFrames();
+  });
+  Heartbeat();
+}
+
 void FramedSocket::Read() {
   socket_.async_read_some(asio::buffer(readBuffer_), [self = shared_from_this()](asio::error_code ec, std::size_t n) {
     if (!self->open_) return;
@@ -44,24 +61,56 @@ void FramedSocket::Read() {
       return;
     }
     self->assembler_.Feed(self->readBuffer_.data(), n);
-    FrameView frame;
-    bool completed = false;
-    while (self->open_ && self->assembler_.Next(frame)) {
-      completed = true;
-      if (frame.type != MessageType::Ping) {
-        self->handlers_.onFrame(frame);
-      } else if (frame.size != 0) {
-        self->Close(CloseCause::Malformed, "trailing bytes after a ping");
-        return;
-      }
-    }
-    if (!self->assembler_.Status().ok()) {
-      self->Close(CloseCause::Malformed, self->assembler_.Status().Describe());
+    self->HandleFrames();
+  });
+}
+
+void FramedSocket::HandleFrames() {
+  FrameView frame;
+  bool completed = false;
+  while (open_ && !handOff_ && assembler_.Next(frame)) {
+    completed = true;
+    if (frame.type != MessageType::Ping) {
+      handlers_.onFrame(frame);
+    } else if (frame.size != 0) {
+      Close(CloseCause::Malformed, "trailing bytes after a ping");
       return;
     }
-    self->NoteFrameProgress(completed);
-    if (self->open_) self->Read();
-  });
+  }
+  if (handOff_) {
+    if (inFlightCount_ == 0) FinishHandOff();
+    return;
+  }
+  if (!assembler_.Status().ok()) {
+    Close(CloseCause::Malformed, assembler_.Status().Describe());
+    return;
+  }
+  NoteFrameProgress(completed);
+  if (open_) Read();
+}
+
+void FramedSocket::HandOff(const FrameView& current, HandOffDone done) {
+  carried_.unread = assembler_.TakeFrom(current);
+  handOff_ = std::move(done);
+}
+
+void FramedSocket::FinishHandOff() {
+  open_ = false;
+  heartbeat_.cancel();
+  Carried carried = std::move(carried_);
+  Account(0, queuedBytes_);
+  carried.unsent = std::move(queue_);
+  queue_.clear();
+  asio::error_code ec;
+  carried.v6 = socket_.local_endpoint(ec).address().is_v6();
+  carried.handle = ec ? -1 : socket_.release(ec);
+  if (ec) {
+    carried.handle = -1;
+    socket_.close(ec);
+  }
+  auto done = std::move(handOff_);
+  handOff_ = nullptr;
+  done(std::move(carried));
 }
 
 // Under a frame deadline only whole frames count as life, so a peer that trickles bytes is cut; without
@@ -91,7 +140,7 @@ void FramedSocket::Send(SharedFrame frame) {
   }
   Account(size, 0);
   queue_.push_back(std::move(frame));
-  if (inFlightCount_ == 0) Write();
+  if (inFlightCount_ == 0 && !handOff_) Write();
 }
 
 void FramedSocket::Write() {
@@ -114,6 +163,10 @@ void FramedSocket::Write() {
     if (!self->open_) return;
     if (ec) {
       self->Close(CloseCause::Remote, ec.message());
+      return;
+    }
+    if (self->handOff_) {
+      self->FinishHandOff();
       return;
     }
     if (!self->queue_.empty()) self->Write();
@@ -154,8 +207,13 @@ void FramedSocket::Close(CloseCause cause, const std::string& reason) {
     queue_.pop_back();
   }
   Account(0, dropped);
-  asio::post(socket_.get_executor(), [self = shared_from_this(), cause, reason] {
-    if (self->handlers_.onClosed) self->handlers_.onClosed(cause, reason);
+  // A connection that was moving ends here: its new owner never hears of it, its old one does.
+  HandOffDone handOff = std::exchange(handOff_, nullptr);
+  asio::post(socket_.get_executor(), [self = shared_from_this(), cause, reason, handOff = std::move(handOff)] {
+    if (handOff)
+      handOff(Carried{});
+    else if (self->handlers_.onClosed)
+      self->handlers_.onClosed(cause, reason);
   });
 }
 

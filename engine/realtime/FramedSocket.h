@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/realtime/CloseCause.h"
 #include "engine/realtime/FrameAssembler.h"
@@ -35,9 +36,25 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
     std::shared_ptr<std::atomic<std::size_t>> pool;
   };
 
+  // What a connection takes along when it moves to another thread: its descriptor, the bytes not yet
+  // handled (from the frame that asked for the move on) and the frames not yet written.
+  struct Carried {
+    int handle = -1;  // -1: the connection ended before it could move
+    bool v6 = false;
+    std::vector<uint8_t> unread;
+    std::deque<SharedFrame> unsent;
+  };
+  using HandOffDone = std::function<void(Carried)>;
+
   FramedSocket(asio::ip::tcp::socket socket, Limits limits);
 
   void Start(Handlers handlers);
+  // Starts a connection that moved here: its unsent frames go first, its unread bytes are handled
+  // before anything new.
+  void Start(Handlers handlers, Carried carried);
+  // From onFrame only: reads nothing after this frame, lets a write under way finish and hands the
+  // descriptor to done, on this thread; onClosed never runs then.
+  void HandOff(const FrameView& current, HandOffDone done);
   void Send(SharedFrame frame);
   std::size_t QueuedBytes() const { return queuedBytes_; }
   // Ends the connection; onClosed runs later on the io thread, once.
@@ -49,6 +66,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
 
  private:
   void Read();
+  void HandleFrames();
+  void FinishHandOff();
   void Write();
   void Heartbeat();
   void Account(std::size_t added, std::size_t removed);
@@ -59,6 +78,8 @@ class FramedSocket : public std::enable_shared_from_this<FramedSocket> {
   FrameAssembler assembler_;
   Limits limits_;
   Handlers handlers_;
+  HandOffDone handOff_;
+  Carried carried_;
   std::array<uint8_t, 64 * 1024> readBuffer_{};
   std::deque<SharedFrame> queue_;
   std::vector<asio::const_buffer> inFlight_;

@@ -4,36 +4,44 @@
 
 namespace Engine::Realtime {
 
-PeerTable::PeerTable(Limits limits) : limits_(limits) {}
+PeerTable::PeerTable(Limits limits, ConnectionCaps& caps, std::shared_ptr<std::atomic<std::size_t>> pool)
+    : limits_(limits), caps_(caps), pool_(std::move(pool)) {}
 
-PeerId PeerTable::Admit(asio::ip::tcp::socket socket, const MakeHandlers& makeHandlers) {
-  asio::error_code ec;
-  auto remote = socket.remote_endpoint(ec);
-  std::string address = ec ? "?" : remote.address().to_string();
-  std::string refusal;
-  if (static_cast<int32_t>(peers_.size()) >= limits_.maxConnections)
-    refusal = std::to_string(peers_.size()) + " connections in all";
-  else if (perAddress_[address] >= limits_.maxPerAddress)
-    refusal = std::to_string(perAddress_[address]) + " connections from that address";
-  if (!refusal.empty()) {
-    ++capped_;
-    Debug::LogWarning("RealtimeServer: refused a connection from " + address + ": " + refusal);
-    socket.close(ec);
-    if (perAddress_[address] == 0) perAddress_.erase(address);
-    return 0;
-  }
+FramedSocket::Limits PeerTable::SocketLimits() const {
   FramedSocket::Limits socketLimits;
   socketLimits.maxFrame = kMaxClientFrame;
   socketLimits.idleTimeout = limits_.idleTimeout;
   socketLimits.frameDeadline = limits_.frameDeadline;
   socketLimits.maxQueued = limits_.peerQueueBytes;
   socketLimits.pool = pool_;
-  PeerId id = next_++;
-  auto framed = std::make_shared<FramedSocket>(std::move(socket), std::move(socketLimits));
-  peers_[id] = {framed, address};
-  ++perAddress_[address];
+  return socketLimits;
+}
+
+std::string PeerTable::TakePlace(asio::ip::tcp::socket& socket, ConnectionCaps& caps) {
+  asio::error_code ec;
+  auto remote = socket.remote_endpoint(ec);
+  std::string address = ec ? "?" : remote.address().to_string();
+  if (std::string refusal = caps.Take(address); !refusal.empty()) {
+    Debug::LogWarning("RealtimeServer: refused a connection from " + address + ": " + refusal);
+    socket.close(ec);
+    return {};
+  }
+  return address;
+}
+
+PeerId PeerTable::Admit(asio::ip::tcp::socket socket, std::string address, const MakeHandlers& makeHandlers) {
+  PeerId id = caps_.NextId();
+  auto framed = std::make_shared<FramedSocket>(std::move(socket), SocketLimits());
+  peers_[id] = {framed, std::move(address)};
   framed->Start(makeHandlers(id));
   return id;
+}
+
+void PeerTable::Adopt(PeerId peer, std::string address, asio::ip::tcp::socket socket, FramedSocket::Carried carried,
+                      const MakeHandlers& makeHandlers) {
+  auto framed = std::make_shared<FramedSocket>(std::move(socket), SocketLimits());
+  peers_[peer] = {framed, std::move(address)};
+  framed->Start(makeHandlers(peer), std::move(carried));
 }
 
 FramedSocket* PeerTable::Find(PeerId peer) const {
@@ -50,16 +58,25 @@ std::shared_ptr<FramedSocket> PeerTable::Remove(PeerId peer) {
   auto it = peers_.find(peer);
   if (it == peers_.end()) return nullptr;
   auto socket = std::move(it->second.socket);
-  auto count = perAddress_.find(it->second.address);
-  if (count != perAddress_.end() && --count->second <= 0) perAddress_.erase(count);
+  caps_.Give(it->second.address);
   peers_.erase(it);
   return socket;
 }
 
+std::string PeerTable::Release(PeerId peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return {};
+  std::string address = std::move(it->second.address);
+  peers_.erase(it);
+  return address;
+}
+
 void PeerTable::CloseAll(const std::string& reason) {
-  for (auto& [id, peer] : peers_) peer.socket->Close(CloseCause::Local, reason);
+  for (auto& [id, peer] : peers_) {
+    peer.socket->Close(CloseCause::Local, reason);
+    caps_.Give(peer.address);
+  }
   peers_.clear();
-  perAddress_.clear();
 }
 
 void PeerTable::Send(PeerId peer, SharedFrame frame) {
@@ -86,7 +103,8 @@ bool PeerTable::Reserve(PeerId peer, std::size_t bytes) {
   return false;
 }
 
-// The slowest reader goes first: it holds the most, and the others are then served again.
+// The slowest reader goes first: it holds the most, and the others are then served again. The pool
+// counts every worker's peers; each cuts among its own, so the one that sends past the bound pays.
 void PeerTable::KeepTotalBounded() {
   while (*pool_ > limits_.totalQueueBytes) {
     FramedSocket* largest = nullptr;

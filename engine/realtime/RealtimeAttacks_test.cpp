@@ -14,9 +14,9 @@
 namespace Engine {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer's allocator keeps freed blocks in quarantine, so the process's size says nothing of
-// what the server holds; its own counters still show.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers' allocators keep freed blocks in quarantine and shadow what every thread touches, so
+// the process's size says nothing of what the server holds; its own counters still show.
 constexpr bool kResidentTellsHeld = false;
 #else
 constexpr bool kResidentTellsHeld = true;

@@ -1,6 +1,7 @@
 // RealtimeServer: the realtime service on one address: shared-mode sessions with their custom lobbies,
-// text-chat channels and voice rooms, over our own framed protocol on TCP. It runs on a thread of its
-// own; Start, Stop and the other calls may come from any thread. Tests own one each; the realtime-server
+// text-chat channels and voice rooms, over our own framed protocol on TCP. It accepts on a thread of its
+// own and serves on a pool of worker threads, each session, lobby and voice room on one of them (see
+// RealtimeWorker); Start, Stop and the other calls may come from any thread. Tests own one each; the realtime-server
 // app owns one for the process.
 //
 //   Engine::RealtimeServer server;            // settings: address "127.0.0.1", port 0 (ephemeral)
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -21,6 +23,7 @@ namespace Engine {
 struct RealtimeServerSettings {
   std::string address = "127.0.0.1";
   uint16_t port = 0;  // 0: an ephemeral port, read back with Port()
+  int32_t workerThreads = 0;  // 0: one per core
   int32_t tickRate = 30;   // the clients' network tick
   int32_t flushRate = 60;  // how often the server sends what changed; above the tick rate to cut delay
   int32_t defaultMaxPlayers = 256;  // for sessions started without a player count
@@ -64,14 +67,16 @@ struct RealtimeServerSettings {
 };
 
 struct RealtimeServerStats {
-  uint64_t ticks = 0;
-  double threadCpuSeconds = 0;  // CPU time of the server thread since Start
+  uint64_t ticks = 0;  // of the first worker
+  int32_t workers = 0;
+  double threadCpuSeconds = 0;  // CPU time of the worker threads since Start, summed
   uint64_t framesReceived = 0;
   uint64_t bytesSent = 0;
   uint64_t connectionsRefused = 0;  // closed for a malformed or oversized frame
   uint64_t connectionsCut = 0;      // closed for a time-out, a queue overflow, a budget or a deadline
   uint64_t connectionsCapped = 0;   // turned away at accept by a connection cap
   uint64_t acceptFailures = 0;
+  uint64_t connectionsMoved = 0;    // handed to the worker of the session, lobby or room they asked for
   std::size_t queuedBytes = 0;      // unsent bytes of all peers now
   std::size_t peakQueuedBytes = 0;  // the most they ever were
   std::size_t chatChannels = 0;
@@ -101,6 +106,10 @@ class RealtimeServer {
   // Stops sending to a session player, heartbeats included, so that its client times out.
   void TEST_SilencePlayer(const std::string& session, int32_t player);
   std::size_t TEST_SessionCount() const;
+  // The worker that serves a session, lobby or voice room of that name; and a way to hold it: until
+  // the returned function is called, that worker does nothing, as if its sessions took all its time.
+  std::size_t TEST_WorkerOf(const std::string& name) const;
+  std::function<void()> TEST_HoldWorker(std::size_t worker);
 
  private:
   class Core;

@@ -45,6 +45,12 @@ bool ServerSession::HasUser(int32_t userId) const {
   return std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; });
 }
 
+std::optional<int32_t> ServerSession::UserOf(PeerId peer) const {
+  for (const Player& p : players_)
+    if (p.peer == peer) return p.userId;
+  return std::nullopt;
+}
+
 std::string ServerSession::Who(int32_t player) const {
   for (const Player& p : players_)
     if (p.id == player) return "player " + std::to_string(player) + " (user " + std::to_string(p.userId) + ")";
@@ -75,9 +81,7 @@ SpawnedMsg ServerSession::Snapshot(const Object& o) const {
 
 uint8_t ServerSession::Join(PeerId peer, int32_t userId) {
   if (!isOpen_) return kReasonSessionClosed;
-  if (!config_.allowSameUserTwice &&
-      std::any_of(players_.begin(), players_.end(), [&](const Player& p) { return p.userId == userId; }))
-    return kReasonDuplicateUser;
+  if (!config_.allowSameUserTwice && HasUser(userId)) return kReasonDuplicateUser;
   if (static_cast<int32_t>(players_.size()) >= config_.maxPlayers) return kReasonSessionFull;
   int32_t id = numbers_.Take([this](int32_t slot) { return objectsOfSlot_.count(slot) > 0; });
   if (id < 0) return kReasonSessionFull;

@@ -44,6 +44,7 @@ class ServerSession {
   bool IsEmpty() const { return players_.empty(); }
   bool Has(PeerId peer) const { return PlayerOf(peer) >= 0; }
   bool HasUser(int32_t userId) const;
+  std::optional<int32_t> UserOf(PeerId peer) const;
 
   // Adds the peer as the backend's user userId and sends it the start result, the players present and
   // every object with its state. Returns 0, or the shutdown reason of the refusal (nothing is sent then).

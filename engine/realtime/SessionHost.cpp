@@ -1,6 +1,5 @@
 #include "engine/realtime/SessionHost.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,8 +21,11 @@ WireStatus Read(const FrameView& f, T& msg) {
 
 }  // namespace
 
-SessionHost::SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
-    : settings_(settings), out_(out), tokens_(tokens) {}
+SessionHost::SessionHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens, SessionMembers& members,
+                         Publish publish)
+    : settings_(settings), out_(out), tokens_(tokens), members_(members), publish_(std::move(publish)) {
+  if (!publish_) publish_ = [this](Listing listing) { OnListing(std::move(listing)); };
+}
 
 ServerSession* SessionHost::SessionOf(PeerId peer) {
   auto it = sessionOfPeer_.find(peer);
@@ -161,6 +163,7 @@ void SessionHost::Admit(PeerId peer, const StartGameMsg& msg, int32_t userId) {
   }
   LeaveLobby(peer);
   sessionOfPeer_[peer] = session;
+  members_.Add(session->Name(), userId);
   Touch(*session);
 }
 
@@ -168,6 +171,7 @@ void SessionHost::LeaveSession(PeerId peer) {
   ServerSession* session = SessionOf(peer);
   if (!session) return;
   sessionOfPeer_.erase(peer);
+  if (auto user = session->UserOf(peer)) members_.Remove(session->Name(), *user);
   session->Leave(peer);
   Touch(*session);
   if (session->IsEmpty()) {
@@ -191,11 +195,6 @@ void SessionHost::Tick() {
 std::string SessionHost::SessionNameOf(PeerId peer) const {
   auto it = sessionOfPeer_.find(peer);
   return it == sessionOfPeer_.end() ? std::string() : it->second->Name();
-}
-
-bool SessionHost::Admits(const std::string& name, const std::string& user) const {
-  auto it = sessions_.find(name);
-  return it == sessions_.end() || it->second->HasUser(std::atoi(user.c_str()));
 }
 
 std::optional<PeerId> SessionHost::PeerOf(const std::string& session, int32_t player) const {

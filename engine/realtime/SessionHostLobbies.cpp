@@ -67,16 +67,30 @@ void SessionHost::LeaveLobby(PeerId peer) {
   lobbyOfPeer_.erase(it);
 }
 
+// A lobby's list is kept by the host that serves the lobby, which may not be the session's.
 void SessionHost::Touch(const ServerSession& session) {
-  auto lobby = lobbies_.find(session.LobbyName());
-  if (lobby != lobbies_.end()) lobby->second.changed.insert(session.Name());
+  if (session.LobbyName().empty()) return;  // no lobby of that name can be joined
+  Listing listing{session.LobbyName(), session.Name(), std::nullopt};
+  if (!session.IsEmpty()) listing.record = session.Info();
+  publish_(std::move(listing));
+}
+
+void SessionHost::OnListing(Listing listing) {
+  if (listing.record) {
+    listed_[listing.lobby][listing.session] = std::move(*listing.record);
+  } else if (auto list = listed_.find(listing.lobby); list != listed_.end()) {
+    list->second.erase(listing.session);
+    if (list->second.empty()) listed_.erase(list);
+  }
+  auto lobby = lobbies_.find(listing.lobby);
+  if (lobby != lobbies_.end()) lobby->second.changed.insert(listing.session);
 }
 
 SessionListMsg SessionHost::ListOf(const std::string& lobby) const {
   SessionListMsg list;
   list.lobbyName = lobby;
-  for (const auto& [name, session] : sessions_)
-    if (session->LobbyName() == lobby && !session->IsEmpty()) list.sessions.push_back(session->Info());
+  if (auto listed = listed_.find(lobby); listed != listed_.end())
+    for (const auto& [name, record] : listed->second) list.sessions.push_back(record);
   return list;
 }
 
@@ -91,10 +105,13 @@ void SessionHost::SendListChanges(std::chrono::steady_clock::time_point now) {
     if (lobby.changed.empty() || lobby.allowance <= 0) continue;
     SessionListChangedMsg changes;
     changes.lobbyName = name;
+    auto listed = listed_.find(name);
     for (auto it = lobby.changed.begin(); it != lobby.changed.end() && lobby.allowance > 0;) {
-      auto session = sessions_.find(*it);
-      if (session != sessions_.end() && !session->second->IsEmpty()) {
-        changes.updated.push_back(session->second->Info());
+      const SessionInfoRecord* record = nullptr;
+      if (listed != listed_.end())
+        if (auto found = listed->second.find(*it); found != listed->second.end()) record = &found->second;
+      if (record) {
+        changes.updated.push_back(*record);
         lobby.allowance -= static_cast<double>(SizeOf(changes.updated.back()));
       } else {
         changes.removed.push_back(*it);

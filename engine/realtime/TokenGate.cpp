@@ -78,7 +78,7 @@ void TokenGate::Check(const std::string& token, Done done, const MayAsk& mayAsk)
     return;
   }
   lock.lock();
-  // Another caller may have asked for the same token while the lock was free.
+  // Another worker may have asked for the same token while the lock was free.
   if (auto it = pending_.find(token); it != pending_.end()) {
     it->second.waiters.push_back(std::move(done));
     return;

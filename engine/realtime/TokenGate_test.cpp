@@ -85,7 +85,7 @@ TEST(TokenGate, OneRequestPerTokenAnswersEveryWaiterAndIsKept) {
   EXPECT_EQ(backend.asked, 1);
 }
 
-TEST(TokenGate, TwoCallersAskingForOneTokenAtOnceShareOneRequest) {
+TEST(TokenGate, TwoWorkersAskingForOneTokenAtOnceShareOneRequest) {
   HeldBackend backend;
   Inbox inbox;
   TokenGate gate({backend.Verifier(), 5000ms, 60000ms, 4}, inbox.Hook());

@@ -13,7 +13,27 @@ constexpr int32_t kNotAllowed = 32765;
 }  // namespace
 
 VoiceHost::VoiceHost(Settings settings, PeerSender& out, TokenCheckLimits& tokens)
-    : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer voice") {}
+    : settings_(std::move(settings)), out_(out), checking_(tokens, "RealtimeServer voice") {
+  if (!settings_.nextActor) settings_.nextActor = &ownActors_;
+}
+
+bool VoiceHost::MayMove(PeerId peer) const {
+  auto it = members_.find(peer);
+  return it != members_.end() && it->second.room.empty() && !checking_.Has(peer);
+}
+
+bool VoiceHost::Holds(PeerId peer) const {
+  auto it = members_.find(peer);
+  return (it != members_.end() && !it->second.room.empty()) || checking_.Has(peer);
+}
+
+std::optional<VoiceHost::Member> VoiceHost::Export(PeerId peer) {
+  auto it = members_.find(peer);
+  if (it == members_.end()) return std::nullopt;
+  Member member = std::move(it->second);
+  members_.erase(it);
+  return member;
+}
 
 WireStatus VoiceHost::Handle(PeerId peer, const FrameView& f) {
   WireStatus status;
@@ -59,7 +79,7 @@ void VoiceHost::Connect(PeerId peer, const VoiceConnectMsg& msg) {
       answer.ok = refusal.empty();
       answer.error = refusal;
       if (answer.ok) {
-        answer.actorNumber = nextActor_++;
+        answer.actorNumber = settings_.nextActor->fetch_add(1, std::memory_order_relaxed);
         members_[peer] = {answer.actorNumber, user, {}};
       }
       out_.Send(peer, Encode(answer));

@@ -11,6 +11,8 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/games/BumpyraceIngameUI.h"
+#include "plimora/games/BumpyraceLobbyUI.h"
+#include "plimora/games/BumpyraceRoomCell.h"
 #include "plimora/games/BumpyraceRankUI.h"
 #include "plimora/games/BumpyraceScene.h"
 #include "plimora/games/MinigameTesting.h"
@@ -206,6 +208,30 @@ TEST_F(BumpyraceGameTest, ASlowerTimeThanTheStoredOneIsNotReportedAndTheParkTake
   EXPECT_EQ(Active(), "NQ_R&D_Outside");
   EXPECT_TRUE(backend.Requests("MiniGame/SetBumpyraceHighScore").empty());
   EXPECT_FALSE(backend.Requests("MiniGame/GetBumpyraceHighScore").empty());
+}
+
+TEST_F(BumpyraceGameTest, AfterTheRaceTheTownsLobbyListsItsRoomsAgain) {
+  Connect("TOWN_1001");
+  ASSERT_TRUE(Connected("TOWN_1001"));
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  std::vector<Racer> racers = Race(0);
+  ASSERT_EQ(racers.size(), 1u);
+  Ready(racers[0]);
+  ASSERT_TRUE(AllStarted(racers));
+  racers[0].body->SetPosition({0, 0, -600});
+  const auto inOwnTown = [&] {
+    return Sessions().SRunner() && Sessions().SRunner()->CurrentSessionName().starts_with("User_1001_Town");
+  };
+  ASSERT_TRUE(TickUntil(inOwnTown, 30s)) << "every client returns by itself";
+  ASSERT_TRUE(Connected(Sessions().SRunner()->CurrentSessionName()));
+  EXPECT_EQ(backend.Requests("MiniGame/SetBumpyraceHighScore").size(), 1u) << "no stored time: this one is reported";
+  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1));
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  auto* lobby = OpenLobby<BumpyraceLobbyUI>("MiboTown");
+  EXPECT_NE(CellWhen<BumpyraceRoomCell>(*lobby, 1, [](const BumpyraceRoomCell& c) { return c.Session().has_value(); }),
+            nullptr);
 }
 
 TEST(BumpyraceIngameUITimes, RaceTimesAreWrittenToTheMillisecond) {

@@ -132,10 +132,15 @@ TEST_F(LeaderboardUITest, EachScopeIsAskedOncePerOpeningAndFriendsWithoutRanksSh
   board = Open(LeaderboardTypes::JumpUp);
   ASSERT_TRUE(TickUntil([&] { return Requests().size() == 3; })) << "a new opening asks again";
   EXPECT_EQ(board->CurrentLeaderboardType(), RankTypeCodes::All) << "the last scope chosen stays";
-  std::vector<std::string> menus;
-  for (const auto& r : backend.Requests("Usage/CreateUserMenuUsage"))
-    menus.push_back(r.Field("menuCode").value_or("") + ":" + r.Field("usageCode").value_or(""));
-  EXPECT_EQ(menus, (std::vector<std::string>{"2233:2301", "2233:2302", "2233:2301"}));
+  const auto menus = [&] {
+    std::vector<std::string> reported;
+    for (const auto& r : backend.Requests("Usage/CreateUserMenuUsage"))
+      reported.push_back(r.Field("menuCode").value_or("") + ":" + r.Field("usageCode").value_or(""));
+    return reported;
+  };
+  // The new opening's report follows the answer to the closing's.
+  ASSERT_TRUE(TickUntil([&] { return menus().size() == 3; }));
+  EXPECT_EQ(menus(), (std::vector<std::string>{"2233:2301", "2233:2302", "2233:2301"}));
 }
 
 TEST_F(LeaderboardUITest, AFailedRequestKeepsTheRowsAndTheNextDisplayAsksAgain) {

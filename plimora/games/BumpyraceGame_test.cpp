@@ -234,6 +234,43 @@ TEST_F(BumpyraceGameTest, AfterTheRaceTheTownsLobbyListsItsRoomsAgain) {
             nullptr);
 }
 
+TEST_F(BumpyraceGameTest, ARacerWhoLeavesIsNotWaitedForAndTheTopListShowsTheFinishersInOrder) {
+  std::vector<Racer> racers = Race(2);
+  ASSERT_EQ(racers.size(), 3u);
+  for (const Racer& r : racers) Ready(r);
+  ASSERT_TRUE(AllStarted(racers));
+  // Leaves on the course: its client and its race scene go.
+  Engine::Destroy(racers[2].game->gameObject());
+  racers[2].runner->Shutdown(false, Engine::ShutdownReason::Ok);
+  ASSERT_TRUE(TickUntil([&] { return racers[0].game->Players().size() == 2; }));
+  racers[1].body->SetPosition({0, 0, -540});
+  ASSERT_TRUE(TickUntil([&] { return racers[0].game->FinishedControllers().size() == 1; }));
+  EXPECT_FALSE(racers[0].game->CheckIfGameDone());
+  racers[0].body->SetPosition({0, 0, -540});
+  PlimoraUITopRankingPopup* shown = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    for (const auto& popup : UI::PlimoraUIManager::Instance().ActivePopups())
+      if (auto* top = dynamic_cast<PlimoraUITopRankingPopup*>(popup.get()); top && top->gameObject()->activeSelf())
+        shown = top;
+    return shown != nullptr;
+  })) << "the race is done without the leaver";
+  struct Row {
+    bool visible, isMe;
+  };
+  const Row rows[] = {{true, false}, {true, true}, {false, false}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    const TopRankingPopupCell& cell = *shown->rankingPopupCells[i];
+    EXPECT_EQ(cell.gameObject()->activeSelf(), rows[i].visible);
+    if (rows[i].visible) {
+      EXPECT_EQ(cell._isMeObject->activeSelf(), rows[i].isMe) << "finishing order, the own row marked";
+    }
+  }
+  EXPECT_FALSE(shown->ConfirmButton()->gameObject()->activeSelf());
+  EXPECT_EQ(racers[0].Mine()->FinalRank.Get(), 1);
+  ASSERT_TRUE(TickUntil([&] { return !shown->gameObject()->activeSelf(); }, 30s)) << "closed after its 6 s";
+}
+
 TEST(BumpyraceIngameUITimes, RaceTimesAreWrittenToTheMillisecond) {
   EXPECT_EQ(BumpyraceIngameUI::MinutesText(65.1234f), "01:05.123");
   EXPECT_EQ(BumpyraceIngameUI::HoursText(65.1234f), "00:01:05.123");

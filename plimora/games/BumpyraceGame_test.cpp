@@ -11,6 +11,8 @@
 #include "engine/ui/UIDriver.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/games/BumpyraceIngameUI.h"
+#include "plimora/games/BumpyraceLobbyUI.h"
+#include "plimora/games/BumpyraceRoomCell.h"
 #include "plimora/games/BumpyraceRankUI.h"
 #include "plimora/games/BumpyraceScene.h"
 #include "plimora/games/MinigameTesting.h"
@@ -206,6 +208,67 @@ TEST_F(BumpyraceGameTest, ASlowerTimeThanTheStoredOneIsNotReportedAndTheParkTake
   EXPECT_EQ(Active(), "NQ_R&D_Outside");
   EXPECT_TRUE(backend.Requests("MiniGame/SetBumpyraceHighScore").empty());
   EXPECT_FALSE(backend.Requests("MiniGame/GetBumpyraceHighScore").empty());
+}
+
+TEST_F(BumpyraceGameTest, AfterTheRaceTheTownsLobbyListsItsRoomsAgain) {
+  Connect("TOWN_1001");
+  ASSERT_TRUE(Connected("TOWN_1001"));
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  std::vector<Racer> racers = Race(0);
+  ASSERT_EQ(racers.size(), 1u);
+  Ready(racers[0]);
+  ASSERT_TRUE(AllStarted(racers));
+  racers[0].body->SetPosition({0, 0, -600});
+  const auto inOwnTown = [&] {
+    return Sessions().SRunner() && Sessions().SRunner()->CurrentSessionName().starts_with("User_1001_Town");
+  };
+  ASSERT_TRUE(TickUntil(inOwnTown, 30s)) << "every client returns by itself";
+  ASSERT_TRUE(Connected(Sessions().SRunner()->CurrentSessionName()));
+  EXPECT_EQ(backend.Requests("MiniGame/SetBumpyraceHighScore").size(), 1u) << "no stored time: this one is reported";
+  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1));
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  auto* lobby = OpenLobby<BumpyraceLobbyUI>("MiboTown");
+  EXPECT_NE(CellWhen<BumpyraceRoomCell>(*lobby, 1, [](const BumpyraceRoomCell& c) { return c.Session().has_value(); }),
+            nullptr);
+}
+
+TEST_F(BumpyraceGameTest, ARacerWhoLeavesIsNotWaitedForAndTheTopListShowsTheFinishersInOrder) {
+  std::vector<Racer> racers = Race(2);
+  ASSERT_EQ(racers.size(), 3u);
+  for (const Racer& r : racers) Ready(r);
+  ASSERT_TRUE(AllStarted(racers));
+  // Leaves on the course: its client and its race scene go.
+  Engine::Destroy(racers[2].game->gameObject());
+  racers[2].runner->Shutdown(false, Engine::ShutdownReason::Ok);
+  ASSERT_TRUE(TickUntil([&] { return racers[0].game->Players().size() == 2; }));
+  racers[1].body->SetPosition({0, 0, -540});
+  ASSERT_TRUE(TickUntil([&] { return racers[0].game->FinishedControllers().size() == 1; }));
+  EXPECT_FALSE(racers[0].game->CheckIfGameDone());
+  racers[0].body->SetPosition({0, 0, -540});
+  PlimoraUITopRankingPopup* shown = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    for (const auto& popup : UI::PlimoraUIManager::Instance().ActivePopups())
+      if (auto* top = dynamic_cast<PlimoraUITopRankingPopup*>(popup.get()); top && top->gameObject()->activeSelf())
+        shown = top;
+    return shown != nullptr;
+  })) << "the race is done without the leaver";
+  struct Row {
+    bool visible, isMe;
+  };
+  const Row rows[] = {{true, false}, {true, true}, {false, false}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    SCOPED_TRACE(i);
+    const TopRankingPopupCell& cell = *shown->rankingPopupCells[i];
+    EXPECT_EQ(cell.gameObject()->activeSelf(), rows[i].visible);
+    if (rows[i].visible) {
+      EXPECT_EQ(cell._isMeObject->activeSelf(), rows[i].isMe) << "finishing order, the own row marked";
+    }
+  }
+  EXPECT_FALSE(shown->ConfirmButton()->gameObject()->activeSelf());
+  EXPECT_EQ(racers[0].Mine()->FinalRank.Get(), 1);
+  ASSERT_TRUE(TickUntil([&] { return !shown->gameObject()->activeSelf(); }, 30s)) << "closed after its 6 s";
 }
 
 TEST(BumpyraceIngameUITimes, RaceTimesAreWrittenToTheMillisecond) {

@@ -6,6 +6,6 @@
 
 namespace Plimora {
 
-enum class LeaderboardTypes : std::int32_t { MiboRanking = 0, JumpUp = 1, LetsRun = 2 };
+enum class LeaderboardTypes : std::int32_t { OverallRanking = 0, JumpUp = 1, LetsRun = 2 };
 
 }  // namespace Plimora

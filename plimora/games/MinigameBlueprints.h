@@ -21,7 +21,7 @@ struct MinigameBlueprints {
   static void BuildBumpyraceRankUI(Engine::GameObject& root);
   static void BuildSessionMinigamePlayerController(Engine::GameObject& root);
   static void RegisterRace();
-  // The tug-of-war root with its screen, rope, slots and player (MinigameTugBlueprints.cpp).
+  // The tug-of-war root with its screen and mission, and the player (MinigameTugBlueprints.cpp).
   static void BuildTugOfWarGame(Engine::GameObject& root);
   static void RegisterTugOfWar();
 };

@@ -9,6 +9,7 @@
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/games/BumpyraceLobbyUI.h"
 #include "plimora/games/BumpyraceRoomCell.h"
+#include "plimora/games/BumpyraceScene.h"
 #include "plimora/games/MinigameTesting.h"
 #include "plimora/games/TugOfWarLobbyUI.h"
 #include "plimora/games/TugOfWarRoomCell.h"
@@ -148,6 +149,18 @@ TEST_F(MinigameLobbyUITest, AListedRoomKeepsTheReturnPoseAndIsJoinedWithATeam) {
   ASSERT_TRUE(PeerRoom(1002, "TugOfWar_MiboTown_1", "TugOfWar_MiboTown", 1));
   JoinFromLobby(true, 1, "TugOfWar_MiboTown_1", 2);
   EXPECT_EQ(Client::Instance()->MultiSessionTeamIndex(), 0);
+}
+
+TEST_F(MinigameLobbyUITest, ALobbyOpenedAfterAGameRoomWasShutDownShowsItsRooms) {
+  BumpyraceScene::Register();
+  JoinFromLobby(false, 0, "Bumpyrace_MiboTown_0", 1);
+  ASSERT_TRUE(TickUntil([&] { return Active() == "BumpyraceIngame"; }));
+  Sessions().ShutDown({}, false);
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1));
+  auto* lobby = OpenLobby<BumpyraceLobbyUI>("MiboTown");
+  EXPECT_NE(CellWhen<BumpyraceRoomCell>(*lobby, 1, [](const BumpyraceRoomCell& c) { return c.Session().has_value(); }),
+            nullptr);
 }
 
 TEST_F(MinigameLobbyUITest, ALobbyThatCannotBeJoinedShowsNoRoomButTheExit) {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string>
 
+#include "engine/anim/Animator.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Light.h"
@@ -13,6 +15,7 @@
 #include "plimora/games/LetsRun.h"
 #include "plimora/games/MinigameSpawnSetting.h"
 #include "plimora/games/PlaygroundEntrance.h"
+#include "plimora/games/TugOfWarSpawnSetting.h"
 #include "plimora/games/TugofWar.h"
 #include "plimora/world/SpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -91,6 +94,26 @@ void BuildFinishLine(GameObject& root) {
   MinigameSign(root.transform(), "FINISH", 4.4f);
 }
 
+std::shared_ptr<Engine::RuntimeAnimatorController> TugRopeController() {
+  auto rope = std::make_shared<Engine::RuntimeAnimatorController>("TugOfWarRope");
+  for (const char* trigger : {"Start", "Win_R", "Win_L"})
+    rope->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
+  rope->AddParameter("Blend", Engine::AnimatorControllerParameterType::Float);
+  return rope;
+}
+
+// The rope's middle stands at the object's origin.
+void BuildTugRope(GameObject& root) {
+  MinigameBox("Rope", root.transform(), {22, 0.15f, 0.15f}, {0, -0.075f, 0}, Color(0.75f, 0.6f, 0.35f));
+  root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(TugRopeController());
+}
+
+// Mirrored through the object's scale while blue leads.
+void BuildTugSign(GameObject& root) {
+  MinigameBox("Board", root.transform(), {1.2f, 1.2f, 0.1f}, {0, -0.6f, 0}, Color(1, 0.85f, 0.2f));
+  MinigameBox("Arrow", root.transform(), {0.5f, 0.3f, 0.12f}, {-0.35f, -0.15f, 0}, Color(0.2f, 0.2f, 0.2f));
+}
+
 void BuildMinigameSun(GameObject& root) {
   auto* light = root.AddComponent<Engine::Light>();
   light->SetType(Engine::LightType::Directional);
@@ -112,6 +135,15 @@ void MinigamePlaceBlueprints::Register() {
   Engine::Blueprints::Register(kFinishLine, &BuildFinishLine);
   Engine::Blueprints::Register(kSpawnPoints, [](GameObject& root) { root.AddComponent<MinigameSpawnSetting>(); });
   Engine::Blueprints::Register(kSun, &BuildMinigameSun);
+  Engine::Blueprints::Register(kTugRedSide, [](GameObject& root) {
+    MinigameBox("Side", root.transform(), {12, 0.05f, 8}, Vector3::zero(), Color(0.9f, 0.35f, 0.3f));
+  });
+  Engine::Blueprints::Register(kTugBlueSide, [](GameObject& root) {
+    MinigameBox("Side", root.transform(), {12, 0.05f, 8}, Vector3::zero(), Color(0.35f, 0.5f, 0.95f));
+  });
+  Engine::Blueprints::Register(kTugRope, &BuildTugRope);
+  Engine::Blueprints::Register(kTugSign, &BuildTugSign);
+  Engine::Blueprints::Register(kTugSpawnSetting, [](GameObject& root) { root.AddComponent<TugOfWarSpawnSetting>(); });
 }
 
 void MinigamePlaceBlueprints::ApplyFields(GameObject& made, const Engine::PlaceNode& node) {

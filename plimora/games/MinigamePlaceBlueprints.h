@@ -21,6 +21,11 @@ class MinigamePlaceBlueprints {
   static constexpr const char* kFinishLine = "Blueprints/Minigame/Place/FinishLine";
   static constexpr const char* kSpawnPoints = "Blueprints/Minigame/Place/SpawnPoints";
   static constexpr const char* kSun = "Blueprints/Minigame/Place/Sun";
+  static constexpr const char* kTugRedSide = "Blueprints/Minigame/Place/TugRedSide";
+  static constexpr const char* kTugBlueSide = "Blueprints/Minigame/Place/TugBlueSide";
+  static constexpr const char* kTugRope = "Blueprints/Minigame/Place/TugRope";
+  static constexpr const char* kTugSign = "Blueprints/Minigame/Place/TugSign";
+  static constexpr const char* kTugSpawnSetting = "Blueprints/Minigame/Place/TugSpawnSetting";
 
   static void Register();
   // "kind": "Stun" or "Follow" on an obstacle; "points": how many spawn points, one metre apart.

@@ -1,8 +1,7 @@
-// The tug of war's templates: the game root with its overlay, the rope and sign, the ten slots and
-// spawn points, and the networked player.
+// The tug of war's templates: the game root with its overlay and mission, and the networked player.
+// The field (rope, sign, slots) is the scene's layout.
 #include <string>
 
-#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "engine/realtime/NetworkObject.h"
@@ -18,7 +17,6 @@
 #include "plimora/games/TugOfWarIngameUI.h"
 #include "plimora/ui/NotificationPanel.h"
 #include "plimora/ui/UIBuild.h"
-#include "plimora/world/TownPlaceBlueprints.h"
 
 namespace Plimora {
 
@@ -34,20 +32,6 @@ UI::NotificationPanel* TugPanel(const std::string& name, Engine::Transform* pare
   rect->gameObject()->AddComponent<Engine::CanvasGroup>();
   TB::MakeLabel("Text", rect, text, size, fontSize);
   return rect->gameObject()->AddComponent<UI::NotificationPanel>();
-}
-
-// A coloured box centred at the point.
-Engine::GameObject* TugBox(const char* name, Engine::Transform* parent, Engine::Vector3 size, Engine::Vector3 at,
-                           Engine::Color color) {
-  return TownPlaceBlueprints::Box(name, parent, size, {at.x, at.y - size.y / 2, at.z}, color);
-}
-
-std::shared_ptr<Engine::RuntimeAnimatorController> RopeController() {
-  auto rope = std::make_shared<Engine::RuntimeAnimatorController>("TugOfWarRope");
-  for (const char* trigger : {"Start", "Win_R", "Win_L"})
-    rope->AddParameter(trigger, Engine::AnimatorControllerParameterType::Trigger);
-  rope->AddParameter("Blend", Engine::AnimatorControllerParameterType::Float);
-  return rope;
 }
 
 void BuildTugScreen(Engine::GameObject& object) {
@@ -97,27 +81,6 @@ void BuildTugScreen(Engine::GameObject& object) {
   });
 }
 
-void BuildTugField(TugOfWarGame& game, Engine::Transform* root) {
-  TugBox("Ground", root, {30, 0.2f, 12}, {0, -0.1f, 0}, Engine::Color(0.55f, 0.75f, 0.45f));
-  TugBox("RedSide", root, {12, 0.05f, 8}, {-8, 0.02f, 0}, Engine::Color(0.9f, 0.35f, 0.3f));
-  TugBox("BlueSide", root, {12, 0.05f, 8}, {8, 0.02f, 0}, Engine::Color(0.35f, 0.5f, 0.95f));
-  Engine::GameObject* rope = TugBox("Rope", root, {22, 0.15f, 0.15f}, {0, 1, 0}, Engine::Color(0.75f, 0.6f, 0.35f));
-  auto* animator = rope->AddComponent<Engine::Animator>();
-  animator->SetRuntimeAnimatorController(RopeController());
-  game._ropeAnimator = animator;
-  game._signObject = TugBox("Sign", root, {1.2f, 1.2f, 0.1f}, {0, 3, 0}, Engine::Color(1, 0.85f, 0.2f));
-  for (int slot = 0; slot < TugOfWarGame::MAX_PLAYERS_COUNT; ++slot) {
-    const bool red = slot < TugOfWarGame::kTeamSlots;
-    const float x = (red ? -3.0f : 3.0f) - (red ? 1.8f : -1.8f) * static_cast<float>(slot % TugOfWarGame::kTeamSlots);
-    Engine::GameObject* parent = Engine::GameObject::Create("Slot" + std::to_string(slot), root);
-    parent->transform()->SetLocalPosition({x, 0, 0});
-    game.PlayerParentsTransform.emplace_back(parent->transform());
-    Engine::GameObject* point = Engine::GameObject::Create("SpawnPoint", parent->transform());
-    point->transform()->SetLocalRotation(Engine::Quaternion::Euler(0, red ? 90.0f : -90.0f, 0));
-    game._spawnPoints.emplace_back(point->transform());
-  }
-}
-
 }  // namespace
 
 void MinigameBlueprints::BuildTugOfWarGame(Engine::GameObject& root) {
@@ -125,7 +88,6 @@ void MinigameBlueprints::BuildTugOfWarGame(Engine::GameObject& root) {
   auto* mission = root.AddComponent<MissionInteraction>();
   mission->challengeCode = MissionChallengeSeqCode::PARTICIPATE_TUG_OF_WAR;
   game->_mission = mission;
-  BuildTugField(*game, root.transform());
   Engine::GameObject* screen = Engine::GameObject::Create("TugOfWarIngameUI", root.transform());
   BuildTugScreen(*screen);
   game->IngameUI = screen->GetComponent<TugOfWarIngameUI>();

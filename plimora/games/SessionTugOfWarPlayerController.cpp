@@ -22,7 +22,11 @@ void SessionTugOfWarPlayerController::Spawned() {
 
 void SessionTugOfWarPlayerController::OnSeatChanged() {
   if (!_isSpawned) return;
-  if (TugOfWarGame* game = Game()) game->RefreshPlayerControllers();
+  TugOfWarGame* game = Game();
+  if (!game) return;
+  game->RefreshPlayerControllers();
+  // A ready call can come before the team it counts for: the teams are judged again once it is here.
+  game->OnCheckPlayersReadyState();
 }
 
 void SessionTugOfWarPlayerController::Despawned(Engine::NetworkRunner*, bool) { _isSpawned = false; }

@@ -59,10 +59,13 @@ void TugOfWarGame::Awake() {
   _isGameStarted = false;
   if (SessionManager* sessions = SessionManager::GetInstance())
     if (SessionRunner* runner = sessions->SRunner()) Listen(runner->Runner());
-  if (_ropeAnimator) {
-    _ropeAnimator->SetTrigger("Start");
-    _ropeAnimator->SetFloat("Blend", 0.5f);
-  }
+  ResetRope();
+}
+
+void TugOfWarGame::ResetRope() {
+  if (!_ropeAnimator) return;
+  _ropeAnimator->SetTrigger("Start");
+  _ropeAnimator->SetFloat("Blend", 0.5f);
 }
 
 void TugOfWarGame::Start() {

@@ -48,6 +48,9 @@ class TugOfWarGame : public Engine::Behaviour, public Engine::INetworkRunnerCall
 
   void Awake() override;
   void Start() override;
+  // The rope at the start, even: its "Start" trigger and "Blend" 0.5. Run at creation and again by a
+  // field built after it.
+  void ResetRope();
   void OnDestroy() override;
   void Update() override;
   void Listen(Engine::NetworkRunner* runner);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Objects.h"
 #include "plimora/games/MinigameTesting.h"
 #include "plimora/games/SessionTugOfWarPlayerController.h"
 #include "plimora/games/TugOfWarIngameUI.h"
 #include "plimora/games/TugOfWarScene.h"
+#include "plimora/games/TugOfWarSpawnSetting.h"
 
 namespace Plimora {
 namespace {
@@ -55,6 +57,7 @@ class TugOfWarGameTest : public Testing::MinigameTest {
       if (!peer.runner) return pullers;
       Engine::GameObject* root = Engine::Instantiate(Engine::Blueprints::Get(TugOfWarGame::kBlueprintPath));
       peer.game = root->GetComponent<TugOfWarGame>();
+      TugOfWarScene::BuildField(*peer.game, Engine::GameObject::Create("PeerField")->transform());
       peer.game->Listen(peer.runner);
       peer.game->TEST_SetLocalPlayerTransform(Engine::GameObject::Create("PeerBody")->transform());
       Client::Instance()->SetMultiSessionTeamIndex(teams[i]);
@@ -132,6 +135,93 @@ TEST_F(TugOfWarGameTest, EverybodyReadyStartsOnlyWhenBothTeamsHaveMembers) {
   engine.Frames(5);
   EXPECT_FALSE(pullers[0].game->IsGameStarted()) << "nobody pulls for blue";
   EXPECT_FALSE(pullers[1].game->IsGameStarted());
+}
+
+TEST_F(TugOfWarGameTest, TheSceneSeatsEachTeamOnItsSideAndSpawnsItAtItsFirstSlot) {
+  std::vector<Puller> pullers = Pull({1});
+  ASSERT_EQ(pullers.size(), 1u);
+  TugOfWarGame& game = *pullers[0].game;
+  ASSERT_EQ(game._spawnPoints.size(), 10u);
+  for (std::size_t slot = 0; slot < 10; ++slot) {
+    SCOPED_TRACE(slot);
+    ASSERT_TRUE(game._spawnPoints[slot]);
+    const bool red = slot < 5;
+    EXPECT_EQ(game._spawnPoints[slot]->position().x < 0, red) << "red pulls from the left";
+    EXPECT_EQ(game._spawnPoints[slot]->parent(), game.PlayerParentsTransform[slot].get());
+    EXPECT_NEAR(game._spawnPoints[slot]->rotation().eulerAngles().y, red ? 90 : 270, 1e-3) << "facing the rope";
+  }
+  ASSERT_TRUE(game._ropeAnimator);
+  EXPECT_FLOAT_EQ(game._ropeAnimator->GetFloat("Blend"), 0.5f);
+  const std::vector<TugOfWarSpawnSetting*> spawns = Engine::FindObjectsOfType<TugOfWarSpawnSetting>();
+  ASSERT_EQ(spawns.size(), 1u);
+  EXPECT_EQ(spawns[0]->gameObject()->name(), "SpawnSetting") << "the scene's own spawn";
+  struct Case {
+    int team;
+    std::size_t slot;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 5}}) {
+    SCOPED_TRACE(c.team);
+    Client::Instance()->SetMultiSessionTeamIndex(c.team);
+    EXPECT_EQ(spawns[0]->PlayerSettingTransform(), game._spawnPoints[c.slot].get());
+  }
+  EXPECT_EQ(pullers[0].Mine()->TeamIndex.Get(), 1);
+  EXPECT_EQ(game.PlayerId(), 5) << "the only blue player sits in the first blue slot";
+}
+
+TEST_F(TugOfWarGameTest, TapsPullTheRopeOnEveryClientAndEachClientDecidesItsOwnResult) {
+  std::vector<Puller> pullers = Pull({0, 1});
+  ASSERT_EQ(pullers.size(), 2u);
+  for (const Puller& p : pullers) {
+    EXPECT_FALSE(p.Screen()._touchButtons->activeSelf()) << "no taps before the countdown ends";
+    p.Screen().OnReady();
+  }
+  ASSERT_TRUE(AllStarted(pullers));
+  ASSERT_TRUE(Pulling(pullers));
+  for (int i = 0; i < 12; ++i) pullers[0].Screen().OnTouch();
+  for (int i = 0; i < 15; ++i) pullers[1].Screen().OnTouch();
+  ASSERT_TRUE(TickUntil([&] {
+    for (const Puller& p : pullers)
+      if (p.game->RedTally() != 22 || p.game->BlueTally() != 25) return false;
+    return true;
+  })) << "every tap reaches every client once";
+  for (const Puller& p : pullers) {
+    EXPECT_FLOAT_EQ(p.game->_ropeAnimator->GetFloat("Blend"), 25.0f / 47.0f);
+    EXPECT_FLOAT_EQ(p.game->_signObject->transform()->localScale().x, -1) << "blue leads";
+  }
+  EXPECT_EQ(pullers[0].Mine()->TouchCount.Get(), 12);
+  ASSERT_TRUE(TickUntil([&] { return pullers[1].game->Players().size() == 2 &&
+                                     pullers[1].game->Players()[0]->TouchCount.Get() +
+                                             pullers[1].game->Players()[1]->TouchCount.Get() == 27; }));
+  // The timer runs out on each client: red loses, blue wins, and both ropes swing left.
+  ASSERT_TRUE(TickUntil([&] {
+    return pullers[0].Screen()._losePopup->gameObject()->activeSelf() &&
+           pullers[1].Screen()._winPopup->gameObject()->activeSelf();
+  }, 40s));
+  EXPECT_FALSE(pullers[0].Screen()._winPopup->gameObject()->activeSelf());
+  EXPECT_FALSE(pullers[1].Screen()._losePopup->gameObject()->activeSelf());
+  for (const Puller& p : pullers) {
+    EXPECT_TRUE(p.game->_ropeAnimator->GetBool("Win_L"));
+    EXPECT_FALSE(p.game->_ropeAnimator->GetBool("Win_R"));
+    EXPECT_FALSE(p.Screen()._touchButtons->activeSelf()) << "no taps after the end";
+  }
+  ASSERT_TRUE(TickUntil([&] { return Active() == "MiboTown"; }, 30s)) << "the game's end leads back to the town";
+}
+
+TEST_F(TugOfWarGameTest, WithoutTapsBothTeamsWinAndTheRopeStays) {
+  std::vector<Puller> pullers = Pull({0, 1});
+  ASSERT_EQ(pullers.size(), 2u);
+  for (const Puller& p : pullers) p.Screen().OnReady();
+  ASSERT_TRUE(AllStarted(pullers));
+  ASSERT_TRUE(TickUntil([&] {
+    return pullers[0].Screen()._winPopup->gameObject()->activeSelf() &&
+           pullers[1].Screen()._winPopup->gameObject()->activeSelf();
+  }, 40s));
+  for (const Puller& p : pullers) {
+    EXPECT_FALSE(p.Screen()._losePopup->gameObject()->activeSelf());
+    EXPECT_FALSE(p.game->_ropeAnimator->GetBool("Win_L"));
+    EXPECT_FALSE(p.game->_ropeAnimator->GetBool("Win_R"));
+    EXPECT_FLOAT_EQ(p.game->_signObject->transform()->localScale().x, 1);
+  }
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ void SessionCallback::OnShutdown(Engine::NetworkRunner* runner, Engine::Shutdown
                      std::to_string(Engine::Time::frameCount()));
   if (_spawnedObj) Engine::Destroy(_spawnedObj->gameObject());
   _spawnedObj = nullptr;
+  // The connection that ended here is no lost one for the watch: a session started before the next
+  // frame's Update would otherwise read the ended one's drop as its own and reconnect.
+  connectionTypeChanged = false;
   if (reason == Engine::ShutdownReason::SessionClosed || reason == Engine::ShutdownReason::SessionFull) {
     Engine::Debug::Trace("입장 불가");
   } else if (reason == Engine::ShutdownReason::CloudTimeout) {

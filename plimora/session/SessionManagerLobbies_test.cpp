@@ -125,6 +125,43 @@ TEST_F(SessionManagerLobbiesTest, AListedRoomIsJoinedByItsOwnName) {
   EXPECT_EQ(Sessions().SRunner()->CurrentSessionName(), "Bumpyrace_MiboTown_odd") << "the room stays";
 }
 
+TEST_F(SessionManagerLobbiesTest, ALobbyEnteredAfterAMinigameRoomWasShutDownHearsItsRooms) {
+  struct Case {
+    const char* name;
+    void (SessionManager::*join)(std::int32_t, const std::string&);
+    const char* lobby;
+    const char* room;
+  };
+  const Case cases[] = {
+      {"bump race", &SessionManager::JoinBumpyraceSession, "Bumpyrace_MiboTown", "Bumpyrace_MiboTown_0"},
+      {"tug of war", &SessionManager::JoinTugOfWarSession, "TugOfWar_MiboTown", "TugOfWar_MiboTown_0"},
+  };
+  std::int32_t peer = 1002;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (Sessions().*c.join)(0, "MiboTown");
+    ASSERT_TRUE(InRoom(c.room));
+    Sessions().ShutDown({}, false);
+    ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+    const std::string other = std::string(c.lobby) + "_1";
+    ASSERT_TRUE(PeerRoom(peer++, other, c.lobby, 1));
+    lists.clear();
+    ASSERT_TRUE(Enter(c.lobby));
+    EXPECT_TRUE(Listed(other)) << "the lobby's list reaches the screen on the runner that left the room";
+    EXPECT_TRUE(Sessions().SRunner()->Runner()->IsInSessionLobby());
+  }
+}
+
+TEST_F(SessionManagerLobbiesTest, ARoomJoinedInTheFrameTheTownWasShutDownIsNoLostConnection) {
+  Connect("DOWNTOWN");
+  ASSERT_TRUE(Connected("DOWNTOWN"));
+  Engine::LogCapture log;
+  Sessions().ShutDown({}, false);
+  Sessions().JoinBumpyraceSession(0, "MiboTown");
+  ASSERT_TRUE(InRoom("Bumpyrace_MiboTown_0"));
+  EXPECT_FALSE(log.Contains(Engine::LogType::Log, "start Reconnect")) << "the town was left on purpose";
+}
+
 TEST_F(SessionManagerLobbiesTest, ARoomThatCannotBeEnteredLeadsBackToItsLobby) {
   struct Case {
     const char* name;

@@ -184,7 +184,7 @@ void MainMenu::OnClickLobby() {
 void MainMenu::MoveToMiboLobby() { ChangeSceneHelper::CleanupObjectsAndChangeScene("MiboLobby"); }
 
 void MainMenu::OnClickLeaderBoard() {
-  if (auto* ranking = PlimoraUIManager::Instance().RequestGetUI<LeaderboardUI>(true)) ranking->SelectTab(0);
+  if (auto* ranking = PlimoraUIManager::Instance().RequestGetUI<LeaderboardUI>(true)) ranking->SelectTab(LeaderboardTypes::OverallRanking);
 }
 
 void MainMenu::OnClickDecorateAvatar() {

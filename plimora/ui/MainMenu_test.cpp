@@ -185,7 +185,7 @@ TEST_F(MainMenuTest, EachButtonReachesItsFeatureAfterItsConfirmation) {
     const char* confirmation;  // null: no popup first
     std::function<bool()> reached;
   } routes[] = {
-      {"Ranking", nullptr, [&] { return ranking->gameObject()->activeSelf() && ranking->SelectedTab() == 0; }},
+      {"Ranking", nullptr, [&] { return ranking->gameObject()->activeSelf() && ranking->CurrentRankingType() == LeaderboardTypes::OverallRanking; }},
       {"Together", nullptr, [&] { return together->gameObject()->activeSelf(); }},
       {"Mission", nullptr, [&] { return missions->gameObject()->activeSelf() && !menu->IsShowing(); }},
       {"Minimap", nullptr, [&] { return controller->IsShow() && !menu->IsShowing(); }},

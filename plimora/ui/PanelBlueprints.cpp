@@ -64,7 +64,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
       {"TownShopUI", &BuildTitledPanel<TownShopUI>},
       {"ScrollUI", &BuildTitledPanel<ScrollUI>},
-      {"LeaderboardUI", &BuildTitledPanel<LeaderboardUI>},
+      {"LeaderboardUI", &LeaderboardUI::BuildTemplate},
       {"MissionUI",
        [](Engine::GameObject& root) {
          BuildTitledPanel<MissionUI>(root);

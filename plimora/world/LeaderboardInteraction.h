@@ -19,7 +19,7 @@ class LeaderboardInteraction : public TownActionUICanvasButtonInteraction {
   std::string actionButtonName() const override { return "Watch"; }
   void OnButtonClicked() override {
     if (auto* ranking = UI::PlimoraUIManager::Instance().RequestGetUI<LeaderboardUI>(true))
-      ranking->SelectTab(leaderboardType);
+      ranking->SelectTab(static_cast<LeaderboardTypes>(leaderboardType));
   }
 };
 

@@ -24,7 +24,7 @@ Engine::Task<> Scoreboard::ShowRanking() {
   const auto ranking = co_await RankDataManager::GetAllRankData(false);
   if (!ranking || !self) co_return;
   switch (self->type) {
-    case LeaderboardTypes::MiboRanking:
+    case LeaderboardTypes::OverallRanking:
       self->_rankList = ranking->plimoraRank;
       break;
     case LeaderboardTypes::JumpUp:

@@ -17,7 +17,7 @@ namespace Plimora {
 class Scoreboard : public Engine::Behaviour {
  public:
   // Set in the scene; both label lists have one label per slot.
-  LeaderboardTypes type = LeaderboardTypes::MiboRanking;
+  LeaderboardTypes type = LeaderboardTypes::OverallRanking;
   std::vector<Engine::Ref<Engine::TextMesh>> nicknames;
   std::vector<Engine::Ref<Engine::TextMesh>> scores;
 

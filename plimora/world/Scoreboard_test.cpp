@@ -18,12 +18,12 @@ class ScoreboardTest : public Testing::MiboTownTest {
  protected:
   void SetUp() override {
     MiboTownTest::SetUp();
-    RankDataManager::TEST_Clear();
+    RankDataManager::ClearRankData();
     ASSERT_NO_FATAL_FAILURE(SignIn());
     Load("MiboTown");
   }
   void TearDown() override {
-    RankDataManager::TEST_Clear();
+    RankDataManager::ClearRankData();
     MiboTownTest::TearDown();
   }
   static Json Ranks(std::vector<std::pair<const char*, const char*>> entries) {
@@ -75,7 +75,7 @@ TEST_F(ScoreboardTest, EachBoardShowsTheTopOfItsRankingAndHidesTheSlotsBeyondIt)
     LeaderboardTypes type;
     std::vector<std::string> rows;
   } cases[] = {
-      {LeaderboardTypes::MiboRanking, {"Mira 900", "Joon 850", "Ari 700", "hidden", "hidden"}},
+      {LeaderboardTypes::OverallRanking, {"Mira 900", "Joon 850", "Ari 700", "hidden", "hidden"}},
       {LeaderboardTypes::JumpUp, {"Hop 42", "hidden", "hidden", "hidden", "hidden"}},
       {LeaderboardTypes::LetsRun, {"hidden", "hidden", "hidden", "hidden", "hidden"}},
       {static_cast<LeaderboardTypes>(7), {"- -", "- -", "- -", "- -", "- -"}},
@@ -84,7 +84,7 @@ TEST_F(ScoreboardTest, EachBoardShowsTheTopOfItsRankingAndHidesTheSlotsBeyondIt)
     SCOPED_TRACE(static_cast<int>(c.type));
     Scoreboard* board = PlaceBoard(c.type, 5);
     engine.Frames(2);  // the ranking is kept after the first board: no wait on the wire after it
-    if (c.type == LeaderboardTypes::MiboRanking) {
+    if (c.type == LeaderboardTypes::OverallRanking) {
       ASSERT_TRUE(FramesUntilReply([&] { return Rows(board) != std::vector<std::string>(5, "- -"); }));
     }
     EXPECT_EQ(Rows(board), c.rows);
@@ -95,13 +95,13 @@ TEST_F(ScoreboardTest, EachBoardShowsTheTopOfItsRankingAndHidesTheSlotsBeyondIt)
 
 TEST_F(ScoreboardTest, AFailedRankingLeavesTheBoardAsPlaced) {
   backend.Script("Rank/GetRank", Reply::Envelope(500, "down"));
-  Scoreboard* board = PlaceBoard(LeaderboardTypes::MiboRanking, 2);
+  Scoreboard* board = PlaceBoard(LeaderboardTypes::OverallRanking, 2);
   ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Rank/GetRank").has_value(); }));
   // The refusal comes back within a moment; the board must not change on it.
   EXPECT_FALSE(engine.FramesUntilInRealTime([&] { return Rows(board) != std::vector<std::string>(2, "- -"); },
                                             std::chrono::seconds(1)));
   ServeRanking();
-  Scoreboard* later = PlaceBoard(LeaderboardTypes::MiboRanking, 1);
+  Scoreboard* later = PlaceBoard(LeaderboardTypes::OverallRanking, 1);
   ASSERT_TRUE(FramesUntilReply([&] { return Rows(later) != std::vector<std::string>{"- -"}; }));
   EXPECT_EQ(Rows(later), (std::vector<std::string>{"Mira 900"})) << "a failure is not kept";
 }

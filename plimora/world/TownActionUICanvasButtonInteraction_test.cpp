@@ -117,7 +117,9 @@ TEST_F(InteractionChainTest, TheRankingSpotOpensTheRankingOnItsTab) {
   auto* ranking = ui().PeekUI<LeaderboardUI>();
   ASSERT_NE(ranking, nullptr);
   EXPECT_TRUE(ranking->gameObject()->activeSelf());
-  EXPECT_EQ(ranking->SelectedTab(), 2);
+  engine.Frames(1);  // the tab switches at the end of the frame that follows the opening
+  EXPECT_EQ(ranking->CurrentRankingType(), LeaderboardTypes::LetsRun);
+  EXPECT_TRUE(ranking->rankingToggles[2]->isOn());
 }
 
 TEST_F(InteractionChainTest, TheHomeTwinGuideIsMadeOnceShownOnceADayAndHiddenWhenThePlayerLeaves) {

@@ -7,6 +7,7 @@
 
 #include "apps/devbackend/Reply.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawingTest.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarManager.h"
 #include "plimora/companions/aichat/AIChatTesting.h"
@@ -135,6 +136,12 @@ TEST_F(AINimbiChatUITest, OpeningDressesThePreviewInTheUsersOutfitAndFilmsItOnly
   EXPECT_FALSE(chat->player->transform()->IsChildOf(chat->transform()));
   EXPECT_NEAR(Engine::Vector3::Distance(body, camera->transform()->position()), 5.1f, 0.2f);
   EXPECT_TRUE(camera->isActiveAndEnabled());
+  PLIMORA_REQUIRE_GRAPHICS();
+  engine.Frames(1);
+  const Engine::Texture2D shot = Engine::ReadBack(*camera->targetTexture());
+  const Engine::Color32 backdrop(camera->backgroundColor());
+  EXPECT_EQ(Engine::Color32(shot.GetPixel(4, 4)), backdrop);
+  EXPECT_NE(Engine::Color32(shot.GetPixel(shot.width() / 2, shot.height() / 2)), backdrop) << "the figure is filmed";
 
   chat->CloseUI();
   EXPECT_FALSE(camera->isActiveAndEnabled()) << "no filming behind a closed panel";

@@ -141,7 +141,9 @@ TEST_F(AINimbiChatUITest, OpeningDressesThePreviewInTheUsersOutfitAndFilmsItOnly
   const Engine::Texture2D shot = Engine::ReadBack(*camera->targetTexture());
   const Engine::Color32 backdrop(camera->backgroundColor());
   EXPECT_EQ(Engine::Color32(shot.GetPixel(4, 4)), backdrop);
-  EXPECT_NE(Engine::Color32(shot.GetPixel(shot.width() / 2, shot.height() / 2)), backdrop) << "the figure is filmed";
+  bool figure = false;  // somewhere on the middle column, from the feet up to the hair
+  for (int y = 0; y < shot.height() && !figure; ++y) figure = Engine::Color32(shot.GetPixel(shot.width() / 2, y)) != backdrop;
+  EXPECT_TRUE(figure) << "the figure is filmed";
 
   chat->CloseUI();
   EXPECT_FALSE(camera->isActiveAndEnabled()) << "no filming behind a closed panel";

@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/companions/aichat/AIChatBlueprints.h"
+#include "plimora/companions/aichat/RoadEducationAINimbiChatUI.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
@@ -29,6 +31,7 @@
 #include "plimora/ui/ScreenCheck.h"
 #include "plimora/ui/ScreenUIManager.h"
 #include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/MiboTownScene.h"
 
 namespace Plimora::Headless {
 namespace {
@@ -69,6 +72,10 @@ UI::MainMenu* Menu() { return ui().FindUI<UI::MainMenu>(); }
 Engine::GameObject* OverlayButton(const char* name) {
   UI::ScreenUIManager* overlay = ui().FindUI<UI::ScreenUIManager>();
   return overlay ? Descendant(overlay->gameObject(), name) : nullptr;
+}
+
+Engine::GameObject* TownCanvasButton(const char* name) {
+  return Descendant(Engine::GameObject::Find(MiboTownScene::kCanvasName), name);
 }
 
 Engine::GameObject* SettingPanel() { return Engine::GameObject::Find("Setting"); }
@@ -122,6 +129,11 @@ ScreenTour::ScreenTour() {
       "ScreenUIManager", [] { return ShownPanel<UI::ScreenUIManager>(); }, {});
   Visit("AlertButton", [] { return OverlayButton("AlertButton"); }, "PushNotificationUI",
         [] { return ShownPanel<PushNotificationUI>(); }, TapToClose("CloseButton"));
+  // The guide mascot comes up ahead of the avatar and takes the town's action button for its chat.
+  Visit("AINimbiButton", [] { return TownCanvasButton(AIChatBlueprints::kSummonButtonName); }, "InteractionBtn",
+        [] { return Shown(TownCanvasButton("InteractionBtn")); }, {});
+  Visit("InteractionBtn", [] { return TownCanvasButton("InteractionBtn"); }, "RoadEducationAINimbiChatUI",
+        [] { return ShownPanel<RoadEducationAINimbiChatUI>(); }, TapToClose("CloseButton"));
 
   const auto popup = [] { return NewestPopup(); };
   VisitMenuEntry("QuitButton", "CommonPopup", popup, TapToClose("CancelButton"));

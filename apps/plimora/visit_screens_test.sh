@@ -13,7 +13,7 @@ start_backend "$devbackend" --port 0 --profile "$profile" --files "$bundles"
 
 mkdir -p "$work/data"
 status=0
-PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_AI_NIMBI_BASE_URL="${base}ainimbi/" \
   "$client" --fps 120 --frames 30000 --visit-screens >"$work/client.out" 2>&1 || status=$?
 
 fail() { grep -E '^\[(scene|user|tour)\]' "$work/client.out"; echo "FAIL: $1"; exit 1; }
@@ -30,7 +30,8 @@ for opened in \
   "DecorateAvatarButton opens AvatarAndPetDecorateEditUIPanel" "MissionButton opens MissionUI" \
   "ExitAppButton opens CommonPopup" "ClassButton opens RERoomListManagerUI" "SettingButton opens Setting" \
   "QualityButton opens QualitySetting" "AccountManagerButton opens AccountManager" \
-  "PermissionButton opens Permission" "ControllerButton opens ControllerUI" "QnAButton opens QnAUI"; do
+  "PermissionButton opens Permission" "ControllerButton opens ControllerUI" "QnAButton opens QnAUI" \
+  "AINimbiButton opens InteractionBtn" "InteractionBtn opens RoadEducationAINimbiChatUI"; do
   grep -qF "[tour] $opened" "$work/client.out" || fail "no \"$opened\""
 done
 check_backend_answered "$work/client.out"

@@ -93,6 +93,18 @@ TEST_F(PhysicsTest, RaycastReportsThePointNormalAndDistanceOfEachShape) {
   }
 }
 
+TEST_F(PhysicsTest, RaysFromACapsulesSurfaceStartInsideIt) {
+  auto* capsule = Make<CapsuleCollider>("capsule", {0, 1, 0});  // upright, its lowest point at the origin
+  capsule->SetRadius(0.5f);
+  capsule->SetHeight(2);
+  Physics::SyncTransforms();
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 4.0f)) << "along the ground from the feet";
+  EXPECT_FALSE(Physics::Raycast({0, 1, -0.5f}, {0, 0, 1}, 4.0f)) << "from the side's surface";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 1, -0.6f}, {0, 0, 1}, hit, 4.0f)) << "a little way out";
+  EXPECT_NEAR(hit.distance, 0.1f, kPhysicsTol);
+}
+
 TEST_F(PhysicsTest, RaycastTakesTheNearestAndMissesWhatItCannotReach) {
   auto* near = Box({0, 0, 5}, {1, 1, 1});
   Box({0, 0, 10}, {1, 1, 1});

@@ -7,6 +7,9 @@ namespace Engine::detail {
 namespace {
 
 constexpr float kParallel = 1e-8f;
+// A ray that starts this close to a capsule's surface starts on it, and so inside: a character's
+// own capsule does not stop the rays cast from its feet.
+constexpr float kSurfaceSkin = 1e-4f;
 
 Vector3 Abs(Vector3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
@@ -68,7 +71,8 @@ bool RaycastSphere(const Sphere& sphere, Vector3 origin, Vector3 direction, floa
 bool RaycastCapsule(const Capsule& capsule, Vector3 origin, Vector3 direction, float maxDistance,
                     ShapeRayHit& hit) {
   const float r = capsule.radius;
-  if ((origin - ClosestPointOnSegment(capsule.a, capsule.b, origin)).sqrMagnitude() < r * r) return false;
+  const float inside = r + kSurfaceSkin;
+  if ((origin - ClosestPointOnSegment(capsule.a, capsule.b, origin)).sqrMagnitude() < inside * inside) return false;
   // The first entry into the union of the side and the two end spheres.
   float best = std::numeric_limits<float>::infinity();
   const Vector3 ba = capsule.b - capsule.a;

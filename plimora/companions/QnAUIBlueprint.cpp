@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "plimora/core/ResourceManager.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -12,7 +13,7 @@ namespace {
 
 namespace B = UI::UIBuild;
 
-constexpr int kQnAQuestionsPerPage = 4;
+constexpr int kQnAQuestionsPerPage = QnAUIBlueprint::kQuestionsPerPage;
 constexpr float kQnAPanelWidth = 1000;
 
 void BuildQnAPages(QnAUI& qna, Engine::Transform* root, int pageCount) {
@@ -61,6 +62,15 @@ void BuildQnADetail(QnAUI& qna, Engine::Transform* root) {
   qna._detailContent = detail;
 }
 
+std::shared_ptr<QnAModels> ShippedQnAModels(const char* path) {
+  QnAModels::Register();
+  return ResourceManager::Load<QnAModels>(path, ".asset");
+}
+
+int QnAPagesFor(const std::shared_ptr<QnAModels>& models) {
+  return models ? models->PageCount(kQnAQuestionsPerPage) : 1;
+}
+
 }  // namespace
 
 void QnAUIBlueprint::BuildInto(Engine::GameObject& root, QnAUI& qna, int pageCount) {
@@ -99,6 +109,20 @@ ReadwellQnAUI* QnAUIBlueprint::BuildReadwell(Engine::GameObject& root, int pageC
     if (self) self->OnDetailReadwellViewClicked();
   });
   qna->_detailOtherButtonText = other->GetComponentInChildren<Engine::Text>(true);
+  return qna;
+}
+
+NQPlazaQnAUI* QnAUIBlueprint::BuildShippedNQPlaza(Engine::GameObject& root) {
+  std::shared_ptr<QnAModels> models = ShippedQnAModels(QnAModels::kNQPlazaPath);
+  NQPlazaQnAUI* qna = BuildNQPlaza(root, QnAPagesFor(models));
+  qna->_qnaModels = std::move(models);
+  return qna;
+}
+
+ReadwellQnAUI* QnAUIBlueprint::BuildShippedReadwell(Engine::GameObject& root) {
+  std::shared_ptr<QnAModels> models = ShippedQnAModels(QnAModels::kReadwellPath);
+  ReadwellQnAUI* qna = BuildReadwell(root, QnAPagesFor(models));
+  qna->_qnaModels = std::move(models);
   return qna;
 }
 

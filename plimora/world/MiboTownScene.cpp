@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/games/MinigamePlaceBlueprints.h"
 #include "plimora/editing/EditableObject.h"
@@ -80,6 +81,9 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   canvas->AddComponent<Engine::Canvas>();
   canvas->AddComponent<SpaceOverlay>();
   BuildTownRow(canvas->transform());
+  // The guide mascot's summon button, when the client carries the guide chat.
+  if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
+    Engine::Instantiate(summon, canvas->transform(), false);
   // The decorate panel is a managed panel: the town finds it through the UI manager.
   Engine::GameObject* decorateCanvas = Engine::GameObject::Create("DecorateCanvas");
   decorateCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(2);

@@ -9,6 +9,7 @@
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Light.h"
@@ -222,6 +223,7 @@ void BuildGroundPlot(GameObject& root) {
 void BuildGround(GameObject& root) {
   PlaceBox("Surface", root.transform(), {1, 0.2f, 1}, {0, -0.2f, 0}, Color(0.45f, 0.72f, 0.35f));
   PlaceCollider(root, {1, 0.2f, 1}, {0, -0.1f, 0}, false);
+  root.SetLayer(TownPlaceBlueprints::kFloorLayer);
 }
 
 struct Shape {
@@ -288,6 +290,7 @@ Engine::TextMesh* TownPlaceBlueprints::Label(Engine::Transform* parent, float he
 void TownPlaceBlueprints::DetectPlayer(TriggerArea& area) { Plimora::DetectPlayer(area); }
 
 void TownPlaceBlueprints::Register() {
+  Engine::LayerMask::SetLayerName(kFloorLayer, EditableObject::kFloorLayer);
   for (const Shape& shape : kPlaceShapes) Engine::Blueprints::Register(shape.path, shape.build);
 }
 

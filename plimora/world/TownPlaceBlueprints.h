@@ -22,6 +22,9 @@ class TriggerArea;
 class TownPlaceBlueprints {
  public:
   static constexpr const char* kGround = "Blueprints/Places/Ground";
+  // The layer "Floor" of the ground, the number the home's floor tiles have too: the town editor
+  // and the guide mascot's summon look for the floor on it.
+  static constexpr int kFloorLayer = 8;
   static constexpr const char* kPath = "Blueprints/Places/Path";
   static constexpr const char* kBuilding = "Blueprints/Places/Building";
   static constexpr const char* kRoad = "Blueprints/Places/Road";

@@ -6,12 +6,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/physics/BoxCollider.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RichInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/avatar/Player.h"
 #include "plimora/companions/aichat/AINimbiButtonHandler.h"
 #include "plimora/companions/aichat/AINimbiChatInteraction.h"
 #include "plimora/companions/aichat/DefaultAIChatAnswer.h"
@@ -82,6 +86,28 @@ void BuildChatInput(RoadEducationAINimbiChatUI& chat, Engine::Transform* root) {
                  static_cast<AINimbiChatUI*>(&chat), &AINimbiChatUI::OnSendButtonClicked);
 }
 
+// The user's figure beside the talk: an image of the stage's camera, which films the preview player
+// from the front.
+void BuildChatAvatarPreview(RoadEducationAINimbiChatUI& chat, Engine::Transform* root) {
+  Engine::RectTransform* image = B::Child("AvatarPreview", root, {300, 300}, {-720, -180});
+  chat.previewImage = image->gameObject()->AddComponent<Engine::RawImage>();
+  chat.previewImage->SetRaycastTarget(false);
+  Engine::GameObject* stage = Engine::GameObject::Create("AvatarStage", root);
+  Engine::GameObject* figure = Engine::GameObject::Create("PreviewPlayer", stage->transform());
+  figure->transform()->SetLocalEulerAngles({0, 180, 0});
+  chat.player = figure->AddComponent<Player>();
+  Engine::GameObject* lens = Engine::GameObject::Create("PreviewCamera", stage->transform());
+  lens->transform()->SetLocalPosition({0, 1, -5});
+  auto* camera = lens->AddComponent<Engine::Camera>();
+  camera->SetOrthographic(true);
+  camera->SetOrthographicSize(1.2f);
+  camera->SetNearClipPlane(0.1f);
+  camera->SetFarClipPlane(10);
+  camera->SetClearFlags(Engine::CameraClearFlags::SolidColor);
+  camera->SetBackgroundColor(Engine::Color(0.85f, 0.93f, 1, 1));
+  chat.previewCamera = camera;
+}
+
 // The mascot pops up with "Appear" and then stands idle.
 std::shared_ptr<Engine::RuntimeAnimatorController> NimbiAppearController() {
   auto controller = std::make_shared<Engine::RuntimeAnimatorController>("EducationNimbi");
@@ -98,7 +124,20 @@ void BuildEducationNimbi(Engine::GameObject& root) {
   Engine::GameObject* body = Engine::GameObject::Create("Body", root.transform());
   body->transform()->SetLocalScale({0.6f, 0.8f, 0.6f});
   body->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(NimbiAppearController());
+  // The player's interaction module keeps the mascot as its interaction while this is in reach.
+  auto* reach = root.AddComponent<Engine::BoxCollider>();
+  reach->SetSize({1.5f, 2, 1.5f});
+  reach->SetCenter({0, 1, 0});
+  reach->SetIsTrigger(true);
   root.AddComponent<AINimbiChatInteraction>();
+}
+
+// The HUD's summon button, bottom right above the pet's button and left of the voice button.
+void BuildNimbiSummon(Engine::GameObject& root) {
+  B::Place(root, {120, 120}, {-260, 400}, {1, 0}, {1, 0});
+  Engine::Button* button = B::MakeButton(AIChatBlueprints::kSummonButtonName, root.transform(), "", {120, 120});
+  auto* handler = button->gameObject()->AddComponent<AINimbiButtonHandler>();
+  BindChatButton(button, handler, &AINimbiButtonHandler::OnClickButton);
 }
 
 }  // namespace
@@ -106,6 +145,7 @@ void BuildEducationNimbi(Engine::GameObject& root) {
 void AIChatBlueprints::Register() {
   DefaultAIChatAnswer::Register();
   Engine::Blueprints::Register(AINimbiButtonHandler::kNimbiBlueprint, &BuildEducationNimbi);
+  Engine::Blueprints::Register(kSummonButtonPath, &BuildNimbiSummon);
   UI::PanelBlueprints::RegisterPanel(kChatPanelName, &BuildChatPanel);
 }
 
@@ -134,6 +174,7 @@ void AIChatBlueprints::BuildChatPanel(Engine::GameObject& root) {
 
   BuildChatCellTemplates(*chat, root.transform());
   BuildChatInput(*chat, root.transform());
+  BuildChatAvatarPreview(*chat, root.transform());
   BindChatButton(B::MakeButton("CheckTownButton", root.transform(), "도로명 주소 검사", {320, 90}, {-720, 300}),
                                  chat, &RoadEducationAINimbiChatUI::OnCheckTownButtonClicked);
   BindChatButton(B::MakeButton("FAQButton", root.transform(), "자주 묻는 질문", {320, 90}, {-720, 180}),

@@ -1,6 +1,7 @@
 // AIChatBlueprints: the templates of the guide chat: the road-education chat panel (as a UI-manager
 // panel) with its talk-cell templates, input, send, check and FAQ buttons, and the data-asset type of
-// its fixed answers. Register at start-up, and in tests again after an engine reset. Main thread.
+// its fixed answers; the mascot; the HUD's summon button, which the town places on its canvas.
+// Register at start-up, and in tests again after an engine reset. Main thread.
 #pragma once
 
 #include "engine/core/GameObject.h"
@@ -10,6 +11,8 @@ namespace Plimora {
 class AIChatBlueprints {
  public:
   static constexpr const char* kChatPanelName = "RoadEducationAINimbiChatUI";
+  static constexpr const char* kSummonButtonPath = "Blueprints/UI/NimbiSummon";
+  static constexpr const char* kSummonButtonName = "AINimbiButton";
 
   static void Register();
   static void BuildChatPanel(Engine::GameObject& root);

@@ -19,10 +19,37 @@ void SetChatInputInteractable(const Engine::Ref<UI::PlimoraTextInputUI_Rich>& in
   if (input && input->InputField()) input->InputField()->SetInteractable(on);
 }
 
+constexpr int kChatPreviewPixels = 512;
+// Far below every place, where the preview camera sees nothing but the figure.
+constexpr Engine::Vector3 kChatPreviewSpot{0, -2000, 0};
+
 }  // namespace
+
+void AINimbiChatUI::Awake() {
+  if (!previewCamera) return;
+  Engine::Transform* stage = previewCamera->transform()->parent();
+  if (!stage || stage == transform()) return;
+  stage->SetParent(nullptr, false);
+  stage->SetPosition(kChatPreviewSpot);
+  previewStage_ = stage->gameObject();
+  previewTexture_ = std::make_shared<Engine::RenderTexture>(kChatPreviewPixels, kChatPreviewPixels, 24);
+  previewCamera->SetTargetTexture(previewTexture_);
+  if (previewImage) previewImage->SetTexture(previewTexture_);
+  SetPreviewShown(false);
+}
+
+void AINimbiChatUI::OnDestroy() {
+  if (Engine::GameObject* stage = previewStage_.get()) Engine::Destroy(stage);
+}
+
+void AINimbiChatUI::SetPreviewShown(bool shown) {
+  // The camera films only while the panel is up.
+  if (Engine::GameObject* stage = previewStage_.get()) stage->SetActive(shown);
+}
 
 void AINimbiChatUI::OnOpenUI() {
   PlimoraUIPanelBase::OnOpenUI();
+  SetPreviewShown(true);
   InitPlayer().Forget();
 }
 
@@ -34,6 +61,7 @@ void AINimbiChatUI::OnCloseUI() {
   // The panel is hidden at once; the thread closes in the background.
   if (threadOpen) CloseThread(threadId).Forget();
   threadOpen = false;
+  SetPreviewShown(false);
   PlimoraUIPanelBase::OnCloseUI();
 }
 

@@ -16,6 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/ScrollRect.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/companions/aichat/AIChatTalkCellUIBase.h"
@@ -34,11 +37,17 @@ class AINimbiChatUI : public UI::PlimoraUIPanelBase {
   Engine::Ref<UI::PlimoraTextInputUI_Rich> inputField;
   std::vector<Engine::Ref<AIChatTalkCellUIBase>> _talkCells;
   Engine::Ref<Player> player;
+  // The preview's stage: the camera that films `player` for the panel's image. The stage (their
+  // common parent) leaves the panel when the panel wakes, so the figure stands in the world.
+  Engine::Ref<Engine::Camera> previewCamera;
+  Engine::Ref<Engine::RawImage> previewImage;
   std::shared_ptr<DefaultAIChatAnswer> defaultAIChatAnswer;
 
   AINimbiChatUI() = default;
   AINimbiChatUI(const AINimbiChatUI& other) = default;
 
+  void Awake() override;
+  void OnDestroy() override;
   void OnOpenUI() override;
   void OnCloseUI() override;
   virtual void SetThreadID(const std::string& threadId);
@@ -61,8 +70,12 @@ class AINimbiChatUI : public UI::PlimoraUIPanelBase {
 
  private:
   Engine::Task<> InitPlayer();
+  void SetPreviewShown(bool shown);
   Engine::Task<> Send(std::string text);
   Engine::Task<> CloseThread(std::string thread);
+
+  Engine::Ref<Engine::GameObject> previewStage_;
+  std::shared_ptr<Engine::RenderTexture> previewTexture_;
 };
 
 template <class T>

@@ -7,6 +7,9 @@
 
 #include "apps/devbackend/Reply.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawingTest.h"
+#include "plimora/avatar/Avatar.h"
+#include "plimora/avatar/AvatarManager.h"
 #include "plimora/companions/aichat/AIChatTesting.h"
 
 namespace Plimora {
@@ -114,6 +117,41 @@ TEST_F(AINimbiChatUITest, AMissingCellTemplateIsLoggedAndShowsNoBubble) {
   chat->CreateNPCChat("b");
   chat->ClearItems();
   EXPECT_TRUE(chat->Cells().empty());
+}
+
+TEST_F(AINimbiChatUITest, OpeningDressesThePreviewInTheUsersOutfitAndFilmsItOnlyWhileOpen) {
+  AvatarSet set;
+  set.current = AvatarSave{.avatarId = 0, .hair = 1, .top = 2, .bottom = 1, .shoes = 4, .accessory = 0, .accessories = {}};
+  AvatarManager::Instance()->SetAvatarSet(set);
+  RoadEducationAINimbiChatUI* chat = OpenChat();
+  ASSERT_NE(chat, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return chat->player->CurrentAvatar() != nullptr; }));
+  EXPECT_EQ(chat->player->CurrentAvatarInfo().Top(), 2);
+  EXPECT_EQ(chat->player->CurrentAvatarInfo().Shoes(), 4);
+  Engine::Camera* camera = chat->previewCamera.get();
+  ASSERT_NE(camera->targetTexture(), nullptr);
+  EXPECT_EQ(chat->previewImage->texture(), camera->targetTexture()) << "the panel shows what the camera films";
+  // The figure stands in the world, away from the panel's canvas, right in front of the camera.
+  const Engine::Vector3 body = chat->player->CurrentAvatar()->transform()->position();
+  EXPECT_FALSE(chat->player->transform()->IsChildOf(chat->transform()));
+  EXPECT_NEAR(Engine::Vector3::Distance(body, camera->transform()->position()), 5.1f, 0.2f);
+  EXPECT_TRUE(camera->isActiveAndEnabled());
+  PLIMORA_REQUIRE_GRAPHICS();
+  engine.Frames(1);
+  const Engine::Texture2D shot = Engine::ReadBack(*camera->targetTexture());
+  const Engine::Color32 backdrop(camera->backgroundColor());
+  EXPECT_EQ(Engine::Color32(shot.GetPixel(4, 4)), backdrop);
+  bool figure = false;  // somewhere on the middle column, from the feet up to the hair
+  for (int y = 0; y < shot.height() && !figure; ++y) figure = Engine::Color32(shot.GetPixel(shot.width() / 2, y)) != backdrop;
+  EXPECT_TRUE(figure) << "the figure is filmed";
+
+  chat->CloseUI();
+  EXPECT_FALSE(camera->isActiveAndEnabled()) << "no filming behind a closed panel";
+  set.current->top = 3;
+  AvatarManager::Instance()->SetAvatarSet(set);
+  chat = OpenChat();
+  EXPECT_TRUE(camera->isActiveAndEnabled());
+  ASSERT_TRUE(TickUntil([&] { return chat->player->CurrentAvatarInfo().Top() == 3; })) << "each opening dresses anew";
 }
 
 }  // namespace

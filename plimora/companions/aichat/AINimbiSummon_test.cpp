@@ -46,6 +46,10 @@ TEST_F(AINimbiSummonTest, EachSummonReplacesTheMascotEmptiesTheChatAndHandsItThe
   EXPECT_EQ(player->interactionModule->CurrentInteraction(), static_cast<IInteraction*>(interaction));
   EXPECT_LT(Engine::Vector3::Distance(first->transform()->position(), controller->transform()->position()), 4.5f);
   EXPECT_FALSE(handler->GetComponent<Engine::Button>()->interactable()) << "held for a second";
+  engine.Frames(3);
+  { auto m = player->interactionModule->transform(); auto q = first->transform()->position(); fprintf(stderr, "DBG module %f %f %f fwd %f %f %f mascot %f %f %f ctrl %f %f %f\n", m->position().x, m->position().y, m->position().z, m->forward().x, m->forward().y, m->forward().z, q.x,q.y,q.z, controller->transform()->position().x, controller->transform()->position().y, controller->transform()->position().z); }
+  EXPECT_EQ(player->interactionModule->CurrentInteraction(), static_cast<IInteraction*>(interaction))
+      << "the module keeps the mascot in reach as its interaction";
 
   handler->OnClickButton();
   engine.Frames(1);

@@ -26,9 +26,12 @@
 #include "plimora/media/MediaScreen.h"
 #include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/media/PromotionPlayer.h"
+#include "plimora/media/VideoReport.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/EventHallIndoorUI.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TriggerArea.h"
@@ -131,6 +134,21 @@ Engine::Animator* BuildMediaRoomCanvas(std::vector<Engine::Button*>& uploads) {
   return animator;
 }
 
+// The room's indoor panel: a visitor's report on the room's screen opens the report panel there, and
+// its answer shows in the scene's popup.
+void BuildMediaRoomIndoorCanvas() {
+  GameObject* canvas = GameObject::Create("MediaRoomIndoorCanvas");
+  canvas->AddComponent<Engine::Canvas>()->SetSortingOrder(3);
+  GameObject* hall = GameObject::Create("EventHallIndoorUI", canvas->transform());
+  UI::UIBuild::Stretch(*hall);
+  hall->SetActive(false);
+  auto* panel = hall->AddComponent<EventHallIndoorUI>();
+  if (Engine::Blueprints::IsRegistered(VideoReport::kBlueprintPath))
+    panel->videoReportPanel = Engine::Blueprints::Get(VideoReport::kBlueprintPath);
+  UI::UIBlueprints::BuildPopupUI(*GameObject::Create("PopupUI", canvas->transform()));
+  canvas->AddComponent<UI::PlimoraUIPanelManager>();
+}
+
 void BindMediaRoomUploads(MediaRoomController* control, const std::vector<Engine::Button*>& uploads) {
   if (!control) return;
   const Engine::Ref<MediaRoomController> self(control);
@@ -163,6 +181,7 @@ void MediaRoomScene::BuildScene(Engine::Scene) {
   MediaRoomController* control = nullptr;
   std::vector<Engine::Button*> uploads;
   Engine::Animator* fade = BuildMediaRoomCanvas(uploads);
+  BuildMediaRoomIndoorCanvas();
 
   // Everything under the root wakes at once, its references set.
   GameObject* root = GameObject::Create(kSceneName);

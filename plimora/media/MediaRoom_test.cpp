@@ -29,11 +29,14 @@
 #include "plimora/media/MediaRoomScene.h"
 #include "plimora/media/MediaRoomTextBoxUI.h"
 #include "plimora/media/PlimoraSceneManager.h"
+#include "plimora/media/MediaTesting.h"
 #include "plimora/media/PromotionPlayer.h"
+#include "plimora/media/VideoReport.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionObjectsTesting.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PanelBlueprints.h"
+#include "plimora/ui/PopupUI.h"
 #include "plimora/world/SceneChangeArea.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 
@@ -309,6 +312,38 @@ TEST_F(MediaRoomTest, AHomesDoorIntoTheRoomEntersItsSession) {
   Engine::LogCapture log;
   made->GetComponent<SceneChangeArea>()->OnTriggerEnterEvent.Invoke();
   EXPECT_TRUE(log.Contains(Engine::LogType::Log, "[SessionManager] GoToMediaRoom"));
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+// A visitor's report on the room's screen opens the room's report panel and goes against the host.
+TEST_F(MediaRoomTest, AVisitorReportsTheRoomsPictureAgainstTheRoomsHost) {
+  VideoReport::RegisterTemplate();
+  Testing::MediaShelf shelf;
+  shelf.Serve(backend, served.path());
+  const std::vector<std::uint8_t> png = Engine::Texture2D(4, 4).EncodeToPNG();
+  Engine::TestTempFolder::Write(served.path() / "pic.png", std::string(png.begin(), png.end()));
+  shelf.Put(90, static_cast<int>(SpaceState::MediaRoom), 1, 791, "pic.png");
+  SessionManager::Instance()->SetHostUserSeqNo(4321);
+  Enter(Mode::Guest);
+  ASSERT_TRUE(TickUntil([&] { return room->_mediaScreen->mediaData().has_value(); }));
+  Engine::FindObjectOfType<MediaRoomController>()->OnClickReportButton();
+  engine.Frames(1);
+  auto* report = Engine::FindObjectOfType<VideoReport>();
+  ASSERT_NE(report, nullptr) << "the room's indoor panel made the report panel";
+  ASSERT_TRUE(Engine::UIDriver::Click(report->toggles[1]->gameObject()));
+  ASSERT_TRUE(Engine::UIDriver::Click(report->transform()->Find("ReportButton")->gameObject()));
+  ASSERT_TRUE(TickUntil([&] { return UI::PopupUI::Instance() && UI::PopupUI::Instance()->GetState(); }));
+  EXPECT_EQ(UI::PopupUI::Instance()->_popupContent->text(), VideoReport::kReportedMessage);
+  const auto sent = backend.Requests("Asset/SetMediaAssetReport");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].Field("mediaAssetSeqNo"), "90");
+  EXPECT_EQ(sent[0].Field("ownerUserSeqNo"), "4321");
+  EXPECT_EQ(sent[0].Field("reportTypeCode"), "4802");
 }
 
 }  // namespace

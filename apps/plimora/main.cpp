@@ -60,6 +60,7 @@
 #include "plimora/space/SpaceBlueprints.h"
 #include "plimora/editing/TownWarpBlueprint.h"
 #include "plimora/editing/MiboHomeScene.h"
+#include "plimora/media/MediaRoomScene.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/floorplan/TwinHomeBlueprints.h"
 #include "plimora/session/SessionManagerUI.h"
@@ -129,6 +130,7 @@ void RegisterScenes() {
   Plimora::MiboTownScene::Register();
   Plimora::DownTownScene::Register();
   Plimora::MiboHomeScene::Register();
+  Plimora::MediaRoomScene::Register();
   Plimora::BumpyraceScene::Register();
   Plimora::TugOfWarScene::Register();
 }

@@ -532,6 +532,10 @@ class NetworkManager : public ISingleton<NetworkManager> {
   void CreateMediaRoom(OnSuccess onSuccess, Action onFailure);
   // assetSeqNo: the room owner's user number.
   void GetMediaRoom(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure);
+  // As GetMediaRoom; the failure hears whether the backend answered that the user has no room (404),
+  // as against a network or other failure.
+  void GetMediaRoomOrNotFound(const std::string& userSeqNo, OnSuccess onSuccess,
+                              std::function<void(bool notFound)> onFailure);
   // The description goes only with the report type "4804".
   void MediaAssetReport(const std::string& mediaAssetSeqNo, const std::string& ownerUserSeqNo,
                         const std::string& reportTypeCode, const std::string& reportDescriptionContent,

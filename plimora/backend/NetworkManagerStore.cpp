@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/json/Json.h"
+#include "engine/json/JsonDocument.h"
 #include "plimora/backend/NetworkManagerTyped.h"
 #include "plimora/backend/NetworkManagerAdapters.h"
 #include "plimora/backend/StringUtility.h"
@@ -54,6 +55,19 @@ void NetworkManager::CreateMediaRoom(OnSuccess onSuccess, Action onFailure) {
 void NetworkManager::GetMediaRoom(const std::string& assetSeqNo, OnSuccess onSuccess, Action onFailure) {
   Post("Space/GetMediaRoom", GetQuery({"userSeqNo", assetSeqNo}), std::move(onSuccess),
        Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetMediaRoomOrNotFound(const std::string& userSeqNo, OnSuccess onSuccess,
+                                            std::function<void(bool notFound)> onFailure) {
+  FailureSink failed = [onFailure = std::move(onFailure)](long status, const std::string& replyText) {
+    bool notFound = status == kNotFound;
+    Engine::Result<Engine::JsonDocument> envelope = Engine::JsonDocument::Parse(replyText);
+    if (envelope && envelope->Root().is_object())
+      notFound = notFound || NetworkManagerAdapters::EnvelopeCode(envelope->Root()) == std::to_string(kNotFound);
+    if (onFailure) onFailure(notFound);
+  };
+  StartCoroutine(PostRoutineWithStatus("Space/GetMediaRoom", GetQuery({"userSeqNo", userSeqNo}), std::move(onSuccess),
+                                       std::move(failed), true, /*useNetworkLoading=*/true));
 }
 
 void NetworkManager::MediaAssetReport(const std::string& mediaAssetSeqNo, const std::string& ownerUserSeqNo,

@@ -16,9 +16,11 @@
 #include "plimora/floorplan/TileAssembly.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/games/MissionSeqCode.h"
+#include "plimora/media/MediaRoomScene.h"
 #include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/social/MemoBlueprints.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/world/TownPlaceBlueprints.h"
 
 namespace Plimora {
 
@@ -72,6 +74,18 @@ void MiboHomeScene::BuildScene(Engine::Scene) {
   screens->transform()->SetPosition({0, 0.5f, 3});
   screens->transform()->SetRotation(Engine::Quaternion::Euler(0, 180, 0));
   MediaScreenBlueprints::MakeMediaScreen(screens->transform(), SpaceState::MiboHome, 1);
+
+  // The door into the home's TV room.
+  if (Engine::Blueprints::IsRegistered(TownPlaceBlueprints::kSceneChangeArea)) {
+    Engine::PlaceNode door;
+    door.name = "ToMediaRoom";
+    door.blueprint = TownPlaceBlueprints::kSceneChangeArea;
+    door.fields.emplace("scene", MediaRoomScene::kSceneName);
+    Engine::GameObject* made = Engine::Instantiate(Engine::Blueprints::Get(door.blueprint));
+    made->SetName(door.name);
+    made->transform()->SetPosition({3, 0, -3});
+    TownPlaceBlueprints::ApplyFields(*made, door);
+  }
 
   // Where a family home puts its calendar icon when the saved home holds none.
   Engine::GameObject::Create("CalendarDefaultSpawner")->transform()->SetPosition({-1, 0, 1});

@@ -1,27 +1,21 @@
-// PlimoraSceneManager: the scene-wide parts of a media space. So far the content of the media
-// room's text boxes, which the session's call sets on every client; the text boxes themselves come
-// with the media screens' own work. Process-wide; main thread only.
+// PlimoraSceneManager: the scene-wide relay of a media space: the session's call puts a received sign
+// text on every media-room sign of the scene. Process-wide; main thread only.
 #pragma once
 
 #include <string>
-
-#include "engine/core/Engine.h"
 
 namespace Plimora {
 
 class PlimoraSceneManager {
  public:
-  // Shows the content in every media-room text box of the scene, without sending it again.
-  static void UpdateMediaRoomTextBox(const std::string& content) { Content() = content; }
+  // Shows the content on every media-room sign of the scene, without storing or sending it again; a
+  // blank " " clears the signs, an empty text leaves them unchanged.
+  static void UpdateMediaRoomTextBox(const std::string& content);
+  // The last content relayed.
   static const std::string& MediaRoomTextBoxContent() { return Content(); }
 
  private:
-  static std::string& Content() {
-    static std::string content;
-    static const bool hooked = (Engine::AddResetHook([] { content.clear(); }), true);
-    (void)hooked;
-    return content;
-  }
+  static std::string& Content();
 };
 
 }  // namespace Plimora

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
+#include "plimora/media/PhotoZone.h"
 #include "plimora/ui/PlimoraUIPanelBase.h"
 
 namespace Plimora {
@@ -14,7 +15,7 @@ class StudioMiboMIRTTivraUI : public UI::PlimoraUIPanelBase {
  public:
   // Set on the template.
   Engine::Ref<Engine::GameObject> tivraShortsUI;
-  Engine::Ref<Engine::GameObject> photoZone;
+  Engine::Ref<PhotoZone> photoZone;
 
   StudioMiboMIRTTivraUI() = default;
   StudioMiboMIRTTivraUI(const StudioMiboMIRTTivraUI& other) = default;
@@ -24,10 +25,10 @@ class StudioMiboMIRTTivraUI : public UI::PlimoraUIPanelBase {
     if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(true);
   }
   void ShowPhotoZone() {
-    if (photoZone) photoZone->SetActive(true);
+    if (photoZone) photoZone->OnPhoto();
   }
   bool IsShortsShown() const { return tivraShortsUI && tivraShortsUI->activeSelf(); }
-  bool IsPhotoZoneShown() const { return photoZone && photoZone->activeSelf(); }
+  bool IsPhotoZoneShown() const { return photoZone && photoZone->gameObject()->activeSelf(); }
 };
 
 }  // namespace Plimora

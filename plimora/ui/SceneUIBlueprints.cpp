@@ -24,7 +24,9 @@ namespace {
 constexpr Engine::Color kWhiteToastColor{1, 1, 1, 0.95f};
 constexpr Engine::Color kBlueToastColor{0.29f, 0.34f, 1, 0.95f};
 
-std::shared_ptr<Engine::RuntimeAnimatorController> FadeController() {
+}  // namespace
+
+std::shared_ptr<Engine::RuntimeAnimatorController> UIBlueprints::FadeController() {
   auto controller = std::make_shared<Engine::RuntimeAnimatorController>("FadeInFadeOut");
   controller->AddParameter("Fade In", Engine::AnimatorControllerParameterType::Trigger);
   controller->AddParameter("Fade Out", Engine::AnimatorControllerParameterType::Trigger);
@@ -35,8 +37,6 @@ std::shared_ptr<Engine::RuntimeAnimatorController> FadeController() {
   layer.AddAnyStateTransition("Shown").conditions = {{Engine::AnimatorConditionMode::If, "Fade Out"}};
   return controller;
 }
-
-}  // namespace
 
 void UIBlueprints::BuildCanvas(Engine::GameObject& root) {
   UIBuild::Stretch(root);

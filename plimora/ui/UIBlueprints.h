@@ -8,12 +8,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 
 namespace Engine {
+class RuntimeAnimatorController;
 class RectTransform;
 }  // namespace Engine
 
@@ -59,6 +61,8 @@ class UIBlueprints {
   static void BuildToast(Engine::GameObject& root, bool top);
   static void BuildDialogPopup(Engine::GameObject& root);
   static void BuildFadePanel(Engine::GameObject& root);
+  // The fade's states and its "Fade In" and "Fade Out" triggers, for other fades of the same kind.
+  static std::shared_ptr<Engine::RuntimeAnimatorController> FadeController();
   // The older scene popup, as a scene places it (inactive root, buttons that hide it).
   static void BuildPopupUI(Engine::GameObject& root);
 };

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/assets/Blueprints.h"
+#include "engine/core/Objects.h"
 #include "engine/net/WebRequest.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
@@ -61,6 +63,10 @@ TEST_F(BoardInteractionTest, TheBoardsButtonOpensWhatTheBoardShowsWhileThePlayer
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    if (c.content == BoardState::PhotoZone) {
+      // The studio's stage the photo zone shoots on.
+      Engine::Instantiate(Engine::Blueprints::Get(PhotoZone::kStageBlueprint))->SetName(PhotoZone::kStageName);
+    }
     BoardInteraction* board = Board(c.button, c.content, c.ownButton);
     if (c.ownButton) {
       EXPECT_FALSE(board->activeButton->gameObject()->activeSelf()) << "hidden until the player comes";

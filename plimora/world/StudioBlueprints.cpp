@@ -86,7 +86,10 @@ void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {
     return rect->gameObject();
   };
   panel->tivraShortsUI = part("TivraShortsUI");
-  panel->photoZone = part("PhotoZone");
+  Engine::GameObject* zone = UI::UIBuild::StretchChild("PhotoZone", root.transform())->gameObject();
+  zone->SetActive(false);
+  PhotoZone::BuildTemplate(*zone);
+  panel->photoZone = zone->GetComponent<PhotoZone>();
 }
 
 void StudioBlueprints::BuildTivraRoomCell(Engine::GameObject& root) { BuildCell<TivraRoomCellUI>(root); }
@@ -108,6 +111,7 @@ void StudioBlueprints::BuildTandemRoomCell(Engine::GameObject& root) {
 }
 
 void StudioBlueprints::Register() {
+  PhotoZone::Register();
   Engine::Blueprints::Register(TivraRoomCellUI::TivraRoomCell, &BuildTivraRoomCell);
   Engine::Blueprints::Register(TandemRoomCellUI::TandemRoomCell, &BuildTandemRoomCell);
   Engine::Blueprints::Register(IndoorBase::OLU_GotoTownOrOut, &BuildGoOutPair);

@@ -19,6 +19,7 @@
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboGround.h"
+#include "plimora/media/MediaRoomScene.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/world/BenchInteraction.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
@@ -329,6 +330,9 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
       } else if (scene == DownTownScene::kSceneName) {
         // The downtown is a shared place: walking in enters its session, as the lobby's start does.
         if (!SceneChangeArea::IsFading()) SessionManager::Instance()->GoToWTown();
+      } else if (scene == MediaRoomScene::kSceneName) {
+        // A home's TV room is the host's session, as the home's own scene-change button enters it.
+        if (!SceneChangeArea::IsFading()) SessionManager::Instance()->GoToMediaRoom();
       } else {
         self->MoveToScene(scene);
       }

@@ -123,10 +123,19 @@ Reply AccountService::SignIn(const RecordedRequest& request) {
   std::string fault;
   auto c = ReadCredentials(request, fault);
   if (!c) return Refused(settings_.codes.invalidRequest, fault);
-  std::lock_guard lock(mutex_);
-  const User* user = FindLocked(c->accountType, c->account, c->phoneNo);
-  if (!user || user->password != c->password) return Refused(settings_.codes.signInFailed, "sign-in information does not match");
-  return Success(SignInRecord(*user, tokens_.Issue(SeqNoOf(*user))));
+  Json record;
+  int seqNo = 0;
+  {
+    std::lock_guard lock(mutex_);
+    const User* user = FindLocked(c->accountType, c->account, c->phoneNo);
+    if (!user || user->password != c->password) return Refused(settings_.codes.signInFailed, "sign-in information does not match");
+    seqNo = SeqNoOf(*user);
+    record = SignInRecord(*user, tokens_.Issue(seqNo));
+  }
+  // Asked outside the lock: the member service reads accounts while it holds its own.
+  if (familyOf_)
+    if (const std::optional<int> family = familyOf_(seqNo)) record["userInfo"]["familySeqNo"] = *family;
+  return Success(std::move(record));
 }
 
 Reply AccountService::Refresh(const RecordedRequest& request) {

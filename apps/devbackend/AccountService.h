@@ -3,6 +3,7 @@
 // signed up since. Owned by the Profile; every method is thread-safe.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -48,6 +49,9 @@ public:
   // What anyone may see of a user ("Account/GetUserInformation"); none for an unknown number.
   std::optional<Json> PublicInformation(int userSeqNo) const;
   std::vector<int> UserSeqNos() const;
+  // Where a sign-in reads the user's current family (the member service keeps families); without
+  // it, or for a user without one, the profile's own number stands.
+  void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }
 
   Reply Success(Json result = nullptr) const;
   Reply Refused(int code, std::string message) const;
@@ -83,6 +87,7 @@ private:
   Json newUser_;
   int nextUserSeqNo_ = 1;
   std::map<int, User> users_;
+  std::function<std::optional<int>(int)> familyOf_;
   std::set<std::string, std::less<>> issuedUuids_;
 };
 

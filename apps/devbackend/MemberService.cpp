@@ -52,6 +52,11 @@ bool MemberService::IsFamilyMember(int userSeqNo, const std::string& familySeqNo
   return family && std::to_string(*family) == familySeqNo;
 }
 
+std::optional<int> MemberService::FamilyOf(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  return FamilyOfLocked(userSeqNo);
+}
+
 std::optional<int> MemberService::FamilyOfLocked(int userSeqNo) const {
   for (const auto& [seqNo, family] : families_)
     if (family.members.count(userSeqNo)) return seqNo;

@@ -35,6 +35,8 @@ public:
 
   // Whether the user belongs to the family given as decimal text (the family calendar asks).
   bool IsFamilyMember(int userSeqNo, const std::string& familySeqNo) const;
+  // The family the user belongs to (as host, member); none otherwise.
+  std::optional<int> FamilyOf(int userSeqNo) const;
 
 private:
   struct Family {

@@ -92,6 +92,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = missions_->Load(document, missions.string()); !s) return s;
   }
   members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
+  accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
   calendars_ = std::make_unique<CalendarService>(*accounts_, *tokens_, *members_);
   organization_ = std::make_unique<OrganizationService>(*accounts_, *cipher_, *tokens_);
   if (const auto org = folder / "organization.json"; std::filesystem::exists(org)) {

@@ -66,6 +66,7 @@
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/SessionNetworkPrefabs.h"
 #include "plimora/social/FriendMemoManager.h"
+#include "plimora/social/SocialBlueprints.h"
 #include "plimora/social/TalkBoardBlueprints.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -209,6 +210,7 @@ int main(int argc, char** argv) {
   Plimora::StudioBlueprints::Register();
   Plimora::HarlinInteractionPopup::RegisterTemplates();
   Plimora::TalkBoardBlueprints::Register();
+  Plimora::SocialBlueprints::Register();
   Plimora::ChangeSeatPop::RegisterTemplate();
   Plimora::FriendMemoManager::Register();
   Plimora::SpecialNPCBlueprints::Register();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "plimora/backend/NetworkManagerSocialTesting.h"
 #include "plimora/core/UserManager.h"
+#include "plimora/editing/HomeJsonManager.h"
 #include "plimora/social/MemberManager.h"
 
 namespace Plimora::Network {
@@ -89,6 +91,9 @@ TEST_F(NetworkManagerFamilyTest, AFamilyThatCannotBeLoadedIsDroppedBeforeTheCall
     Members().familySeqNo = "77";
     backend.ClearRecorded();
     backend.Script(kFamilyInfoPath, c.reply);
+    const std::filesystem::path familyHome = HomeJsonManager::FamilyHomeJsonFilePath(77);
+    WriteLocal(HomeJsonManager::HomeJsonFilePath(), "{}");
+    WriteLocal(familyHome, "{}");
     int leaved = 0;
     std::vector<std::string> heard;
     std::vector<std::size_t> updates;
@@ -106,6 +111,8 @@ TEST_F(NetworkManagerFamilyTest, AFamilyThatCannotBeLoadedIsDroppedBeforeTheCall
     EXPECT_TRUE(Members().MemberList().empty());
     EXPECT_FALSE(Members().MyMemberData());
     EXPECT_EQ(Sent("Space/GetGroundList"), 1u) << "the family ground went with the family";
+    EXPECT_FALSE(Exists(HomeJsonManager::HomeJsonFilePath()));
+    EXPECT_FALSE(Exists(familyHome)) << "the family's home file went while its number was still known";
   }
 }
 

@@ -58,6 +58,8 @@ Engine::Routine NetworkManager::FetchAccountDataRoutine() {
   MemberManager* members = MemberManager::Instance();
   if (members->HasFamily()) {
     GetFamilyUserinfo(Action{}, Action{});
+    // Without a family there is no schedule to ask for.
+    members->InitSchedule();
   } else {
     members->OnInitializedMemberList();
   }

@@ -28,6 +28,7 @@
 #include "plimora/companions/PetUI.h"
 #include "plimora/media/MediaViewUI.h"
 #include "plimora/media/ScreenRecorder.h"
+#include "plimora/ui/ChatBtn.h"
 
 namespace Plimora {
 
@@ -96,7 +97,7 @@ class Client : public Engine::Behaviour {
   Engine::Button* EmotionButton() const { return _emotionButton.get(); }
   Engine::Toggle* MinimapToggle() const { return _minimapToggle.get(); }
   JoystickController* Joystick() const { return _joystickController.get(); }
-  Engine::Button* ChatBtn() const { return _chatBtn.get(); }
+  UI::ChatBtn* ChatBtn() const { return _chatBtn.get(); }
   MediaViewUI* FullScreenMediaView() const { return _fullScreenMediaView.get(); }
   // The avatar-and-pet decorate panel is open.
   bool IsCustomizing() const;
@@ -134,7 +135,7 @@ class Client : public Engine::Behaviour {
   Engine::Ref<Engine::Toggle> _minimapToggle;
   Engine::Ref<JoystickController> _joystickController;
   Engine::Ref<MediaViewUI> _fullScreenMediaView;
-  Engine::Ref<Engine::Button> _chatBtn;
+  Engine::Ref<UI::ChatBtn> _chatBtn;
   std::vector<Engine::Ref<Engine::GameObject>> _disappearObjectsForMinigame;
   std::vector<Engine::Ref<Engine::RectTransform>> _minigameButtons;
   std::int32_t _multiSessionTeamIndex = 0;

@@ -168,7 +168,13 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   client->_minimapToggle = minimap->gameObject()->AddComponent<Engine::Toggle>();
   minimap->gameObject()->AddComponent<UI::MinimapToggleHandler>();
   Engine::RectTransform* chat = Part("ChatButton", top, {-100, 540}, bottomRight);
-  client->_chatBtn = chat->gameObject()->AddComponent<Engine::Button>();
+  client->_chatBtn = chat->gameObject()->AddComponent<UI::ChatBtn>();
+  client->_chatBtn->_button = chat->gameObject()->AddComponent<Engine::Button>();
+  client->_chatBtn->normalObj = UIBuild::StretchChild("Normal", chat)->gameObject();
+  client->_chatBtn->highlightObj = UIBuild::StretchChild("Highlight", chat)->gameObject();
+  client->_chatBtn->isToggle = true;
+  client->_chatBtn->_readAlert = UIBuild::Child("ReadAlert", chat, {30, 30}, {40, 40})->gameObject();
+  UIBuild::Fill(*client->_chatBtn->_readAlert, Engine::Color(1, 0.3f, 0.3f, 1));
   Engine::RectTransform* skate = Part("SkateButton", top, {166, 319}, bottomLeft);
   skate->gameObject()->AddComponent<Engine::Toggle>();
   skate->gameObject()->AddComponent<SkateBtnUI>();

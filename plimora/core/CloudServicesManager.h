@@ -42,7 +42,7 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   using Clock = PushInbox::Clock;
   // A feature's reaction to one push type: the message's data and the time it was sent.
   using PushAction = std::function<void(const MessageData& data, Clock::time_point sentAt)>;
-  using BeFriendAction = std::function<void(const std::string& userSeqNo)>;
+  using BeFriendAction = std::function<void(const std::string& userSeqNo, const std::string& nickname)>;
 
   static constexpr std::string_view kPushBellKey = "IsActiveFcmPushBell";
   // A town invitation counts as fresh for this long after it was sent.
@@ -109,7 +109,8 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   // Shows who invites and starts the befriend flow only when the user confirms; nothing for the
   // user's own number, a number below 1 or an inviter the backend does not know.
   Engine::Task<> ConfirmBeFriend(std::int32_t inviterUserSeqNo);
-  // The social service's befriend flow, which a confirmed invite link starts.
+  // The social service's befriend flow, which a confirmed invite link starts with the inviter's
+  // number and nickname (RegisterPushActions installs the member service's).
   void SetBeFriendAction(BeFriendAction action) { _beFriendAction = std::move(action); }
   // The inviter's number of an invite link; none for any other address.
   std::optional<std::int32_t> ParseInviteLink(const std::string& url) const;

@@ -1,6 +1,7 @@
-// The reactions of the feature services to their push types: the family and town invitations, the
-// home post-its, the work memos and the seat changes. The services of the other types are not
-// built yet; their messages are only logged by the dispatcher.
+// The reactions of the feature services to their push types: the family, friend and town
+// invitations, the home post-its, the work memos and the seat changes; and the member service's
+// befriending of a confirmed invite link. The services of the other types are not built yet; their
+// messages are only logged by the dispatcher.
 #include <string>
 
 #include "plimora/backend/NetworkManager.h"
@@ -33,6 +34,15 @@ void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::FamilyInvite_N), [](const MessageData& data, Clock::time_point) {
     MemberManager::Instance()->ShowFamilyInviteN(Field(data, "nickname"));
   });
+  SetPushAction(std::string(FCMCode::FriendInvite), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->CheckInviteFriend(Field(data, "fromUserSeqNo"), Field(data, "nickname")).Forget();
+  });
+  SetPushAction(std::string(FCMCode::FriendInvite_Y), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->ShowFriendInviteY(Field(data, "nickname"));
+  });
+  SetPushAction(std::string(FCMCode::FriendInvite_N), [](const MessageData& data, Clock::time_point) {
+    MemberManager::Instance()->ShowFriendInviteN(Field(data, "nickname"));
+  });
   // The invitation's freshness runs from when it was sent, not from when it is handled.
   SetPushAction(std::string(FCMCode::SpaceInvite), [](const MessageData& data, Clock::time_point sentAt) {
     MemberManager::Instance()->ShowSpaceInvitePopUp(sentAt, data);
@@ -60,6 +70,9 @@ void CloudServicesManager::RegisterPushActions() {
   });
   SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
     Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
+  });
+  SetBeFriendAction([](const std::string& userSeqNo, const std::string& nickname) {
+    MemberManager::Instance()->BeFriendConfirmedLink(userSeqNo, nickname).Forget();
   });
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/WallClock.h"
 #include "engine/platform/CloudDevice.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
@@ -64,6 +65,13 @@ TEST_F(CloudServicesPushActionsTest, EachRegisteredTypeShowsItsPopupAndSendsItsA
        "하늘 님이 \n가족에 추가되었어요", Click::Close, "Member/GetFamilyUserInformation", {}},
       {"family invite of the user declined", {"", {{"pushTypeCode", "0903"}, {"nickname", "하늘"}}},
        "하늘 님이 \n 가족 초대를 거절했어요.", Click::Close, "Member/GetFamilyUserInformation", {}},
+      {"friend request accepted", {"", {{"pushTypeCode", "0904"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}},
+       "하늘 님이 \n친구로 초대했어요", Click::Accept, "Member/SetInviteFriendAcceptYn",
+       {{"userSeqNo", "31"}, {"acceptYn", "Y"}}},
+      {"friend request of the user accepted", {"", {{"pushTypeCode", "0905"}, {"nickname", "바다"}}},
+       "바다 님이 \n친구가 되었어요", Click::Close, "Member/GetFriendInformation", {}},
+      {"friend request of the user declined", {"", {{"pushTypeCode", "0906"}, {"nickname", "바다"}}},
+       "바다 님이 \n친구 초대를 거절했어요", Click::Close, "Member/GetFriendInformation", {}},
       {"town invite declined",
        {"", {{"pushTypeCode", "0907"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}},
        "하늘 님이 타운에서\n 초대를 요청했어요", Click::Decline, "Member/SetInviteFriendIntoSpaceAcceptYn",
@@ -75,6 +83,13 @@ TEST_F(CloudServicesPushActionsTest, EachRegisteredTypeShowsItsPopupAndSendsItsA
       {"work memo", {"", {{"pushTypeCode", "0912"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}},
        "하늘님으로부터\n업무 포스트잇이 도착했어요.", Click::Close, "Communication/GetReceiveWorkMemoList", {}},
   };
+  // The friend list a received request reloads names who asked.
+  backend.Script("Member/GetFriendInformation",
+                 Reply::Envelope(200, "ok",
+                                 {{"userFriendCount", "1"},
+                                  {"userFriendList", nlohmann::ordered_json::array({{{"userSeqNo", "31"},
+                                                                                     {"nickname", "하늘"},
+                                                                                     {"userFriendStatusCode", "0603"}}})}}));
   int id = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -109,13 +124,18 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithin
     std::chrono::seconds age;
     bool fresh;
   };
-  const Case cases[] = {{"sent 10 s ago", 10s, true}, {"sent 120 s ago", 120s, false}};
+  // The clock stands still, so the age is exactly the one given.
+  Engine::WallClock::TEST_Set(Clock::now(), Engine::WallClock::UtcOffset());
+  const Case cases[] = {{"sent 10 s ago", 10s, true},
+                        {"sent 59 s ago", 59s, true},
+                        {"sent 60 s ago", 60s, false},
+                        {"sent 120 s ago", 120s, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     backend.ClearRecorded();
     UI::PlimoraUICommonPopup* popup =
         Deliver(c.name, {"", {{"pushTypeCode", "0907"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}},
-                         SentMs(Clock::now() - c.age)});
+                         SentMs(Engine::WallClock::Now() - c.age)});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Sent("Member/GetInviteFriendIntoSpace"), 1u) << "the pending invitations are reloaded at once";
     ASSERT_TRUE(Engine::UIDriver::Click(popup->ConfirmButton()->gameObject()));

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/DynamicLinks.h"
+#include "engine/ui/RichTextMarkup.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
@@ -104,13 +105,14 @@ Engine::Task<> CloudServicesManager::ConfirmBeFriend(std::int32_t inviterUserSeq
   }
   Engine::Ref<CloudServicesManager> self(this);
   const std::string seqNo = std::to_string(inviterUserSeqNo);
-  UI::UIAction befriend([self, seqNo] {
+  const std::string nickname = *inviter->nickname;
+  UI::UIAction befriend([self, seqNo, nickname] {
     CloudServicesManager* manager = self.get();
-    if (manager && manager->_beFriendAction) manager->_beFriendAction(seqNo);
+    if (manager && manager->_beFriendAction) manager->_beFriendAction(seqNo, nickname);
     else Engine::Debug::LogWarning("[ConfirmBeFriend] no befriend flow to start");
   });
   (UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
-   UI::setContent(*inviter->nickname + " 님이 친구 초대 링크를 보냈어요.\n친구로 추가할까요?") | UI::showCancelButton() |
+   UI::setContent(Engine::RichTextMarkup::Escape(nickname) + " 님이 친구 초대 링크를 보냈어요.\n친구로 추가할까요?") | UI::showCancelButton() |
    UI::addConfirmButtonClicked(befriend))
       ->Show();
 }

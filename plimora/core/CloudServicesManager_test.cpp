@@ -389,7 +389,8 @@ class CloudServicesInviteTest : public CloudServicesManagerTest {
     CloudServicesManagerTest::SetUp();
     LoadSceneWithPopups();
     Start();
-    Cloud().SetBeFriendAction([this](const std::string& userSeqNo) { befriended.push_back(userSeqNo); });
+    Cloud().SetBeFriendAction(
+        [this](const std::string& userSeqNo, const std::string&) { befriended.push_back(userSeqNo); });
   }
   void ScriptInviter() {
     backend.Script("Account/GetUserInformation",

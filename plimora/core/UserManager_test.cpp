@@ -114,7 +114,7 @@ TEST_F(UserManagerTest, UnreadableStoreStartsEmpty) {
 TEST_F(UserManagerTest, NicknameUpdateLeavesCachedUsersAndClearKeepsOnlySelf) {
   SignInAs(7, "나");
   UserManager& users = Users();
-  users.UpdateMembers({MemberData{"12", "가족", std::nullopt, std::nullopt}});
+  users.UpdateMembers({MemberData("12", {}, "가족", {})});
   users.UpdateNickname("12", "다른 이름");
   EXPECT_EQ(users.GetUserName("12"), "가족");
 

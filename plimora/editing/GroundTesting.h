@@ -67,7 +67,9 @@ class GroundTest : public MiboTownEditorTest {
     members->familySeqNo = kFamily;
     Network::FamilyDataResult family;
     family.familySeqNo = kFamily;
-    family.familyUserList = {MemberData{std::to_string(kUser), "나", std::nullopt, std::nullopt, std::string(role)}};
+    MemberData own(std::to_string(kUser), {}, "나", {});
+    own.familyUserTypeCode = std::string(role);
+    family.familyUserList = {own};
     members->OnGetFamilyData(family);
   }
 

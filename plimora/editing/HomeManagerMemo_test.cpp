@@ -21,7 +21,7 @@ class HomeManagerMemoTest : public Testing::HomeTest {
   HomeManager* EnterFamilyHome() {
     SignInAndSettle();
     server = std::make_unique<Testing::MemoServer>(backend, Client().UserSeqNo(), "나");
-    Network::FamilyDataResult family{"77", "2", {{Client().UserSeqNo(), "나", {}, {}}, {"21", "엄마", {}, {}}}};
+    Network::FamilyDataResult family{"77", "2", {MemberData(Client().UserSeqNo(), {}, "나", {}), MemberData("21", {}, "엄마", {})}};
     MemberManager::Instance()->OnGetFamilyData(family);
     MemberManager::Instance()->familySeqNo = "77";
     WriteKindFile(HomeJsonManager::FamilyHomeJsonFilePath(77), FreshPlan());

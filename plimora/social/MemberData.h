@@ -1,6 +1,6 @@
-// MemberData: a family or friend member record of the member lists. So far the fields the known-user
-// cache reads; the member screens add theirs with the social features' own work. A plain record
-// read by the JSON reader; any thread.
+// MemberData: a member record of the family lists, also the generic member record of the memo
+// receivers, the chat lists and the campus organisation lists. The field names are the JSON keys of
+// the backend's family replies. A plain record read by the JSON reader; any thread.
 #pragma once
 
 #include <optional>
@@ -10,14 +10,28 @@
 
 namespace Plimora {
 
+struct FriendData;
+struct UserInfo;
+
 struct MemberData {
   std::optional<std::string> userSeqNo;
   std::optional<std::string> nickname;
+  // Encrypted with the backend's field cipher; screens decrypt it only to show it masked.
   std::optional<std::string> phoneNo;
   std::optional<std::string> profileImageFilePath;
-  // The role in the family: "0501" host, "0502" member (MemberManager::ADMIN_CODE, MEMBER_CODE).
-  std::optional<std::string> familyUserTypeCode = std::nullopt;
+  bool isOnline = false;
+  // The role in the family: "0501" host, "0502" member, "0503" invited (MemberManager::*_CODE).
+  std::optional<std::string> familyUserTypeCode;
+  // "Y" when the user's town is open to visitors.
+  std::optional<std::string> userTownOpenYn;
+
+  MemberData() = default;
+  explicit MemberData(const UserInfo& user);
+  explicit MemberData(const FriendData& data);
+  MemberData(std::string nickname, std::string profileImagePath);
+  MemberData(std::string userSeqNo, std::string phoneNo, std::string nickname, std::string profileImagePath);
 };
-PLIMORA_JSON_RECORD(MemberData, userSeqNo, nickname, phoneNo, profileImageFilePath, familyUserTypeCode)
+PLIMORA_JSON_RECORD(MemberData, userSeqNo, nickname, phoneNo, profileImageFilePath, isOnline, familyUserTypeCode,
+                    userTownOpenYn)
 
 }  // namespace Plimora

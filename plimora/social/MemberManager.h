@@ -1,8 +1,8 @@
-// MemberManager: the signed-in user's family, friends and guests. So far what the backend client
-// and the lobby use: the family number ("-1" without a family), the family and friend lists handed
-// over by every load, whether each is loaded, the guide shown after joining a family and the popups
-// of the family, friend and town invitations; the member screens come with the social features'
-// own work. One per process (ISingleton); main thread only.
+// MemberManager: the signed-in user's family and friends: the family number ("-1" without a family),
+// the family and friend lists handed over by every load and whether each is loaded, the family
+// schedule of one month, the popups of the family, friend and town invitations and of invite links
+// with their answers, and the removals of friends and family with the popups of their failures.
+// One per process (ISingleton); main thread only.
 #pragma once
 
 #include <chrono>
@@ -34,8 +34,11 @@ class MemberManager : public ISingleton<MemberManager> {
   static constexpr const char* FRIEND_NORMAL_CODE = "0601";
   static constexpr const char* FRIEND_INVITED_CODE = "0602";
   static constexpr const char* FRIEND_SEND_CODE = "0603";
-  // The server's code for a user without friends.
+  // The server's codes: no friend data (also a user without friends), a family that still has
+  // members, no family data.
   static constexpr const char* kNoFriendsCode = "10206";
+  static constexpr const char* kFamilyHasMembersCode = "10205";
+  static constexpr const char* kNoFamilyCode = "10203";
 
   MemberManager() = default;
   MemberManager(const MemberManager& other) = default;
@@ -67,9 +70,9 @@ class MemberManager : public ISingleton<MemberManager> {
   bool IsFamilyInvited() const;
   // A received friend request is still to be answered.
   bool CheckFriendInvited() const;
-  // For an invite link's user (number as text): no friend list is held yet, so the befriend flow
-  // starts with its question, which leaves out the user's own number and unknown users.
-  Engine::Task<> ShowBeFriend(std::string userSeqNo);
+  // The user's entry in the friend list is a request the user sent; in the family list, an invitation.
+  bool IsInviteingFriend(const std::string& userSeqNo) const;
+  bool IsInviteingFamily(const std::string& userSeqNo) const;
   // The family in the server's order, the signed-in user included, and the user's own entry.
   const std::vector<MemberData>& MemberList() const { return _memberList; }
   // Friends and open friend requests in the server's order.
@@ -90,6 +93,26 @@ class MemberManager : public ISingleton<MemberManager> {
   void OnGetGuestData(const Network::GetFriendInfoResult& guestData);
   // "no friends" is an empty list; any other failure keeps the held list.
   void OnFailGetGuestData(const std::string& jsonText);
+  // Loads the family schedule of the current month into ScheduleData.
+  void InitSchedule();
+  // Keeps the month and takes today's event kind from it (the last event of today wins); a month
+  // without an event today keeps the kind held.
+  void SetScheduleData(const Network::FamilyScheduleResult& data);
+  const std::optional<Network::FamilyScheduleResult>& ScheduleData() const { return _scheduleData; }
+  // The event kind of the held month on that day, month and day compared as written ("05", not "5");
+  // empty when there is none.
+  std::string GetScheduleType(const std::string& month, const std::string& day) const;
+
+  // Removals; a failure shows its popup and reloads what it changed (HandleFriendErrorCode,
+  // HandleFamilyErrorCode), a success reloads the friends, or the family and the own home.
+  void DeleteFriend(const std::string& userSeqNo);
+  void DeleteFamily();
+  void LeaveFamily();
+  void RemoveFamilyUser(const std::string& userSeqNo);
+  void OnChangeFamily();
+  void HandleFriendErrorCode(const std::string& jsonText);
+  void HandleFamilyErrorCode(const std::string& jsonText);
+
   // The guide's talk "02004" and the town's family-ground guide, after an accepted family invite.
   // The guide character and the town's buttons are not built yet: until then this is only logged.
   void ShowInvitedFamilyGroundPopUp();
@@ -109,11 +132,33 @@ class MemberManager : public ISingleton<MemberManager> {
   Engine::Task<> MaybeShowFriendInvitePopUp();
   // An accepted or declined request reloads the friend list.
   Engine::Task<> ShowFriendInvitePopUp(std::string senderUserSeqNo, std::string inviteOwnerName);
+  // A friend request arrived: a fresh friend list, then one popup per received request, each after
+  // the previous one closed; the listeners get the fresh list after the last.
+  Engine::Task<> CheckInviteFriend(std::string fromUserSeqNo, std::string nickname);
+  // The other user answered the user's request; then the friends are reloaded.
+  void ShowFriendInviteY(const std::string& targetName);
+  void ShowFriendInviteN(const std::string& targetName);
+
+  // An invite link's user (number as text): "already friends" when the friend list has them,
+  // otherwise ForceBeFriend. Completes when its last popup has closed.
+  Engine::Task<> ShowBeFriend(std::string userSeqNo);
+  // Looks the user up and asks whether to accept them as a friend.
+  Engine::Task<> ForceBeFriend(std::string userSeqNo);
+  // Befriends the link's owner; the server may refuse, then nothing changes but a popup.
+  Engine::Task<> SetFriendByURL(std::string userSeqNo, std::string userNickName);
+  // The befriend step of an invite link the user confirmed when it opened, with the inviter's name.
+  Engine::Task<> BeFriendConfirmedLink(std::string userSeqNo, std::string nickname);
+
   // dateTime: when the invitation was sent, since its freshness runs from then; token: the push data.
   void ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime, std::map<std::string, std::string> token);
+  void ShowSpaceInviteY(const std::string& targetName);
   void ShowSpaceInviteN(const std::string& targetName);
 
  private:
+  Engine::Task<> AskReceivedFriendRequests(std::vector<FriendData> list);
+  // The friend list's entry of that user, whatever its state.
+  const FriendData* FindGuest(const std::string& userSeqNo) const;
+
   void ClearFamily();
 
   bool _isInitializedMemberList = false;
@@ -121,6 +166,7 @@ class MemberManager : public ISingleton<MemberManager> {
   std::vector<FriendData> _guestList;
   std::vector<MemberData> _memberList;
   std::optional<MemberData> _myMemberData;
+  std::optional<Network::FamilyScheduleResult> _scheduleData;
 };
 
 }  // namespace Plimora

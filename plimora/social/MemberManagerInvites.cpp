@@ -1,48 +1,32 @@
 // The popups of the family, friend and town invitations that arrive as push messages or wait for
-// the lobby, their answers, and the befriend question of an invite link.
+// the lobby, their answers, and the befriending of an invite link's owner.
 #include <charconv>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Log.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/core/CloudServicesManager.h"
-#include "plimora/core/TextFormat.h"
 #include "plimora/social/MemberManager.h"
-#include "plimora/ui/PlimoraUIManager.h"
-#include "plimora/ui/PopupExtensions.h"
+#include "plimora/social/MemberPopups.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
 
 namespace Plimora {
 namespace {
 
-constexpr const char* kAccept = "수락";
-constexpr const char* kDecline = "거절";
-
-// A common popup asking to accept or decline; null without a popup canvas.
-UI::PlimoraUICommonPopup* AnswerPopup(const std::string& content, const std::string& semicontent,
-                                      UI::UIAction accept, UI::UIAction decline) {
-  using namespace UI;
-  return PlimoraUIManager::Instance().RequestGetCommonPopup() | setContent(content) | setSemicontent(semicontent) |
-         showCancelButton() | setConfirmButtonText(kAccept) | setCancelButtonText(kDecline) |
-         addConfirmButtonClicked(std::move(accept)) | addCancelButtonClicked(std::move(decline));
+void ReloadMemberFamily() {
+  Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {});
 }
 
-void ReloadFamily() { Network::NetworkManager::Instance()->GetFamilyUserinfo(Network::NetworkManager::Action{}, {}); }
+Engine::Task<> ShowUntilClosed(UI::PlimoraUICommonPopup* popup) {
+  if (!popup) co_return;
+  Engine::Task<> closed = popup->ShowAsync({});
+  co_await closed;
+}
 
 }  // namespace
-
-Engine::Task<> MemberManager::ShowBeFriend(std::string userSeqNo) {
-  std::int32_t number = 0;
-  const auto [end, error] = std::from_chars(userSeqNo.data(), userSeqNo.data() + userSeqNo.size(), number);
-  if (error != std::errc() || end != userSeqNo.data() + userSeqNo.size()) {
-    Engine::Debug::LogWarning("[ShowBeFriend] not a user number: " + userSeqNo);
-    co_return;
-  }
-  Engine::Task<> asked = CloudServicesManager::Instance()->ConfirmBeFriend(number);
-  co_await asked;
-}
 
 Engine::Task<> MemberManager::ShowFamilyInvitePopUp(std::string fromUserseqNo, std::string inviteOwnerName,
                                                     std::string familySeqNo) {
@@ -51,12 +35,10 @@ Engine::Task<> MemberManager::ShowFamilyInvitePopUp(std::string fromUserseqNo, s
       Network::NetworkManager::Instance()->SetInviteFamilyAcceptYn(fromUserseqNo, familySeqNo, acceptYn);
     });
   };
-  UI::PlimoraUICommonPopup* popup =
-      AnswerPopup(TextFormat::Format("{0} 님이 가족으로 초대했어요\n수락하시겠습니까?", {inviteOwnerName}), {},
-                  answer("Y"), answer("N"));
-  if (!popup) co_return;
-  Engine::Task<> closed = popup->ShowAsync({});
-  co_await closed;
+  Engine::Task<> shown = ShowUntilClosed(
+      MemberPopups::Ask(MemberPopups::Named("{0} 님이 가족으로 초대했어요\n수락하시겠습니까?", inviteOwnerName), {},
+                        answer("Y"), answer("N")));
+  co_await shown;
 }
 
 Engine::Task<> MemberManager::MaybeShowFamilyInvitePopUp() {
@@ -72,17 +54,6 @@ Engine::Task<> MemberManager::MaybeShowFamilyInvitePopUp() {
   co_await asked;
 }
 
-Engine::Task<> MemberManager::MaybeShowFriendInvitePopUp() {
-  // Taken first: an answer reloads the friend list while the next popup is still to come.
-  std::vector<FriendData> received;
-  for (const FriendData& entry : _guestList)
-    if (entry.userFriendStatusCode.value_or("") == FRIEND_SEND_CODE && entry.userSeqNo) received.push_back(entry);
-  for (const FriendData& entry : received) {
-    Engine::Task<> asked = ShowFriendInvitePopUp(*entry.userSeqNo, entry.nickname.value_or(""));
-    co_await asked;
-  }
-}
-
 Engine::Task<> MemberManager::ShowFriendInvitePopUp(std::string senderUserSeqNo, std::string inviteOwnerName) {
   const auto answer = [senderUserSeqNo](const char* acceptYn) {
     return UI::UIAction([senderUserSeqNo, acceptYn] {
@@ -90,21 +61,19 @@ Engine::Task<> MemberManager::ShowFriendInvitePopUp(std::string senderUserSeqNo,
           senderUserSeqNo, acceptYn, [] { MemberManager::Instance()->GetFriendInformation(); });
     });
   };
-  UI::PlimoraUICommonPopup* popup =
-      AnswerPopup(TextFormat::Format("{0} 님이 \n친구로 초대했어요", {inviteOwnerName}), {}, answer("Y"), answer("N"));
-  if (!popup) co_return;
-  Engine::Task<> closed = popup->ShowAsync({});
-  co_await closed;
+  Engine::Task<> shown = ShowUntilClosed(MemberPopups::Ask(
+      MemberPopups::Named("{0} 님이 \n친구로 초대했어요", inviteOwnerName), {}, answer("Y"), answer("N")));
+  co_await shown;
 }
 
 void MemberManager::ShowFamilyInviteY(const std::string& targetName) {
-  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n가족에 추가되었어요", {targetName}));
-  ReloadFamily();
+  MemberPopups::Notice(MemberPopups::Named("{0} 님이 \n가족에 추가되었어요", targetName)).Forget();
+  ReloadMemberFamily();
 }
 
 void MemberManager::ShowFamilyInviteN(const std::string& targetName) {
-  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n 가족 초대를 거절했어요.", {targetName}));
-  ReloadFamily();
+  MemberPopups::Notice(MemberPopups::Named("{0} 님이 \n 가족 초대를 거절했어요.", targetName)).Forget();
+  ReloadMemberFamily();
 }
 
 void MemberManager::ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime,
@@ -117,14 +86,84 @@ void MemberManager::ShowSpaceInvitePopUp(std::chrono::system_clock::time_point d
     });
   };
   UI::PlimoraUICommonPopup* popup =
-      AnswerPopup(TextFormat::Format("{0} 님이 타운에서\n 초대를 요청했어요", {name}),
-                  TextFormat::Format("초대를 수락하면 지금 바로\n{0}님의 타운으로 이동합니다.", {name}), answer("Y"),
-                  answer("N"));
+      MemberPopups::Ask(MemberPopups::Named("{0} 님이 타운에서\n 초대를 요청했어요", name),
+                        MemberPopups::Named("초대를 수락하면 지금 바로\n{0}님의 타운으로 이동합니다.", name),
+                        answer("Y"), answer("N"));
   if (popup) popup->Show();
 }
 
+void MemberManager::ShowSpaceInviteY(const std::string& targetName) {
+  MemberPopups::Notice(MemberPopups::Named("{0} 님의 \n공간에 방문했어요.", targetName)).Forget();
+}
+
 void MemberManager::ShowSpaceInviteN(const std::string& targetName) {
-  CloudServicesManager::ShowCommonPopup(TextFormat::Format("{0} 님이 \n방문을 거절했어요.", {targetName}));
+  MemberPopups::Notice(MemberPopups::Named("{0} 님이 \n방문을 거절했어요.", targetName)).Forget();
+}
+
+const FriendData* MemberManager::FindGuest(const std::string& userSeqNo) const {
+  for (const FriendData& entry : _guestList)
+    if (entry.userSeqNo == userSeqNo) return &entry;
+  return nullptr;
+}
+
+Engine::Task<> MemberManager::ShowBeFriend(std::string userSeqNo) {
+  if (const FriendData* known = FindGuest(userSeqNo)) {
+    Engine::Task<> shown =
+        MemberPopups::Notice(MemberPopups::Named("{0} 님과는 \n이미 친구에요.", known->nickname.value_or("")));
+    co_await shown;
+    co_return;
+  }
+  Engine::Task<> asked = ForceBeFriend(std::move(userSeqNo));
+  co_await asked;
+}
+
+Engine::Task<> MemberManager::ForceBeFriend(std::string userSeqNo) {
+  std::int32_t number = 0;
+  const auto [end, error] = std::from_chars(userSeqNo.data(), userSeqNo.data() + userSeqNo.size(), number);
+  std::optional<Network::ResGetUserInformation> user;
+  if (error == std::errc() && end == userSeqNo.data() + userSeqNo.size()) {
+    Network::ReqGetUserInformation request;
+    request.userSeqNo = number;
+    user = co_await Network::MiboNetworkManager::Instance().GetUserInformation(request);
+  }
+  if (!user || !user->nickname) {
+    Engine::Task<> shown = MemberPopups::Notice("친구로 추가할 사용자 정보 조회에\n실패하였습니다.");
+    co_await shown;
+    co_return;
+  }
+  const std::string nickname = *user->nickname;
+  UI::PlimoraUICommonPopup* popup =
+      MemberPopups::Ask(MemberPopups::Named("{0} 님이 \n 친구로 초대했어요.", nickname), {},
+                        UI::UIAction([userSeqNo, nickname] {
+                          MemberManager::Instance()->SetFriendByURL(userSeqNo, nickname).Forget();
+                        }),
+                        UI::UIAction());
+  // Closed some other way, the popup ends the wait as a decline would.
+  Engine::Task<> closed = ShowUntilClosed(popup);
+  co_await closed;
+}
+
+Engine::Task<> MemberManager::SetFriendByURL(std::string userSeqNo, std::string userNickName) {
+  const bool befriended = co_await Network::MiboNetworkManager::Instance().SetFriendByURL(userSeqNo);
+  if (!befriended) {
+    Engine::Task<> shown = MemberPopups::Notice("초대에 실패하였습니다.");
+    co_await shown;
+    co_return;
+  }
+  Engine::Task<> shown = MemberPopups::Notice(MemberPopups::Named("{0} 님이 \n친구가 되었어요", userNickName));
+  co_await shown;
+  MemberManager::Instance()->GetFriendInformation();
+}
+
+Engine::Task<> MemberManager::BeFriendConfirmedLink(std::string userSeqNo, std::string nickname) {
+  if (const FriendData* known = FindGuest(userSeqNo)) {
+    Engine::Task<> shown =
+        MemberPopups::Notice(MemberPopups::Named("{0} 님과는 \n이미 친구에요.", known->nickname.value_or("")));
+    co_await shown;
+    co_return;
+  }
+  Engine::Task<> befriended = SetFriendByURL(std::move(userSeqNo), std::move(nickname));
+  co_await befriended;
 }
 
 }  // namespace Plimora

@@ -31,7 +31,7 @@ class MemoTest : public Network::NetworkManagerSocialTest {
     server = std::make_unique<MemoServer>(backend, Client().UserSeqNo(), "나");
   }
   static MemberData Member(const std::string& seqNo, const std::string& nickname) {
-    return {seqNo, nickname, {}, {}};
+    return MemberData(seqNo, {}, nickname, {});
   }
   // The signed-in user and three others, as the family list has them.
   std::vector<MemberData> Family() {

@@ -23,7 +23,7 @@ class SpaceMemoManagerTest : public Network::NetworkManagerSocialTest {
     ASSERT_TRUE(Quiet());
     backend.ClearRecorded();
   }
-  static MemberData Member(const char* seqNo) { return {seqNo, std::string("m") + seqNo, {}, {}}; }
+  static MemberData Member(const char* seqNo) { return MemberData(seqNo, {}, std::string("m") + seqNo, {}); }
 
   std::unique_ptr<Testing::MemoServer> server;
 };

@@ -1,6 +1,5 @@
-// Plimora::UserData: the small user record of the social features (user search, visits, guests),
-// not the session record Network::UserData. So far the fields the known-user cache reads; the online
-// flag and the rest come with the social features' own work. A plain record; any thread.
+// Plimora::UserData: the small user record of the social features (user search, visits, guests,
+// the memo alert), not the session record Network::UserData. A plain record; any thread.
 #pragma once
 
 #include <optional>
@@ -15,7 +14,8 @@ struct UserData {
   std::optional<std::string> phoneNo;
   std::optional<std::string> nickname;
   std::optional<std::string> profileImageFilePath;
+  bool isOnline = false;
 };
-PLIMORA_JSON_RECORD(UserData, userSeqNo, phoneNo, nickname, profileImageFilePath)
+PLIMORA_JSON_RECORD(UserData, userSeqNo, phoneNo, nickname, profileImageFilePath, isOnline)
 
 }  // namespace Plimora

@@ -1,0 +1,15 @@
+// SocialBlueprints: the UI templates of the member list and the session chat overlay (member cells,
+// the list itself, chat cells, the chat overlay canvas with its log, input and member list).
+// Registered once at start; main thread only.
+#pragma once
+
+namespace Plimora {
+
+class SocialBlueprints {
+ public:
+  static constexpr const char* kMemberListTemplate = "Blueprints/UI/MemberListUI";
+
+  static void Register();
+};
+
+}  // namespace Plimora

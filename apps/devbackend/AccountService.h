@@ -50,6 +50,8 @@ public:
   std::vector<int> UserSeqNos() const;
 
   Reply Success(Json result = nullptr) const;
+  // The payload's members beside the envelope's code and message, where a reader takes them so.
+  Reply SuccessBeside(const Json& payload) const;
   Reply Refused(int code, std::string message) const;
   Reply InvalidToken() const;
   int InvalidRequestCode() const { return settings_.codes.invalidRequest; }

@@ -277,6 +277,12 @@ Reply AccountService::Success(Json result) const {
   return Reply::Envelope(settings_.codes.success, settings_.successMessage, std::move(result));
 }
 
+Reply AccountService::SuccessBeside(const Json& payload) const {
+  Json document = {{"code", settings_.codes.success}, {"message", settings_.successMessage}};
+  for (const auto& [key, value] : payload.items()) document[key] = value;
+  return Reply::Document(document);
+}
+
 Reply AccountService::Refused(int code, std::string message) const { return Reply::Envelope(code, std::move(message)); }
 
 Reply AccountService::InvalidToken() const {

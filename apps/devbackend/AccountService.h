@@ -54,6 +54,8 @@ public:
   void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }
 
   Reply Success(Json result = nullptr) const;
+  // The payload's members beside the envelope's code and message, where a reader takes them so.
+  Reply SuccessBeside(const Json& payload) const;
   Reply Refused(int code, std::string message) const;
   Reply InvalidToken() const;
   int InvalidRequestCode() const { return settings_.codes.invalidRequest; }

@@ -101,6 +101,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = organization_->Load(document, org.string()); !s) return s;
   }
   meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
+  classMissions_ = std::make_unique<ClassMissionService>(*accounts_, *tokens_);
   if (const auto rooms = folder / "meetingrooms.json"; std::filesystem::exists(rooms)) {
     Json document;
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
@@ -214,7 +215,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "VoteContoller/SetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Cast(r); });
   for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));
   for (const auto& routes :
-       {members_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes()})
+       {members_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
+        classMissions_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });

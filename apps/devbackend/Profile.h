@@ -15,6 +15,7 @@
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
+// The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
 
 #include <filesystem>
@@ -26,6 +27,7 @@
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/CalendarService.h"
+#include "apps/devbackend/ClassMissionService.h"
 #include "apps/devbackend/CommunicationService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
@@ -78,6 +80,7 @@ private:
   std::unique_ptr<BoardService> boards_;
   std::unique_ptr<SecretRoomService> secretRooms_;
   std::unique_ptr<VoteService> votes_;
+  std::unique_ptr<ClassMissionService> classMissions_;
   std::unique_ptr<CommunicationService> communication_;
   std::unique_ptr<MissionService> missions_;
   // The guide mascot's AI chat server, under "ainimbi/".

@@ -76,6 +76,7 @@
 #include "plimora/world/HarlinInteractionPopup.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
+#include "plimora/education/EducationBlueprints.h"
 #include "plimora/world/WAirPopup.h"
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
@@ -205,6 +206,7 @@ int main(int argc, char** argv) {
   Plimora::SessionNetworkPrefabs::Register();
   Plimora::WeatherBlueprints::Register();
   Plimora::TownSignBlueprints::Register();
+  Plimora::EducationBlueprints::Register();
   Plimora::WAirPopup::RegisterTemplate();
   Plimora::GroundBlueprints::Register();
   Plimora::StudioBlueprints::Register();

@@ -38,6 +38,28 @@ int RoadNameAddressVerifier::RNS_BlueprintPathToSignTypeEnum(std::string_view bl
   return RNS_InpErr_Target_Undefined;
 }
 
+std::string_view RoadNameAddressVerifier::RNS_SignTypeEnumToBlueprintPath(int signTypeEnum) {
+  for (const auto& [path, type] : kRoadSignPaths)
+    if (type == signTypeEnum) return path;
+  return {};
+}
+
+std::vector<int> RoadNameAddressVerifier::VerifyRnSArray(const std::vector<SignInfoWendle>& targetArray) {
+  std::vector<int> results;
+  results.reserve(targetArray.size());
+  for (const SignInfoWendle& sign : targetArray)
+    results.push_back(VerifyRnSInpErr(RNS_BlueprintPathToSignTypeEnum(sign.strAssetPath.value_or("")),
+                                      sign.strRoadName, sign.nNum1, sign.nNum2, sign.strObjectName));
+  return results;
+}
+
+int RoadNameAddressVerifier::ErrorIndex(int flags) {
+  if (flags <= 0) return 0;
+  int index = 0;
+  while (index < 6 && (flags & (1 << index)) == 0) ++index;
+  return index;
+}
+
 int RoadNameAddressVerifier::VerifyRnSInpErr(int type, const std::optional<std::string>& strRoadname, int nNum1,
                                              int nNum2, const std::optional<std::string>& strObjectName) {
   if (type == RNS_InpErr_Target_FCL_ObjectAddress && strObjectName.value_or("").empty())

@@ -8,8 +8,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Plimora {
+
+// One sign's address lines as the verifier reads them; zeroed before it is filled.
+struct SignInfoWendle {
+  std::optional<std::string> strAssetPath;
+  std::optional<std::string> strRoadName;
+  int nNum1 = 0;
+  int nNum2 = 0;
+  std::optional<std::string> strObjectName;
+};
 
 class RoadNameAddressVerifier {
  public:
@@ -41,8 +51,15 @@ class RoadNameAddressVerifier {
   };
 
   static int RNS_BlueprintPathToSignTypeEnum(std::string_view blueprintPath);
+  // The empty text for a value no sign carries.
+  static std::string_view RNS_SignTypeEnumToBlueprintPath(int signTypeEnum);
   static int VerifyRnSInpErr(int type, const std::optional<std::string>& strRoadname, int nNum1, int nNum2,
                              const std::optional<std::string>& strObjectName);
+  // One result per record, in order, each of the type its blueprint path names.
+  static std::vector<int> VerifyRnSArray(const std::vector<SignInfoWendle>& targetArray);
+  // Where the first error stands in the order 1, 2, 4, ... 64: the picture and colour of a wrong
+  // sign; 0 for -1.
+  static int ErrorIndex(int flags);
 };
 
 }  // namespace Plimora

@@ -65,19 +65,19 @@ RoadNameAddressVerifierHelper::VerifyRoadNameAddress() {
     return std::nullopt;
   }
   std::vector<VerifierResult> results;
+  std::vector<SignInfoWendle> signs;
   for (const Engine::Ref<Plimora::EditableObject>& object : editor->EditableObjects()) {
-    VerifierResult r;
-    if (!object || !GetSignInfo(*object, r.SignInfo)) continue;
-    r.EditableObject = object;
-    r.Result = Verifier::VerifyRnSInpErr(Verifier::RNS_BlueprintPathToSignTypeEnum(*r.SignInfo.strAssetPath),
-                                         r.SignInfo.strRoadName, r.SignInfo.nNum1, r.SignInfo.nNum2,
-                                         r.SignInfo.strObjectName);
-    results.push_back(std::move(r));
+    SignInfoWendle sign;
+    if (!object || !GetSignInfo(*object, sign)) continue;
+    results.push_back({object, sign, 0});
+    signs.push_back(std::move(sign));
   }
   if (results.empty()) {
     Engine::Debug::LogError("검사 대상이 없습니다.");
     return std::nullopt;
   }
+  const std::vector<int> flags = Verifier::VerifyRnSArray(signs);
+  for (std::size_t i = 0; i < results.size(); ++i) results[i].Result = flags[i];
   return results;
 }
 

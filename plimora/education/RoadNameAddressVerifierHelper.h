@@ -12,16 +12,9 @@
 
 #include "engine/core/Ref.h"
 #include "plimora/editing/EditableObject.h"
+#include "plimora/education/RoadNameAddressVerifier.h"
 
 namespace Plimora {
-
-struct SignInfoWendle {
-  std::optional<std::string> strAssetPath;
-  std::optional<std::string> strRoadName;
-  int nNum1 = 0;
-  int nNum2 = 0;
-  std::optional<std::string> strObjectName;
-};
 
 class RoadNameAddressVerifierHelper {
  public:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace Plimora {
 namespace {
 
@@ -35,6 +37,50 @@ TEST(RoadNameAddressVerifierTest, EachSignKindIsCheckedByItsOwnRules) {
   }
   EXPECT_EQ(V::RNS_BlueprintPathToSignTypeEnum("Basic/2804_Roads/RoadName/Sign/Road_Sign05"), 23);
   EXPECT_EQ(V::RNS_BlueprintPathToSignTypeEnum("basic/2804_roads/roadname/sign/road_sign05"), 0);
+}
+
+
+// A town's typical mistakes, one per flag, by the sign blueprints that carry each kind.
+TEST(RoadNameAddressVerifierTest, EachMistakeOfASignRaisesItsOwnFlag) {
+  const struct Case {
+    const char* sign;
+    const char* road;
+    int n1, n2;
+    int flags;
+  } cases[] = {
+      {"Road_Sign08", "", 133, 0, 1},
+      {"Road_Sign07", "만세운동기념 13길", 31, 0, 2},
+      {"Road_Sign06", "서울올림픽로드", 422, 0, 4},
+      {"Road_Sign04", "한누리대로", 120, 0, 8},
+      {"Road_Sign02", "꽃바람길", 1, 112, 16},
+      {"Road_Sign05", "수양버들길", 37, 43, 32},
+      {"Road_Sign03", "청개구리로", 3, 43, 64},
+      {"Road_Sign06", "한누리 대로", 0, 0, 10},
+      {"Road_Sign02", "소금6빌", 3, 42, 84},
+      {"Road_Sign05", "올림픽로21길", 32, 36, 0},
+      {"Road_Sign02", "  새싹로  ", 1, 3, 0},
+      {"Road_Sign02", "새싹로", 5, 1, 0},
+      {"Road_Sign02", "새싹로", 5, 7, 64},
+      {"Road_Sign02", "새싹로", 5, 2, 16},
+      {"Road_Sign02", "새싹로", 1, 0, 8},
+      {"Road_Sign10", "로", 5, 0, 0},
+      {"Road_Sign10", "", 0, 0, 9},
+  };
+  std::vector<SignInfoWendle> signs;
+  for (const Case& c : cases)
+    signs.push_back({std::string("Basic/2804_Roads/RoadName/Sign/") + c.sign, c.road, c.n1, c.n2, std::nullopt});
+  const std::vector<int> flags = V::VerifyRnSArray(signs);
+  ASSERT_EQ(flags.size(), signs.size());
+  for (std::size_t i = 0; i < signs.size(); ++i) EXPECT_EQ(flags[i], cases[i].flags) << cases[i].sign << " " << cases[i].road;
+}
+
+TEST(RoadNameAddressVerifierTest, SignTypesMapBackToTheirBlueprintsAndFlagsToTheirFirstError) {
+  for (int type : {1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 24})
+    EXPECT_EQ(V::RNS_BlueprintPathToSignTypeEnum(V::RNS_SignTypeEnumToBlueprintPath(type)), type) << type;
+  for (int type : {0, 5, 10, 14, 20, 25, -1}) EXPECT_EQ(V::RNS_SignTypeEnumToBlueprintPath(type), "") << type;
+  EXPECT_EQ(V::RNS_SignTypeEnumToBlueprintPath(12), "Basic/2804_Roads/RoadName/Sign/Road_Sign09");
+  const std::pair<int, int> indexes[] = {{84, 2}, {10, 1}, {-1, 0}, {1, 0}, {64, 6}, {32 | 64, 5}};
+  for (auto [flags, index] : indexes) EXPECT_EQ(V::ErrorIndex(flags), index) << flags;
 }
 
 }  // namespace

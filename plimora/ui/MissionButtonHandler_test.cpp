@@ -64,6 +64,7 @@ TEST_F(MissionButtonHandlerTest, AClickTogglesTheMissionPanelAndCloseOnlyCloses)
   auto* town = Engine::GameObject::Create("Town")->AddComponent<RoadEducationTown>();
   auto* manager = town->gameObject()->AddComponent<ClassMissionManager>();
   town->SetClassMissionManager(manager);
+  engine.Frames(1);  // its own load starts, and finds no backend
   manager->OnMissionsLoaded({ClassMission{7, "횡단보도 건너기", "", ClassMission::States::Mission}});
   engine.Frames(1);
   ASSERT_TRUE(Engine::UIDriver::Click(button->gameObject()));

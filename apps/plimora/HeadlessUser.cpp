@@ -97,6 +97,10 @@ bool HeadlessUser::StepTown() {
   if (loading && loading->NowLoading()) return false;
   const SessionManager* sessions = SessionManager::GetInstance();
   if (sessions && !sessions->IsShutdown()) return false;
+  if (visit_) {
+    if (visit_->Step() && !Engine::Application::quitRequested()) Engine::Application::Quit(visit_->Failures() ? 1 : 0);
+    return true;
+  }
   // The walk ends in the way to the downtown, which takes the user there.
   return !walk_.Step();
 }

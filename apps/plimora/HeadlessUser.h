@@ -5,7 +5,8 @@
 // dev profile's user), printing what it does; then it starts the own town from the lobby and, once
 // the town has settled on the screen, walks through a store (TownWalk) and on into the shared
 // downtown, where it takes a walk with the joystick once another user is there; or, asked to, walks through every built screen
-// (ScreenTour) and quits, failing when a screen did not open.
+// (ScreenTour), or from the town into each of its places and back (PlaceVisit), and quits, failing
+// when a screen did not open or a place was missed.
 // Plain object owned by the runner; main thread, between frames (a tap runs frames of its own).
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "apps/plimora/JoystickStroll.h"
+#include "apps/plimora/PlaceVisit.h"
 #include "apps/plimora/ScreenSettle.h"
 #include "apps/plimora/ScreenTour.h"
 #include "apps/plimora/TownWalk.h"
@@ -23,6 +25,9 @@ class HeadlessUser {
  public:
   void Begin();
   void VisitScreens() { tour_ = std::make_unique<ScreenTour>(); }
+  // Once in the town, the round of its places (PlaceVisit) in place of the walk, then quits, failing
+  // when a place was missed.
+  void VisitPlaces(Screenshots* screenshots) { visit_ = std::make_unique<PlaceVisit>(screenshots); }
   // Answers what the app shows now.
   void Step();
 
@@ -42,6 +47,7 @@ class HeadlessUser {
   TownWalk walk_;
 
   std::unique_ptr<ScreenTour> tour_;
+  std::unique_ptr<PlaceVisit> visit_;
   bool signInSent_ = false;
   bool started_ = false;
 };

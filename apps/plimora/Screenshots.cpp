@@ -72,6 +72,10 @@ void Screenshots::OnSceneLoaded(const std::string& scene) {
   pending_.push_back({scene, {}});
 }
 
+void Screenshots::Take(const std::string& name) {
+  pending_.push_back({Engine::SceneManager::GetActiveScene().name() + "-" + name, {}});
+}
+
 void Screenshots::NoticeNewPopups() {
   std::vector<Engine::ObjectId> shown;
   const std::string scene = Engine::SceneManager::GetActiveScene().name();

@@ -31,6 +31,8 @@ class Screenshots {
 
   // Creates the folder and starts listening; false (printed) when the folder cannot be made.
   bool Begin();
+  // One picture of the active scene named "<scene>-<name>", once the screen has settled.
+  void Take(const std::string& name);
   int written() const { return written_; }
 
  private:

@@ -4,9 +4,6 @@
 
 #include "apps/plimora/WalkingPlayer.h"
 #include "engine/core/Objects.h"
-#include "engine/input/InputDriver.h"
-#include "engine/math/Mathf.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/JoystickController.h"
 #include "plimora/avatar/PlayerController.h"
@@ -195,35 +192,12 @@ bool TownWalk::FindDownTownArea() {
 }
 
 bool TownWalk::Steer(Engine::Vector3 target, float reach) {
-  Client* client = Client::GetInstance();
-  JoystickController* stick = client ? client->Joystick() : nullptr;
-  PlayerController* walker = WalkingPlayer();
-  Engine::Camera* camera = Engine::Camera::main();
-  if (!stick || !stick->Background() || !stick->Handle() || !walker || !camera) return End("no joystick, player or camera");
-  const Engine::Vector3 way = Flat(target - walker->transform()->position());
-  if (way.magnitude() <= reach) return true;
-  // The stick moves the player relative to where the camera looks, or in first person to where the
-  // player faces.
-  const Engine::Transform* heading = walker->IsFirstPersonMode() ? walker->transform() : camera->transform();
-  const float yaw = heading->eulerAngles().y * Engine::Mathf::Deg2Rad;
-  const Engine::Vector3 dir = way.normalized();
-  const Engine::Vector2 push{dir.x * std::cos(yaw) - dir.z * std::sin(yaw), dir.x * std::sin(yaw) + dir.z * std::cos(yaw)};
-  // Slower near the point, so that a long frame does not carry the player past it.
-  const float strength = std::min(1.0f, std::max(0.3f, way.magnitude() / 2));
-  const Engine::Vector2 centre = Engine::UIDriver::ScreenCenter(stick->Background()->gameObject());
-  const float range = (stick->Background()->rect().height - stick->Handle()->rect().height) * 0.5f;
-  const Engine::Vector2 finger{centre.x + push.x * range * strength, centre.y + push.y * range * strength};
-  if (!touching_) Engine::InputDriver::BeginTouch(kFinger, centre);
-  Engine::InputDriver::MoveTouch(kFinger, finger, touching_ ? 0 : 1);
-  touching_ = true;
-  return false;
+  const StickSteer::Outcome outcome = steer_.Toward(target, reach);
+  if (outcome == StickSteer::Outcome::NoStick) return End("no joystick, player or camera");
+  return outcome == StickSteer::Outcome::There;
 }
 
-void TownWalk::Lift() {
-  if (!touching_) return;
-  Engine::InputDriver::EndTouch(kFinger);
-  touching_ = false;
-}
+void TownWalk::Lift() { steer_.Lift(); }
 
 bool TownWalk::End(const char* why) {
   Lift();

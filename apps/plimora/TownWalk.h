@@ -12,6 +12,7 @@
 
 #include <optional>
 
+#include "apps/plimora/StickSteer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
@@ -52,13 +53,13 @@ class TownWalk {
   static constexpr const char* kDownTownArea = "ToDownTown";  // the whole walk: a player held by something gives up
 
   Leg leg_ = Leg::Start;
+  StickSteer steer_{kFinger};
   Engine::Ref<MiboTownStore> store_;
   Engine::Ref<DialogNPCTalkInteraction> npc_;
   Engine::Ref<BenchInteraction> bench_;
   Engine::Ref<SceneChangeArea> downtown_;
   std::optional<Engine::Vector3> pathPoint_;
   bool talkOpened_ = false;
-  bool touching_ = false;
   int frames_ = 0;
 };
 

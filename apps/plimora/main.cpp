@@ -5,7 +5,8 @@
 // answers the first-run questions, signs in in the lobby and goes through the town into the
 // downtown. --show-popup TEXT opens a common popup with the text in the first scene, prints the UI
 // tree it shows and stops. --visit-screens has the user walk through every built screen once the
-// lobby is in, then stop (failing when one did not open). --screenshots DIR writes a PNG of each
+// lobby is in, then stop (failing when one did not open). --visit-places has the user walk from the
+// town into each of its places and back, then stop (failing when one was missed). --screenshots DIR writes a PNG of each
 // screen it passes (Screenshots); --window shows the frames in a desktop window, plays the sound
 // through the desktop's sound device and takes its mouse, wheel and keys as the phone's touches and keys.
 #include <chrono>
@@ -93,6 +94,7 @@ struct Options {
   int frameRate = 30;
   const char* popupText = nullptr;
   bool visitScreens = false;
+  bool visitPlaces = false;
   const char* screenshots = nullptr;
   bool window = false;
 };
@@ -108,13 +110,16 @@ bool Parse(int argc, char** argv, Options& o) {
       o.popupText = argv[++i];
     } else if (a == "--visit-screens") {
       o.visitScreens = true;
+    } else if (a == "--visit-places") {
+      o.visitPlaces = true;
     } else if (a == "--screenshots" && i + 1 < argc) {
       o.screenshots = argv[++i];
     } else if (a == "--window") {
       o.window = true;
     } else {
       std::fprintf(stderr,
-                   "usage: plimora [--frames N] [--fps N] [--show-popup TEXT] [--visit-screens] [--screenshots DIR]"
+                   "usage: plimora [--frames N] [--fps N] [--show-popup TEXT] [--visit-screens] [--visit-places]"
+                   " [--screenshots DIR]"
                    " [--window]\n");
       return a == "--help" || a == "-h" ? false : false;
     }
@@ -258,6 +263,7 @@ int main(int argc, char** argv) {
   std::optional<Plimora::Headless::PlayerCountPrinter> players(std::in_place);
   players->Begin();
   if (options.visitScreens) user.VisitScreens();
+  if (options.visitPlaces) user.VisitPlaces(screenshots ? &*screenshots : nullptr);
 
   const auto frameTime = std::chrono::duration<double>(1.0 / options.frameRate);
   auto next = std::chrono::steady_clock::now();

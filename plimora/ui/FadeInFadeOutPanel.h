@@ -1,5 +1,6 @@
 // FadeInFadeOutPanel: the full-screen fade, a managed panel that features get by type from the UI
-// manager (opened) and then fade in or out; the callback runs once the fade has had its second.
+// manager (opened) and then fade in or out (its cover going clear or black); the callback runs once
+// the fade has had its second.
 // The panel stays open after either fade. Owned by its GameObject; main thread only.
 //
 //   Plimora::UI::PlimoraUIManager::Instance().RequestGetUI<FadeInFadeOutPanel>(true)->FadeOut([] { Next(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasGroup.h"
 #include "plimora/ui/UITesting.h"
 
 namespace Plimora::UI {
@@ -18,6 +19,8 @@ class FadeInFadeOutPanelTest : public Testing::UISceneTest {
 TEST_F(FadeInFadeOutPanelTest, CallbackRunsASecondLaterAndThePanelStaysOpen) {
   FadeInFadeOutPanel* panel = ui().RequestGetUI<FadeInFadeOutPanel>(true);
   ASSERT_NE(panel, nullptr);
+  auto* cover = panel->GetComponent<Engine::CanvasGroup>();
+  ASSERT_NE(cover, nullptr);
   EXPECT_EQ(panel->transform()->parent(), ui().DynamicPanelManager()->transform());
   Engine::LogCapture log;
   for (bool fadeIn : {false, true}) {
@@ -30,6 +33,8 @@ TEST_F(FadeInFadeOutPanelTest, CallbackRunsASecondLaterAndThePanelStaysOpen) {
     engine.Frames(4);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
+    // Faded in, the screen shows through; faded out, it is covered.
+    EXPECT_FLOAT_EQ(cover->alpha(), fadeIn ? 0.0f : 1.0f);
   }
   panel->FadeOut({});  // no callback is fine
   engine.Frames(60);

@@ -1,0 +1,172 @@
+#include "apps/plimora/PlaceVisit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "apps/plimora/Screenshots.h"
+#include "apps/plimora/TownRoute.h"
+#include "apps/plimora/WalkingPlayer.h"
+#include "engine/core/Objects.h"
+#include "engine/physics/Collider.h"
+#include "plimora/avatar/PlayerController.h"
+#include "plimora/world/MiboTownIndoor.h"
+#include "plimora/world/MiboTownStore.h"
+
+namespace Plimora::Headless {
+namespace {
+
+// Within this of its spawn point the player has landed where the indoor puts it.
+constexpr float kVisitLandingReach = 1.5f;
+
+float VisitFlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
+  const float dx = a.x - b.x, dz = a.z - b.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+}  // namespace
+
+bool PlaceVisit::Step() {
+  if (leg_ == Leg::Done) return true;
+  if (leg_ == Leg::Start) return Begin();
+  if (next_ >= stores_.size()) return Finish();
+  if (!stores_[next_]) return Fail("the store went", true);
+  if (++frames_ > kMostFramesAPlace) {
+    const bool in = leg_ == Leg::ToWayOut || leg_ == Leg::Leaving;
+    return Fail(in ? "not left in time" : "not entered in time", true);
+  }
+  if (leg_ == Leg::ToFront || leg_ == Leg::ToDoor) return StepOutside();
+  return StepInside();
+}
+
+bool PlaceVisit::Begin() {
+  for (MiboTownStore* store : Engine::FindObjectsOfType<MiboTownStore>())
+    if (store->enterTriggerCollider && store->outdoorSpawnPoint() && store->_indoorBlueprint) stores_.emplace_back(store);
+  if (stores_.empty()) return Fail("the town has no store to walk into", true);
+  std::stable_sort(stores_.begin(), stores_.end(), [](const auto& a, const auto& b) {
+    if (a->_indoorType != b->_indoorType) return a->_indoorType < b->_indoorType;
+    return a->gameObject()->name() < b->gameObject()->name();
+  });
+  next_ = 0;
+  leg_ = Leg::ToFront;
+  way_.clear();
+  return false;
+}
+
+bool PlaceVisit::StepOutside() {
+  MiboTownStore* store = stores_[next_].get();
+  const std::string& name = store->gameObject()->name();
+  MiboTownStore* inside = MiboTownStore::CurrentEnteredStore();
+  if (inside == store || store->IsMoving()) {
+    steer_.Lift();
+    leg_ = Leg::Entering;
+    return false;
+  }
+  if (inside) return Fail(("walked into " + inside->gameObject()->name() + " on the way").c_str(), true);
+  if (leg_ == Leg::ToFront) {
+    if (way_.empty()) {
+      const PlayerController* walker = WalkingPlayer();
+      if (!walker) return Fail("no player", true);
+      // The store's own door may be crossed: going in early is going in.
+      way_ = TownRoute::Plan(walker->transform()->position(), store->outdoorSpawnPoint()->position(),
+                             [store](const Engine::Collider& collider) {
+                               return collider.transform()->IsChildOf(store->transform()) ||
+                                      collider.transform() == store->transform();
+                             });
+      wayPoint_ = 0;
+      if (way_.empty()) return Fail(("no way on foot to " + name).c_str(), true);
+    }
+    if (Follow(0.5f)) leg_ = Leg::ToDoor;
+    return false;
+  }
+  if (steer_.Toward(store->enterTriggerCollider->bounds().center, 0.1f) == StickSteer::Outcome::NoStick)
+    return Fail("no joystick, player or camera", true);
+  return false;
+}
+
+bool PlaceVisit::Follow(float reach) {
+  while (wayPoint_ < way_.size()) {
+    const bool last = wayPoint_ + 1 == way_.size();
+    const StickSteer::Outcome outcome = steer_.Toward(way_[wayPoint_], last ? reach : 0.6f);
+    if (outcome == StickSteer::Outcome::NoStick) {
+      Fail("no joystick, player or camera", true);
+      return false;
+    }
+    if (outcome == StickSteer::Outcome::Moving) return false;
+    ++wayPoint_;
+  }
+  return true;
+}
+
+bool PlaceVisit::StepInside() {
+  MiboTownStore* store = stores_[next_].get();
+  const std::string& name = store->gameObject()->name();
+  const bool inside = MiboTownStore::CurrentEnteredStore() == store;
+  if (leg_ == Leg::Entering) {
+    if (store->IsMoving()) return false;
+    if (!inside || !store->indoorScript()) return Fail("the door led nowhere", true);
+    std::printf("visit: %s entered\n", name.c_str());
+    std::fflush(stdout);
+    CheckIndoor();
+    if (screenshots_) screenshots_->Take("place-" + name);
+    leg_ = Leg::ToWayOut;
+    return false;
+  }
+  if (leg_ == Leg::ToWayOut) {
+    if (!inside || store->IsMoving()) {
+      steer_.Lift();
+      leg_ = Leg::Leaving;
+      return false;
+    }
+    const MiboTownIndoor* indoor = store->indoorScript();
+    if (!indoor || !indoor->_exitTriggerCollider) return Fail("the indoor has no way out", true);
+    if (steer_.Toward(indoor->_exitTriggerCollider->transform()->position(), 0.1f) == StickSteer::Outcome::NoStick)
+      return Fail("no joystick, player or camera", true);
+    return false;
+  }
+  // Leaving: out once the store's routine has put the player back at its front.
+  if (store->IsMoving()) return false;
+  std::printf("visit: %s left\n", name.c_str());
+  std::fflush(stdout);
+  NextPlace();
+  return false;
+}
+
+void PlaceVisit::CheckIndoor() {
+  MiboTownStore* store = stores_[next_].get();
+  const MiboTownIndoor* indoor = store->indoorScript();
+  if (!indoor->SpawnPoint()) {
+    Fail("the indoor has no spawn point", false);
+    return;
+  }
+  const PlayerController* walker = WalkingPlayer();
+  if (walker && VisitFlatDistance(walker->transform()->position(), indoor->SpawnPoint()->position()) > kVisitLandingReach)
+    Fail("the player did not land at the spawn point", false);
+}
+
+void PlaceVisit::NextPlace() {
+  ++next_;
+  leg_ = Leg::ToFront;
+  way_.clear();
+  frames_ = 0;
+}
+
+bool PlaceVisit::Fail(const char* why, bool fatal) {
+  ++failures_;
+  const char* place = next_ < stores_.size() && stores_[next_] ? stores_[next_]->gameObject()->name().c_str() : "town";
+  std::printf("visit: FAIL: %s: %s\n", place, why);
+  std::fflush(stdout);
+  if (!fatal) return false;
+  return Finish();
+}
+
+bool PlaceVisit::Finish() {
+  steer_.Lift();
+  std::printf("visit: done, %d failed\n", failures_);
+  std::fflush(stdout);
+  leg_ = Leg::Done;
+  return true;
+}
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,61 @@
+// PlaceVisit: the headless user's round of the town's places, in a fixed order (the indoor kinds'
+// order): for each enterable store it walks from where it stands to the store's front on a way round
+// everything else (TownRoute), through the door, checks the indoor it lands in (its spawn point, the
+// player standing at it, its way out) and walks out through the way out. It prints "visit: <place>
+// entered" and "visit: <place> left" for each, "visit: FAIL: <place>: <why>" for a miss, and
+// "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
+// With screenshots, one picture of each place once it has settled. Plain object owned by the
+// headless user; main thread, between frames.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "apps/plimora/StickSteer.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+namespace Plimora {
+class MiboTownStore;
+}
+
+namespace Plimora::Headless {
+
+class Screenshots;
+
+class PlaceVisit {
+ public:
+  explicit PlaceVisit(Screenshots* screenshots) : screenshots_(screenshots) {}
+
+  // Steps the round; true once it has ended.
+  bool Step();
+  int Failures() const { return failures_; }
+
+ private:
+  enum class Leg { Start, ToFront, ToDoor, Entering, ToWayOut, Leaving, Done };
+
+  bool Begin();
+  bool StepOutside();
+  bool StepInside();
+  void CheckIndoor();
+  void NextPlace();
+  // Walks the planned way; true once its last point is reached.
+  bool Follow(float reach);
+  bool Fail(const char* why, bool fatal);
+  bool Finish();
+
+  static constexpr int kFinger = 9;
+  static constexpr int kMostFramesAPlace = 6000;
+
+  Screenshots* screenshots_;
+  StickSteer steer_{kFinger};
+  std::vector<Engine::Ref<MiboTownStore>> stores_;
+  std::size_t next_ = 0;
+  Leg leg_ = Leg::Start;
+  std::vector<Engine::Vector3> way_;
+  std::size_t wayPoint_ = 0;
+  int frames_ = 0;
+  int failures_ = 0;
+};
+
+}  // namespace Plimora::Headless

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs the built client with --visit-places against a dev backend serving the default bundles and a
+# realtime server, and checks its round of the town's places: every store of the town layout entered
+# and left again, in turn, no miss printed, no panel or popup warned of on the way, and one picture of
+# each place that is not one flat colour.
+#   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
+set -euo pipefail
+client=$1 devbackend=$2 realtime=$3 profile=$4 bundles=$5 shotcheck=$6 layout=$7
+source "$(dirname "$0")/dev_backend.sh"
+
+start_backend "$devbackend" --port 0 --profile "$profile" --files "$bundles"
+start_realtime "$realtime"
+mkdir -p "$work/data"
+status=0
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_REALTIME_ADDRESS="$realtime_address" \
+  "$client" --fps 120 --frames 120000 --visit-places --screenshots "$work/shots" >"$work/client.out" 2>&1 || status=$?
+fail() { grep -E '^(visit:|\[scene\]|\[screenshot\])' "$work/client.out"; echo "FAIL: $1"; exit 1; }
+[ "$status" -eq 0 ] || { cat "$work/client.out"; echo "FAIL: the client ended with $status"; exit 1; }
+
+grep -q '^visit: FAIL' "$work/client.out" && fail "the round missed a place"
+grep -q '^visit: done, 0 failed$' "$work/client.out" || fail "the round did not end"
+# The stores of the layout the client was served, each entered and then left before the next.
+mapfile -t stores < <(grep -F '"blueprint": "Blueprints/Places/Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
+[ "${#stores[@]}" -gt 0 ] || fail "the layout has no store"
+for store in "${stores[@]}"; do
+  seen=$(grep -E "^visit: $store (entered|left)$" "$work/client.out" | tr '\n' '|')
+  [ "$seen" = "visit: $store entered|visit: $store left|" ] || fail "$store was '${seen:-not visited}'"
+  shot=$(ls "$work/shots" | grep -E "^[0-9]+-MiboTown-place-$store\.png$" || true)
+  [ -n "$shot" ] || fail "no picture of $store"
+  "$shotcheck" "$work/shots/$shot" >/dev/null || fail "the picture of $store is one flat colour"
+done
+round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c |
+  awk '$1 != 2' || true)
+[ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"
+# Nothing the round opened warned of a panel or popup it could not show.
+warned=$(sed -n '/^visit: /,$p' "$work/client.out" | grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
+[ -z "$warned" ] || fail "the round warned: $warned"
+echo "PASS: ${#stores[@]} places"

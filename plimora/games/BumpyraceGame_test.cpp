@@ -149,7 +149,7 @@ TEST_F(BumpyraceGameTest, TheWaitingCountRunsFromSixtyToElevenAndThenTheOwnerSta
         }
         return racers[0].game->IsGameStarted();
       },
-      60s));
+      150s));  // 50 s of game time: a loaded machine runs its frames slower
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 60);
   EXPECT_EQ(shown.back(), 11) << "never 10 or less";

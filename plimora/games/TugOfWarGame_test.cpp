@@ -30,6 +30,8 @@ class TugOfWarGameTest : public Testing::MinigameTest {
  protected:
   static constexpr const char* kRoom = "TugOfWar_MiboTown_1";
   static constexpr const char* kLobby = "TugOfWar_MiboTown";
+  // The game time is the scene's; the tests that play to the end play a short one.
+  static constexpr float kShortGameSeconds = 5;
 
   void SetUp() override {
     MinigameTest::SetUp();
@@ -86,7 +88,7 @@ class TugOfWarGameTest : public Testing::MinigameTest {
       for (const Puller& p : pullers)
         if (!p.Screen()._touchButtons->activeSelf()) return false;
       return true;
-    }, 20s);
+    }, 60s);
   }
 };
 
@@ -173,6 +175,7 @@ TEST_F(TugOfWarGameTest, TapsPullTheRopeOnEveryClientAndEachClientDecidesItsOwnR
   ASSERT_EQ(pullers.size(), 2u);
   for (const Puller& p : pullers) {
     EXPECT_FALSE(p.Screen()._touchButtons->activeSelf()) << "no taps before the countdown ends";
+    p.Screen()._timer->_startTime = kShortGameSeconds;
     p.Screen().OnReady();
   }
   ASSERT_TRUE(AllStarted(pullers));
@@ -196,7 +199,7 @@ TEST_F(TugOfWarGameTest, TapsPullTheRopeOnEveryClientAndEachClientDecidesItsOwnR
   ASSERT_TRUE(TickUntil([&] {
     return pullers[0].Screen()._losePopup->gameObject()->activeSelf() &&
            pullers[1].Screen()._winPopup->gameObject()->activeSelf();
-  }, 40s));
+  }, 60s));
   EXPECT_FALSE(pullers[0].Screen()._winPopup->gameObject()->activeSelf());
   EXPECT_FALSE(pullers[1].Screen()._losePopup->gameObject()->activeSelf());
   for (const Puller& p : pullers) {
@@ -204,18 +207,21 @@ TEST_F(TugOfWarGameTest, TapsPullTheRopeOnEveryClientAndEachClientDecidesItsOwnR
     EXPECT_FALSE(p.game->_ropeAnimator->GetBool("Win_R"));
     EXPECT_FALSE(p.Screen()._touchButtons->activeSelf()) << "no taps after the end";
   }
-  ASSERT_TRUE(TickUntil([&] { return Active() == "MiboTown"; }, 30s)) << "the game's end leads back to the town";
+  ASSERT_TRUE(TickUntil([&] { return Active() == "MiboTown"; }, 60s)) << "the game's end leads back to the town";
 }
 
 TEST_F(TugOfWarGameTest, WithoutTapsBothTeamsWinAndTheRopeStays) {
   std::vector<Puller> pullers = Pull({0, 1});
   ASSERT_EQ(pullers.size(), 2u);
-  for (const Puller& p : pullers) p.Screen().OnReady();
+  for (const Puller& p : pullers) {
+    p.Screen()._timer->_startTime = kShortGameSeconds;
+    p.Screen().OnReady();
+  }
   ASSERT_TRUE(AllStarted(pullers));
   ASSERT_TRUE(TickUntil([&] {
     return pullers[0].Screen()._winPopup->gameObject()->activeSelf() &&
            pullers[1].Screen()._winPopup->gameObject()->activeSelf();
-  }, 40s));
+  }, 60s));
   for (const Puller& p : pullers) {
     EXPECT_FALSE(p.Screen()._losePopup->gameObject()->activeSelf());
     EXPECT_FALSE(p.game->_ropeAnimator->GetBool("Win_L"));

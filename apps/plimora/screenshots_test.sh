@@ -11,7 +11,7 @@ source "$(dirname "$0")/dev_backend.sh"
 start_backend "$devbackend" --port 0 --profile "$profile" --files "$bundles"
 mkdir -p "$work/data"
 status=0
-PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" \
+PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_AI_NIMBI_BASE_URL="${base}ainimbi/" \
   "$client" --fps 120 --frames 30000 --visit-screens --screenshots "$work/shots" >"$work/client.out" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$work/client.out"; echo "FAIL: the client ended with $status"; exit 1; }
 

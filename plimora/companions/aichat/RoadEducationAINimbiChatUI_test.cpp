@@ -7,9 +7,11 @@
 
 #include "apps/devbackend/JsonFile.h"
 #include "apps/devbackend/Reply.h"
+#include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Image.h"
 #include "plimora/companions/aichat/AIChatTesting.h"
 #include "plimora/companions/aichat/NPCCheckTownTalkCellUI.h"
 #include "plimora/companions/aichat/NPCFaqTalkCellUI.h"
@@ -20,6 +22,7 @@
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/MinimapController.h"
+#include "plimora/ui/SkinSprite.h"
 
 namespace Plimora {
 namespace {
@@ -99,8 +102,13 @@ TEST_F(RoadEducationAINimbiChatUITest, TheCheckIsRefusedWithoutAnEditedTownOrWhi
 
 TEST_F(RoadEducationAINimbiChatUITest, WrongSignsAreHighlightedColouredCountedAndMarkedOnTheMinimap) {
   auto* minimap = Engine::GameObject::Create("Minimap");
-  minimap->AddComponent<UI::MinimapController>();
+  minimap->SetActive(false);
+  auto* map = minimap->AddComponent<UI::MinimapController>();
   auto* icons = minimap->AddComponent<RoadNameAddressErrorIconElementController>();
+  RoadNameAddressErrorIconElementController::RegisterIconBlueprint();
+  icons->_errorIconBlueprint = Engine::Blueprints::Get(RoadNameAddressErrorIconElementController::kIconBlueprint)
+                                   ->GetComponent<UI::MinimapElement>();
+  minimap->SetActive(true);
   MiboTownEditor* editor = EditTown({{kStartSign, {"새싹로", "1", "3"}},         // right
                                      {kBothWaysSign, {"2", "새싹 로", "64"}},  // a space and 2 and 64 differ by 62
                                      {kHouseSign, {"", "7"}},                 // no name
@@ -128,6 +136,22 @@ TEST_F(RoadEducationAINimbiChatUITest, WrongSignsAreHighlightedColouredCountedAn
       {objects[1]->transform()->position(), 1}, {objects[2]->transform()->position(), 0},
       {objects[4]->transform()->position(), 2}};
   EXPECT_EQ(icons->ErrorItems(), expected);
+  // Shown, the minimap carries one mark a wrong sign, where the sign stands, in its error's colour.
+  ASSERT_TRUE(map->Show());
+  ASSERT_EQ(icons->Icons().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE(i);
+    const UI::MinimapElement* icon = icons->Icons()[i].get();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->WorldPosition(), expected[i].first);
+    EXPECT_EQ(icon->GetComponent<Engine::Image>()->color(), ColorDefine::InputErrorColor(expected[i].second));
+    EXPECT_EQ(icon->GetComponent<UI::SkinSprite>()->path(), RoadNameAddressErrorIconElementController::kIconSprite);
+  }
+  const Engine::Ref<UI::MinimapElement> first = icons->Icons()[0];
+  map->Hide();
+  engine.Frames(1);
+  EXPECT_FALSE(first) << "hidden with the minimap";
+  EXPECT_TRUE(icons->Icons().empty());
   const std::vector<AIChatTalkCellUIBase*> cells = chat->Cells();
   ASSERT_GE(cells.size(), 2u);
   EXPECT_NE(dynamic_cast<NPCCheckTownInfoTalkCellUI*>(cells.back()), nullptr);

@@ -253,4 +253,8 @@ void Client::OnChangeMainCanvasScreenMatchMode(float mode) {
   if (_mainCanvasScaler) _mainCanvasScaler->SetMatchWidthOrHeight(mode);
 }
 
+void Client::RefreshRecorderTexture() {
+  if (_recorder) _recorder->RefreshRenderTexture();
+}
+
 }  // namespace Plimora

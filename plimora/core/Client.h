@@ -92,6 +92,8 @@ class Client : public Engine::Behaviour {
   Engine::Transform* TopUIRoot() const;
   Engine::GameObject* RecordButton() const { return _recordButton.get(); }
   ScreenRecorder* Recorder() const { return _recorder.get(); }
+  // The recorder's preview texture follows a turned screen.
+  void RefreshRecorderTexture();
   Engine::Button* VoiceBtn() const { return _voiceButton.get(); }
   SelectEmotionUI* PlayerEmotionUI() const { return _playerEmotionUI.get(); }
   Engine::Button* EmotionButton() const { return _emotionButton.get(); }

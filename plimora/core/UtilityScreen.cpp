@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/TouchScreenKeyboard.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/Utility.h"
 
 namespace Plimora {
@@ -33,6 +34,7 @@ Engine::Routine Utility::ChangeToPortrait(std::function<void()> onChangedAction)
   Engine::Screen::SetOrientation(Engine::ScreenOrientation::Portrait);
   const double started = Engine::Time::realtimeSinceStartup();
   while (!Portrait() && !TimedOut(started, "portrait")) co_await Engine::NextFrame();
+  if (Client* client = Client::GetInstance()) client->RefreshRecorderTexture();
   if (onChangedAction) onChangedAction();
 }
 
@@ -45,6 +47,7 @@ Engine::Task<> Utility::ChangeToLandscape(Engine::ScreenOrientation orientation,
   while (!Landscape() && !TimedOut(started, "landscape")) co_await Engine::NextFrame();
   AllowAutorotation(false);
   Engine::Screen::SetOrientation(Engine::ScreenOrientation::AutoRotation);
+  if (Client* client = Client::GetInstance()) client->RefreshRecorderTexture();
   if (onChangedAction) onChangedAction();
 }
 

@@ -11,6 +11,8 @@
 #include "engine/core/Wait.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/video/AudioInput.h"
@@ -32,7 +34,9 @@ ScreenRecorder::ScreenRecorder(const ScreenRecorder& other)
       _timer(other._timer),
       _time(other._time),
       _countDownImages(other._countDownImages),
-      _recordingCamera(other._recordingCamera) {}
+      _recordingCamera(other._recordingCamera),
+      _cameraViewImage(other._cameraViewImage),
+      _recordTargetCameras(other._recordTargetCameras) {}
 
 ScreenRecorder::ScreenRecorder() = default;
 ScreenRecorder::~ScreenRecorder() = default;
@@ -43,6 +47,22 @@ std::string ScreenRecorder::TimeText(double seconds) {
   char text[32];
   std::snprintf(text, sizeof text, "%d:%02d", minutes, rest);
   return text;
+}
+
+void ScreenRecorder::Awake() { RefreshRenderTexture(); }
+
+void ScreenRecorder::RefreshRenderTexture() {
+  auto texture = std::make_shared<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 16);
+  if (_cameraViewImage) _cameraViewImage->SetTexture(texture);
+  for (const Engine::Ref<Engine::Camera>& camera : _recordTargetCameras)
+    if (camera) camera->SetTargetTexture(texture);
+  if (_renderTexture) _renderTexture->Release();
+  _renderTexture = std::move(texture);
+}
+
+void ScreenRecorder::OnApplicationFocus(bool) {
+  const bool shown = _cameraViewImage && _cameraViewImage->texture();
+  if (!shown || (_renderTexture && !_renderTexture->IsCreated())) RefreshRenderTexture();
 }
 
 void ScreenRecorder::Start() {

@@ -21,7 +21,9 @@ class AudioInput;
 class Camera;
 class CameraInput;
 class MP4Recorder;
+class RawImage;
 class RealtimeClock;
+class RenderTexture;
 class Text;
 }  // namespace Engine
 
@@ -48,14 +50,25 @@ class ScreenRecorder : public Engine::Behaviour {
   std::vector<Engine::Ref<UI::NotificationPanel>> _countDownImages;
   // The camera recorded; the scene's main camera when unset.
   Engine::Ref<Engine::Camera> _recordingCamera;
+  // The preview and the cameras that draw into it, a screen-sized texture.
+  Engine::Ref<Engine::RawImage> _cameraViewImage;
+  std::vector<Engine::Ref<Engine::Camera>> _recordTargetCameras;
 
   ScreenRecorder();
   ScreenRecorder(const ScreenRecorder& other);
   ~ScreenRecorder() override;
 
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
+  // A preview left without a texture, or whose texture lost its content in the background, is remade.
+  void OnApplicationFocus(bool focused) override;
   void OnDestroy() override;
+
+  // A new texture of the current screen size for the preview and the record-target cameras; the
+  // previous one is released.
+  void RefreshRenderTexture();
+  const std::shared_ptr<Engine::RenderTexture>& RenderTexture() const { return _renderTexture; }
 
   void OnStartRecording();
   // Fire and forget: saves what was recorded; during the countdown it cancels the recording.
@@ -87,6 +100,7 @@ class ScreenRecorder : public Engine::Behaviour {
   std::unique_ptr<Engine::MP4Recorder> _recorder;
   std::unique_ptr<Engine::CameraInput> _cameraInput;
   std::unique_ptr<Engine::AudioInput> _audioInput;
+  std::shared_ptr<Engine::RenderTexture> _renderTexture;
 };
 
 }  // namespace Plimora

@@ -12,10 +12,13 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "engine/video/MediaDecoder.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/Utility.h"
 #include "plimora/media/MediaTesting.h"
 
 namespace Plimora {
@@ -120,6 +123,48 @@ TEST_F(ScreenRecorderTest, AStopDuringTheCountdownCancelsTheRecording) {
   EXPECT_FALSE(Shown(recorder->_stopButton)) << "the countdown did not go on into a recording";
   EXPECT_TRUE(Album().empty());
   EXPECT_TRUE(TickUntil([&] { return RecordingReports() == 2; })) << "in and out";
+}
+
+}  // namespace
+}  // namespace Plimora
+
+namespace Plimora {
+namespace {
+
+// The preview shows what its cameras draw at the current screen size, through turns and the
+// background.
+TEST_F(ScreenRecorderTest, ThePreviewFollowsTheScreenAndComesBackAfterTheBackground) {
+  Engine::GameObject* previewObject = Engine::GameObject::Create("Preview");
+  recorder->_cameraViewImage = previewObject->AddComponent<Engine::RawImage>();
+  auto* target = Engine::GameObject::Create("PreviewCamera")->AddComponent<Engine::Camera>();
+  recorder->_recordTargetCameras = {Engine::Ref<Engine::Camera>(target)};
+  recorder->OnApplicationFocus(true);  // the preview had no texture yet
+  const std::shared_ptr<Engine::RenderTexture> first = recorder->RenderTexture();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(recorder->_cameraViewImage->texture(), first);
+  EXPECT_EQ(target->targetTexture(), first);
+  EXPECT_EQ(first->width(), 161);
+
+  Engine::Screen::SetResolution(121, 161);
+  bool turned = false;
+  recorder->StartCoroutine(Utility::ChangeToPortrait([&] { turned = true; }));
+  ASSERT_TRUE(TickUntil([&] { return turned; }));
+  const std::shared_ptr<Engine::RenderTexture> second = recorder->RenderTexture();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->width(), 121);
+  EXPECT_EQ(second->height(), 161);
+  EXPECT_EQ(target->targetTexture(), second);
+  EXPECT_FALSE(first->IsCreated()) << "the previous texture is released";
+  EXPECT_EQ(recorder->VideoWidth(), 161) << "the recording keeps the start-up size";
+
+  engine.Frames(2);  // the camera draws into it
+  ASSERT_TRUE(second->IsCreated());
+  recorder->OnApplicationFocus(true);
+  EXPECT_EQ(recorder->RenderTexture(), second) << "a texture that kept its content stays";
+  second->Release();  // lost in the background
+  recorder->OnApplicationFocus(true);
+  EXPECT_NE(recorder->RenderTexture(), second);
+  EXPECT_EQ(recorder->_cameraViewImage->texture(), recorder->RenderTexture());
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "plimora/social/ChatMemberListUI.h"
 #include "plimora/social/ChattingCell.h"
 #include "plimora/social/ChattingUIManager.h"
+#include "plimora/social/InviteCell.h"
+#include "plimora/social/InviteUI.h"
 #include "plimora/social/MemberCell.h"
 #include "plimora/social/MemberListUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -22,9 +24,7 @@ namespace {
 
 namespace Build = UI::UIBuild;
 
-void BuildMemberCell(Engine::GameObject& root) {
-  Build::Place(root, {700, 110});
-  auto* cell = root.AddComponent<MemberCell>();
+void BuildMemberCellParts(Engine::GameObject& root, MemberCell* cell) {
   Engine::RectTransform* icon = Build::Child("Icon", root.transform(), {90, 90}, {-290, 0});
   cell->_icon = icon->gameObject()->AddComponent<Engine::RawImage>();
   cell->_nameText = Build::MakeLabel("NameText", root.transform(), "", {420, 90});
@@ -37,6 +37,36 @@ void BuildMemberCell(Engine::GameObject& root) {
   cell->_isSelf = Build::MakeLabel("IsSelf", root.transform(), "나", {60, 60})->gameObject();
   cell->_isSelf->transform()->SetLocalPosition({-230, 30, 0});
   cell->_isSelf->SetActive(false);
+}
+
+void BuildMemberCell(Engine::GameObject& root) {
+  Build::Place(root, {700, 110});
+  BuildMemberCellParts(root, root.AddComponent<MemberCell>());
+}
+
+void BuildInviteCell(Engine::GameObject& root) {
+  Build::Place(root, {700, 110});
+  auto* cell = root.AddComponent<InviteCell>();
+  BuildMemberCellParts(root, cell);
+  Engine::RectTransform* box = Build::Child("Toggle", root.transform(), {70, 70}, {230, 0});
+  Engine::Image* mark = Build::Fill(*box->gameObject(), Engine::Color::white());
+  cell->_toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+  cell->_toggle->SetTargetGraphic(mark);
+}
+
+// The chat overlay's invite list: the member list's look with selectable cells and a confirm button.
+InviteUI* BuildInviteList(Engine::Transform* parent) {
+  Engine::RectTransform* root = Build::Child("InviteUI", parent, {760, 720}, {500, 0});
+  Build::Fill(*root->gameObject(), Engine::Color::white());
+  auto* list = root->gameObject()->AddComponent<InviteUI>();
+  Engine::RectTransform* view = Build::Child("Viewport", root, {720, 560}, {0, 20});
+  list->_cellParent = Build::Child("Content", view, {720, 560}, {0, 0}, {0, 1}, {1, 1});
+  list->_cellParent->gameObject()->AddComponent<Engine::VerticalLayoutGroup>()->SetSpacing(10);
+  list->_cellBlueprint = Engine::Blueprints::Get(SocialBlueprints::kInviteCellTemplate);
+  Build::MakeButton("ConfirmButton", root, "확인", {240, 90}, {0, -300})
+      ->onClick.AddPersistentListener([list = Engine::Ref<InviteUI>(list)] { list->OnClickConfirmBtn(); });
+  root->gameObject()->SetActive(false);
+  return list;
 }
 
 void BuildMemberList(Engine::GameObject& root) {
@@ -93,7 +123,7 @@ void BuildChatMemberCell(Engine::GameObject& root) {
   cell->_kickOutButton = Build::MakeButton("KickOutButton", root.transform(), "내보내기", {200, 90}, {290, 0});
 }
 
-ChattingLogUI* BuildChatLog(Engine::Transform* parent, ChattingUIManager* manager) {
+ChattingLogUI* BuildChatLog(Engine::Transform* parent, ChattingUIManager* manager, InviteUI* invites) {
   Engine::RectTransform* root = Build::Child("ChattingLogUI", parent, {kChatWidth + 40, 820}, {-440, 40});
   Build::Fill(*root->gameObject(), Engine::Color(0, 0, 0, 0.6f));
   auto* log = root->gameObject()->AddComponent<ChattingLogUI>();
@@ -102,6 +132,8 @@ ChattingLogUI* BuildChatLog(Engine::Transform* parent, ChattingUIManager* manage
   log->_memberListBtn = Build::MakeButton("MemberListButton", root, "참여자", {200, 70}, {0, 370});
   log->_memberListBtn->onClick.AddPersistentListener(
       [manager = Engine::Ref<ChattingUIManager>(manager)] { manager->OnClickMemberListBtn(); });
+  Build::MakeButton("InviteButton", root, "초대", {140, 70}, {-140, 370})
+      ->onClick.AddPersistentListener([invites = Engine::Ref<InviteUI>(invites)] { invites->OnClickInviteBtn(); });
   Build::MakeButton("LeaveButton", root, "나가기", {160, 70}, {200, 370})
       ->onClick.AddPersistentListener([log = Engine::Ref<ChattingLogUI>(log)] { log->OnClickLeaveBtn(); });
   Build::MakeButton("CloseButton", root, "닫기", {120, 70}, {380, 370})
@@ -165,7 +197,8 @@ void BuildChattingManager(Engine::GameObject& root) {
   root.AddComponent<Engine::Canvas>()->SetSortingOrder(40);
   Engine::RectTransform* holder = Build::StretchChild("ChattingManager", root.transform());
   auto* manager = holder->gameObject()->AddComponent<ChattingUIManager>();
-  manager->_chattingLogUI = BuildChatLog(holder, manager);
+  InviteUI* invites = BuildInviteList(holder);
+  manager->_chattingLogUI = BuildChatLog(holder, manager, invites);
   manager->_chattingInputUI = BuildChatInput(holder);
   manager->_memberListUI = BuildChatMemberList(holder);
   manager->_chattingLogUI->gameObject()->SetActive(false);
@@ -178,6 +211,7 @@ void BuildChattingManager(Engine::GameObject& root) {
 void SocialBlueprints::Register() {
   Engine::Blueprints::Register(MemberCell::kTemplate, &BuildMemberCell);
   Engine::Blueprints::Register(kMemberListTemplate, &BuildMemberList);
+  Engine::Blueprints::Register(kInviteCellTemplate, &BuildInviteCell);
   Engine::Blueprints::Register(ChattingCell::kTemplate, &BuildChattingCell);
   Engine::Blueprints::Register(ChatMemberCellUI::kTemplate, &BuildChatMemberCell);
   Engine::Blueprints::Register(ChattingUIManager::kTemplate, &BuildChattingManager);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
 #include "engine/input/InputDriver.h"
@@ -14,6 +15,7 @@
 #include "plimora/core/Setting.h"
 #include "plimora/floorplan/DwellprintManager.h"
 #include "plimora/social/ChattingUIManager.h"
+#include "plimora/social/SocialBlueprints.h"
 #include "plimora/social/LetterBoxUI.h"
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/ui/MainMenu.h"
@@ -179,8 +181,12 @@ TEST_F(ClientTest, DeactiveMainUIsClosesEveryOpenMainScreen) {
   auto screen = [](const char* name) { return Engine::GameObject::Create(name); };
   Engine::Ref<Engine::GameObject> members = screen("MemberManagerUI");
   members->AddComponent<MemberManagerUI>();
-  Engine::GameObject* chat = screen("ChattingUIManager");
-  chat->AddComponent<ChattingUIManager>()->_chatLog = Engine::GameObject::Create("ChatLog", chat->transform());
+  SocialBlueprints::Register();
+  Engine::Instantiate(Engine::Blueprints::Get(ChattingUIManager::kTemplate));
+  engine.Frames(1);
+  ChattingUIManager* chat = ChattingUIManager::GetInstance();
+  ASSERT_NE(chat, nullptr);
+  chat->ShowLogUI();
   Engine::Ref<Engine::GameObject> settings = screen("SettingUI");
   Engine::GameObject::Create("Setting", settings->transform())->AddComponent<Setting>();
   Engine::GameObject* letters = screen("LetterBoxUI");
@@ -191,7 +197,7 @@ TEST_F(ClientTest, DeactiveMainUIsClosesEveryOpenMainScreen) {
   client->DeactiveMainUIs();
   engine.Frames(1);
   EXPECT_FALSE(members);
-  EXPECT_FALSE(chat->GetComponent<ChattingUIManager>()->_chatLog->activeSelf());
+  EXPECT_FALSE(chat->IsLogShown());
   EXPECT_FALSE(settings);
   EXPECT_FALSE(letters->activeSelf());
   EXPECT_FALSE(twin);

@@ -159,6 +159,13 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithin
   }
 }
 
+TEST_F(CloudServicesPushActionsTest, AnAcceptedTownVisitOfTheUsersInvitationChangesNothing) {
+  EXPECT_EQ(Deliver("v1", {"", {{"pushTypeCode", "0908"}, {"fromUserSeqNo", "31"}, {"nickname", "하늘"}}}), nullptr);
+  for (const char* path : {"Member/GetFriendInformation", "Member/GetFamilyUserInformation",
+                           "Member/GetInviteFriendIntoSpace"})
+    EXPECT_EQ(Sent(path), 0u) << path;
+}
+
 TEST_F(CloudServicesPushActionsTest, AnAcceptedSeatChangeReloadsTheOwnOrganizationRecord) {
   UI::PlimoraUICommonPopup* popup = Deliver("s1", {"", {{"pushTypeCode", "0914"}}});
   EXPECT_EQ(popup, nullptr);

@@ -337,7 +337,7 @@ TEST_F(LobbyUITest, AnInviteLinkReceivedBeforeSignInAsksToBefriendItsSenderButNo
     int inviter;
     std::vector<std::string> shown;
   };
-  const Case cases[] = {{77, {"popup:초대자 님이 친구 초대 링크를 보냈어요.\n친구로 추가할까요?"}},
+  const Case cases[] = {{77, {"popup:초대자 님이 \n 친구로 초대했어요."}},
                         {signedIn.userInfo.userSeqNo, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.inviter);

@@ -137,6 +137,7 @@ void SessionManager::FinishStart(const Engine::StartGameResult& result, int scen
   }
   OnSessionInitialized.Invoke();
   if (Client* client = Client::GetInstance()) client->OnMultiSceneLoaded();
+  if (ChattingUIManager* chat = ChattingUIManager::Instance()) chat->Init();
   if (SessionManagerUI* overlay = SessionManagerUI::Instance()) overlay->Init(this);
   _isReconnecting = false;
   Engine::Debug::Trace("Connected to " + roomName);

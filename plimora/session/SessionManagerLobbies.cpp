@@ -18,6 +18,7 @@
 #include "plimora/session/SessionManager.h"
 #include "plimora/session/SessionManagerUI.h"
 #include "plimora/session/VoiceManager.h"
+#include "plimora/social/ChattingUIManager.h"
 
 namespace Plimora {
 namespace {
@@ -139,6 +140,7 @@ void SessionManager::FinishMinigameStart(const Engine::StartGameResult& result, 
   }
   OnSessionInitialized.Invoke();
   if (Client* client = Client::GetInstance()) client->OnMultiSceneLoaded();
+  if (ChattingUIManager* chat = ChattingUIManager::Instance()) chat->Init();
   if (SessionManagerUI* overlay = SessionManagerUI::Instance()) overlay->Init(this);
   _isReconnecting = false;
   _previousCustomLobbyName.clear();

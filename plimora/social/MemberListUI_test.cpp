@@ -7,6 +7,9 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManagerTesting.h"
+#include "plimora/social/ChattingUIManager.h"
+#include "plimora/social/InviteCell.h"
+#include "plimora/social/InviteUI.h"
 #include "plimora/social/MemberListUI.h"
 #include "plimora/social/SocialBlueprints.h"
 
@@ -87,6 +90,34 @@ TEST_F(MemberListUITest, TheCloseCallbackRunsOnceAndAShowReplacesIt) {
   list->OnClickCloseBtn();
   EXPECT_FALSE(list->gameObject()->activeSelf());
   EXPECT_EQ(ran, std::vector<std::string>{"second"});
+}
+
+// The chat overlay's invite list: its button and confirm only show and hide it; a reset clears the choice.
+TEST_F(MemberListUITest, TheInviteListOpensAndClosesAndItsResetTurnsEveryToggleOff) {
+  Engine::GameObject* canvas = Engine::Instantiate(Engine::Blueprints::Get(ChattingUIManager::kTemplate));
+  auto* invites = canvas->GetComponentInChildren<InviteUI>(true);
+  ASSERT_NE(invites, nullptr);
+  invites->OnClickInviteBtn();
+  engine.Frames(1);
+  ASSERT_TRUE(invites->gameObject()->activeSelf());
+  std::vector<InviteCell*> cells;
+  for (const char* seqNo : {"31", "32"})
+    cells.push_back(dynamic_cast<InviteCell*>(invites->CreateCell(MemberData(seqNo, {}, seqNo, {}))));
+  engine.Frames(1);
+  for (InviteCell* cell : cells) {
+    ASSERT_NE(cell, nullptr);
+    EXPECT_FALSE(cell->IsSelected());
+    cell->SelectToggle();
+    cell->_toggle->SetInteractable(false);
+  }
+  EXPECT_TRUE(cells[0]->IsSelected());
+  invites->ResetUI();
+  for (InviteCell* cell : cells) {
+    EXPECT_FALSE(cell->IsSelected());
+    EXPECT_TRUE(cell->_toggle->IsInteractable());
+  }
+  invites->OnClickConfirmBtn();
+  EXPECT_FALSE(invites->gameObject()->activeSelf());
 }
 
 }  // namespace

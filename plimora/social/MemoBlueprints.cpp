@@ -1,6 +1,7 @@
 #include "plimora/social/MemoBlueprints.h"
 
 #include "engine/assets/Blueprints.h"
+#include "engine/core/Objects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/InputField.h"

@@ -1,5 +1,5 @@
 // SocialBlueprints: the UI templates of the member list and the session chat overlay (member cells,
-// the list itself, chat cells, the chat overlay canvas with its log, input and member list).
+// the list itself, chat cells, the chat overlay canvas with its log, input, member and invite lists).
 // Registered once at start; main thread only.
 #pragma once
 
@@ -8,6 +8,7 @@ namespace Plimora {
 class SocialBlueprints {
  public:
   static constexpr const char* kMemberListTemplate = "Blueprints/UI/MemberListUI";
+  static constexpr const char* kInviteCellTemplate = "Blueprints/UI/InviteCell";
 
   static void Register();
 };

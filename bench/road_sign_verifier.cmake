@@ -1,1 +1,1 @@
-plimora_benchmark(road_sign_verifier ${CMAKE_CURRENT_LIST_DIR}/road_sign_verifier.cpp DEPS plimora_education)
+plimora_benchmark(road_sign_verifier_benchmark ${CMAKE_CURRENT_LIST_DIR}/road_sign_verifier.cpp DEPS plimora_education)

@@ -41,6 +41,9 @@ class RoadSignModel : public Engine::Behaviour {
         _texts[i]->SetText(Wrapped((*data.texts)[i], i < _singleLineLimit.size() ? _singleLineLimit[i] : 0));
   }
 
+ protected:
+  EditableObject* Editable() const { return _editableObject.get(); }
+
  private:
   void Clear() {
     for (const auto& label : _texts)

@@ -25,6 +25,7 @@
 #include "plimora/ui/ItemButton.h"
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MenuButtonHandler.h"
+#include "plimora/ui/MissionButtonHandler.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/ScreenUIBlueprints.h"
 #include "plimora/ui/TemplateDetailView.h"
@@ -89,7 +90,7 @@ const std::vector<OtherPanel>& OtherPanels() {
        }},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
-      {"MyClassMissionInfoUI", &BuildTitledPanel<MyClassMissionInfoUI>},
+      {"MyClassMissionInfoUI", &MyClassMissionInfoUI::BuildTemplate},
       {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
       {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
@@ -119,6 +120,11 @@ void BuildShippedScreenUIManager(Engine::GameObject& root) {
   UIBuild::Fill(*badge->gameObject(), Engine::Color::red());
   badge->gameObject()->SetActive(false);
   handler->alertImage = badge->gameObject();
+  // Under the alert button; it shows itself in a class that has missions.
+  Engine::RectTransform* missions = UIBuild::Child("MissionButtonHolder", root.transform(), {120, 120});
+  UIBuild::Place(*missions->gameObject(), {120, 120}, {-90, -230}, {1, 1}, {1, 1});
+  UIBuild::MakeButton("MissionButton", missions, "미션", {120, 120});
+  missions->gameObject()->AddComponent<MissionButtonHandler>();
 }
 
 // The slot screen with a close button of its own, which the delete mode (no cancel button) needs.

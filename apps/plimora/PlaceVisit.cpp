@@ -11,8 +11,10 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/world/IndoorChangeFloorBase.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
+#include "plimora/world/TriggerArea.h"
 
 namespace Plimora::Headless {
 namespace {
@@ -110,9 +112,11 @@ bool PlaceVisit::StepInside() {
     std::fflush(stdout);
     CheckIndoor();
     if (screenshots_) screenshots_->Take("place-" + name);
-    leg_ = Leg::ToWayOut;
+    FindStairs();
+    leg_ = stairs_.empty() ? Leg::ToWayOut : Leg::Floors;
     return false;
   }
+  if (leg_ == Leg::Floors) return StepFloors();
   if (leg_ == Leg::ToWayOut) {
     if (!inside || store->IsMoving()) {
       steer_.Lift();
@@ -143,6 +147,46 @@ void PlaceVisit::CheckIndoor() {
   const PlayerController* walker = WalkingPlayer();
   if (walker && VisitFlatDistance(walker->transform()->position(), indoor->SpawnPoint()->position()) > kVisitLandingReach)
     Fail("the player did not land at the spawn point", false);
+}
+
+void PlaceVisit::FindStairs() {
+  stairs_.clear();
+  stair_ = 0;
+  climbing_ = climbed_ = false;
+  const MiboTownIndoor* indoor = stores_[next_]->indoorScript();
+  for (IndoorChangeFloorBase* changer : indoor->GetComponentsInChildren<IndoorChangeFloorBase>()) {
+    changer->OnMoveFinishedFloorEvent.Add([this] { climbed_ = true; });
+    for (TriggerArea* stairs : changer->GetComponentsInChildren<TriggerArea>()) {
+      stairs->OnTriggerEnterEvent.Add([this] { climbing_ = true; });
+      stairs_.emplace_back(stairs);
+    }
+  }
+  std::stable_sort(stairs_.begin(), stairs_.end(), [](const auto& a, const auto& b) {
+    return a->transform()->position().y < b->transform()->position().y;
+  });
+}
+
+bool PlaceVisit::StepFloors() {
+  if (stair_ >= stairs_.size()) {
+    leg_ = Leg::ToWayOut;
+    return false;
+  }
+  TriggerArea* stairs = stairs_[stair_].get();
+  if (!stairs) return Fail("the stairs went", true);
+  if (!climbing_) {
+    const auto* volume = stairs->GetComponent<Engine::Collider>();
+    if (!volume) return Fail("stairs without a volume", true);
+    if (steer_.Toward(volume->bounds().center, 0.1f) == StickSteer::Outcome::NoStick)
+      return Fail("no joystick, player or camera", true);
+    return false;
+  }
+  steer_.Lift();
+  if (!climbed_) return false;
+  std::printf("visit: %s floor by %s\n", stores_[next_]->gameObject()->name().c_str(), stairs->gameObject()->name().c_str());
+  std::fflush(stdout);
+  climbing_ = climbed_ = false;
+  ++stair_;
+  return false;
 }
 
 void PlaceVisit::NextPlace() {

@@ -2,7 +2,8 @@
 // order): for each enterable store it walks from where it stands to the store's front on a way round
 // everything else (TownRoute), through the door, checks the indoor it lands in (its spawn point, the
 // player standing at it, its way out) and walks out through the way out. It prints "visit: <place>
-// entered" and "visit: <place> left" for each, "visit: FAIL: <place>: <why>" for a miss, and
+// entered" and "visit: <place> left" for each, and in a place of two floors walks up its stairs and
+// down again first, printing "visit: <place> floor by <stairs>" after each change, "visit: FAIL: <place>: <why>" for a miss, and
 // "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
 // With screenshots, one picture of each place once it has settled. Plain object owned by the
 // headless user; main thread, between frames.
@@ -17,6 +18,7 @@
 
 namespace Plimora {
 class MiboTownStore;
+class TriggerArea;
 }
 
 namespace Plimora::Headless {
@@ -32,12 +34,15 @@ class PlaceVisit {
   int Failures() const { return failures_; }
 
  private:
-  enum class Leg { Start, ToFront, ToDoor, Entering, ToWayOut, Leaving, Done };
+  enum class Leg { Start, ToFront, ToDoor, Entering, Floors, ToWayOut, Leaving, Done };
 
   bool Begin();
   bool StepOutside();
   bool StepInside();
   void CheckIndoor();
+  // Finds the stairs of the indoor's floor changers, lowest first, and listens to them.
+  void FindStairs();
+  bool StepFloors();
   void NextPlace();
   // Walks the planned way; true once its last point is reached.
   bool Follow(float reach);
@@ -52,6 +57,10 @@ class PlaceVisit {
   std::vector<Engine::Ref<MiboTownStore>> stores_;
   std::size_t next_ = 0;
   Leg leg_ = Leg::Start;
+  std::vector<Engine::Ref<TriggerArea>> stairs_;
+  std::size_t stair_ = 0;
+  bool climbing_ = false;  // the stairs took the player; the move runs
+  bool climbed_ = false;   // the move has ended
   std::vector<Engine::Vector3> way_;
   std::size_t wayPoint_ = 0;
   int frames_ = 0;

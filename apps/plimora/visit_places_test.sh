@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built client with --visit-places against a dev backend serving the default bundles and a
 # realtime server, and checks its round of the town's places: every store of the town layout entered
-# and left again, in turn, no miss printed, no panel or popup warned of on the way, and one picture of
+# and left again, in turn, the plaza's two floors walked up and down, no miss printed, no panel or popup warned of on the way, and one picture of
 # each place that is not one flat colour.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
 set -euo pipefail
@@ -29,6 +29,9 @@ for store in "${stores[@]}"; do
   [ -n "$shot" ] || fail "no picture of $store"
   "$shotcheck" "$work/shots/$shot" >/dev/null || fail "the picture of $store is one flat colour"
 done
+floors=$(grep -E '^visit: NQPlaza floor by ' "$work/client.out" | tr '\n' '|')
+[ "$floors" = "visit: NQPlaza floor by StairsUp|visit: NQPlaza floor by StairsDown|" ] ||
+  fail "the plaza's floors were '${floors:-not changed}'"
 round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c |
   awk '$1 != 2' || true)
 [ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"

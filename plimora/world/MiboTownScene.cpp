@@ -25,6 +25,7 @@
 #include "plimora/world/MiboTownBarrierGateManager.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/SpaceOverlay.h"
+#include "plimora/world/TownIndoorBlueprints.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 
@@ -57,6 +58,7 @@ TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
 
 void MiboTownScene::Register() {
   TownPlaceBlueprints::Register();
+  TownIndoorBlueprints::Register();
   MediaScreenBlueprints::Register();
   MinigamePlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);

@@ -29,6 +29,7 @@
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/SceneChangeArea.h"
 #include "plimora/world/SpawnSetting.h"
+#include "plimora/world/TownIndoorBlueprints.h"
 #include "plimora/world/WeatherSystem.h"
 
 namespace Plimora {
@@ -313,7 +314,9 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
     talk->_talkContent = std::move(contents);
   }
   if (auto* store = made.GetComponent<MiboTownStore>()) {
-    store->_indoorType = IndoorKindNamed(node.name);
+    store->_indoorType = IndoorKindNamed(node.Field("kind", node.name));
+    if (const std::string_view indoor = node.Field("indoor"); !indoor.empty())
+      store->_indoorBlueprint = Engine::Blueprints::Get(TownIndoorBlueprints::PathOf(indoor));
     store->Init();
     // The player walking through the door goes in.
     store->OnTriggerEnterEvent.Add([self = Engine::Ref<MiboTownStore>(store)] {

@@ -59,7 +59,9 @@ class TownPlaceBlueprints {
   static Engine::TextMesh* Label(Engine::Transform* parent, float height);
   static void DetectPlayer(TriggerArea& area);
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
-  // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line).
+  // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
+  // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name
+  // is not a kind).
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
 };
 

@@ -1,0 +1,41 @@
+// TownIndoorBlueprints: the indoor parts of the town's stores ("Blueprints/Places/Indoors/<name>",
+// rooted in an object of that name, which the space usage goes by) and the pieces their layouts are
+// made of: the room, the spawn point, the way out, the canvas the indoor lends the town canvas, the
+// counter and shelf, the two-floor changer with its floor spawns and stairs, and the studio lobby's
+// landing plane and two entrances. Each indoor carries its own component (the studio lobby, plaza,
+// creator market and step-donation floor theirs) and places what its layout "Layouts/Indoors/<name>"
+// of the default bundle says, wiring the spawn point, the way out, the canvases and the floors into
+// it. Register once at start, after the bundles' text assets can be loaded at first use; main thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Plimora {
+
+class TownIndoorBlueprints {
+ public:
+  static constexpr const char* kFolder = "Blueprints/Places/Indoors/";
+  static constexpr const char* kLayoutFolder = "Layouts/Indoors/";
+  static constexpr const char* kRoom = "Blueprints/Places/IndoorRoom";
+  static constexpr const char* kSpawnPoint = "Blueprints/Places/IndoorSpawnPoint";
+  static constexpr const char* kWayOut = "Blueprints/Places/IndoorWayOut";
+  static constexpr const char* kCanvas = "Blueprints/Places/IndoorCanvas";
+  static constexpr const char* kCounter = "Blueprints/Places/Counter";
+  static constexpr const char* kShelf = "Blueprints/Places/Shelf";
+  static constexpr const char* kFloorChanger = "Blueprints/Places/FloorChanger";
+  static constexpr const char* kPlazaToLounge = "Blueprints/Places/PlazaToLounge";
+  static constexpr const char* kFloorSpawn = "Blueprints/Places/FloorSpawn";
+  static constexpr const char* kStairs = "Blueprints/Places/Stairs";
+  static constexpr const char* kLandingPlane = "Blueprints/Places/LandingPlane";
+  static constexpr const char* kIntoTivra = "Blueprints/Places/Studio/IntoTivra";
+  static constexpr const char* kIntoTandem = "Blueprints/Places/Studio/IntoTandem";
+  // The child of an indoor canvas that shows the place's name.
+  static constexpr const char* kTitleName = "Title";
+
+  static void Register();
+  // The template path of the indoor named so.
+  static std::string PathOf(std::string_view indoor) { return kFolder + std::string(indoor); }
+};
+
+}  // namespace Plimora

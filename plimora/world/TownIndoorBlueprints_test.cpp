@@ -1,0 +1,107 @@
+#include "plimora/world/TownIndoorBlueprints.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/physics/Collider.h"
+#include "plimora/core/Utility.h"
+#include "plimora/ui/BundleTesting.h"
+#include "plimora/world/CreatorMarketIndoor.h"
+#include "plimora/world/ESGInDoor.h"
+#include "plimora/world/IntoLobby.h"
+#include "plimora/world/IntoTandem.h"
+#include "plimora/world/IntoTivra.h"
+#include "plimora/world/MiboTownScene.h"
+#include "plimora/world/MiboTownStore.h"
+#include "plimora/world/MiboTownTesting.h"
+#include "plimora/world/NQPlazaIndoor.h"
+#include "plimora/world/PlazaToLounge.h"
+#include "plimora/world/TempPlaneSpawnSetting.h"
+
+namespace Plimora::Testing {
+namespace {
+
+// The town as it ships, each store's indoor made as entering makes it.
+class TownIndoorBlueprintsTest : public MiboTownTest {
+ protected:
+  void SetUp() override {
+    MiboTownTest::SetUp();
+    UI::Testing::LoadDefaultBundle();
+    MiboTownScene::Register();
+    Engine::SceneManager::LoadScene(MiboTownScene::kSceneName);
+    engine.Frames(2);
+  }
+  MiboTownIndoor* IndoorOf(const std::string& store) {
+    for (MiboTownStore* made : LiveObjectsOfType<MiboTownStore>())
+      if (made->gameObject()->name() == store) return made->CreateIndoor();
+    return nullptr;
+  }
+  template <class T>
+  static int CountUnder(const Engine::GameObject& root) {
+    return static_cast<int>(root.GetComponentsInChildren<T>(true).size());
+  }
+  Engine::LogCapture log;
+};
+
+TEST_F(TownIndoorBlueprintsTest, EveryStoreHasItsIndoorWithSpawnCanvasAndWayOutBelowTheTown) {
+  using Check = std::function<bool(MiboTownIndoor&)>;
+  struct Case {
+    const char* store;
+    const char* indoor;
+    const char* usage;  // the space usage entering reports, "-1" for none
+    Check kind;
+  };
+  const Case cases[] = {
+      {"MiboShop", "MiboShop", "2113", [](MiboTownIndoor&) { return true; }},
+      {"MiboBeans", "Beanhall", "2110", [](MiboTownIndoor&) { return true; }},
+      {"NQPlaza", "NQPlaza", "2104", [](MiboTownIndoor& i) { return dynamic_cast<NQPlazaIndoor*>(&i) != nullptr; }},
+      {"EventHall", "PressCenter", "2106", [](MiboTownIndoor&) { return true; }},
+      {"StudioMiboMIRT", "StudioLobby", "-1", [](MiboTownIndoor& i) { return dynamic_cast<IntoLobby*>(&i) != nullptr; }},
+      {"CreatorsMarket", "CreatorsMarket", "-1",
+       [](MiboTownIndoor& i) { return dynamic_cast<CreatorMarketIndoor*>(&i) != nullptr; }},
+      {"StepDonation", "ESG_1F", "2127", [](MiboTownIndoor& i) { return dynamic_cast<ESGInDoor*>(&i) != nullptr; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.store);
+    MiboTownIndoor* indoor = IndoorOf(c.store);
+    ASSERT_NE(indoor, nullptr);
+    EXPECT_EQ(indoor->gameObject()->name(), std::string(c.indoor) + "(Clone)");
+    EXPECT_EQ(Utility::GetSpaceCodeBySpaceName(c.indoor), c.usage);
+    EXPECT_TRUE(c.kind(*indoor)) << "the indoor's own component";
+    ASSERT_NE(indoor->SpawnPoint(), nullptr);
+    ASSERT_NE(indoor->_exitTriggerCollider, nullptr);
+    const auto* exit = indoor->_exitTriggerCollider->GetComponent<Engine::Collider>();
+    ASSERT_NE(exit, nullptr);
+    EXPECT_TRUE(exit->isTrigger());
+    EXPECT_EQ(indoor->_childCanvases.size(), 1u);
+    // Far below the town, where nothing of the town is seen.
+    EXPECT_LT(indoor->transform()->position().y, -100);
+  }
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "MiboTownScene")) << "every indoor layout ships and parses";
+  EXPECT_FALSE(log.Contains(Engine::LogType::Error, "PlaceLayout")) << "every blueprint of the layouts exists";
+}
+
+TEST_F(TownIndoorBlueprintsTest, ThePlazaHasTwoFloorsAndTheStudioLobbyItsEntrancesAndLandingPlane) {
+  MiboTownIndoor* plaza = IndoorOf("NQPlaza");
+  ASSERT_NE(plaza, nullptr);
+  auto changers = plaza->GetComponentsInChildren<PlazaToLounge>(true);
+  ASSERT_EQ(changers.size(), 1u);
+  ASSERT_NE(changers[0]->_firstFloorSpawn, nullptr);
+  ASSERT_NE(changers[0]->_secondFloorSpawn, nullptr);
+  EXPECT_GT(changers[0]->_secondFloorSpawn->position().y, changers[0]->_firstFloorSpawn->position().y + 3);
+  EXPECT_EQ(CountUnder<TriggerArea>(*changers[0]->gameObject()), 2) << "stairs up and stairs down";
+
+  MiboTownIndoor* lobby = IndoorOf("StudioMiboMIRT");
+  ASSERT_NE(lobby, nullptr);
+  EXPECT_EQ(CountUnder<IntoTivra>(*lobby->gameObject()), 1);
+  EXPECT_EQ(CountUnder<IntoTandem>(*lobby->gameObject()), 1);
+  EXPECT_EQ(CountUnder<TempPlaneSpawnSetting>(*lobby->gameObject()), 1);
+}
+
+}  // namespace
+}  // namespace Plimora::Testing

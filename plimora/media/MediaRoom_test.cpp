@@ -28,7 +28,6 @@
 #include "plimora/media/MediaRoomPlayer.h"
 #include "plimora/media/MediaRoomScene.h"
 #include "plimora/media/MediaRoomTextBoxUI.h"
-#include "plimora/media/PlimoraSceneManager.h"
 #include "plimora/media/MediaTesting.h"
 #include "plimora/media/PromotionPlayer.h"
 #include "plimora/media/VideoReport.h"
@@ -57,18 +56,23 @@ class MediaRoomTest : public Testing::SessionObjectsTest {
     MediaRoomScene::Register();
     SignInWith(AvatarSave{});
   }
-  // Loads the room as the user of the mode comes in, once its record request (if any) has ended.
+  // Loads the room as the user of the mode comes in, once its record request (if any) has ended; the
+  // requests recorded before are cleared.
   void Enter(Mode mode) {
     SessionManager::Instance()->SetMode(mode);
+    ASSERT_TRUE(TickUntil([&] { return NothingInFlight(); }));
+    backend.ClearRecorded();
     Engine::SceneManager::LoadScene(MediaRoomScene::kSceneName);
     engine.Frames(2);
     room = Engine::FindObjectOfType<MediaRoomBase>();
     ASSERT_NE(room, nullptr);
     sign = Engine::FindObjectOfType<MediaRoomTextBoxUI>();
     ASSERT_NE(sign, nullptr);
+    // The record's request, and what its answer starts, have ended.
     if (mode != Mode::Guest) {
-      ASSERT_TRUE(TickUntil([&] { return !Network::NetworkManager::Instance()->IsRequesting(); }));
+      ASSERT_TRUE(TickUntil([&] { return !backend.Requests("Space/GetMediaRoom").empty(); }));
     }
+    ASSERT_TRUE(TickUntil([&] { return NothingInFlight(); }));
   }
   void JoinWithGuest() {
     SessionManager::Instance()->SetHostUserSeqNo(OwnUser());
@@ -123,7 +127,6 @@ TEST_F(MediaRoomTest, TheOwnersRecordIsLoadedAndTheRoomIsMadeOnlyWhenTheBackendH
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    backend.ClearRecorded();
     if (c.reply) backend.Script("Space/GetMediaRoom", *c.reply);
     Enter(c.mode);
     EXPECT_EQ(backend.Requests("Space/GetMediaRoom").size(), c.asked ? 1u : 0u);
@@ -164,8 +167,8 @@ TEST_F(MediaRoomTest, TheHostsSignIsCutToTwelveStoredAndReachesTheGuest) {
   EXPECT_EQ(sign->_text->text(), MediaRoomTextBoxUI::kPlaceholder);
   EXPECT_EQ(sign->_text->color(), MediaRoomTextBoxUI::kPlaceholderColor);
   ASSERT_TRUE(TickUntil([&] { return Stored().empty(); }));
-  ASSERT_TRUE(TickUntil([&] { return Relays(log) >= 2; }));
-  EXPECT_EQ(PlimoraSceneManager::MediaRoomTextBoxContent(), " ") << "the guests heard a blank";
+  // The blank at once and the stored empty text after the save, each heard here and on the guest's phone.
+  ASSERT_TRUE(TickUntil([&] { return Relays(log) == 4; }));
   EXPECT_EQ(sign->_text->text(), MediaRoomTextBoxUI::kPlaceholder) << "the host's own sign keeps the placeholder";
   sign->OnClickTextBoxUI();
   EXPECT_EQ(sign->Keyboard()->text(), "") << "reopened on the placeholder, the keyboard starts empty";
@@ -269,8 +272,9 @@ TEST_F(MediaRoomTest, TheLiveChannelOpensOnlyAnHttpsAddress) {
   } cases[] = {
       {"no data", Engine::JsonValue::object(), false},
       {"a local file", {{"DATA", {{"VOD_CHANNEL_URL", "/etc/hosts"}}}}, false},
-      {"plain http", {{"DATA", {{"VOD_CHANNEL_URL", "http://tv.example/live.m3u8"}}}}, false},
-      {"an https channel", {{"DATA", {{"VOD_CHANNEL_URL", "https://tv.example/live.m3u8"}}}}, true},
+      {"plain http", {{"DATA", {{"VOD_CHANNEL_URL", "http://127.0.0.1:9/live.m3u8"}}}}, false},
+      // Nothing listens there: the player opens it and fails on loopback, not out on the network.
+      {"an https channel", {{"DATA", {{"VOD_CHANNEL_URL", "https://127.0.0.1:9/live.m3u8"}}}}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UITestScene.h"
 #include "plimora/session/ChatManager.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/social/ChattingUIManager.h"
 #include "plimora/social/SocialBlueprints.h"
 #include "plimora/ui/UIBuild.h"
@@ -31,6 +32,8 @@ struct ShownLog {
     Plimora::UserInfo sender("1002");
     sender.Nickname = "하늘";
     Plimora::ChatManager::Instance()->AddToCache(kSender, sender);
+    // The log stays open only while a session runs.
+    Plimora::SessionManager::Instance()->SetIsShutDown(false);
     Engine::Instantiate(Engine::Blueprints::Get(ChattingUIManager::kTemplate));
     Engine::Tick();
     overlay = ChattingUIManager::GetInstance();
@@ -59,6 +62,7 @@ void BM_ChatLogLinesArriving(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * kArriving);
+  state.counters["cells"] = static_cast<double>(log.overlay->_chattingLogUI->ShownCells().size());
   // Seconds per line.
   state.counters["per_line"] = benchmark::Counter(static_cast<double>(state.iterations() * kArriving),
                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

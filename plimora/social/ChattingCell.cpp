@@ -1,6 +1,8 @@
 #include "plimora/social/ChattingCell.h"
 
 #include "engine/core/Objects.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/LayoutUtility.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/session/ChatManager.h"
 
@@ -20,6 +22,10 @@ void ChattingCell::Awake() {
   if (_content) _otherTextColor = _content->color();
   if (_userNameText) _userNameText->SetSupportRichText(false);
   if (_content) _content->SetSupportRichText(false);
+  for (Engine::LayoutGroup* group : gameObject()->GetComponentsInChildren<Engine::LayoutGroup>(true)) {
+    _layoutGroups.emplace_back(group);
+    group->SetEnabled(false);
+  }
 }
 
 const std::string& ChattingCell::Name() const {
@@ -88,6 +94,17 @@ void ChattingCell::ResetCell() {
   if (_layout) _layout->SetChildAlignment(_otherAlignment);
   if (Engine::Image* bubble = Bubble()) bubble->SetSprite(_otherBubble);
   if (_content) _content->SetColor(_otherTextColor);
+}
+
+float ChattingCell::LayOut(float width) {
+  if (!_rect) return 0;
+  ResizeCell(width, _rect->sizeDelta().y);
+  for (const Engine::Ref<Engine::LayoutGroup>& group : _layoutGroups) group->SetEnabled(true);
+  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(_rect.get());
+  const float height = Engine::LayoutUtility::GetPreferredHeight(_rect.get());
+  for (const Engine::Ref<Engine::LayoutGroup>& group : _layoutGroups) group->SetEnabled(false);
+  ResizeCell(width, height);
+  return height;
 }
 
 void ChattingCell::ResizeCell(float width, float height) {

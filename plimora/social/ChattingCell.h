@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -47,6 +49,9 @@ class ChattingCell : public Engine::Behaviour {
   void ChangeToSelfChattingCell();
   void ResetCell();
   void ResizeCell(float width, float height);
+  // Lays the cell out at that width and returns its height. Its layout groups rest in between: a
+  // long log would otherwise have every cell's groups checked every frame.
+  float LayOut(float width);
 
   void Awake() override;
 
@@ -57,6 +62,7 @@ class ChattingCell : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> _rect;
   Engine::Ref<Engine::GameObject> blank;
   Engine::Ref<Engine::VerticalLayoutGroup> _layout;
+  std::vector<Engine::Ref<Engine::LayoutGroup>> _layoutGroups;
   // The template's look of other users' lines.
   Engine::TextAnchor _otherAlignment = Engine::TextAnchor::UpperLeft;
   std::shared_ptr<Engine::Sprite> _otherBubble;

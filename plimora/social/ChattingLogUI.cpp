@@ -5,8 +5,6 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutUtility.h"
 #include "plimora/session/ChatManager.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/social/ChattingUIManager.h"
@@ -67,11 +65,7 @@ ChattingCell* ChattingLogUI::CreateChattingCell(const ChatData& data, const std:
   const bool nameOn = !_lastCell || _lastCell->Name() != nickname;
   cell->Init(data, nameOn);
   // Laid out alone, at the content's width, then stacked under the previous line.
-  const float width = _cellParent->rect().width;
-  cell->ResizeCell(width, cell->Rect()->sizeDelta().y);
-  Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(cell->Rect());
-  const float height = Engine::LayoutUtility::GetPreferredHeight(cell->Rect());
-  cell->ResizeCell(width, height);
+  const float height = cell->LayOut(_cellParent->rect().width);
   cell->Rect()->SetAnchoredPosition({0, -_contentHeight});
   _contentHeight += height;
   _cellParent->SetSizeDelta({_cellParent->sizeDelta().x, _contentHeight});

@@ -15,6 +15,7 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/StartClassMissionObject.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
 
 namespace Plimora::Testing {
 
@@ -89,6 +90,14 @@ class ClassMissionTest : public MiboTownEditorTest {
       if (popup && popup->gameObject()->activeInHierarchy())
         if (auto* found = popup->GetComponentInChildren<T>(true)) return found;
     return nullptr;
+  }
+  // Frames until no common popup shows, its closing movement included.
+  bool FramesUntilCommonPopupsClosed() {
+    return engine.FramesUntil([] {
+      for (auto* popup : LiveObjectsOfType<UI::PlimoraUICommonPopup>())
+        if (popup->gameObject()->activeInHierarchy()) return false;
+      return true;
+    });
   }
   std::size_t TownUploads() const { return backend.Requests("Space/SetTown").size(); }
 

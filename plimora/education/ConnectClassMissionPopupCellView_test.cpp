@@ -81,11 +81,7 @@ TEST_F(ConnectClassMissionPopupCellViewTest, TakingAMissionLinkedElsewhereAsksFi
   EXPECT_TRUE(EndPointFlags().empty()) << "nothing before the answer";
   ASSERT_TRUE(Engine::UIDriver::Click(question->confirmButton->gameObject()));
   ASSERT_TRUE(FramesUntilReply([&] { return TownUploads() == 1; }));
-  ASSERT_TRUE(engine.FramesUntil([] {
-    for (auto* popup : LiveObjectsOfType<UI::PlimoraUICommonPopup>())
-      if (popup->gameObject()->activeInHierarchy()) return false;
-    return true;
-  })) << "the question has closed";
+  ASSERT_TRUE(FramesUntilCommonPopupsClosed()) << "the question has closed";
   ASSERT_TRUE(FramesUntilRepliesSettle());
   EXPECT_EQ(EndPointFlags(), (std::vector<std::string>{Id(5) + "N", Id(6) + "Y"}));
   EXPECT_EQ(Stored(other), R"({"EndClassMissionObject":{"connectedPlacedId":0}})");

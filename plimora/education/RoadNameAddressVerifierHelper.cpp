@@ -29,9 +29,10 @@ bool RoadNameAddressVerifierHelper::GetSignInfo(const Plimora::EditableObject& e
   const int type = Verifier::RNS_BlueprintPathToSignTypeEnum(path);
   if (type == Verifier::RNS_InpErr_Target_Undefined) return false;
   result.strAssetPath = path;
-  RoadSignJsonData data;
+  // Only the lines count here: one parse of the record's "RoadSign" key, not of the whole record.
   std::vector<std::string> lines;
-  if (RoadSignJsonData::FromJson(editableObject.CustomName(), data) && data.texts) lines = *data.texts;
+  if (!JsonUtilities::FromJsonWithAddedObjectValue(editableObject.CustomName(), RoadSignJsonData::kTextsKey, lines))
+    lines.clear();
   lines.resize(std::max<std::size_t>(lines.size(), 3));
   const std::string& l1 = lines[0];
   const std::string& l2 = lines[1];

@@ -32,7 +32,7 @@ TEST_F(MultiPlayServiceTest, AnswersTheRoomsOfTheAskedSpaceAndRefusesOthers) {
   };
   const Case cases[] = {
       {"known space", {{"spaceSeqNo", "7"}}, true},
-      {"unknown space", {{"spaceSeqNo", "8"}}, false},
+      {"unknown space", {{"spaceSeqNo", "99"}}, false},
       {"not a number", {{"spaceSeqNo", "7; DROP"}}, false},
       {"missing", {}, false},
   };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "apps/plimora/Screenshots.h"
@@ -11,7 +13,12 @@
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "plimora/avatar/PlayerController.h"
+#include "engine/ui/UIDriver.h"
+#include "plimora/games/PlaygroundType.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/world/IndoorChangeFloorBase.h"
+#include "plimora/world/IntoTivra.h"
+#include "plimora/world/OLULobbyUI.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/TriggerArea.h"
@@ -113,10 +120,16 @@ bool PlaceVisit::StepInside() {
     CheckIndoor();
     if (screenshots_) screenshots_->Take("place-" + name);
     FindStairs();
-    leg_ = stairs_.empty() ? Leg::ToWayOut : Leg::Floors;
+    entrances_.clear();
+    entrance_ = 0;
+    listShown_ = false;
+    for (PlaygroundType* entrance : store->indoorScript()->GetComponentsInChildren<PlaygroundType>())
+      entrances_.emplace_back(entrance->gameObject());
+    leg_ = Leg::Floors;
     return false;
   }
   if (leg_ == Leg::Floors) return StepFloors();
+  if (leg_ == Leg::Entrances) return StepEntrances();
   if (leg_ == Leg::ToWayOut) {
     if (!inside || store->IsMoving()) {
       steer_.Lift();
@@ -168,7 +181,7 @@ void PlaceVisit::FindStairs() {
 
 bool PlaceVisit::StepFloors() {
   if (stair_ >= stairs_.size()) {
-    leg_ = Leg::ToWayOut;
+    leg_ = Leg::Entrances;
     return false;
   }
   TriggerArea* stairs = stairs_[stair_].get();
@@ -186,6 +199,61 @@ bool PlaceVisit::StepFloors() {
   std::fflush(stdout);
   climbing_ = climbed_ = false;
   ++stair_;
+  return false;
+}
+
+namespace {
+
+// The room list the entrance opens, while it is shown.
+TivraLobbyUI* VisitShownTivraList() {
+  auto* panel = UI::PlimoraUIManager::Instance().FindUI<OLULobbyUI>();
+  return panel && panel->tivraLobbyUI && panel->tivraLobbyUI->gameObject()->activeInHierarchy()
+             ? panel->tivraLobbyUI.get()
+             : nullptr;
+}
+
+TandemLobbyUI* VisitShownTandemList() {
+  auto* panel = UI::PlimoraUIManager::Instance().FindUI<OLULobbyUI>();
+  return panel && panel->tandemLobbyUI && panel->tandemLobbyUI->gameObject()->activeInHierarchy()
+             ? panel->tandemLobbyUI.get()
+             : nullptr;
+}
+
+// The shown list's cells and close button, or none while no list is shown.
+template <class TList>
+std::optional<std::pair<int, Engine::GameObject*>> VisitListState(TList* list) {
+  if (!list || !list->_itemsRoot || !list->_closeButton) return std::nullopt;
+  return std::pair{list->_itemsRoot->childCount(), list->_closeButton->gameObject()};
+}
+
+}  // namespace
+
+bool PlaceVisit::StepEntrances() {
+  if (entrance_ >= entrances_.size()) {
+    leg_ = Leg::ToWayOut;
+    return false;
+  }
+  Engine::GameObject* entrance = entrances_[entrance_].get();
+  if (!entrance) return Fail("the entrance went", true);
+  const bool tivra = entrance->GetComponent<IntoTivra>() != nullptr;
+  const auto state = tivra ? VisitListState(VisitShownTivraList()) : VisitListState(VisitShownTandemList());
+  if (!listShown_) {
+    if (!state || state->first == 0) {
+      if (steer_.Toward(entrance->transform()->position(), 0.3f) == StickSteer::Outcome::NoStick)
+        return Fail("no joystick, player or camera", true);
+      return false;
+    }
+    steer_.Lift();
+    std::printf("visit: %s %s lists %d rooms\n", stores_[next_]->gameObject()->name().c_str(), entrance->name().c_str(),
+                state->first);
+    std::fflush(stdout);
+    listShown_ = true;
+    Engine::UIDriver::Click(state->second);
+    return false;
+  }
+  if (state) return false;  // closing
+  listShown_ = false;
+  ++entrance_;
   return false;
 }
 

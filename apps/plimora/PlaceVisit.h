@@ -3,7 +3,9 @@
 // everything else (TownRoute), through the door, checks the indoor it lands in (its spawn point, the
 // player standing at it, its way out) and walks out through the way out. It prints "visit: <place>
 // entered" and "visit: <place> left" for each, and in a place of two floors walks up its stairs and
-// down again first, printing "visit: <place> floor by <stairs>" after each change, "visit: FAIL: <place>: <why>" for a miss, and
+// down again first, printing "visit: <place> floor by <stairs>" after each change, and in the studio
+// lobby walks into each entrance, whose room list must show its rooms ("visit: <place> <entrance>
+// lists <n> rooms") before its close button puts it away, "visit: FAIL: <place>: <why>" for a miss, and
 // "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
 // With screenshots, one picture of each place once it has settled. Plain object owned by the
 // headless user; main thread, between frames.
@@ -15,6 +17,10 @@
 #include "apps/plimora/StickSteer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+
+namespace Engine {
+class GameObject;
+}
 
 namespace Plimora {
 class MiboTownStore;
@@ -34,7 +40,7 @@ class PlaceVisit {
   int Failures() const { return failures_; }
 
  private:
-  enum class Leg { Start, ToFront, ToDoor, Entering, Floors, ToWayOut, Leaving, Done };
+  enum class Leg { Start, ToFront, ToDoor, Entering, Floors, Entrances, ToWayOut, Leaving, Done };
 
   bool Begin();
   bool StepOutside();
@@ -43,6 +49,7 @@ class PlaceVisit {
   // Finds the stairs of the indoor's floor changers, lowest first, and listens to them.
   void FindStairs();
   bool StepFloors();
+  bool StepEntrances();
   void NextPlace();
   // Walks the planned way; true once its last point is reached.
   bool Follow(float reach);
@@ -61,6 +68,9 @@ class PlaceVisit {
   std::size_t stair_ = 0;
   bool climbing_ = false;  // the stairs took the player; the move runs
   bool climbed_ = false;   // the move has ended
+  std::vector<Engine::Ref<Engine::GameObject>> entrances_;
+  std::size_t entrance_ = 0;
+  bool listShown_ = false;
   std::vector<Engine::Vector3> way_;
   std::size_t wayPoint_ = 0;
   int frames_ = 0;

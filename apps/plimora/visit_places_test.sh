@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built client with --visit-places against a dev backend serving the default bundles and a
 # realtime server, and checks its round of the town's places: every store of the town layout entered
-# and left again, in turn, the plaza's two floors walked up and down, no miss printed, no panel or popup warned of on the way, and one picture of
+# and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
+# each opening its room list with rooms in it, no miss printed, no panel or popup warned of on the way, and one picture of
 # each place that is not one flat colour.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
 set -euo pipefail
@@ -32,6 +33,10 @@ done
 floors=$(grep -E '^visit: NQPlaza floor by ' "$work/client.out" | tr '\n' '|')
 [ "$floors" = "visit: NQPlaza floor by StairsUp|visit: NQPlaza floor by StairsDown|" ] ||
   fail "the plaza's floors were '${floors:-not changed}'"
+for entrance in IntoTivra IntoTandem; do
+  grep -qE "^visit: StudioMiboMIRT $entrance lists [1-9][0-9]* rooms$" "$work/client.out" ||
+    fail "the studio lobby's $entrance opened no room list"
+done
 round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c |
   awk '$1 != 2' || true)
 [ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"

@@ -43,11 +43,20 @@ void BuildScroll(Engine::GameObject& root, const std::string& name) {
   UI::UIBuild::MakeLabel("Name", root.transform(), name, {560, 200}, 72);
 }
 
+// The studio's two places as the backend lists their rooms: the drama house's space and the Tandem
+// studio's, each joined on its own scene.
+constexpr std::int32_t kTivraSpaceSeqNo = 7;
+constexpr std::int32_t kTandemSpaceSeqNo = 8;
+
 // A room list under the panel; its cells come from their own template.
 template <class TLobby>
-TLobby* BuildLobby(Engine::GameObject& parent, const char* name) {
+TLobby* BuildLobby(Engine::GameObject& parent, const char* name, std::int32_t spaceSeqNo, const char* scene) {
   Engine::GameObject* object = Engine::GameObject::Create(name, parent.transform());
   auto* lobby = object->AddComponent<TLobby>();
+  auto data = std::make_shared<MultiSessionData>();
+  data->SpaceSeqNo = spaceSeqNo;
+  data->SceneName = scene;
+  lobby->multiSessionData = std::move(data);
   Engine::GameObject* unused = nullptr;
   MultiSessionLobbyShared::BuildLayout(*object, lobby->_itemsRoot, lobby->_closeButton, unused);
   object->SetActive(false);  // shown by its entrance
@@ -72,8 +81,8 @@ TCell* BuildCell(Engine::GameObject& root) {
 void StudioBlueprints::BuildOLULobbyUI(Engine::GameObject& root) {
   UI::UIBuild::Stretch(root);
   auto* panel = root.AddComponent<OLULobbyUI>();
-  panel->tivraLobbyUI = BuildLobby<TivraLobbyUI>(root, "TivraLobbyUI");
-  panel->tandemLobbyUI = BuildLobby<TandemLobbyUI>(root, "TandemLobbyUI");
+  panel->tivraLobbyUI = BuildLobby<TivraLobbyUI>(root, "TivraLobbyUI", kTivraSpaceSeqNo, "Tivra");
+  panel->tandemLobbyUI = BuildLobby<TandemLobbyUI>(root, "TandemLobbyUI", kTandemSpaceSeqNo, "Tandem");
 }
 
 void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {

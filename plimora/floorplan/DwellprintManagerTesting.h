@@ -29,6 +29,12 @@ class DwellprintTest : public FloorplanServerTest {
     SignInAndSettle();
     MemberManager::Instance()->familySeqNo = "7";
     user = Client().UserSeqNo();
+    // The user's own family, so the family load on the way home keeps it.
+    const Engine::JsonValue family = {{"familySeqNo", "7"},
+                                      {"familyUserCount", "1"},
+                                      {"familyUserList", Engine::JsonValue::array({{{"userSeqNo", user}}})}};
+    backend.Handle("Member/GetFamilyUserInformation",
+                   [family](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok", family); });
   }
 
   // The menu codes of the usage reports the server has seen, in order.

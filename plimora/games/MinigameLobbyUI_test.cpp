@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/core/SceneChangeManager.h"
@@ -13,6 +18,7 @@
 #include "plimora/games/MinigameTesting.h"
 #include "plimora/games/TugOfWarLobbyUI.h"
 #include "plimora/games/TugOfWarRoomCell.h"
+#include "plimora/games/TugOfWarScene.h"
 #include "plimora/world/SpawnSetting.h"
 
 namespace Plimora {
@@ -161,6 +167,39 @@ TEST_F(MinigameLobbyUITest, ALobbyOpenedAfterAGameRoomWasShutDownShowsItsRooms) 
   auto* lobby = OpenLobby<BumpyraceLobbyUI>("MiboTown");
   EXPECT_NE(CellWhen<BumpyraceRoomCell>(*lobby, 1, [](const BumpyraceRoomCell& c) { return c.Session().has_value(); }),
             nullptr);
+}
+
+// A game scene entered from its lobby is drawn: many colours over the screen, none of them most of it.
+TEST_F(MinigameLobbyUITest, EachGameSceneEnteredFromItsLobbyIsDrawn) {
+  BumpyraceScene::Register();
+  TugOfWarScene::Register();
+  const struct {
+    bool tug;
+    const char* room;
+    const char* scene;
+  } cases[] = {{false, "Bumpyrace_MiboTown_0", "BumpyraceIngame"}, {true, "TugOfWar_MiboTown_0", "TugOfWarIngame"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    ASSERT_NO_FATAL_FAILURE(JoinFromLobby(c.tug, 0, c.room, 1));
+    ASSERT_TRUE(TickUntil([&] { return Active() == c.scene; }));
+    engine.Frames(30);
+    std::shared_ptr<Engine::Texture2D> shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_NE(shot, nullptr);
+    std::map<std::uint32_t, int> colours;
+    int samples = 0;
+    for (int y = 0; y < shot->height(); y += 4)
+      for (int x = 0; x < shot->width(); x += 4, ++samples) {
+        const Engine::Color p = shot->GetPixel(x, y);
+        ++colours[static_cast<std::uint32_t>(p.r * 8) << 8 | static_cast<std::uint32_t>(p.g * 8) << 4 |
+                  static_cast<std::uint32_t>(p.b * 8)];
+      }
+    int largest = 0;
+    for (const auto& [colour, count] : colours) largest = std::max(largest, count);
+    EXPECT_GE(colours.size(), 6u) << "ground, track or rope, players and screens";
+    EXPECT_LT(largest, samples * 7 / 10) << "no colour covers most of the screen";
+    Sessions().ShutDown({}, false);
+    ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  }
 }
 
 TEST_F(MinigameLobbyUITest, ALobbyThatCannotBeJoinedShowsNoRoomButTheExit) {

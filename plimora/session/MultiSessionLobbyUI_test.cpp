@@ -117,7 +117,7 @@ TEST_F(MultiSessionLobbyUITest, ATapJoinsOrOpensTheRoomBeforeTheScreenCloses) {
 TEST_F(MultiSessionLobbyUITest, WithoutARoomListThePopupClosesTheScreenAndTheSessionStays) {
   Connect("DOWNTOWN");
   ASSERT_TRUE(Connected("DOWNTOWN"));
-  Lobby* lobby = Open(8);  // no such space
+  Lobby* lobby = Open(99);  // no such space
   ASSERT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
   EXPECT_EQ(ContentOf(OpenPopups().back()), MultiSessionLobbyShared::kRoomListFailed);
   EXPECT_TRUE(Sessions().IsNetworkRunning());

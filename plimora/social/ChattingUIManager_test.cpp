@@ -200,6 +200,21 @@ TEST_F(ChattingUIManagerTest, WithoutASessionTheButtonTakesNoTapAndTheWindowClos
   EXPECT_FALSE(overlay->IsLogShown());
 }
 
+// The session layer makes the overlay on each networked scene load and takes it away on a shutdown.
+TEST_F(ChattingUIManagerTest, EachNetworkedSceneLoadMakesTheOverlayAndAShutDownTakesItAway) {
+  ChattingUIManager::DestroyChattingUI();
+  overlay = nullptr;
+  for (const char* room : {"DOWNTOWN", "PARK_OUTSIDE"}) {
+    SCOPED_TRACE(room);
+    ASSERT_EQ(ChattingUIManager::GetInstance(), nullptr);
+    Connect(room, "DownTown");
+    ASSERT_TRUE(Connected(room));
+    EXPECT_NE(ChattingUIManager::GetInstance(), nullptr);
+    Sessions().ShutDown({}, false);
+    ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->IsShutdown(); }));
+  }
+}
+
 // The member page: 12 members at 5 a page, in natural order of their names.
 TEST_F(ChattingUIManagerTest, TheMemberListPagesTheChannelInNaturalOrderAndRedrawsWhenSomeoneLeaves) {
   for (int i = 2; i <= 12; ++i) names[2000 + i] = "손님" + std::to_string(i);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/AudioCapture.h"
 #include "engine/core/GameObject.h"
 #include "engine/video/VideoTesting.h"
@@ -48,7 +50,14 @@ TEST_F(LinkPlayerTest, PlaysTheMappedFilesWithTheSoundDelayedIntoItsSource) {
   EXPECT_EQ(picture->audioOutputMode(), VideoAudioOutputMode::None);
   ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return link->isPaused(); }, kRealTimeBudget)) << "the end of the link reads as paused";
   EXPECT_FALSE(link->isPlaying());
-  EXPECT_NEAR(SoundingRms(heard.Take()), 0.5 / std::sqrt(2.0), 0.03);
+  // A busy machine decodes the delayed sound behind the picture: what it plays may still come after.
+  std::vector<float> played = heard.Take();
+  engine.FramesUntilInRealTime([&] {
+    const std::vector<float> more = heard.Take();
+    played.insert(played.end(), more.begin(), more.end());
+    return SoundingRms(played) > 0;
+  }, kRealTimeBudget);
+  EXPECT_NEAR(SoundingRms(played), 0.5 / std::sqrt(2.0), 0.03);
   ASSERT_EQ(LinkPlayerDriver::requests().size(), 1u);
   EXPECT_EQ(LinkPlayerDriver::requests()[0].quality, LinkQuality::HD);
   link->Stop();

@@ -6,11 +6,13 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/JoystickController.h"
+#include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/world/BenchInteraction.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
+#include "plimora/world/InteractionModule.h"
 #include "plimora/world/TownInteractionBtnGroupBase.h"
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
@@ -83,7 +85,7 @@ bool TownWalk::StepNpc() {
   if (!npc_) return End("the NPC went");
   const std::string name = npc_->NPCName();
   if (leg_ == Leg::ToNpc) {
-    if (TapRowAt(npc_->transform()->position(), 1.2f)) leg_ = Leg::Talking;
+    if (TapRowAt(*npc_)) leg_ = Leg::Talking;
     return false;
   }
   // A talk holds the stick while it plays.
@@ -108,7 +110,7 @@ bool TownWalk::StepNpc() {
 bool TownWalk::StepBench() {
   if (!bench_) return End("the bench went");
   if (leg_ == Leg::ToBench) {
-    if (TapRowAt(bench_->transform()->position(), 1.0f)) leg_ = Leg::Sitting;
+    if (TapRowAt(*bench_)) leg_ = Leg::Sitting;
     return false;
   }
   if (!bench_->IsPlayerSeated()) return false;
@@ -141,15 +143,27 @@ void TownWalk::OnDownTownAreaEntered() {
   leg_ = Leg::Done;
 }
 
-// The row's button speaks for what the player stands at.
-bool TownWalk::TapRowAt(Engine::Vector3 point, float reach) {
+// The row's button speaks for what the player has picked. The player walks at the target until it
+// picks it, wherever in its reach that happens: a long frame can carry it past the target, facing
+// away, and only walking back at it turns it round.
+bool TownWalk::TapRowAt(InteractionBase& target) {
   const TownInteractionBtnGroupBase* row = TownInteractionBtnGroupBase::Instance();
   const UI::ActionUIButton* button = row ? row->InteractionButton() : nullptr;
-  const bool there = Steer(point, reach);
-  if (!there || !button || !button->gameObject()->activeInHierarchy()) return false;
+  const bool ready = Picked() == &target && button && button->gameObject()->activeInHierarchy();
+  if (!ready) {
+    Steer(target.transform()->position(), 0);
+    return false;
+  }
   Lift();
   Engine::UIDriver::Click(button->gameObject());
   return true;
+}
+
+const IInteraction* TownWalk::Picked() {
+  const Client* client = Client::GetInstance();
+  const Player* player = client ? client->Player() : nullptr;
+  const InteractionModule* module = player ? player->interactionModule.get() : nullptr;
+  return module ? module->CurrentInteraction() : nullptr;
 }
 
 bool TownWalk::Begin() {

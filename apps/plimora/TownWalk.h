@@ -19,6 +19,8 @@
 namespace Plimora {
 class BenchInteraction;
 class DialogNPCTalkInteraction;
+class IInteraction;
+class InteractionBase;
 class MiboTownStore;
 class SceneChangeArea;
 }
@@ -40,8 +42,10 @@ class TownWalk {
   bool StepDownTown();
   bool FindDownTownArea();
   void OnDownTownAreaEntered();
-  // Taps the town row's button once the player stands within the reach of the point.
-  bool TapRowAt(Engine::Vector3 point, float reach);
+  // Taps the town row's button once the player has picked the target; true once tapped.
+  bool TapRowAt(InteractionBase& target);
+  // The interaction the player has picked, if any.
+  static const IInteraction* Picked();
   Engine::Vector3 AsideOfStore() const;
   // Pushes the stick toward the point; true once the player stands within the reach of it.
   bool Steer(Engine::Vector3 target, float reach);

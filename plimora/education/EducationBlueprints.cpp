@@ -7,6 +7,7 @@
 #include "engine/ui/RichInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/education/ClassMissionExtendInfoUITabCellView.h"
 #include "plimora/education/ConnectClassMissionPopupCellView.h"
 #include "plimora/education/CreateClassMissionPopup.h"
 #include "plimora/education/EmergencyCallMissionInteraction.h"
@@ -15,6 +16,7 @@
 #include "plimora/education/RoadNameAddressVerifier.h"
 #include "plimora/education/RoadSignUIPopup.h"
 #include "plimora/education/StartClassMissionObject.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/RoadSignInteraction.h"
@@ -184,6 +186,8 @@ void BuildRoadSignPopup(Engine::GameObject& root, int signType) {
 
 void EducationBlueprints::Register() {
   const std::string folder = kFolder;
+  UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
+                                     &ClassMissionExtendInfoUITabCellView::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {
     BuildMissionStepPopup(root, "미션을 시작합니다!");
   });

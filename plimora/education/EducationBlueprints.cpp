@@ -13,6 +13,7 @@
 #include "plimora/education/EmergencyCallMissionInteraction.h"
 #include "plimora/education/EmergencyCallMissionPopup.h"
 #include "plimora/education/EndClassMissionObject.h"
+#include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
 #include "plimora/education/RoadSignUIBlueprints.h"
 #include "plimora/education/StartClassMissionObject.h"
@@ -156,6 +157,7 @@ void BuildConnectMissionPopup(Engine::GameObject& root) {
 
 void EducationBlueprints::Register() {
   const std::string folder = kFolder;
+  RoadNameAddressErrorIconElementController::RegisterIconBlueprint();
   UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
                                      &ClassMissionExtendInfoUITabCellView::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {

@@ -10,7 +10,6 @@
 #include "plimora/education/ClassMissionExtendInfoUIRankCellView.h"
 #include "plimora/education/ClassMissionTesting.h"
 #include "plimora/education/MyClassMissionInfoUI.h"
-#include "plimora/ui/BundleTesting.h"
 
 namespace Plimora::Testing {
 namespace {
@@ -20,13 +19,8 @@ class ClassMissionExtendInfoUITabCellViewTest : public ClassMissionTest {
   void SetUp() override {
     ClassMissionTest::SetUp();
     if (HasFatalFailure()) return;
-    bundle = UI::Testing::LoadDefaultBundle();
-    ASSERT_NE(bundle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoadShippedBundle());
     Engine::UITestScene::MakeCanvas(1920, 1080, "OverlayCanvas", 3);
-  }
-  void TearDown() override {
-    if (bundle) bundle->Unload(true);
-    ClassMissionTest::TearDown();
   }
   // Missions whose points are in the town and linked, so that a class can play them.
   std::vector<int> PlayableMissions(int count) {
@@ -63,8 +57,6 @@ class ClassMissionExtendInfoUITabCellViewTest : public ClassMissionTest {
     return UI::PlimoraUIManager::Instance().FindUI<ClassMissionExtendInfoUITabCellView>();
   }
   static std::string Id(int id) { return std::to_string(id); }
-
-  std::shared_ptr<Engine::AssetBundle> bundle;
 };
 
 TEST_F(ClassMissionExtendInfoUITabCellViewTest, TheInfoButtonOpensTheTabPageOfTheMissionOnDisplay) {

@@ -6,7 +6,6 @@
 #include "engine/ui/Image.h"
 #include "plimora/core/ColorDefine.h"
 #include "plimora/education/ClassMissionTesting.h"
-#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/MinimapController.h"
 #include "plimora/ui/SkinSprite.h"
 
@@ -18,8 +17,7 @@ class RoadNameAddressErrorIconElementControllerTest : public ClassMissionTest {
   void SetUp() override {
     ClassMissionTest::SetUp();
     if (HasFatalFailure()) return;
-    bundle = UI::Testing::LoadDefaultBundle();
-    ASSERT_NE(bundle, nullptr);
+    ASSERT_NO_FATAL_FAILURE(LoadShippedBundle());
     Engine::GameObject* root = Engine::GameObject::Create("Minimap");
     root->SetActive(false);
     minimap = root->AddComponent<UI::MinimapController>();
@@ -29,10 +27,6 @@ class RoadNameAddressErrorIconElementControllerTest : public ClassMissionTest {
             ->GetComponent<RoadNameAddressErrorIcon>();
     root->SetActive(true);
   }
-  void TearDown() override {
-    if (bundle) bundle->Unload(true);
-    ClassMissionTest::TearDown();
-  }
   // Another marker of the minimap, made before the marks.
   UI::MinimapElement* OtherMarker() {
     Engine::GameObject* held = Engine::GameObject::Create("OtherMarker");
@@ -41,8 +35,6 @@ class RoadNameAddressErrorIconElementControllerTest : public ClassMissionTest {
     Engine::Destroy(held);
     return element;
   }
-
-  std::shared_ptr<Engine::AssetBundle> bundle;
   UI::MinimapController* minimap = nullptr;
   RoadNameAddressErrorIconElementController* marks = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RoadSignPropBlueprints.h"
 #include "plimora/education/RoadSignUIBlueprints.h"
 #include "plimora/education/StartClassMissionObject.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -158,6 +159,7 @@ void BuildConnectMissionPopup(Engine::GameObject& root) {
 void EducationBlueprints::Register() {
   const std::string folder = kFolder;
   RoadNameAddressErrorIconElementController::RegisterIconBlueprint();
+  RoadSignPropBlueprints::Register();
   UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
                                      &ClassMissionExtendInfoUITabCellView::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {

@@ -25,7 +25,9 @@ class RoadSignModel : public Engine::Behaviour {
   RoadSignModel() = default;
   RoadSignModel(const RoadSignModel& other) = default;
 
-  void Awake() override {
+  // At the first frame, not at creation: the town editor gives a loaded prop its stored text after
+  // making it.
+  void Start() override {
     _editableObject = GetComponent<EditableObject>();
     Clear();
     if (_editableObject && !_editableObject->CustomName().empty()) UpdateData();

@@ -15,6 +15,7 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/StartClassMissionObject.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 
 namespace Plimora::Testing {
@@ -30,6 +31,16 @@ class ClassMissionTest : public MiboTownEditorTest {
     if (HasFatalFailure()) return;
     RoadEducationTown::SetTownSeqNo(kTown);
     RoadEducationTown::SetClassSeqNo(kClass);
+  }
+
+  void TearDown() override {
+    if (shippedBundle) shippedBundle->Unload(true);
+    MiboTownEditorTest::TearDown();
+  }
+  // The default bundle as it ships, with the UI system data of the panels; unloaded after the test.
+  void LoadShippedBundle() {
+    shippedBundle = UI::Testing::LoadDefaultBundle();
+    ASSERT_NE(shippedBundle, nullptr);
   }
 
   // Scripts off again, but for the town lookup the editor's town was served with.
@@ -120,6 +131,8 @@ class ClassMissionTest : public MiboTownEditorTest {
     EXPECT_TRUE(FramesUntilReply([&] { return manager->Initialized(); }));
     return manager;
   }
+
+  std::shared_ptr<Engine::AssetBundle> shippedBundle;
 };
 
 }  // namespace Plimora::Testing

@@ -7,18 +7,21 @@
 #include "engine/ui/RichInputField.h"
 #include "engine/ui/RichTextLabel.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/education/ClassMissionExtendInfoUITabCellView.h"
 #include "plimora/education/ConnectClassMissionPopupCellView.h"
 #include "plimora/education/CreateClassMissionPopup.h"
 #include "plimora/education/EmergencyCallMissionInteraction.h"
 #include "plimora/education/EmergencyCallMissionPopup.h"
 #include "plimora/education/EndClassMissionObject.h"
+#include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
-#include "plimora/education/RoadSignUIPopup.h"
+#include "plimora/education/RoadSignPropBlueprints.h"
+#include "plimora/education/RoadSignUIBlueprints.h"
 #include "plimora/education/StartClassMissionObject.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/RoadSignInteraction.h"
-#include "plimora/world/TownSignUIBuild.h"
 
 namespace Plimora {
 namespace {
@@ -151,39 +154,14 @@ void BuildConnectMissionPopup(Engine::GameObject& root) {
   view->_itemBlueprint = BuildConnectCell(held->transform());
 }
 
-// What each line of a sign holds, by the verifier's layout of the sign kinds.
-std::vector<std::string> RoadSignLineHints(int signType) {
-  switch (signType) {
-    case RoadNameAddressVerifier::RNS_InpErr_Target_BNS_Governmet:
-    case RoadNameAddressVerifier::RNS_InpErr_Target_BNS_Curtural: return {"건물번호", "도로명"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_FCL_ObjectAddress: return {"도로명", "건물번호", "사물 이름"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_RNS_Start: return {"도로명", "시작 번호", "끝 번호"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_RNS_End: return {"시작 번호", "끝 번호", "도로명"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_RNS_Bidirectional: return {"왼쪽 번호", "도로명", "오른쪽 번호"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_RNS_Forward: return {"도로명", "끝 번호", "현재 번호"};
-    case RoadNameAddressVerifier::RNS_InpErr_Target_FCL_NationalCode: return {"지점 이름", "국가지점번호"};
-    default: return {"도로명", "건물번호"};
-  }
-}
-
-void BuildRoadSignPopup(Engine::GameObject& root, int signType) {
-  const std::vector<std::string> hints = RoadSignLineHints(signType);
-  auto* popup = root.AddComponent<RoadSignUIPopup>();
-  const float height = 360.0f + 120.0f * static_cast<float>(hints.size());
-  Engine::Transform* box = TownSignUIBuild::PopupFrame(root, *popup, {900, height});
-  popup->content = TownSignUIBuild::PlainLabel("Content", box, {0, height / 2 - 70}, {800, 80});
-  popup->content->SetText("표지판에 들어갈 내용을 적어보세요");
-  for (std::size_t i = 0; i < hints.size(); ++i)
-    popup->_lines.emplace_back(TownSignUIBuild::Field("Line" + std::to_string(i + 1), box, hints[i],
-                                                      {0, height / 2 - 180 - 120.0f * static_cast<float>(i)}));
-  popup->confirmButton = UI::UIBuild::MakeButton("ConfirmButton", box, RoadSignUIPopup::kSaveCaption, {300, 100},
-                                                 {0, -height / 2 + 80});
-}
-
 }  // namespace
 
 void EducationBlueprints::Register() {
   const std::string folder = kFolder;
+  RoadNameAddressErrorIconElementController::RegisterIconBlueprint();
+  RoadSignPropBlueprints::Register();
+  UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
+                                     &ClassMissionExtendInfoUITabCellView::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {
     BuildMissionStepPopup(root, "미션을 시작합니다!");
   });
@@ -195,7 +173,7 @@ void EducationBlueprints::Register() {
     const std::string_view path = RoadNameAddressVerifier::RNS_SignTypeEnumToBlueprintPath(type);
     if (path.empty()) continue;
     UI::UIBlueprints::AddLocalPopup(folder + std::string(Engine::AssetPath::Stem(path)) + RoadSignInteraction::kPopupSuffix,
-                                    [type](Engine::GameObject& root) { BuildRoadSignPopup(root, type); });
+                                    [type](Engine::GameObject& root) { RoadSignUIBlueprints::BuildPopup(root, type); });
   }
   UI::UIBlueprints::AddLocalPopup(folder + CreateClassMissionPopup::kPopupName, &BuildCreateMissionPopup);
   UI::UIBlueprints::AddLocalPopup(folder + ConnectClassMissionPopupCellView::kPopupName, &BuildConnectMissionPopup);

@@ -1,6 +1,7 @@
 // EducationBlueprints: the popup templates the education town ships: the class-mission step
 // confirmations, the mission naming and link popups, each road sign's popup (named after its
-// blueprint) and the emergency-call exercises' answer sheets with their completion popups.
+// blueprint), the emergency-call exercises' answer sheets with their completion popups, and the class
+// mission panel of tabs and ranking; the minimap's road-sign error mark and the road-sign props.
 // Registered once at start, before the UI manager is made; main thread only.
 #pragma once
 

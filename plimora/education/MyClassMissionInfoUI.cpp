@@ -1,7 +1,9 @@
 #include "plimora/education/MyClassMissionInfoUI.h"
 
 #include "engine/ui/RichTextMarkup.h"
+#include "plimora/education/ClassMissionExtendInfoUITabCellView.h"
 #include "plimora/education/RoadEducationTown.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -58,6 +60,11 @@ void MyClassMissionInfoUI::LateUpdate() {
   if (Plimora::ClassMissionManager* manager = ClassMissionsOfTown()) UpdateUI(manager->GetMission(viewMissionId));
 }
 
+void MyClassMissionInfoUI::OnInfoButtonClicked() {
+  auto* tabs = UI::PlimoraUIManager::Instance().RequestGetUI<ClassMissionExtendInfoUITabCellView>(true);
+  if (tabs) tabs->SelectMission(viewMissionId);
+}
+
 void MyClassMissionInfoUI::OnCloseUI() {
   UI::PlimoraUIPanelBase::OnCloseUI();
   viewMissionId = 0;
@@ -90,6 +97,10 @@ void MyClassMissionInfoUI::BuildTemplate(Engine::GameObject& root) {
   controller->_prevButton = UIBuild::MakeButton("Prev", pages, "<", {80, 80}, {-160, 0});
   controller->_nextButton = UIBuild::MakeButton("Next", pages, ">", {80, 80}, {160, 0});
   panel->_pageController = controller;
+  Engine::Button* info = UIBuild::MakeButton("InfoButton", root.transform(), "순위", {100, 60}, {240, -170});
+  info->onClick.AddPersistentListener([self = Engine::Ref<MyClassMissionInfoUI>(panel)] {
+    if (self) self->OnInfoButtonClicked();
+  });
   Engine::Button* close = UIBuild::MakeButton("CloseButton", root.transform(), "닫기", {100, 60}, {240, 170});
   close->onClick.AddPersistentListener([self = Engine::Ref<MyClassMissionInfoUI>(panel)] {
     if (self) self->CloseUI();

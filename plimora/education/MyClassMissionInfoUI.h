@@ -30,6 +30,8 @@ class MyClassMissionInfoUI : public UI::PlimoraUIPanelBase {
   std::int32_t ViewMissionId() const { return viewMissionId; }
   void OnPageChanged(int pageIndex);
   void UpdateUI(const ClassMission* classMission);
+  // Opens the class's mission tabs on the mission on display.
+  void OnInfoButtonClicked();
   void OnCloseUI() override;
 
   void OnEnable() override;

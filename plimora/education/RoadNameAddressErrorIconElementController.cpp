@@ -3,6 +3,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/ui/Image.h"
 #include "plimora/core/ColorDefine.h"
+#include "plimora/editing/MiboTownEditor.h"
 #include "plimora/ui/MinimapController.h"
 #include "plimora/ui/SkinSprite.h"
 #include "plimora/ui/UIBuild.h"
@@ -12,47 +13,55 @@ namespace Plimora {
 void RoadNameAddressErrorIconElementController::RegisterIconBlueprint() {
   Engine::Blueprints::Register(kIconBlueprint, [](Engine::GameObject& root) {
     UI::UIBuild::Place(root, {48, 48});
-    // The icon is white in the skin, so the image's colour is the error's.
     auto* image = root.AddComponent<Engine::Image>();
     image->SetRaycastTarget(false);
     UI::SkinSprite::Name(*image, kIconSprite);
-    root.AddComponent<UI::MinimapElement>();
+    auto* icon = root.AddComponent<RoadNameAddressErrorIcon>();
+    // One picture per error index, 0 to 6, in the colours the signs are highlighted with.
+    for (int index = 0; index < 7; ++index) icon->errorIcons.push_back({kIconSprite, ColorDefine::InputErrorColor(index)});
   });
 }
 
-void RoadNameAddressErrorIconElementController::UpdateMinimapElements(std::vector<ErrorItem> errorItems) {
-  RemoveIcons();
-  items_ = std::move(errorItems);
-  if (shown_) AddIcons();
+void RoadNameAddressErrorIconElementController::OnEnable() {
+  if (MiboTownEditor* editor = MiboTownEditor::Instance())
+    _editStartListener = editor->OnStartEditorEvent.Add(
+        [self = Engine::Ref<RoadNameAddressErrorIconElementController>(this)] {
+          if (self) self->ClearMinimapElements();
+        });
 }
 
-void RoadNameAddressErrorIconElementController::OnControllerShow() {
-  shown_ = true;
-  AddIcons();
+void RoadNameAddressErrorIconElementController::OnDisable() {
+  if (MiboTownEditor* editor = MiboTownEditor::Instance(); editor && _editStartListener)
+    editor->OnStartEditorEvent.Remove(_editStartListener);
+  _editStartListener = 0;
 }
 
-void RoadNameAddressErrorIconElementController::OnControllerHide() {
-  shown_ = false;
-  RemoveIcons();
-}
-
-void RoadNameAddressErrorIconElementController::AddIcons() {
+void RoadNameAddressErrorIconElementController::UpdateMinimapElements(const std::vector<ErrorItem>& errorItems) {
+  ClearMinimapElements();
   UI::MinimapController* controller = UI::MinimapController::Instance();
   if (!controller) return;
-  for (const auto& [position, colorIndex] : items_) {
-    UI::MinimapElement* icon = controller->AddElement(_errorIconBlueprint.get());
+  for (const auto& [position, errorIndex] : errorItems) {
+    auto* icon = dynamic_cast<RoadNameAddressErrorIcon*>(controller->AddElement(verifyRoadNameAddressBlueprint.get()));
     if (!icon) return;
-    icon->SyncPosition(position);
-    if (auto* image = icon->GetComponent<Engine::Image>()) image->SetColor(ColorDefine::InputErrorColor(colorIndex));
-    icons_.emplace_back(icon);
+    icon->SetError(position, errorIndex);
+    icon->gameObject()->SetActive(controller->IsShow());
+    verifyRoadNameAddresses.emplace_back(icon);
   }
 }
 
-void RoadNameAddressErrorIconElementController::RemoveIcons() {
+void RoadNameAddressErrorIconElementController::ClearMinimapElements() {
   UI::MinimapController* controller = UI::MinimapController::Instance();
-  for (const Engine::Ref<UI::MinimapElement>& icon : icons_)
+  for (const Engine::Ref<RoadNameAddressErrorIcon>& icon : verifyRoadNameAddresses)
     if (icon && controller) controller->RemoveElement(icon.get());
-  icons_.clear();
+  verifyRoadNameAddresses.clear();
+}
+
+void RoadNameAddressErrorIconElementController::OnControllerShow() { ShowIcons(true); }
+void RoadNameAddressErrorIconElementController::OnControllerHide() { ShowIcons(false); }
+
+void RoadNameAddressErrorIconElementController::ShowIcons(bool shown) {
+  for (const Engine::Ref<RoadNameAddressErrorIcon>& icon : verifyRoadNameAddresses)
+    if (icon) icon->gameObject()->SetActive(shown);
 }
 
 }  // namespace Plimora

@@ -1,16 +1,18 @@
 // RoadNameAddressErrorIconElementController: the minimap's error marks of a road-sign check: one
-// (world position, error index) item per wrong sign, replaced as a whole by each check, and while the
-// minimap is shown one mark per item, the skin's error icon in the error's colour. Owned by the
-// minimap controller's GameObject; main thread only.
+// mark per (world position, error index) item, replaced as a whole by each check, shown while the
+// minimap is and removed when the town editor starts an edit. Owned by the minimap controller's
+// GameObject; main thread only.
+//
+//   controller->UpdateMinimapElements({{sign->transform()->position(), errorIndex}});
 #pragma once
 
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "plimora/ui/MinimapElement.h"
+#include "plimora/education/RoadNameAddressErrorIcon.h"
 #include "plimora/ui/MinimapElementControllerBase.h"
 
 namespace Plimora {
@@ -22,30 +24,31 @@ class RoadNameAddressErrorIconElementController : public UI::MinimapElementContr
   static constexpr const char* kIconSprite = "Sprites/UI/Icons/RoadNameAddressError";
 
   // Set in the scene: the mark's template (RegisterIconBlueprint makes the shipped one).
-  Engine::Ref<UI::MinimapElement> _errorIconBlueprint;
+  Engine::Ref<RoadNameAddressErrorIcon> verifyRoadNameAddressBlueprint;
 
   RoadNameAddressErrorIconElementController() = default;
-  RoadNameAddressErrorIconElementController(const RoadNameAddressErrorIconElementController& other) = default;
+  RoadNameAddressErrorIconElementController(const RoadNameAddressErrorIconElementController& other)
+      : MinimapElementControllerBase(other), verifyRoadNameAddressBlueprint(other.verifyRoadNameAddressBlueprint) {}
 
+  // The shipped mark: the skin's error icon, white, tinted with each error's colour.
   static void RegisterIconBlueprint();
 
-  void UpdateMinimapElements(std::vector<ErrorItem> errorItems);
-  void ClearMinimapElements() { UpdateMinimapElements({}); }
+  void UpdateMinimapElements(const std::vector<ErrorItem>& errorItems);
+  void ClearMinimapElements();
   void OnControllerShow() override;
   void OnControllerHide() override;
 
-  const std::vector<ErrorItem>& ErrorItems() const { return items_; }
-  bool IconsShown() const { return shown_; }
   // The marks on the minimap now, in the order of the items.
-  const std::vector<Engine::Ref<UI::MinimapElement>>& Icons() const { return icons_; }
+  const std::vector<Engine::Ref<RoadNameAddressErrorIcon>>& Icons() const { return verifyRoadNameAddresses; }
+
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
-  void AddIcons();
-  void RemoveIcons();
+  void ShowIcons(bool shown);
 
-  std::vector<ErrorItem> items_;
-  std::vector<Engine::Ref<UI::MinimapElement>> icons_;
-  bool shown_ = false;
+  std::vector<Engine::Ref<RoadNameAddressErrorIcon>> verifyRoadNameAddresses;
+  Engine::EventHandle _editStartListener = 0;
 };
 
 }  // namespace Plimora

@@ -1,7 +1,6 @@
 // RoadSignModel: the lines of a placed road sign, drawn from its prop's custom-name text on the
-// sign's 3D labels, one line per label; a line longer than its label holds is broken once. So far
-// the redraw the town's road-sign interaction asks for; the sign kinds come with the education
-// towns' own work. Owned by its GameObject, beside the placed prop; main thread only.
+// sign's 3D labels, one line per label; a line longer than its label holds is broken once. Owned by
+// its GameObject, beside the placed prop; main thread only.
 #pragma once
 
 #include <cstddef>
@@ -10,10 +9,10 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/input/TextUnits.h"
 #include "engine/render/TextMesh.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/education/RoadSignJsonData.h"
+#include "plimora/education/RoadSignLine.h"
 
 namespace Plimora {
 
@@ -26,7 +25,9 @@ class RoadSignModel : public Engine::Behaviour {
   RoadSignModel() = default;
   RoadSignModel(const RoadSignModel& other) = default;
 
-  void Awake() override {
+  // At the first frame, not at creation: the town editor gives a loaded prop its stored text after
+  // making it.
+  void Start() override {
     _editableObject = GetComponent<EditableObject>();
     Clear();
     if (_editableObject && !_editableObject->CustomName().empty()) UpdateData();
@@ -38,7 +39,7 @@ class RoadSignModel : public Engine::Behaviour {
     if (!_editableObject || !RoadSignJsonData::FromJson(_editableObject->CustomName(), data) || !data.texts) return;
     for (std::size_t i = 0; i < data.texts->size() && i < _texts.size(); ++i)
       if (_texts[i])
-        _texts[i]->SetText(Wrapped((*data.texts)[i], i < _singleLineLimit.size() ? _singleLineLimit[i] : 0));
+        _texts[i]->SetText(RoadSignLine::Break((*data.texts)[i], i < _singleLineLimit.size() ? _singleLineLimit[i] : 0));
   }
 
  protected:
@@ -49,13 +50,6 @@ class RoadSignModel : public Engine::Behaviour {
     for (const auto& label : _texts)
       if (label) label->SetText("");
   }
-  // Counted in the app's characters (UTF-16 units), never splitting one.
-  static std::string Wrapped(const std::string& line, int limit) {
-    if (limit <= 0 || Engine::TextUnits::Utf16Length(line) <= limit) return line;
-    const std::string head = Engine::TextUnits::TruncateUtf16(line, limit);
-    return head + "\n" + line.substr(head.size());
-  }
-
   Engine::Ref<EditableObject> _editableObject;
 };
 

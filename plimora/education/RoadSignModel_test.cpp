@@ -25,6 +25,7 @@ class RoadSignModelTest : public ::testing::Test {
     if constexpr (std::is_same_v<Model, ThingRoadSignModel>)
       model->_bottomText = Engine::GameObject::Create("Bottom", root->transform())->AddComponent<Engine::TextMesh>();
     root->SetActive(true);
+    engine.Frames(1);
     return model;
   }
   static std::vector<std::string> Drawn(const RoadSignModel& sign) {

@@ -1,16 +1,12 @@
-// RoadSignUIPopup: the popup that edits or shows a road sign's lines, one field per line. So far
-// what the town's road-sign interaction asks of it: the edit or view mode, the lines read from and
-// written to the sign's JSON; the sign layouts and their previews come with the education towns' own
-// work. Owned by its GameObject on the popup canvas; main thread only.
+// RoadSignUIPopup: the popup that edits ("저장") or shows ("확인") a road sign's lines on the sign's
+// own picture (its RoadSignUI), read from and written to the sign's JSON. Owned by its GameObject on
+// the popup canvas; main thread only.
 #pragma once
 
-#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/ui/InputField.h"
-#include "plimora/education/RoadSignJsonData.h"
+#include "plimora/education/RoadSignUI.h"
 #include "plimora/ui/PlimoraUIConfirmPopup.h"
 
 namespace Plimora {
@@ -20,12 +16,15 @@ class RoadSignUIPopup : public UI::PlimoraUIConfirmPopup {
   static constexpr const char* kSaveCaption = "저장";
   static constexpr const char* kViewCaption = "확인";
 
-  // Set on the template: the sign's lines in order.
-  std::vector<Engine::Ref<Engine::InputField>> _lines;
-
   RoadSignUIPopup() = default;
   RoadSignUIPopup(const RoadSignUIPopup& other) = default;
 
+  RoadSignUI* SignUI() const { return _roadNameSignUI.get(); }
+
+  void Awake() override {
+    UI::PlimoraUIConfirmPopup::Awake();
+    _roadNameSignUI = GetComponentInChildren<RoadSignUI>(true);
+  }
   void Initialize(bool isInput, const std::string& json) {
     if (isInput) {
       SetConfirmButtonText(kSaveCaption);
@@ -33,19 +32,14 @@ class RoadSignUIPopup : public UI::PlimoraUIConfirmPopup {
       SetContent("");
       SetConfirmButtonText(kViewCaption);
     }
-    for (const auto& line : _lines)
-      if (line) line->SetInteractable(isInput);
-    RoadSignJsonData data;
-    if (json.empty() || !RoadSignJsonData::FromJson(json, data) || !data.texts) return;
-    for (std::size_t i = 0; i < data.texts->size() && i < _lines.size(); ++i)
-      if (_lines[i]) _lines[i]->SetText((*data.texts)[i]);
+    if (!_roadNameSignUI) return;
+    _roadNameSignUI->Init(isInput);
+    if (!json.empty()) _roadNameSignUI->FromJson(json);
   }
-  std::string GetResult() const {
-    RoadSignJsonData data;
-    data.texts.emplace();
-    for (const auto& line : _lines) data.texts->push_back(line ? line->text() : std::string());
-    return RoadSignJsonData::ToJson(data);
-  }
+  std::string GetResult() const { return _roadNameSignUI ? _roadNameSignUI->ToJson() : std::string(); }
+
+ private:
+  Engine::Ref<RoadSignUI> _roadNameSignUI;
 };
 
 }  // namespace Plimora

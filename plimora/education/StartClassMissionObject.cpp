@@ -13,6 +13,9 @@
 
 namespace Plimora {
 
+bool StartClassMissionObject::IsConnected() const { return connectedClassMissionObject.get() != nullptr; }
+EndClassMissionObject* StartClassMissionObject::ConnectedEnd() const { return connectedClassMissionObject.get(); }
+
 void StartClassMissionObject::LoadData() {
   if (!_editableObject) return;
   StatrClassMissionObjectData data;

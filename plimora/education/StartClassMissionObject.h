@@ -37,8 +37,8 @@ class StartClassMissionObject : public ClassMissionObject {
   std::int32_t MissionID() const { return missionId; }
   // A new mission starts unlinked; the same one changes nothing.
   void SetMissionID(std::int32_t value);
-  bool IsConnected() const { return connectedClassMissionObject.get() != nullptr; }
-  EndClassMissionObject* ConnectedEnd() const { return connectedClassMissionObject.get(); }
+  bool IsConnected() const;
+  EndClassMissionObject* ConnectedEnd() const;
 
   // Change the link, save, and tell the backend whether the mission has an end point.
   Engine::Task<> RequestConnectEndClassMissionObject(EndClassMissionObject* endClassMissionObject);

@@ -18,9 +18,9 @@ class ThingRoadSignModel : public RoadSignModel {
   ThingRoadSignModel() = default;
   ThingRoadSignModel(const ThingRoadSignModel& other) = default;
 
-  void Awake() override {
+  void Start() override {
     if (_bottomText) _bottomText->SetText("");
-    RoadSignModel::Awake();
+    RoadSignModel::Start();
   }
   void UpdateData() override {
     RoadSignModel::UpdateData();

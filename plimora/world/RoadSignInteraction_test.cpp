@@ -9,6 +9,8 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "plimora/education/RoadSignModel.h"
+#include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RoadSignUIBlueprints.h"
 #include "plimora/education/RoadSignUIPopup.h"
 #include "plimora/session/SessionTesting.h"
 #include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
@@ -29,17 +31,15 @@ namespace {
 constexpr const char* kSignPath = "Blueprints/MiboTown/Props/RoadSign_01";
 constexpr const char* kStored = R"({"RoadSign":["서울로","12345678901234"],"ClassMission":null})";
 
-// A two-line sign's popup; the signs' own layouts are the education towns' templates.
+// The popup of a two-line building-number sign, as the education towns ship it.
 void RegisterSignPopup() {
   UI::UIBlueprints::AddLocalPopup("_Local/Blueprints/UI/Popup/RoadSign_01_UIPopup", [](Engine::GameObject& root) {
-    auto* popup = root.AddComponent<RoadSignUIPopup>();
-    Engine::Transform* box = TownSignUIBuild::PopupFrame(root, *popup, {900, 600});
-    popup->content = TownSignUIBuild::PlainLabel("Content", box, {0, 230}, {800, 80});
-    popup->content->SetText("도로 이름을 적어보세요");
-    for (int i = 0; i < 2; ++i)
-      popup->_lines.emplace_back(TownSignUIBuild::Field("Line" + std::to_string(i), box, "", {0, 100 - 120.f * i}));
-    popup->confirmButton = UI::UIBuild::MakeButton("ConfirmButton", box, "확인", {300, 100}, {0, -220});
+    RoadSignUIBlueprints::BuildPopup(root, RoadNameAddressVerifier::RNS_InpErr_Target_BNS_General);
   });
+}
+
+Engine::InputField* Line(const RoadSignUIPopup* popup, std::size_t i) {
+  return popup->SignUI()->_roadSignTextAreas[i]->InputField();
 }
 
 std::shared_ptr<Engine::Sprite> Icon(const char* name) {
@@ -90,10 +90,10 @@ TEST_F(RoadSignInteractionTest, TheOwnerEditsTheLinesWhichAreStoredDrawnWrappedO
   auto* popup = Testing::OpenPopup<RoadSignUIPopup>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->confirmButton->GetComponentInChildren<Engine::Text>()->text(), "저장");
-  EXPECT_EQ(popup->content->text(), "도로 이름을 적어보세요");
-  EXPECT_TRUE(popup->_lines[0]->interactable());
-  popup->_lines[0]->SetText("서울로");
-  popup->_lines[1]->SetText("12345678901234");
+  EXPECT_EQ(popup->content->text(), "표지판에 들어갈 내용을 적어보세요");
+  EXPECT_TRUE(Line(popup, 0)->interactable());
+  Line(popup, 0)->SetText("서울로");
+  Line(popup, 1)->SetText("12345678901234");
   engine.Frames(1);
   ASSERT_TRUE(Testing::Click(popup->confirmButton.get()));
   EXPECT_EQ(sign->_editableObject->CustomName(), kStored);
@@ -104,7 +104,7 @@ TEST_F(RoadSignInteractionTest, TheOwnerEditsTheLinesWhichAreStoredDrawnWrappedO
   sign->OnButtonClicked();
   popup = Testing::OpenPopup<RoadSignUIPopup>();
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(popup->_lines[1]->text(), "12345678901234") << "the stored lines to start from";
+  EXPECT_EQ(Line(popup, 1)->text(), "12345678901234") << "the stored lines to start from";
 }
 
 TEST_F(RoadSignInteractionTest, ASignWithoutAPopupOfItsNameOpensNothingAndStoresNothing) {
@@ -166,8 +166,8 @@ TEST_F(RoadSignInteractionSessionTest, SignsOpenReadOnlyAndTheBuildingOffersNoBu
   ASSERT_NE(roadPopup, nullptr);
   EXPECT_EQ(roadPopup->confirmButton->GetComponentInChildren<Engine::Text>()->text(), "확인");
   EXPECT_EQ(roadPopup->content->text(), "");
-  EXPECT_FALSE(roadPopup->_lines[0]->interactable());
-  EXPECT_EQ(roadPopup->_lines[0]->text(), "서울로");
+  EXPECT_FALSE(Line(roadPopup, 0)->interactable());
+  EXPECT_EQ(Line(roadPopup, 0)->text(), "서울로");
   ASSERT_TRUE(Testing::Click(roadPopup->confirmButton.get()));
   EXPECT_EQ(road->_editableObject->CustomName(), kStored);
 

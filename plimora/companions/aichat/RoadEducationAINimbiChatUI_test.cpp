@@ -106,8 +106,9 @@ TEST_F(RoadEducationAINimbiChatUITest, WrongSignsAreHighlightedColouredCountedAn
   auto* map = minimap->AddComponent<UI::MinimapController>();
   auto* icons = minimap->AddComponent<RoadNameAddressErrorIconElementController>();
   RoadNameAddressErrorIconElementController::RegisterIconBlueprint();
-  icons->_errorIconBlueprint = Engine::Blueprints::Get(RoadNameAddressErrorIconElementController::kIconBlueprint)
-                                   ->GetComponent<UI::MinimapElement>();
+  icons->verifyRoadNameAddressBlueprint =
+      Engine::Blueprints::Get(RoadNameAddressErrorIconElementController::kIconBlueprint)
+          ->GetComponent<RoadNameAddressErrorIcon>();
   minimap->SetActive(true);
   MiboTownEditor* editor = EditTown({{kStartSign, {"새싹로", "1", "3"}},         // right
                                      {kBothWaysSign, {"2", "새싹 로", "64"}},  // a space and 2 and 64 differ by 62
@@ -135,23 +136,21 @@ TEST_F(RoadEducationAINimbiChatUITest, WrongSignsAreHighlightedColouredCountedAn
   const std::vector<RoadNameAddressErrorIconElementController::ErrorItem> expected = {
       {objects[1]->transform()->position(), 1}, {objects[2]->transform()->position(), 0},
       {objects[4]->transform()->position(), 2}};
-  EXPECT_EQ(icons->ErrorItems(), expected);
-  // Shown, the minimap carries one mark a wrong sign, where the sign stands, in its error's colour.
-  ASSERT_TRUE(map->Show());
+  // One mark a wrong sign, where the sign stands, in its error's colour, shown with the minimap.
   ASSERT_EQ(icons->Icons().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
-    const UI::MinimapElement* icon = icons->Icons()[i].get();
+    const RoadNameAddressErrorIcon* icon = icons->Icons()[i].get();
     ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->gameObject()->activeSelf()) << "the minimap is hidden";
     EXPECT_EQ(icon->WorldPosition(), expected[i].first);
     EXPECT_EQ(icon->GetComponent<Engine::Image>()->color(), ColorDefine::InputErrorColor(expected[i].second));
     EXPECT_EQ(icon->GetComponent<UI::SkinSprite>()->path(), RoadNameAddressErrorIconElementController::kIconSprite);
   }
-  const Engine::Ref<UI::MinimapElement> first = icons->Icons()[0];
+  ASSERT_TRUE(map->Show());
+  for (const auto& icon : icons->Icons()) EXPECT_TRUE(icon->gameObject()->activeSelf());
   map->Hide();
-  engine.Frames(1);
-  EXPECT_FALSE(first) << "hidden with the minimap";
-  EXPECT_TRUE(icons->Icons().empty());
+  for (const auto& icon : icons->Icons()) EXPECT_FALSE(icon->gameObject()->activeSelf()) << "hidden with the minimap";
   const std::vector<AIChatTalkCellUIBase*> cells = chat->Cells();
   ASSERT_GE(cells.size(), 2u);
   EXPECT_NE(dynamic_cast<NPCCheckTownInfoTalkCellUI*>(cells.back()), nullptr);

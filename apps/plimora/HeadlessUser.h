@@ -24,7 +24,8 @@ namespace Plimora::Headless {
 class HeadlessUser {
  public:
   void Begin();
-  void VisitScreens() { tour_ = std::make_unique<ScreenTour>(); }
+  // The walk through every built screen (ScreenTour), leaving a picture of each with screenshots.
+  void VisitScreens(Screenshots* screenshots) { tour_ = std::make_unique<ScreenTour>(screenshots); }
   // Once in the town, the round of its places (PlaceVisit) in place of the walk, then quits, failing
   // when a place was missed.
   void VisitPlaces(Screenshots* screenshots) { visit_ = std::make_unique<PlaceVisit>(screenshots); }

@@ -5,10 +5,12 @@
 #include <string_view>
 #include <utility>
 
+#include "apps/plimora/Screenshots.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
@@ -103,7 +105,7 @@ bool TakesTheTap(Engine::GameObject* target) {
 
 }  // namespace
 
-ScreenTour::ScreenTour() {
+ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
   WaitFor("the lobby with its bundles", [] {
     return Engine::SceneManager::GetActiveScene().name() == IntroScene::kLobbySceneName &&
            ResourceManager::Instance()->HasAllBundles();
@@ -202,8 +204,21 @@ void ScreenTour::Fail(const std::string& what) {
 }
 
 void ScreenTour::Inspect(const Engine::GameObject& screen) {
-  for (const UI::ScreenMiss& miss : UI::ScreenCheck::Check(screen))
-    Fail(ScreenName(&screen) + ": " + miss.path + ": " + miss.what);
+  std::vector<const Engine::GameObject*> shown;
+  bool screenOnCanvas = false;
+  for (const Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
+    if (!canvas->isRootCanvas()) continue;
+    shown.push_back(canvas->gameObject());
+    screenOnCanvas |= screen.transform()->IsChildOf(canvas->transform());
+  }
+  if (!screenOnCanvas) shown.push_back(&screen);
+  for (const Engine::GameObject* part : shown)
+    for (const UI::ScreenMiss& miss : UI::ScreenCheck::Check(*part)) {
+      const std::string what = miss.path + ": " + miss.what;
+      if (!reported_.insert(what).second) continue;
+      if (miss.object->transform()->IsChildOf(screen.transform())) Fail(ScreenName(&screen) + ": " + what);
+      else std::printf("[tour] miss: %s\n", what.c_str());
+    }
 }
 
 void ScreenTour::WaitFor(std::string what, std::function<bool()> ready) {
@@ -251,7 +266,14 @@ void ScreenTour::Visit(std::string label, Finder button, std::string screen, Fin
     if (!settle_.settled() && frames_ < kWaitFrames) return false;
     std::printf("[tour] %s opens %s\n", label.c_str(), ScreenName(shown).c_str());
     Inspect(*shown);
-    if (close) close(shown);
+    // Popups are pictured as they come up; a panel when asked.
+    if (screenshots_ && !shown->GetComponent<UI::PlimoraUIPopupBase>()) screenshots_->Take("screen-" + ScreenName(shown));
+    return true;
+  });
+  Then([this, opened, close, tapped] {
+    if (!*tapped || !opened) return true;
+    if (screenshots_ && screenshots_->Waiting() && frames_ < kWaitFrames) return false;
+    if (Engine::GameObject* shown = opened(); shown && close) close(shown);
     return true;
   });
   Settle();

@@ -4,12 +4,14 @@
 // once it has settled and closed again the way its own buttons close it; a tap that opens nothing
 // it should, a wait that runs out, or a miss on a settled screen (ScreenCheck: a button without a
 // visible label or picture, a missing picture, an overflowing label) prints "[tour] FAIL: ..." and
-// counts. Plain object owned by
-// the headless user; main thread, between frames (a tap runs frames of its own).
+// counts. With screenshots, each screen it opens is pictured (as "<scene>-screen-<name>"; a popup
+// as every popup is) before it is closed. Plain object owned by the headless user; main thread,
+// between frames (a tap runs frames of its own).
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +23,11 @@ class GameObject;
 
 namespace Plimora::Headless {
 
+class Screenshots;
+
 class ScreenTour {
  public:
-  ScreenTour();
+  explicit ScreenTour(Screenshots* screenshots = nullptr);
 
   // Advances the walk by what is ready; once a frame.
   void Step();
@@ -44,14 +48,17 @@ class ScreenTour {
                       std::function<void(Engine::GameObject*)> close);
   void VisitSettingPage(const char* button, const char* page);
   void Fail(const std::string& what);
-  // Fails on every miss ScreenCheck finds on the settled screen.
+  // Fails on every miss ScreenCheck finds on the settled screen, and reports those on the rest of
+  // what the screen shows (every root canvas), each once.
   void Inspect(const Engine::GameObject& screen);
 
+  Screenshots* screenshots_;
   ScreenSettle settle_;  // a screen is looked at, and closed, once its open movement has ended
   std::vector<Action> actions_;
   std::size_t next_ = 0;
   int frames_ = 0;  // spent in the current action
   int failures_ = 0;
+  std::set<std::string> reported_;  // misses already printed, "template: path: what"
 };
 
 }  // namespace Plimora::Headless

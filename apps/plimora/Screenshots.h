@@ -33,6 +33,8 @@ class Screenshots {
   bool Begin();
   // One picture of the active scene named "<scene>-<name>", once the screen has settled.
   void Take(const std::string& name);
+  // True while a picture asked for, or of a scene or popup that came up, is still to be written.
+  bool Waiting() const { return !pending_.empty(); }
   int written() const { return written_; }
 
  private:

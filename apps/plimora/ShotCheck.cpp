@@ -3,16 +3,19 @@
 // picture does not read or shows one flat colour. --png OUT also writes the picture as a PNG, so a
 // window dump can be opened like the client's own screenshots. --like SHOT compares it with a
 // screenshot of the same frame, scaled to its size: it fails when more than a few pixels differ by
-// more than the scaling explains.
-//   shotcheck PICTURE [--png OUT | --like SHOT]
+// more than the scaling explains. --most PERCENT fails when one colour covers more than that share of
+// the picture (a screen that is mostly one fill reads as empty).
+//   shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT]
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -86,12 +89,26 @@ double DifferingShare(const Engine::Texture2D& picture, const Engine::Texture2D&
   return double(differing) / (double(w) * h);
 }
 
+std::uint32_t Packed(const Engine::Color32& c) {
+  return std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a;
+}
+
+// The share of the pixels that the most frequent colour covers, and that colour.
+std::pair<double, std::uint32_t> LargestColour(const Engine::Texture2D& picture) {
+  std::map<std::uint32_t, std::size_t> counts;
+  for (const Engine::Color32& c : picture.GetPixels32()) ++counts[Packed(c)];
+  std::pair<std::uint32_t, std::size_t> largest{0, 0};
+  for (const auto& entry : counts)
+    if (entry.second > largest.second) largest = entry;
+  return {double(largest.second) / (double(picture.width()) * picture.height()), largest.first};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string option = argc == 4 ? argv[2] : "";
-  if (argc != 2 && option != "--png" && option != "--like") {
-    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT | --like SHOT]\n");
+  if (argc != 2 && option != "--png" && option != "--like" && option != "--most") {
+    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT]\n");
     return 2;
   }
   std::optional<Engine::Texture2D> picture = Read(argv[1]);
@@ -110,9 +127,14 @@ int main(int argc, char** argv) {
     std::printf("%s: %.1f%% of its pixels differ from %s\n", argv[1], 100 * share, argv[3]);
     return share <= 0.05 ? 0 : 1;
   }
+  if (option == "--most") {
+    const double most = std::atof(argv[3]);
+    const auto [share, colour] = LargestColour(*picture);
+    std::printf("%s: #%06X covers %.1f%% of the picture\n", argv[1], unsigned(colour >> 8), 100 * share);
+    return 100 * share <= most ? 0 : 1;
+  }
   std::set<std::uint32_t> colours;
-  for (const Engine::Color32& c : picture->GetPixels32())
-    colours.insert(std::uint32_t(c.r) << 24 | std::uint32_t(c.g) << 16 | std::uint32_t(c.b) << 8 | c.a);
+  for (const Engine::Color32& c : picture->GetPixels32()) colours.insert(Packed(c));
   std::printf("%s: %dx%d, %zu colours\n", argv[1], picture->width(), picture->height(), colours.size());
   if (option == "--png") {
     const Bytes png = picture->EncodeToPNG();

@@ -262,7 +262,7 @@ int main(int argc, char** argv) {
   user.Begin();
   std::optional<Plimora::Headless::PlayerCountPrinter> players(std::in_place);
   players->Begin();
-  if (options.visitScreens) user.VisitScreens();
+  if (options.visitScreens) user.VisitScreens(screenshots ? &*screenshots : nullptr);
   if (options.visitPlaces) user.VisitPlaces(screenshots ? &*screenshots : nullptr);
 
   const auto frameTime = std::chrono::duration<double>(1.0 / options.frameRate);

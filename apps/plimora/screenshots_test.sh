@@ -2,7 +2,8 @@
 # Runs the built client against a dev backend on loopback that serves the default bundles, walking
 # through the built screens with --screenshots, and checks the pictures it leaves: one PNG of the
 # screen's size for each screen in the order passed (the start scene, the lobby, its download
-# question, the town, the first popup over it), none of the hop scene, and a lobby that is not one flat colour.
+# question, the town), none of the hop scene, one of every screen the walk opened (panels and
+# popups alike), and no single colour over 60 % of the town with its overlay.
 #   screenshots_test.sh PLIMORA DEVBACKEND PROFILE_DIR BUNDLES_DIR SHOTCHECK
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 bundles=$4 shotcheck=$5
@@ -18,15 +19,23 @@ PLIMORA_DATA_DIR="$work/data" PLIMORA_PRODUCT_BASE_URL="$base" PLIMORA_AI_NIMBI_
 fail() { grep -E '^\[(scene|screenshot)\]' "$work/client.out"; ls "$work/shots"; echo "FAIL: $1"; exit 1; }
 mapfile -t shots < <(ls "$work/shots")
 expected=(001-MiboIntro.png 002-MiboLobby.png 003-MiboLobby-popup-AssetBundleDownloadPopup.png 004-MiboTown.png
-          005-MiboTown-popup-CommonPopup.png)
+          005-MiboTown-screen-ScreenUIManager.png)
 for i in "${!expected[@]}"; do
   [ "${shots[$i]:-}" = "${expected[$i]}" ] || fail "picture $((i + 1)) is '${shots[$i]:-none}', not ${expected[$i]}"
 done
 printf '%s\n' "${shots[@]}" | grep -q Through && fail "the hop scene was captured"
 [ "$(grep -c '^\[screenshot\]' "$work/client.out")" -eq "${#shots[@]}" ] || fail "printed and written pictures differ"
+# Every screen the walk opened left its picture.
+while read -r screen; do
+  printf '%s\n' "${shots[@]}" | grep -qE -- "-(screen|popup)-$screen\.png$" || fail "no picture of $screen"
+done < <(sed -n 's/^\[tour\] .* opens \([A-Za-z]*\)$/\1/p' "$work/client.out" | sort -u)
 for shot in "${shots[@]}"; do
   verdict=$("$shotcheck" "$work/shots/$shot" || true)
   [[ $verdict == *": 1920x1080, "* ]] || fail "$verdict"
 done
-"$shotcheck" "$work/shots/002-MiboLobby.png" || fail "the lobby is one flat colour"
+# What a person sees first: no screen that is mostly one fill. The town's overlay is the first
+# screen the walk opens, over the town.
+for shot in 004-MiboTown.png 005-MiboTown-screen-ScreenUIManager.png; do
+  "$shotcheck" "$work/shots/$shot" --most 60 || fail "$shot is mostly one colour"
+done
 echo "PASS: ${#shots[@]} pictures"

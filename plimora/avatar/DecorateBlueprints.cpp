@@ -1,5 +1,6 @@
 #include "plimora/avatar/DecorateBlueprints.h"
 
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,9 @@
 #include "plimora/ui/DecorateAvatarPreviewPlace.h"
 #include "plimora/ui/PageController.h"
 #include "plimora/ui/PreviewObjectController.h"
+#include "plimora/ui/SkinSprite.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora {
 
@@ -50,10 +53,16 @@ void BuildSidePanel(AvatarDecorateEditUI* editor, Engine::Transform* parent) {
   auto* group = bar->gameObject()->AddComponent<Engine::ToggleGroup>();
   group->SetAllowSwitchOff(true);
   editor->_categoryToggleGroup = group;
+  // In the order of AvatarDecorateEditUI::categoryOrders: saved outfits first, then the item kinds.
+  static constexpr const char* kCategoryIcons[] = {"Outfit",  "Hair", "Top",      "Bottom", "Shoes", "Glasses",
+                                                   "Muffler", "Mask", "Backpack", "Belt",   "Cap"};
+  static_assert(std::size(kCategoryIcons) == AvatarDecorateEditUI::categoryOrders.size());
   for (int i = 0; i < 11; ++i) {
     Engine::RectTransform* tab = B::Child("Category" + std::to_string(i), bar, {300, 70}, {0, 400.0f - 80 * i});
-    B::Fill(*tab->gameObject(), Engine::Color::white());
-    tab->gameObject()->AddComponent<Engine::Toggle>();
+    Engine::Image* icon = B::Fill(*tab->gameObject(), Engine::Color::white());
+    UI::SkinSprite::Name(*icon, UI::UISkin::IconPath(std::string("AvatarCategory") + kCategoryIcons[i]));
+    icon->SetPreserveAspect(true);
+    tab->gameObject()->AddComponent<Engine::Toggle>()->SetTargetGraphic(icon);
   }
 }
 

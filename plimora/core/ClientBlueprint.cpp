@@ -49,7 +49,7 @@ Engine::GameObject* Canvas(const char* name, Engine::Transform* parent, int orde
 Engine::RectTransform* Part(const char* name, Engine::Transform* parent, Engine::Vector2 position,
                             Engine::Vector2 anchor) {
   Engine::RectTransform* rect = UIBuild::Child(name, parent, {120, 120}, position, anchor, anchor);
-  UIBuild::Fill(*rect->gameObject(), Engine::Color::white());
+  UIBuild::Icon(*rect->gameObject(), name);
   return rect;
 }
 
@@ -102,7 +102,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   auto* control = controls->gameObject()->AddComponent<Plimora::PlayerControlUI>();
   Engine::RectTransform* joystick =
       UIBuild::Child("Joystick", controls, {250, 250}, {283, 170}, bottomLeft, bottomLeft);
-  UIBuild::Fill(*joystick->gameObject(), Engine::Color(1, 1, 1, 0.3f));
+  UIBuild::Icon(*joystick->gameObject(), "Joystick");
   control->_joystickHandle = Part("Handle", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
   auto* stick = joystick->gameObject()->AddComponent<JoystickController>();
   stick->_handleImage = Part("HandleOff", joystick, {0, 0}, {0.5f, 0.5f})->gameObject();
@@ -150,8 +150,11 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   }
   client->_recorder = recorder;
 
-  client->_userPointUI = Part("UserPointUI", top, {-500, -100}, topRight)->gameObject();
-  Engine::RectTransform* voice = Part("VoiceButton", top, {-100, 400}, bottomRight);
+  Engine::RectTransform* points = UIBuild::Child("UserPointUI", top, {120, 120}, {-500, -100}, topRight, topRight);
+  UIBuild::Frame(*points->gameObject(), UI::UISkin::kPaper);
+  client->_userPointUI = points->gameObject();
+  // Its own button inside draws it.
+  Engine::RectTransform* voice = UIBuild::Child("VoiceButton", top, {120, 120}, {-100, 400}, bottomRight, bottomRight);
   client->_voiceButton = VoiceButton::Build(*voice->gameObject());
   Engine::RectTransform* emotion = Part("EmotionButton", top, {-100, 260}, bottomRight);
   client->_emotionButton = emotion->gameObject()->AddComponent<Engine::Button>();

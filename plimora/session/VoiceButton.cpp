@@ -24,19 +24,19 @@ void BindClick(Engine::Button* button, VoiceButton* owner) {
 Engine::Button* VoiceButton::Build(Engine::GameObject& root) {
   auto* voice = root.AddComponent<VoiceButton>();
   Engine::RectTransform* button = UIBuild::StretchChild("Button", root.transform());
-  UIBuild::Fill(*button->gameObject(), Engine::Color::white());
+  UIBuild::Frame(*button->gameObject(), UI::UISkin::kPaper);
   auto* click = button->gameObject()->AddComponent<Engine::Button>();
   BindClick(click, voice);
   voice->_btnObj = button->gameObject();
   Engine::RectTransform* on = UIBuild::StretchChild("On", button);
-  UIBuild::Fill(*on->gameObject(), Engine::Color(0.3f, 0.8f, 0.4f, 1));
+  UIBuild::Icon(*on->gameObject(), "VoiceOn");
   on->gameObject()->SetActive(false);
   voice->_onObj = on->gameObject();
   Engine::RectTransform* off = UIBuild::StretchChild("Off", button);
-  UIBuild::Fill(*off->gameObject(), Engine::Color(0.6f, 0.6f, 0.6f, 1));
+  UIBuild::Icon(*off->gameObject(), "VoiceOff");
   voice->_offObj = off->gameObject();
   Engine::RectTransform* talking = UIBuild::StretchChild("Talking", root.transform());
-  UIBuild::Fill(*talking->gameObject(), Engine::Color(0.3f, 0.8f, 0.4f, 1));
+  UIBuild::Icon(*talking->gameObject(), "VoiceTalking");
   talking->gameObject()->AddComponent<Engine::Button>();
   voice->_talkingAnim = talking->gameObject()->AddComponent<Engine::Animator>();
   talking->gameObject()->SetActive(false);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "plimora/ui/SkinSprite.h"
 
 namespace Plimora::UI {
@@ -78,16 +79,18 @@ std::optional<std::string> Overflow(const Engine::Text& text) {
 
 void Walk(const Engine::GameObject& object, const std::string& path, std::vector<ScreenMiss>& misses) {
   if (!object.activeInHierarchy()) return;
-  if (const auto* button = object.GetComponent<Engine::Button>(); button && Shown(*button))
-    if (!ShowsLabel(object) && !ShowsPicture(object))
-      misses.push_back({path, "a button with neither a visible label nor a picture"});
+  const auto* button = object.GetComponent<Engine::Button>();
+  const auto* toggle = object.GetComponent<Engine::Toggle>();
+  if (((button && Shown(*button)) || (toggle && Shown(*toggle))) && !ShowsLabel(object) && !ShowsPicture(object))
+    misses.push_back(
+        {path, std::string(button ? "a button" : "a toggle") + " with neither a visible label nor a picture", &object});
   if (const auto* skin = object.GetComponent<SkinSprite>(); skin && Shown(*skin)) {
     const auto* image = object.GetComponent<Engine::Image>();
     if (image && Shown(*image) && !image->sprite())
-      misses.push_back({path, "names the picture " + skin->path() + ", which no bundle holds"});
+      misses.push_back({path, "names the picture " + skin->path() + ", which no bundle holds", &object});
   }
   if (const auto* text = object.GetComponent<Engine::Text>(); text && Shown(*text))
-    if (std::optional<std::string> why = Overflow(*text)) misses.push_back({path, "a label overflows: " + *why});
+    if (std::optional<std::string> why = Overflow(*text)) misses.push_back({path, "a label overflows: " + *why, &object});
   for (int i = 0; i < object.transform()->childCount(); ++i) {
     const Engine::GameObject& child = *object.transform()->GetChild(i)->gameObject();
     Walk(child, path + "/" + child.name(), misses);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/ui/SkinSprite.h"
 #include "plimora/ui/UISkin.h"
@@ -82,6 +83,21 @@ TEST_F(ScreenCheckTest, NamesWhatAPersonWouldMiss) {
          UIBuild::MakeLabel("Title", at, "추천 웬들 타운으로 이동합니다. 추천 웬들 타운으로 이동합니다.", {120, 40});
        },
        "Screen/Title", "overflows"},
+      {"a toggle that is a white square",
+       [](Engine::Transform* at) {
+         Engine::RectTransform* tab = UIBuild::Child("Tab", at, {100, 100});
+         UIBuild::Fill(*tab->gameObject(), Engine::Color::white());
+         tab->gameObject()->AddComponent<Engine::Toggle>();
+       },
+       "Screen/Tab", "a toggle with neither"},
+      {"a toggle with its caption",
+       [](Engine::Transform* at) {
+         Engine::RectTransform* tab = UIBuild::Child("Tab", at, {200, 100});
+         UIBuild::Fill(*tab->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f));
+         UIBuild::MakeLabel("Text", tab, "종합", {200, 100});
+         tab->gameObject()->AddComponent<Engine::Toggle>();
+       },
+       nullptr, nullptr},
       {"a hidden button", [](Engine::Transform* at) { UIBuild::MakeButton("Ok", at, "", {100, 100})->gameObject()->SetActive(false); },
        nullptr, nullptr},
   };

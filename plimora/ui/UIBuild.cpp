@@ -31,12 +31,27 @@ Engine::Image* Fill(Engine::GameObject& object, Engine::Color color) {
   return image;
 }
 
+Engine::Image* Icon(Engine::GameObject& object, std::string_view iconName) {
+  Engine::Image* image = Fill(object, UISkin::kPaper);
+  SkinSprite::Name(*image, UISkin::IconPath(iconName));
+  image->SetPreserveAspect(true);
+  return image;
+}
+
+Engine::Image* Frame(Engine::GameObject& object, Engine::Color tint, std::string_view frame) {
+  Engine::Image* image = Fill(object, tint);
+  SkinSprite::Name(*image, std::string(frame), Engine::Image::Type::Sliced);
+  return image;
+}
+
 Engine::Text* MakeLabel(std::string name, Engine::Transform* parent, std::string text, Engine::Vector2 size,
                         int fontSize) {
   Engine::RectTransform* rect = Child(std::move(name), parent, size);
   auto* label = rect->gameObject()->AddComponent<Engine::Text>();
   label->SetFontSize(fontSize);
   label->SetAlignment(Engine::TextAnchor::MiddleCenter);
+  // Words stand on paper unless their caller says otherwise.
+  label->SetColor(UISkin::kInk);
   label->SetRaycastTarget(false);
   label->SetText(std::move(text));
   return label;
@@ -45,15 +60,10 @@ Engine::Text* MakeLabel(std::string name, Engine::Transform* parent, std::string
 Engine::Button* MakeButton(std::string name, Engine::Transform* parent, std::string caption, Engine::Vector2 size,
                            Engine::Vector2 position) {
   const bool iconOnly = caption.empty();
-  const std::string icon = UISkin::IconPath(name);
+  const std::string iconName = name;
   Engine::RectTransform* rect = Child(std::move(name), parent, size, position);
-  Engine::Image* background = Fill(*rect->gameObject(), iconOnly ? UISkin::kPaper : UISkin::kPrimary);
-  if (iconOnly) {
-    SkinSprite::Name(*background, icon);
-    background->SetPreserveAspect(true);
-  } else {
-    SkinSprite::Name(*background, std::string(UISkin::kButtonFrame), Engine::Image::Type::Sliced);
-  }
+  Engine::Image* background = iconOnly ? Icon(*rect->gameObject(), iconName)
+                                       : Frame(*rect->gameObject(), UISkin::kPrimary);
   auto* button = rect->gameObject()->AddComponent<Engine::Button>();
   button->SetTargetGraphic(background);
   Engine::Text* label = MakeLabel("Text", rect, std::move(caption), size);

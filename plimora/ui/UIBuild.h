@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora::UI::UIBuild {
 
@@ -30,6 +32,10 @@ Engine::RectTransform* Stretch(Engine::GameObject& object);
 Engine::RectTransform* StretchChild(std::string name, Engine::Transform* parent);
 
 Engine::Image* Fill(Engine::GameObject& object, Engine::Color color);
+// The skin's icon of that name (UISkin::IconPath), kept in proportion inside the object's rect.
+Engine::Image* Icon(Engine::GameObject& object, std::string_view iconName);
+// The skin's rounded frame, nine-sliced, tinted.
+Engine::Image* Frame(Engine::GameObject& object, Engine::Color tint, std::string_view frame = UISkin::kButtonFrame);
 Engine::Text* MakeLabel(std::string name, Engine::Transform* parent, std::string text, Engine::Vector2 size,
                         int fontSize = 36);
 // An image that takes the touch, the button, and its caption label named "Text". A captioned button

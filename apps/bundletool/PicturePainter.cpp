@@ -40,6 +40,14 @@ float ShapeCoverage(const PictureShape& shape, float x, float y, float width, fl
   return std::clamp((1 - std::sqrt(dx * dx + dy * dy)) * std::min(rx, ry) + 0.5f, 0.0f, 1.0f);
 }
 
+// Paints `colour` at `cover` over `under` (which may be clear).
+Engine::Color Over(Engine::Color under, Engine::Color colour, float cover) {
+  const float a = cover + under.a * (1 - cover);
+  if (a <= 0) return Engine::Color::clear();
+  auto mix = [&](float top, float below) { return (top * cover + below * under.a * (1 - cover)) / a; };
+  return {mix(colour.r, under.r), mix(colour.g, under.g), mix(colour.b, under.b), a};
+}
+
 bool CheckShape(const PictureShape& shape, const std::string& file, std::string& error) {
   if (shape.kind != "ellipse" && shape.kind != "rect") {
     error = file + ": no shape kind '" + shape.kind + "'";
@@ -100,8 +108,7 @@ std::shared_ptr<Engine::Texture2D> PicturePainter::Paint(const PictureTable& tab
     for (int x = 0; x < picture.width; ++x) {
       const float px = float(x) + 0.5f, py = float(y) + 0.5f;
       Engine::Color c = Engine::Color::Lerp(backdrop.front(), backdrop.back(), 1 - py / h);
-      for (const auto& [shape, colour] : shapes)
-        c = Engine::Color::Lerp(c, {colour.r, colour.g, colour.b, c.a}, colour.a * ShapeCoverage(*shape, px, py, w, h));
+      for (const auto& [shape, colour] : shapes) c = Over(c, colour, colour.a * ShapeCoverage(*shape, px, py, w, h));
       if (picture.round) c.a *= ShapeCoverage(outline, px, py, w, h);
       pixels[std::size_t(y) * std::size_t(picture.width) + std::size_t(x)] = c;
     }

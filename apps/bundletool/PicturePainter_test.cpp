@@ -8,7 +8,7 @@ namespace {
 
 PictureTable SmallPictureTable() {
   PictureTable table;
-  table.palette = {{"sky", "#0000FF"}, {"ground", "#00FF00"}, {"red", "#FF0000"}};
+  table.palette = {{"sky", "#0000FF"}, {"ground", "#00FF00"}, {"red", "#FF0000"}, {"clear", "#00000000"}};
   table.figures["dot"] = {{"ellipse", {0.5f, 0.5f, 0.25f, 0.25f}, "face", 1}};
   table.figures["bar"] = {{"rect", {0.0f, 0.0f, 1.0f, 0.25f}, "red", 1}};
   return table;
@@ -33,6 +33,13 @@ TEST(PicturePainter, ShapesTakeTheirMappedColoursOverAGradientBackdrop) {
   EXPECT_EQ(painted->width(), 40);
   EXPECT_EQ(painted->GetPixel(0, 0), Engine::Color(1, 0, 0, 1));
   EXPECT_EQ(painted->GetPixel(39, 19), Engine::Color(0, 0, 1, 1));
+
+  // On a clear backdrop a shape is painted as it is, and the rest stays clear.
+  const PictureSpec overClear{"c.png", 32, 32, {"clear"}, false, "dot", {{"face", "red"}}};
+  painted = PicturePainter::Paint(table, overClear, error);
+  ASSERT_NE(painted, nullptr) << error;
+  EXPECT_EQ(painted->GetPixel(16, 16), Engine::Color(1, 0, 0, 1));
+  EXPECT_EQ(painted->GetPixel(1, 1).a, 0.0f);
 }
 
 TEST(PicturePainter, RefusesWhatItCannotPaintAndSaysWhy) {

@@ -1,7 +1,7 @@
 // The loading canvas's template: the scene-change picture with the start-up picture inside it, the
 // network indicator and the timed picture, over one canvas group. The five loading pictures are the
-// built-in "_Local/Sprites/Loading/Loading_0" to "_4"; a run without its resource folder shows plain
-// stand-ins. The start-up animation carries the app's name over its pictures.
+// built-in "_Local/Sprites/Loading/Loading_0" to "_4" and the indicator's "NetworkLoading"; a run
+// without its resource folder shows plain stand-ins. The start-up animation carries the app's name over its pictures.
 #include <string>
 
 #include "engine/assets/Resources.h"
@@ -57,7 +57,9 @@ void LoadingUI::BuildTemplate(Engine::GameObject& root) {
   sceneMove->SetActive(false);
 
   Engine::RectTransform* network = UIBuild::Child("NetworkLoading", root.transform(), {160, 160});
-  UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  Engine::Image* spinner = UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  if (auto picture = Engine::Resources::Load<Engine::Sprite>(std::string(kLoadSpriteFolder) + "NetworkLoading"))
+    spinner->SetSprite(picture);
   ui->_networkLoading = network->gameObject();
   network->gameObject()->SetActive(false);
 

@@ -3,6 +3,7 @@
 //   bundletool build-all <sources-folder> <output-folder>   every sub-folder with a bundle.json;
 //                                                            files are named after their bundles
 //   bundletool info <bundle-file>                            checks a bundle and lists what it holds
+//   bundletool builtin <source-folder> <output-folder>       the app's built-in resources (BuiltinFolder)
 // A source folder with a "synth.json" gets the clips it lists made first (ClipSynth), and one with a
 // "skin.json" the icon atlas and the sprites it lists (IconAtlas).
 // Each built bundle is read back, and a line with its size and CRC-32 (the "resourceAssetFileSize"
@@ -21,6 +22,7 @@
 #include "engine/assets/BundleBuilder.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/base/Crc32.h"
+#include "BuiltinFolder.h"
 #include "ClipSynth.h"
 #include "IconAtlas.h"
 #include "PoseClips.h"
@@ -32,7 +34,8 @@ namespace fs = std::filesystem;
 int Usage() {
   std::cerr << "usage: bundletool build <source-folder> <output-file>\n"
                "       bundletool build-all <sources-folder> <output-folder>\n"
-               "       bundletool info <bundle-file>\n";
+               "       bundletool info <bundle-file>\n"
+               "       bundletool builtin <source-folder> <output-folder>\n";
   return 2;
 }
 
@@ -115,5 +118,11 @@ int main(int argc, char** argv) {
   }
   if (args.size() == 3 && args[0] == "build-all") return BuildAll(args[1], args[2]);
   if (args.size() == 2 && args[0] == "info") return Info(args[1]);
+  if (args.size() == 3 && args[0] == "builtin") {
+    std::string why;
+    if (BuiltinFolder::Make(args[1], args[2], why)) return 0;
+    std::cerr << why << "\n";
+    return 1;
+  }
   return Usage();
 }

@@ -31,10 +31,10 @@
 #include "apps/plimora/HeadlessUser.h"
 #include "apps/plimora/PlayerCountPrinter.h"
 #include "apps/plimora/Screenshots.h"
-#include "plimora/backend/DefaultPictures.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/campus/ChangeSeatPop.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
+#include "plimora/core/BuiltinResources.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/RuntimeDebugPopup.h"
 #include "plimora/games/BumpyraceScene.h"
@@ -52,6 +52,7 @@
 #include "plimora/lobby/TutorialBlueprints.h"
 #include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/photo/emoji/GlimmetTables.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/TownTalkAssets.h"
 #include "plimora/lobby/PhoneAuthUI.h"
 #include "plimora/lobby/PlimoraUIAdPermissionResultPopup.h"
@@ -191,7 +192,8 @@ int main(int argc, char** argv) {
   Plimora::PlimoraUIWriteYoutubeURLPopup::RegisterTemplate();
   Plimora::VideoReport::RegisterTemplate();
   Plimora::MiboWebView::RegisterTemplate();
-  Plimora::Network::DefaultPictures::Register();
+  Plimora::BuiltinResources::Add();
+  Plimora::DialogNPCTalkContents::RegisterType();
   Plimora::TermsUIBase::RegisterTemplate();
   Plimora::SignUpTermsUI::RegisterTemplate();
   Plimora::PhoneAuthUI::RegisterTemplate();

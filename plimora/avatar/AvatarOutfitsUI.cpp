@@ -9,6 +9,7 @@
 #include "plimora/avatar/AvatarManager.h"
 #include "plimora/avatar/AvatarOutfitCapture.h"
 #include "plimora/avatar/AvatarRecordCopies.h"
+#include "plimora/core/ResourceManager.h"
 
 namespace Plimora {
 namespace {
@@ -76,6 +77,8 @@ std::shared_ptr<AvatarOutfitCellData> AvatarOutfitsUI::ModelOf(const AvatarOutfi
   if (const auto& picture = outfit.Thumbnail) {
     const Engine::Rect whole(0, 0, static_cast<float>(picture->width()), static_cast<float>(picture->height()));
     model->iconSprite = Engine::Sprite::Create(picture, whole, {0.5f, 0.5f});
+  } else {
+    model->iconSprite = ResourceManager::LoadSprite(kNoThumbnailPicture, ".png");
   }
   return model;
 }

@@ -28,6 +28,8 @@ class AvatarOutfitsUI : public UI::ButtonItemPanelUI<AvatarOutfitCell, AvatarOut
   // Takes the stage's outfit picture and hands it to the callback (nothing when it cannot).
   using Capture = std::function<Engine::Routine(Engine::Ref<UI::DecorateAvatarPreviewPlace> stage, OnPicture done)>;
   static constexpr int MAX_OUTFITS_COUNT = 5;
+  // What an outfit without a picture of its own shows (its thumbnail did not download).
+  static constexpr const char* kNoThumbnailPicture = "_Local/Sprites/Avatar/MiboBoy";
 
   // Set on the template.
   Engine::Ref<Engine::GameObject> _emptyTextObject;

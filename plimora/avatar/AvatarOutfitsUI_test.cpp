@@ -5,6 +5,8 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/DecorateTesting.h"
+#include "plimora/core/BuiltinResources.h"
+#include "plimora/core/ResourceManager.h"
 
 namespace Plimora {
 namespace {
@@ -135,6 +137,14 @@ TEST_F(AvatarOutfitsUITest, WithoutOutfitsTheListReadsNoneOfFiveAndShowsTheEmpty
   OpenWith({});
   EXPECT_EQ(outfits->_outfitsCountText->text(), "0/5");
   EXPECT_TRUE(outfits->_emptyTextObject->activeSelf());
+}
+
+TEST_F(AvatarOutfitsUITest, AnOutfitWithoutItsPictureShowsTheShippedDefaultOne) {
+  ASSERT_TRUE(BuiltinResources::Add(PLIMORA_BUILTIN_RESOURCES));
+  OpenWith({Outfit(11)});
+  const std::shared_ptr<Engine::Sprite>& icon = outfits->Items().at(0)->Model()->iconSprite;
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->texture(), ResourceManager::Load<Engine::Texture2D>(AvatarOutfitsUI::kNoThumbnailPicture, ".png"));
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
-// The start scene as built in code: the popup canvas with the permission explanation (and its
-// Android page), the push-consent question, the network error and the update popups, all hidden;
-// the version label; and the controller, wired to the popups' buttons. The texts are the scene's.
+// The start scene as built in code: the backdrop (the first loading picture under the app's name,
+// seen until the start-up animation covers it); the popup canvas with the permission explanation
+// (and its Android page), the push-consent question, the network error and the update popups, all
+// hidden; the version label; and the controller, wired to the popups' buttons. The texts are the
+// scene's.
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "plimora/core/IntroLogo.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/VersionErrorUI.h"
 #include "plimora/core/VersionInfo.h"
@@ -15,6 +21,8 @@ namespace {
 
 namespace UIBuild = UI::UIBuild;
 
+// Below every other canvas.
+constexpr int kBackdropSortingOrder = -100;
 // Above the loading canvas, whose start-up picture stays up behind the popups.
 constexpr int kPopupSortingOrder = 30010;
 constexpr int kVersionSortingOrder = 30020;
@@ -74,6 +82,19 @@ void BuildPopups(IntroScene& intro, Engine::Transform* canvas) {
   intro._versionErrorPopUp = Layer(version);
 }
 
+void BuildBackdrop() {
+  Engine::GameObject* root = Engine::GameObject::Create("IntroBackdrop");
+  root->AddComponent<Engine::RectTransform>();
+  root->AddComponent<Engine::Canvas>()->SetSortingOrder(kBackdropSortingOrder);
+  Engine::Image* picture = UIBuild::Fill(*UIBuild::StretchChild("Picture", root->transform())->gameObject(), kDim);
+  picture->SetRaycastTarget(false);
+  if (auto sprite = Engine::Resources::Load<Engine::Sprite>(IntroLogo::kBackdropPicture)) {
+    picture->SetSprite(sprite);
+    picture->SetColor(Engine::Color::white());
+  }
+  IntroLogo::Build(root->transform());
+}
+
 void BuildVersionLabel() {
   Engine::GameObject* root = Engine::GameObject::Create("VersionInfo");
   root->AddComponent<Engine::RectTransform>();
@@ -92,6 +113,7 @@ void IntroScene::BuildScene(Engine::Scene /*scene*/) {
   Engine::GameObject* canvasObject = Engine::GameObject::Create("IntroPopupCanvas");
   canvasObject->AddComponent<Engine::RectTransform>();
   canvasObject->AddComponent<Engine::Canvas>()->SetSortingOrder(kPopupSortingOrder);
+  BuildBackdrop();
 
   // The controller wakes once its popups are set: the object is activated last.
   Engine::GameObject* controller = Engine::GameObject::Create("IntroScene");

@@ -1,13 +1,17 @@
 // The loading canvas's template: the scene-change picture with the start-up picture inside it, the
-// network indicator and the timed picture, over one canvas group. The pictures themselves are
-// packaged data; the template carries plain stand-ins for the five.
+// network indicator and the timed picture, over one canvas group. The five loading pictures are the
+// built-in "_Local/Sprites/Loading/Loading_0" to "_4" and the indicator's "NetworkLoading"; a run
+// without its resource folder shows plain stand-ins. The start-up animation carries the app's name over its pictures.
 #include <string>
 
+#include "engine/assets/Resources.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "plimora/core/IntroLoadingAni.h"
+#include "plimora/core/IntroLogo.h"
 #include "plimora/core/LoadingUI.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -19,6 +23,8 @@ namespace UIBuild = UI::UIBuild;
 // Above every canvas the UI manager makes.
 constexpr int kSortingOrder = 30000;
 constexpr int kLoadSpriteCount = 5;
+
+constexpr const char* kLoadSpriteFolder = "_Local/Sprites/Loading/";
 
 std::shared_ptr<Engine::Sprite> PlainSprite(int index) {
   auto texture = std::make_shared<Engine::Texture2D>(4, 4);
@@ -51,20 +57,28 @@ void LoadingUI::BuildTemplate(Engine::GameObject& root) {
   sceneMove->SetActive(false);
 
   Engine::RectTransform* network = UIBuild::Child("NetworkLoading", root.transform(), {160, 160});
-  UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  Engine::Image* spinner = UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  if (auto picture = Engine::Resources::Load<Engine::Sprite>(std::string(kLoadSpriteFolder) + "NetworkLoading"))
+    spinner->SetSprite(picture);
   ui->_networkLoading = network->gameObject();
   network->gameObject()->SetActive(false);
 
   ui->_tempLoading = StretchedImage("TempLoading", root.transform());
   ui->_tempLoading->gameObject()->SetActive(false);
 
-  for (int i = 0; i < kLoadSpriteCount; ++i) ui->_loadSprites.push_back(PlainSprite(i));
+  for (int i = 0; i < kLoadSpriteCount; ++i) {
+    const std::string name = "Loading_" + std::to_string(i);
+    std::shared_ptr<Engine::Sprite> picture = Engine::Resources::Load<Engine::Sprite>(kLoadSpriteFolder + name);
+    if (picture) picture->SetName(name);
+    ui->_loadSprites.push_back(picture ? picture : PlainSprite(i));
+  }
 
   // The start-up animation cross-fades through the loading pictures while it is shown.
   auto* introAni = intro->AddComponent<IntroLoadingAni>();
   introAni->_image2 = StretchedImage("Image2", intro->transform());
   introAni->_image1 = StretchedImage("Image1", intro->transform());
   introAni->_loadingSprites = ui->_loadSprites;
+  IntroLogo::Build(intro->transform());
 }
 
 }  // namespace Plimora

@@ -12,6 +12,7 @@
 #include "engine/ui/UITestScene.h"
 #include "plimora/backend/NetworkManagerSessionTesting.h"
 #include "plimora/backend/StringUtility.h"
+#include "plimora/core/BuiltinResources.h"
 #include "plimora/ui/PlimoraTextInputUIBase.h"
 #include "plimora/ui/TextInputUI.h"
 
@@ -21,6 +22,8 @@ class LobbyScreenTest : public Network::NetworkManagerSessionTest {
  protected:
   void SetUp() override {
     NetworkManagerSessionTest::SetUp();
+    // The pictures the screens show (the profile set among them) are the shipped ones.
+    BuiltinResources::Add(PLIMORA_BUILTIN_RESOURCES);
     canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "ScreenCanvas", -1);
   }
   // A copy of the template under parent (the canvas when null), named `name`, active or not.

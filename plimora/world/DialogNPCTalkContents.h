@@ -1,6 +1,7 @@
 // DialogNPCTalkContents: one NPC dialog as the app's content defines it: the variants drawn from at
 // random, the NPC's name, and what the last line offers (auto close, or a confirm and a cancel
-// button). A built-in data asset; main thread only.
+// button). A built-in data asset, made in code or read from a talk data file (type
+// "DialogNPCTalkContents", fields as below, "buttonStyle" by number); main thread only.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/DataAsset.h"
+#include "engine/json/JsonRecord.h"
 #include "plimora/world/NPCTalkContents.h"
 
 namespace Plimora {
@@ -22,6 +24,13 @@ struct DialogNPCTalkContents : Engine::DataAsset {
   bool showCancelButton = true;
   std::string cancelButtonText;
   NPCDialogButtonStyles buttonStyle = NPCDialogButtonStyles::Default;
+
+  // Lets talk data files name the type.
+  static void RegisterType();
 };
+
+PLIMORA_JSON_RECORD(NPCTalkContents, contents)
+PLIMORA_JSON_RECORD(DialogNPCTalkContents, talkContents, npcName, autoClose, actionButtonText, showCancelButton,
+                    cancelButtonText, buttonStyle)
 
 }  // namespace Plimora

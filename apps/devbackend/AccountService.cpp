@@ -135,6 +135,8 @@ Reply AccountService::SignIn(const RecordedRequest& request) {
   // Asked outside the lock: the member service reads accounts while it holds its own.
   if (familyOf_)
     if (const std::optional<int> family = familyOf_(seqNo)) record["userInfo"]["familySeqNo"] = *family;
+  if (petOf_)
+    if (std::optional<Json> pet = petOf_(seqNo)) record["petInfo"] = std::move(*pet);
   return Success(std::move(record));
 }
 

@@ -52,6 +52,9 @@ public:
   // Where a sign-in reads the user's current family (the member service keeps families); without
   // it, or for a user without one, the profile's own number stands.
   void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }
+  // Where a sign-in reads the user's pet (the pet service keeps pets); without one, the sign-in
+  // record's own "petInfo" stands.
+  void SetPetLookup(std::function<std::optional<Json>(int userSeqNo)> petOf) { petOf_ = std::move(petOf); }
 
   Reply Success(Json result = nullptr) const;
   // The payload's members beside the envelope's code and message, where a reader takes them so.
@@ -90,6 +93,7 @@ private:
   int nextUserSeqNo_ = 1;
   std::map<int, User> users_;
   std::function<std::optional<int>(int)> familyOf_;
+  std::function<std::optional<Json>(int)> petOf_;
   std::set<std::string, std::less<>> issuedUuids_;
 };
 

@@ -93,6 +93,8 @@ Status Profile::Load(const std::filesystem::path& folder) {
   }
   members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
   accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
+  pets_ = std::make_unique<PetService>(*accounts_, *tokens_);
+  accounts_->SetPetLookup([this](int userSeqNo) { return pets_->PetInfo(userSeqNo); });
   calendars_ = std::make_unique<CalendarService>(*accounts_, *tokens_, *members_);
   organization_ = std::make_unique<OrganizationService>(*accounts_, *cipher_, *tokens_);
   if (const auto org = folder / "organization.json"; std::filesystem::exists(org)) {
@@ -215,7 +217,7 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "VoteContoller/SetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Cast(r); });
   for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));
   for (const auto& routes :
-       {members_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
+       {members_->Routes(), pets_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
         classMissions_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });

@@ -15,6 +15,7 @@
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
+// Pets start empty (PetService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
 
@@ -37,6 +38,7 @@
 #include "apps/devbackend/MissionService.h"
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/OrganizationService.h"
+#include "apps/devbackend/PetService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/SecretRoomService.h"
 #include "apps/devbackend/ServerStatusService.h"
@@ -86,6 +88,7 @@ private:
   // The guide mascot's AI chat server, under "ainimbi/".
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();
   std::unique_ptr<MemberService> members_;
+  std::unique_ptr<PetService> pets_;
   std::unique_ptr<CalendarService> calendars_;
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;

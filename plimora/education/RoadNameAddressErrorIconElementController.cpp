@@ -23,16 +23,17 @@ void RoadNameAddressErrorIconElementController::RegisterIconBlueprint() {
 }
 
 void RoadNameAddressErrorIconElementController::OnEnable() {
-  if (MiboTownEditor* editor = MiboTownEditor::Instance())
-    _editStartListener = editor->OnStartEditorEvent.Add(
-        [self = Engine::Ref<RoadNameAddressErrorIconElementController>(this)] {
-          if (self) self->ClearMinimapElements();
-        });
+  MiboTownEditor* editor = MiboTownEditor::Instance();
+  if (!editor) return;
+  _listenedEditor = editor;
+  _editStartListener = editor->OnStartEditorEvent.Add([self = Engine::Ref<RoadNameAddressErrorIconElementController>(this)] {
+    if (self) self->ClearMinimapElements();
+  });
 }
 
 void RoadNameAddressErrorIconElementController::OnDisable() {
-  if (MiboTownEditor* editor = MiboTownEditor::Instance(); editor && _editStartListener)
-    editor->OnStartEditorEvent.Remove(_editStartListener);
+  if (MiboTownEditor* editor = _listenedEditor.get()) editor->OnStartEditorEvent.Remove(_editStartListener);
+  _listenedEditor = nullptr;
   _editStartListener = 0;
 }
 

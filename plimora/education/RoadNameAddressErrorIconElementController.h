@@ -17,6 +17,8 @@
 
 namespace Plimora {
 
+class MiboTownEditor;
+
 class RoadNameAddressErrorIconElementController : public UI::MinimapElementControllerBase {
  public:
   using ErrorItem = std::pair<Engine::Vector3, int>;
@@ -48,6 +50,8 @@ class RoadNameAddressErrorIconElementController : public UI::MinimapElementContr
   void ShowIcons(bool shown);
 
   std::vector<Engine::Ref<RoadNameAddressErrorIcon>> verifyRoadNameAddresses;
+  // The editor listened to, which may go with its scene first.
+  Engine::Ref<MiboTownEditor> _listenedEditor;
   Engine::EventHandle _editStartListener = 0;
 };
 

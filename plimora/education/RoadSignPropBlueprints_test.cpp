@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/AssetBundle.h"
-#include "engine/assets/BundleBuilder.h"
 #include "engine/render/DrawingTest.h"
 #include "engine/render/TextMesh.h"
 #include "engine/text/TextSettings.h"
-#include "plimora/core/ResourceManager.h"
 #include "plimora/education/ClassMissionTesting.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
 #include "plimora/education/RoadSignLayout.h"
@@ -24,12 +21,8 @@ class RoadSignPropBlueprintsTest : public ClassMissionTest {
     ClassMissionTest::SetUp();
     if (HasFatalFailure()) return;
     RoadSignPropBlueprints::Register();  // again: the fixture's engine reset dropped the start's
-    auto contents = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "town");
-    ASSERT_TRUE(contents.ok()) << contents.status().ToString();
-    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));
-    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
-    townBundle = *bundle;
-    ResourceManager::TEST_SetAssetBundle(BundleTypes::Town, townBundle);
+    townBundle = UI::Testing::LoadTownBundle();
+    ASSERT_NE(townBundle, nullptr);
   }
   void TearDown() override {
     if (townBundle) townBundle->Unload(true);

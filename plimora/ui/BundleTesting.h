@@ -32,4 +32,16 @@ inline std::shared_ptr<Engine::AssetBundle> LoadDefaultBundle(
   return *bundle;
 }
 
+// The town bundle as it ships (the town's props and weather), stored as the downloaded one.
+inline std::shared_ptr<Engine::AssetBundle> LoadTownBundle() {
+  auto contents = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "town");
+  EXPECT_TRUE(contents.ok()) << contents.status().ToString();
+  if (!contents.ok()) return nullptr;
+  auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));
+  EXPECT_TRUE(bundle.ok()) << bundle.status().ToString();
+  if (!bundle.ok()) return nullptr;
+  ResourceManager::TEST_SetAssetBundle(BundleTypes::Town, *bundle);
+  return *bundle;
+}
+
 }  // namespace Plimora::UI::Testing

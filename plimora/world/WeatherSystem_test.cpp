@@ -15,6 +15,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "plimora/backend/BackendTesting.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/ui/BundleTesting.h"
 #include "plimora/world/WeatherBlueprints.h"
 
 namespace Plimora {
@@ -27,15 +28,11 @@ class WeatherSystemTest : public Network::BackendTest {
   void SetUp() override {
     BackendTest::SetUp();
     WeatherBlueprints::Register();
-    auto contents = Engine::BundleBuilder::ReadFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / "town");
-    ASSERT_TRUE(contents.ok()) << contents.status().ToString();
-    auto bundle = Engine::AssetBundle::LoadFromMemory(Engine::BundleFile::Write(*contents));
-    ASSERT_TRUE(bundle.ok()) << bundle.status().ToString();
-    townBundle = *bundle;
-    ResourceManager::TEST_SetAssetBundle(BundleTypes::Town, townBundle);
+    townBundle = UI::Testing::LoadTownBundle();
+    ASSERT_NE(townBundle, nullptr);
   }
   void TearDown() override {
-    townBundle->Unload(true);
+    if (townBundle) townBundle->Unload(true);
     BackendTest::TearDown();
   }
   // The device's settings file naming the weather service, city and key.

@@ -61,8 +61,12 @@ TEST_F(AvatarAndPetDecorateEditUIPanelTest, OpeningShowsTheAvatarTabBareAndSelec
   panel->Select(AvatarAndPetDecorateEditUIPanel::ToggleTypes::Avatar);
   EXPECT_EQ(panel->GetAvatarDecorateEditUI()->SelectedCategoryIndex(), 1) << "hair";
   EXPECT_EQ(avatarSwitches, 1);
-  ASSERT_TRUE(backend.WaitForRequest("ItemStore/GetMyContentAssetListByPageV2", std::chrono::seconds(10)));
-  EXPECT_EQ(backend.LastRequest("ItemStore/GetMyContentAssetListByPageV2")->Field("assetTypeCode"), "2611");
+  // The pet tab asked for its necklaces before; the avatar tab asks for hair.
+  EXPECT_TRUE(TickUntil([&] {
+    for (const Dev::RecordedRequest& r : backend.Requests("ItemStore/GetMyContentAssetListByPageV2"))
+      if (r.Field("assetTypeCode") == "2611") return true;
+    return false;
+  }));
 }
 
 TEST_F(AvatarAndPetDecorateEditUIPanelTest, ThePetRegistrationOpensOnThePetTabAndReportsHowItEnded) {

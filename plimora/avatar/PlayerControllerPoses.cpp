@@ -23,7 +23,7 @@ Player* ClientPlayer() {
 
 Pet* FollowingPet() {
   Player* player = ClientPlayer();
-  return player && player->pet && player->pet->IsFollowing() ? player->pet.get() : nullptr;
+  return player && player->pet && player->pet->ShouldFollowPlayer() ? player->pet.get() : nullptr;
 }
 
 void ShowSkateButton(bool shown) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "plimora/avatar/JoystickController.h"
@@ -80,7 +81,11 @@ TEST_F(PlayerControllerTest, JumpsAtMostOncePerLockoutAndKeepsTheLandingSpeedOnT
 }
 
 TEST_F(PlayerControllerTest, ThePetJumpsWithThePlayerButNotAgainBeforeItLands) {
-  Engine::GameObject* dog = Box("Pet", {2, 0.25f, 0}, {0.5f, 0.5f, 0.5f});
+  if (Engine::LayerMask::NameToLayer("Floor") < 0) {
+    ASSERT_TRUE(Engine::LayerMask::SetLayerName(8, "Floor"));
+  }
+  Box("Floor", {2, -0.45f, 0}, {4, 1, 4}, Engine::LayerMask::NameToLayer("Floor"));  // a pet lands on floors
+  Engine::GameObject* dog = Box("Pet", {2, 0.3f, 0}, {0.5f, 0.5f, 0.5f});
   Engine::Rigidbody* dogBody = dog->AddComponent<Engine::Rigidbody>();
   Pet* pet = dog->AddComponent<Pet>();
   player->pet = pet;

@@ -55,7 +55,7 @@ void Player::SetPet(const std::optional<PetData>& petData) {
   if (!sessions || sessions->IsShutdown()) {
     if (!MiboLobbyManager::IsNull()) return;
     pet = PetManager::CreatePet(petData->petType, nullptr);
-    if (pet) pet->Init(transform(), *petData);
+    if (pet) pet->Init(this, *petData);
     return;
   }
   SessionAvatarController* networked = avatar ? avatar->SessionController() : nullptr;
@@ -77,7 +77,7 @@ Engine::Routine Player::WaitForSessionConnectionAndCreatePet(PetData petData) {
   }
   Engine::GameObject* spawned = OwnSpawner()->SpawnPet(blueprint);
   pet = spawned ? spawned->GetComponent<Pet>() : nullptr;
-  if (pet) pet->Init(transform(), petData);
+  if (pet) pet->Init(this, petData);
 }
 
 }  // namespace Plimora

@@ -252,7 +252,8 @@ TEST_F(PlayerPetTest, OutsideASessionThePetIsMadeLocallyAndFollowsExceptInTheLob
     EXPECT_EQ(player->pet != nullptr, !inLobby);
     if (lobby) Engine::DestroyImmediate(lobby);
     if (!player->pet) continue;
-    EXPECT_EQ(player->pet->Info().petType, 7301);
+    EXPECT_EQ(player->pet->Owner(), player) << "bound to its owner";
+    EXPECT_EQ(player->pet->gameObject()->name().rfind("MiboPet_01_JRTerrier", 0), 0u);
     EXPECT_TRUE(player->pet->ShouldFollowPlayer());
     EXPECT_TRUE(player->IsPetActivate());
   }
@@ -352,7 +353,7 @@ TEST_F(PlayerSessionPetTest, InASessionThePetIsSpawnedOnceThroughTheOwnSpawnerWh
   EXPECT_FALSE(player->HasPendingPetCreation());
   EXPECT_EQ(player->pet->gameObject(), spawner->SpawnedPet());
   EXPECT_NE(player->pet->GetComponent<Engine::NetworkObject>(), nullptr);
-  EXPECT_EQ(player->pet->Info().petType, 7301);
+  EXPECT_EQ(player->pet->Owner(), player) << "bound to its owner";
   int pets = 0;
   for (Engine::NetworkObject* object : runner->Objects()) pets += object->GetComponent<Pet>() ? 1 : 0;
   EXPECT_EQ(pets, 1);

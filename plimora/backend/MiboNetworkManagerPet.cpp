@@ -12,6 +12,11 @@ namespace {
 
 using namespace FormFields;
 
+// An empty slot (0) is left out of the form: a save adds or changes items, never empties a slot.
+QueryField PetItemField(std::string key, std::int32_t seqNo) {
+  return {std::move(key), seqNo != 0 ? std::optional<std::string>(std::to_string(seqNo)) : std::nullopt};
+}
+
 }  // namespace
 
 Awaitable<ResCreatePetInfo> MiboNetworkManager::CreatePetInfo(OptionalText petName, OptionalText petTypeCode,
@@ -45,9 +50,10 @@ Awaitable<ResGetPetInfo> MiboNetworkManager::GetPetInfo(OnErrorAction onError) {
 Engine::Task<bool> MiboNetworkManager::SetPetFashion(std::int32_t petCollarAssetSeqNo, std::int32_t petCapAssetSeqNo,
                                                      std::int32_t petClothAssetSeqNo, std::int32_t petShoesAssetSeqNo,
                                                      OnErrorAction onError) {
-  QueryParameters fields{Number("petCollarAssetSeqNo", petCollarAssetSeqNo),
-                         Number("petCapAssetSeqNo", petCapAssetSeqNo), Number("petClothAssetSeqNo", petClothAssetSeqNo),
-                         Number("petShoesAssetSeqNo", petShoesAssetSeqNo)};
+  QueryParameters fields{PetItemField("petCollarAssetSeqNo", petCollarAssetSeqNo),
+                         PetItemField("petCapAssetSeqNo", petCapAssetSeqNo),
+                         PetItemField("petClothAssetSeqNo", petClothAssetSeqNo),
+                         PetItemField("petShoesAssetSeqNo", petShoesAssetSeqNo)};
   co_return co_await Endpoint::Accepted(Path(NetworkAPI::SetPetFashion), std::move(fields), userData.accessToken(),
                                         std::move(onError), Refusal::Absorb);
 }

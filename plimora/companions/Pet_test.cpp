@@ -2,15 +2,200 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TestEngine.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Rigidbody.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/companions/NPCDialogUI.h"
+#include "plimora/companions/PetBlueprints.h"
+#include "plimora/companions/PetShoes.h"
+#include "plimora/companions/PetTypes.h"
 
 namespace Plimora {
 namespace {
 
-TEST(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePetIsIn) {
-  constexpr double kFrame = 0.02;
+constexpr int kPetFloorLayer = 8;
+constexpr int kPetWaterLayer = 9;
+
+// A terrier made from the pet template, and a bare owner at the origin.
+class PetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PetBlueprints::Register();
+    const std::string path = "Essentials/Blueprints/Pets/" + std::string(PetTypes::Name(7301));
+    if (!Engine::Blueprints::IsRegistered(path)) Engine::Blueprints::Register(path, &Pet::BuildTemplate);
+    ASSERT_TRUE(Engine::LayerMask::SetLayerName(kPetFloorLayer, "Floor"));
+    if (Engine::LayerMask::NameToLayer("Water") < 0) {
+      ASSERT_TRUE(Engine::LayerMask::SetLayerName(kPetWaterLayer, "Water"));
+    }
+    pet = PetManager::CreatePet(7301, nullptr);
+    ASSERT_NE(pet, nullptr);
+    owner = Engine::GameObject::Create("Player")->AddComponent<Player>();
+  }
+  Engine::Rigidbody* Body() const { return pet->GetComponent<Engine::Rigidbody>(); }
+  Engine::Animator* PetAnimator() const { return pet->GetComponent<Engine::Animator>(); }
+  // Runs frames of the test clock until the condition holds, for at most `seconds`.
+  template <class Pred>
+  bool RunUntil(Pred&& condition, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !condition(); ++i) engine.Frames(1);
+    return condition();
+  }
+  void RunFor(double seconds) { engine.Frames(static_cast<int>(seconds / kFrame)); }
+  static std::string ShownPrompt() { return NPCDialogUI::Current() ? NPCDialogUI::Current()->Content() : ""; }
+
+  static constexpr double kFrame = 0.02;
   Engine::TestEngine engine{kFrame};
+  Pet* pet = nullptr;
+  Player* owner = nullptr;
+};
+
+TEST_F(PetTest, ThePetStandsWithinThreeUnitsAndFollowsBeyondAfterTheFramesMovement) {
+  pet->Init(owner, PetData{});
+  EXPECT_EQ(pet->transform()->position(), (Engine::Vector3{-3, 0.5f, -3})) << "placed beside the owner";
+  Body()->SetIsKinematic(true);
+  struct Case {
+    float distance;
+    bool follows;
+  };
+  for (const Case& c : {Case{2.9f, false}, Case{3.1f, true}}) {
+    SCOPED_TRACE(c.distance);
+    pet->transform()->SetPosition({c.distance, 0, 0});
+    engine.Frames(1);
+    EXPECT_EQ(PetAnimator()->GetBool("Walk"), c.follows);
+    const float now = pet->transform()->position().x;
+    if (c.follows) {
+      EXPECT_LT(now, c.distance) << "it walked towards the owner";
+    } else {
+      EXPECT_FLOAT_EQ(now, c.distance);
+    }
+  }
+
+  // Far below the owner (fallen through the floor): put back at once, its fall stopped.
+  Body()->SetIsKinematic(false);
+  pet->transform()->SetPosition({5, -12, 0});
+  Body()->SetVelocity({0, -20, 0});
+  engine.Frames(1);
+  EXPECT_NEAR(pet->transform()->position().y, 0, 0.5f);
+  EXPECT_GT(Body()->velocity().y, -1) << "its fall was stopped";
+
+  pet->SetShouldFollowPlayer(false);
+  pet->transform()->SetPosition({8, 0, 0});
+  Body()->SetIsKinematic(true);
+  engine.Frames(3);
+  EXPECT_FLOAT_EQ(pet->transform()->position().x, 8) << "a pet told to stay stays";
+}
+
+TEST_F(PetTest, AJumpIsOneKickThatOnlyFloorOrWaterEnds) {
+  struct Case {
+    const char* ground;
+    int layer;
+    bool lands;
+  };
+  for (const Case& c : {Case{"Floor", Engine::LayerMask::NameToLayer("Floor"), true},
+                        Case{"Water", Engine::LayerMask::NameToLayer("Water"), true}, Case{"a wall's top", 0, false}}) {
+    SCOPED_TRACE(c.ground);
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->SetLayer(c.layer);
+    ground->transform()->SetPosition({0, -0.5f, 0});
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    pet->transform()->SetPosition({0, 0.01f, 0});
+    Body()->SetVelocity(Engine::Vector3::zero());
+    engine.Frames(5);
+
+    pet->Jump();
+    ASSERT_TRUE(pet->IsJumping());
+    engine.Frames(1);
+    const float rising = Body()->velocity().y;
+    EXPECT_GT(rising, 5);
+    pet->Jump();
+    engine.Frames(1);
+    EXPECT_LT(Body()->velocity().y, rising) << "a second jump in the air adds nothing";
+    EXPECT_EQ(RunUntil([&] { return !pet->IsJumping(); }, 3), c.lands);
+    EXPECT_LT(pet->transform()->position().y, 0.5f) << "it came down again";
+    Engine::DestroyImmediate(ground);
+  }
+}
+
+TEST_F(PetTest, DecorationsComeFromTheTableAndTheShoesDressEveryPaw) {
+  pet->ApplyChanges({2101, 2201, 2301, 2401});
+  for (Engine::Transform* slot : {pet->_necklaceRoot.get(), pet->_capRoot.get(), pet->_clothRoot.get()})
+    EXPECT_EQ(slot->childCount(), 1) << slot->gameObject()->name();
+  const std::pair<Engine::Transform*, PetShoes::ShoesType> paws[] = {
+      {pet->_shoesFrontLRoot.get(), PetShoes::ShoesType::FrontL},
+      {pet->_shoesFrontRRoot.get(), PetShoes::ShoesType::FrontR},
+      {pet->_shoesRearLRoot.get(), PetShoes::ShoesType::RearL},
+      {pet->_shoesRearRRoot.get(), PetShoes::ShoesType::RearR}};
+  for (const auto& [paw, type] : paws) {
+    SCOPED_TRACE(paw->gameObject()->name());
+    ASSERT_EQ(paw->childCount(), 1);
+    auto* shoes = paw->GetChild(0)->gameObject()->GetComponent<PetShoes>();
+    ASSERT_NE(shoes, nullptr);
+    EXPECT_EQ(shoes->Type(), type);
+    int shown = 0;
+    for (Engine::GameObject* shoe : {shoes->frontL.get(), shoes->frontR.get(), shoes->rearL.get(), shoes->rearR.get()})
+      shown += shoe->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1) << "only its own paw's shoe";
+  }
+
+  // Another cap replaces the first; an item without a model and 0 leave their slots empty.
+  pet->ApplyChanges({2102, 2202, 777, 0});
+  EXPECT_EQ(pet->_capRoot->childCount(), 1);
+  EXPECT_EQ(pet->_clothRoot->childCount(), 0);
+  for (const auto& [paw, type] : paws) EXPECT_EQ(paw->childCount(), 0);
+  EXPECT_EQ(pet->Decoration(), (PetDecorationInfo{2102, 2202, 777, 0}));
+}
+
+TEST_F(PetTest, ACarePromptWaitsForAHugToEndAndTheNextComesLater) {
+  NPCDialogUI::RegisterTemplate();
+  pet->Init(owner, PetData{});
+  Body()->SetIsKinematic(true);
+  RunFor(Pet::INTERACTION_HUG - 1);
+  pet->Hug();
+  ASSERT_TRUE(pet->IsInteracting());
+  RunFor(1.5);
+  EXPECT_EQ(NPCDialogUI::Current(), nullptr) << "not during the hug";
+  ASSERT_TRUE(RunUntil([] { return NPCDialogUI::Current() != nullptr; }, 3));
+  EXPECT_FALSE(pet->IsInteracting()) << "right after the hug's end";
+  EXPECT_EQ(NPCDialogUI::Current()->NpcName(), "PetNPC");
+  EXPECT_EQ(NPCDialogUI::Current()->Content(), "안아주세요!");
+  EXPECT_EQ(NPCDialogUI::Current()->ConfirmText(), "안아주러 가기");
+  EXPECT_EQ(NPCDialogUI::Current()->CancelText(), "다음에");
+
+  // A pause held by an open screen holds the feed prompt back, one resume too many does no harm.
+  pet->PauseInteraction();
+  RunFor(Pet::INTERACTION_FEED - Pet::INTERACTION_HUG + 10);
+  EXPECT_EQ(ShownPrompt(), "안아주세요!");
+  pet->ResumeInteraction();
+  pet->ResumeInteraction();
+  EXPECT_EQ(pet->PauseCount(), 0) << "never below zero";
+  engine.Frames(1);
+  EXPECT_EQ(ShownPrompt(), "배고파요... 밥 주세요~");
+  EXPECT_EQ(NPCDialogUI::Current()->ConfirmText(), "밥주러 가기");
+}
+
+TEST_F(PetTest, AnimatorStatesAndTheHugAreRaisedForTheSessionCopy) {
+  std::vector<std::string> states;
+  int hugs = 0;
+  pet->OnFinishSetAnimatorStateEvent.Add([&](const std::string& name) { states.push_back(name); });
+  pet->OnStartHugEvent.Add([&] { ++hugs; });
+  pet->OnSetAnimatorState("sit");
+  RunFor(0.5);
+  EXPECT_TRUE(PetAnimator()->GetCurrentAnimatorStateInfo(0).IsName("sit"));
+  EXPECT_EQ(pet->GetCurrentAnimationName(), "sit");
+  pet->Hug();
+  EXPECT_EQ(hugs, 1);
+  engine.Frames(1);
+  EXPECT_TRUE(pet->IsInteracting());
+  EXPECT_EQ(pet->GetCurrentAnimationName(), "hug");
+  EXPECT_TRUE(RunUntil([&] { return !pet->IsInteracting(); }, 3)) << "the hug's end event frees the pet";
+  EXPECT_EQ(states, (std::vector<std::string>{"sit"}));
+}
+
+TEST_F(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePetIsIn) {
   struct Case {
     const char* name;
     bool appeared;
@@ -19,10 +204,11 @@ TEST(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePe
     int framesAtLeast;  // before the change completes
     int idles;          // the idle animation after the change
   };
+  // A real change: the animation (or its end) runs and the pet faces forward.
   const int animatedFrames = static_cast<int>(Pet::kChangeAnimationSeconds / kFrame) - 1;
   const Case cases[] = {
-      {"hide, animated", true, false, true, animatedFrames, 1},
-      {"hide at once", true, false, false, 1, 1},
+      {"hide, animated", true, false, true, animatedFrames, 0},
+      {"hide at once", true, false, false, 1, 0},
       {"show, animated", false, true, true, animatedFrames, 1},
       {"show at once", false, true, false, 1, 1},
       {"hide a hidden pet", false, false, true, 0, 0},
@@ -30,9 +216,10 @@ TEST(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Pet* pet = Engine::GameObject::Create("Pet")->AddComponent<Pet>();
     pet->petAppeared = c.appeared;
     pet->transform()->SetLocalEulerAngles({0, 90, 0});
+    const int idlesBefore = pet->IdlesPlayed();
+    const int changesBefore = pet->DecorateChangesPlayed();
     Engine::Task<> change = c.appear ? pet->AppearAnimationForDecorate(c.animated)
                                      : pet->DisappearAnimationForDecorate(c.animated);
     int frames = 0;
@@ -44,8 +231,9 @@ TEST(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePe
     EXPECT_GE(frames, c.framesAtLeast);
     EXPECT_LE(frames, c.framesAtLeast + 3);
     EXPECT_EQ(pet->petAppeared, c.appear);
-    EXPECT_EQ(pet->IdlesPlayed(), c.idles);
-    if (c.idles > 0) {
+    EXPECT_EQ(pet->IdlesPlayed() - idlesBefore, c.idles);
+    EXPECT_EQ(pet->DecorateChangesPlayed() - changesBefore, c.framesAtLeast > 0 ? 1 : 0);
+    if (c.framesAtLeast > 0) {
       EXPECT_NEAR(pet->transform()->localEulerAngles().y, 0, 1e-3f) << "it faces forward again";
     }
   }

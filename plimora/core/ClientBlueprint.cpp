@@ -191,8 +191,7 @@ void Client::BuildTemplate(Engine::GameObject& root) {
 
   Engine::GameObject* petCanvas = Canvas("PetUICanvas", root.transform(), 1);
   Engine::RectTransform* pet = Part("PetUI", petCanvas->transform(), {-260, 260}, bottomRight);
-  client->_petUI = pet->gameObject()->AddComponent<Plimora::PetUI>();
-  client->_petUI->_petButton = pet->gameObject()->AddComponent<Engine::Button>();
+  client->_petUI = Plimora::PetUI::BuildTemplate(*pet->gameObject());
 
   auto* buttons = controls->gameObject()->AddComponent<ControllerEventManager>();
   buttons->skateButton = skate->gameObject();

@@ -41,7 +41,7 @@ class ClientTest : public UI::Testing::UISceneTest {
     player->avatar = body->AddComponent<Avatar>();
     Engine::GameObject* petObject = Engine::GameObject::Create("Pet");
     player->pet = petObject->AddComponent<Pet>();
-    player->pet->_owner = player->transform();
+    player->pet->Init(player, PetData{});
     return client;
   }
   static float X(Engine::RectTransform* rect) { return rect->anchoredPosition().x; }
@@ -98,7 +98,7 @@ TEST_F(ClientTest, SpawnSettingPlacesPlayerPetAndCamera) {
   Player* player = client->Player();
   EXPECT_EQ(player->transform()->position(), Vector3(10, 0, 5));
   EXPECT_NEAR(player->transform()->eulerAngles().y, 90, 1e-3);
-  EXPECT_EQ(player->pet->transform()->position(), player->transform()->TransformPoint(player->pet->_startOffset));
+  EXPECT_EQ(player->pet->transform()->position(), Vector3(7, 0.5f, 2)) << "beside the player, a little higher";
   CameraController* camera = client->CameraController();
   EXPECT_EQ(camera->CurrentCameraState(), CameraController::CameraState::Quarter);
   EXPECT_EQ(camera->transform()->position(), Vector3::zero()) << "the rig follows the body, and this player has none";

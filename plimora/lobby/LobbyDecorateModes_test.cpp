@@ -54,10 +54,10 @@ class LobbyDecorateModesTest : public UI::Testing::UISceneTest {
 
   // Runs the transition to its end; how many change animations the lobby pet played on the way.
   int Finish() {
-    const int before = pet ? pet->IdlesPlayed() : 0;
+    const int before = pet ? pet->DecorateChangesPlayed() : 0;
     EXPECT_TRUE(engine.FramesUntil([this] { return modes->RunningTransition().IsCompleted(); }));
     engine.Frames(static_cast<int>(LobbyBackground::animTime / kFrame) + 2);
-    return (pet ? pet->IdlesPlayed() : 0) - before;
+    return (pet ? pet->DecorateChangesPlayed() : 0) - before;
   }
   bool PetAt(Engine::Transform* anchor) const { return pet && pet->transform()->parent() == anchor; }
   float AvatarHalfX() const { return background->_avatarBackground->localPosition().x; }

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/physics/Rigidbody.h"
 #include "plimora/session/SessionAvatarController.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionGuestManager.h"
@@ -90,6 +91,8 @@ TEST_F(SessionControllerTest, TheOwnersPoseReachesTheOthersInThousandthsWithTheW
   pet->transform()->SetParent(parent->transform(), false);
   pet->transform()->SetLocalScale({0.5f, 1, 1});
   pet->_useLocalScale = false;
+  // Only the pose is shared here: the owner's pet is held where it is put.
+  if (auto* body = pet->GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
   pet->transform()->SetPosition({1.2345f, -0.0005f, 1});
   SessionPetController* copy = CopyOn(app, pet);
   ASSERT_NE(copy, nullptr);

@@ -12,6 +12,7 @@
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarNameTag.h"
 #include "plimora/companions/Pet.h"
+#include "plimora/companions/PetBlueprints.h"
 #include "plimora/companions/PetTypes.h"
 #include "plimora/session/SessionAvatarController.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
@@ -57,6 +58,8 @@ void BuildNameTag(Engine::GameObject& root) {
 }  // namespace
 
 void SessionNetworkPrefabs::Register() {
+  // What the pet models load when they are made.
+  PetBlueprints::Register();
   RegisterAvatar();
   RegisterNetworked(kSpawner, [](Engine::GameObject& root) {
     root.AddComponent<Engine::NetworkObject>();
@@ -69,7 +72,7 @@ void SessionNetworkPrefabs::Register() {
   for (std::int32_t type = PetTypes::First; !PetTypes::Name(type).empty(); ++type) {
     RegisterNetworked(kPetPrefix + std::string(PetTypes::Name(type)), [](Engine::GameObject& root) {
       root.AddComponent<Engine::NetworkObject>();
-      root.AddComponent<Pet>();
+      Pet::BuildTemplate(root);
       root.AddComponent<SessionPetController>();
     });
   }

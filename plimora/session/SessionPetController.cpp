@@ -1,5 +1,6 @@
 #include "plimora/session/SessionPetController.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "plimora/companions/Pet.h"
 
 namespace Plimora {
@@ -15,6 +16,9 @@ void SessionPetController::Spawned() {
     _hugListener = _pet->OnStartHugEvent.Add([this] { OnHugedRpc(); });
     _hideListener = _pet->OnFinishHideEvent.Add([this] { OnFinishHideRpc(); });
   }
+  // Another user's pet goes where its shared pose says, not where its own physics would take it.
+  if (!HasStateAuthority())
+    if (auto* body = GetComponent<Engine::Rigidbody>()) body->SetIsKinematic(true);
   EquipItem();
 }
 

@@ -89,8 +89,8 @@ TEST_F(MinimapControllerTest, TappingAnOpenTeleportMovesPlayerAndPetAndCloses) {
   Player* player = client->Player();
   Engine::GameObject* petObject = Engine::GameObject::Create("Pet");
   player->pet = petObject->AddComponent<Pet>();
-  player->pet->_owner = player->transform();
-  player->pet->StopFollowing();
+  player->pet->Init(player, PetData{});
+  player->pet->SetShouldFollowPlayer(false);
   player->transform()->SetRotation(Engine::Quaternion::Euler(0, 90, 0));
   ASSERT_TRUE(controller->Show());
   engine.Frames(1);
@@ -100,8 +100,10 @@ TEST_F(MinimapControllerTest, TappingAnOpenTeleportMovesPlayerAndPetAndCloses) {
   EXPECT_NEAR(at.x, 40, 1e-4);
   EXPECT_NEAR(at.z, 25, 1e-4);
   EXPECT_NEAR(player->transform()->rotation().w, 1, 1e-6);
-  EXPECT_TRUE(player->pet->IsFollowing());
-  EXPECT_NEAR(petObject->transform()->position().x, 39, 1e-4);  // its start place beside the player
+  EXPECT_TRUE(player->pet->ShouldFollowPlayer());
+  // Its start place beside the player, from where it has just begun to walk up.
+  EXPECT_NEAR(petObject->transform()->position().x, 37, 0.2);
+  EXPECT_NEAR(petObject->transform()->position().z, 22, 0.2);
   EXPECT_FALSE(controller->IsShow());
   EXPECT_FALSE(panel->gameObject()->activeSelf());
 }

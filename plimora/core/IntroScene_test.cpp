@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -12,10 +13,15 @@
 #include "engine/platform/NativePhone.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/backend/BackendTesting.h"
+#include "plimora/core/BuiltinResources.h"
 #include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/IntroLogo.h"
+#include "plimora/core/LoadingUI.h"
 #include "plimora/core/NativeUtility.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundManager.h"
@@ -100,6 +106,36 @@ TEST_F(IntroSceneTest, VersionCompareIsPartByPartAsIntegers) {
     SCOPED_TRACE(std::string(c.running) + " against " + c.newest);
     EXPECT_EQ(IntroScene::IsNewestVerison(c.running, c.newest), c.newestOrAhead);
   }
+}
+
+TEST_F(IntroSceneTest, TheStartShowsTheAppsNameOverItsPicturesFromTheFirstFrameToTheLobby) {
+  ASSERT_TRUE(BuiltinResources::Add(PLIMORA_BUILTIN_RESOURCES));
+  NotFirstRun();
+  ScriptNewest(1, 0, 0);
+  LoadIntro();
+  auto shownTexture = [](const std::string& path) -> std::shared_ptr<Engine::Texture2D> {
+    Engine::GameObject* found = Engine::UIDriver::Find(path);
+    auto* image = found && found->activeInHierarchy() ? found->GetComponent<Engine::Image>() : nullptr;
+    return image && image->sprite() ? image->sprite()->texture() : nullptr;
+  };
+  const auto backdrop = Engine::Resources::Load<Engine::Texture2D>(IntroLogo::kBackdropPicture);
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_EQ(shownTexture("IntroBackdrop/Picture"), backdrop);
+  auto* logo = Engine::UIDriver::Find("IntroBackdrop/LogoBand/Logo");
+  ASSERT_NE(logo, nullptr);
+  EXPECT_EQ(logo->GetComponent<Engine::Text>()->text(), IntroLogo::kText);
+  // Then the start-up animation runs through the same pictures, the name over them.
+  auto animation = [] {
+    LoadingUI* loading = LoadingUI::Instance();
+    Engine::Transform* found = loading ? loading->transform()->Find("SceneMoveLoading/IntroLoadingAni") : nullptr;
+    return found && found->gameObject()->activeInHierarchy() ? found : nullptr;
+  };
+  ASSERT_TRUE(TickUntil([&] { return animation() != nullptr; }, 10s));
+  Engine::Image* first = animation()->Find("Image1")->GetComponent<Engine::Image>();
+  ASSERT_NE(first->sprite(), nullptr);
+  EXPECT_EQ(first->sprite()->texture(), backdrop);
+  EXPECT_NE(animation()->Find("LogoBand/Logo"), nullptr);
+  EXPECT_TRUE(ReachesLobby());
 }
 
 TEST_F(IntroSceneTest, FirstRunExplainsAsksAndRequestsOnceThenLaterStartsGoStraightOn) {

@@ -1,7 +1,8 @@
 // The loading canvas's template: the scene-change picture with the start-up picture inside it, the
 // network indicator and the timed picture, over one canvas group. The five loading pictures are the
 // built-in "_Local/Sprites/Loading/Loading_0" to "_4" and the indicator's "NetworkLoading"; a run
-// without its resource folder shows plain stand-ins. The start-up animation carries the app's name over its pictures.
+// without its resource folder shows plain stand-ins. The start-up animation carries the app's name
+// over its pictures.
 #include <string>
 
 #include "engine/assets/Resources.h"

@@ -19,6 +19,7 @@
 #include "plimora/world/PlazaToLounge.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
+#include "plimora/world/TriggerArea.h"
 
 namespace Plimora {
 namespace {

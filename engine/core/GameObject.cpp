@@ -55,6 +55,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform, Componen
   transform_ = raw;
   ObjectTable::Adopt(std::move(transform));
   ObjectTable::Free(old->Id());
+  raw->OnLinked();
   World::OnAttached(raw);
 }
 

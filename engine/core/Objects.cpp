@@ -63,6 +63,7 @@ class Cloner {
     if (parent) {
       t->parent_ = parent;
       parent->children_.push_back(t);
+      t->OnLinked();
     } else {
       SceneManager::AddRoot(copy, SceneManager::GetActiveScene().handle());
     }

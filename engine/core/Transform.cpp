@@ -34,9 +34,20 @@ void Transform::TakeHierarchyFrom(Transform& old) {
   old.children_.clear();
 }
 
-void Transform::Changed() {
-  hasChanged_ = true;
-  for (Transform* c : children_) c->Changed();
+void Transform::Changed() { changedAt_ = ++changeClock_; }
+
+bool Transform::hasChanged() const {
+  for (const Transform* t = this; t; t = t->parent_)
+    if (t->changedAt_ > clearedAt_) return true;
+  return false;
+}
+
+void Transform::SetHasChanged(bool changed) {
+  if (changed) {
+    Changed();
+  } else {
+    clearedAt_ = changeClock_;
+  }
 }
 
 // ---- Hierarchy -------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // World values are computed from the parent chain on demand. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -78,13 +79,18 @@ class Transform : public Component {
   void LookAt(Vector3 worldPosition, Vector3 worldUp = Vector3::up());
   void LookAt(const Transform& target, Vector3 worldUp = Vector3::up()) { LookAt(target.position(), worldUp); }
 
-  // Set whenever a local value changes; readers (physics sync) clear it.
-  bool hasChanged() const { return hasChanged_; }
-  void SetHasChanged(bool changed) { hasChanged_ = changed; }
+  // Set whenever a local value of this transform or of an ancestor changes; readers (physics sync)
+  // clear it. Kept as stamps read up the parent chain, so a change costs the same however many
+  // descendants the transform has.
+  bool hasChanged() const;
+  void SetHasChanged(bool changed);
 
  protected:
   // RectTransform and other subclasses react to a new parent (layout, canvas lookup).
   virtual void OnParentChanged() {}
+  // A copy (Instantiate) or a replacement transform took its place under the parent without
+  // SetParent, and without the notifications that SetParent raises.
+  virtual void OnLinked() {}
 
  private:
   friend class GameObject;
@@ -99,7 +105,9 @@ class Transform : public Component {
   Vector3 localScale_ = Vector3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
-  bool hasChanged_ = true;
+  static inline std::uint64_t changeClock_ = 1;
+  std::uint64_t changedAt_ = 1;  // the clock at the last change of a local value
+  std::uint64_t clearedAt_ = 0;  // the clock when hasChanged was last cleared
 };
 
 }  // namespace Engine

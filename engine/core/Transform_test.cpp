@@ -75,6 +75,32 @@ TEST_F(TransformTest, SiblingOrderAndReparentingChangesActivity) {
   EXPECT_EQ(parent->childCount(), 2);
 }
 
+// The flag the physics sync reads and clears: a move of any ancestor sets it on the whole subtree.
+TEST_F(TransformTest, AMoveSetsTheChangedFlagOfTheMovedSubtreeOnlyUntilCleared) {
+  Transform* root = GameObject::Create("Root")->transform();
+  Transform* moved = GameObject::Create("Moved", root)->transform();
+  Transform* leaf = GameObject::Create("Leaf", moved)->transform();
+  Transform* aside = GameObject::Create("Aside", root)->transform();
+  for (Transform* t : {root, moved, leaf, aside}) {
+    EXPECT_TRUE(t->hasChanged()) << "new transforms count as changed";
+    t->SetHasChanged(false);
+  }
+  moved->SetLocalPosition({1, 0, 0});
+  EXPECT_TRUE(moved->hasChanged());
+  EXPECT_TRUE(leaf->hasChanged());
+  EXPECT_FALSE(root->hasChanged());
+  EXPECT_FALSE(aside->hasChanged());
+  leaf->SetHasChanged(false);
+  EXPECT_FALSE(leaf->hasChanged());
+  EXPECT_TRUE(moved->hasChanged()) << "cleared on the leaf alone";
+  root->SetLocalRotation(Quaternion::Euler(0, 90, 0));
+  EXPECT_TRUE(leaf->hasChanged());
+  EXPECT_TRUE(aside->hasChanged());
+  leaf->SetHasChanged(false);
+  leaf->SetParent(aside);
+  EXPECT_TRUE(leaf->hasChanged()) << "a new parent is a change";
+}
+
 TEST_F(TransformTest, LookAtRotateAndTranslate) {
   Transform* t = GameObject::Create("T")->transform();
   t->LookAt(Vector3(0, 0, -5));

@@ -179,6 +179,11 @@ void World::RemoveFromList(Behaviour* b, int list) {
 void World::CompactUpdates() {
   WorldState& s = WorldData();
   if (s.holes == 0) return;
+  // Only once holes make up a quarter of the entries: a frame that leaves a few holes in long lists
+  // (a pooled cell shown again) then costs what it changed, not the length of the lists.
+  std::size_t entries = 0;
+  for (const auto& list : s.lists) entries += list.size();
+  if (s.holes * 4 < entries) return;
   for (int list = 0; list < 4; ++list) {
     std::size_t out = 0;
     for (Behaviour* b : s.lists[list]) {

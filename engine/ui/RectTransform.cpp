@@ -23,6 +23,24 @@ void ForEachUIBehaviour(const GameObject* go, Fn&& fn) {
 
 }  // namespace
 
+RectTransform::RectTransform(const RectTransform& other)
+    : Transform(other),
+      anchorMin_(other.anchorMin_),
+      anchorMax_(other.anchorMax_),
+      pivot_(other.pivot_),
+      sizeDelta_(other.sizeDelta_),
+      anchored_(other.anchored_),
+      writtenLocal_(other.writtenLocal_),
+      writtenRef_(other.writtenRef_),
+      lastSize_(other.lastSize_),
+      lastParent_(other.lastParent_),
+      uiParts_(other.uiParts_) {}
+
+RectTransform::~RectTransform() {
+  if (RectTransform* counted = countedIn_.get(); counted && counted->dependentChildren_ > 0)
+    --counted->dependentChildren_;
+}
+
 // ---- Placement -------------------------------------------------------------------------------
 
 Rect RectTransform::ParentRect() const {
@@ -88,7 +106,10 @@ void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 s
   sizeDelta_ = sizeDelta;
   anchored_ = anchoredPosition;
   Push(AnchorReference());
-  if (rectMoved) RectChanged();
+  if (rectMoved) {
+    Recount();
+    RectChanged();
+  }
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) { SetPlacement(v, anchorMax_, sizeDelta_, anchoredPosition()); }
@@ -101,7 +122,9 @@ void RectTransform::SetPivot(Vector2 v) {
   if (v == pivot_) return;
   pivot_ = v;
   Push(AnchorReference());
-  RectChanged();
+  Recount();
+  dependentChildren_ = -1;  // the pivot is what the children's dependence is measured against
+  RectChanged(true);
 }
 
 Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Vector2::Scale(sizeDelta_, pivot_); }
@@ -159,18 +182,53 @@ void RectTransform::NotifyDimensions() {
   if (gameObject()) ForEachUIBehaviour(gameObject(), [](UIBehaviour& ui) { ui.OnRectTransformDimensionsChange(); });
 }
 
-void RectTransform::RectChanged() {
+void RectTransform::RectChanged(bool everyChild) {
   const Vector2 size = rect().size();
   if (size != lastSize_) {
     lastSize_ = size;
     NotifyDimensions();
   }
+  if (!everyChild && DependentChildren() == 0) return;
+  const Rect own = rect();
   for (Transform* child : children()) {
     auto* c = RectTransform::Of(child);
     if (!c) continue;
-    c->Sync();
+    c->Sync(own);
     if (c->Stretches()) c->RectChanged();
   }
+}
+
+bool RectTransform::DependsOn(const RectTransform& parent) const {
+  return Stretches() || Lerp2(anchorMin_, anchorMax_, pivot_) != parent.pivot_;
+}
+
+int RectTransform::DependentChildren() {
+  if (dependentChildren_ < 0) {
+    dependentChildren_ = 0;
+    for (Transform* child : children()) {
+      RectTransform* c = RectTransform::Of(child);
+      if (!c) continue;
+      const bool depends = c->DependsOn(*this);
+      c->countedIn_ = depends ? this : nullptr;
+      dependentChildren_ += depends ? 1 : 0;
+    }
+  }
+  return dependentChildren_;
+}
+
+void RectTransform::Recount() {
+  RectTransform* p = RectTransform::Of(parent());
+  RectTransform* want = p && p->dependentChildren_ >= 0 && DependsOn(*p) ? p : nullptr;
+  RectTransform* counted = countedIn_.get();
+  if (counted == want) return;
+  if (counted && counted->dependentChildren_ > 0) --counted->dependentChildren_;
+  countedIn_ = want;
+  if (want) ++want->dependentChildren_;
+}
+
+void RectTransform::OnLinked() {
+  Recount();
+  Sync();
 }
 
 void RectTransform::NotifyChildrenChanged(Transform* parent) {
@@ -184,6 +242,7 @@ void RectTransform::OnParentChanged() {
   if (previous != parent()) NotifyChildrenChanged(previous);
   NotifyChildrenChanged(parent());
   lastParent_ = parent();
+  Recount();
   if (gameObject()) ForEachUIBehaviour(gameObject(), [](UIBehaviour& ui) { ui.OnTransformParentChanged(); });
   RectChanged();
 }

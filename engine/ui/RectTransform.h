@@ -29,7 +29,9 @@ class RectTransform final : public Transform {
   enum class Axis { Horizontal, Vertical };
 
   RectTransform() = default;
-  RectTransform(const RectTransform& other) = default;
+  // A copy keeps the placement; it has no parent or children yet, so it is counted nowhere.
+  RectTransform(const RectTransform& other);
+  ~RectTransform() override;
 
   // The transform as a RectTransform, or null; cheaper than a dynamic_cast on big trees.
   static RectTransform* Of(Transform* t) {
@@ -74,6 +76,7 @@ class RectTransform final : public Transform {
 
  protected:
   void OnParentChanged() override;
+  void OnLinked() override;
 
  private:
   friend const std::vector<UIPart>& UIPartsOf(const GameObject* go);
@@ -85,10 +88,22 @@ class RectTransform final : public Transform {
   void Sync() { Sync(ParentRect()); }
   void Sync(const Rect& parentRect);
   void Push(Vector2 reference);
-  // After a change of anchors, pivot or size: size notifications, then the children follow.
-  void RectChanged();
+  // After a change of anchors, pivot or size: size notifications, then the children follow. Only
+  // children whose place or size depends on this rect follow, unless `everyChild` (a new pivot).
+  void RectChanged(bool everyChild = false);
   void NotifyDimensions();
   static void NotifyChildrenChanged(Transform* parent);
+  // A child depends on its parent's rect when it stretches, or when its anchor reference point is not
+  // the parent's pivot: only then does a new parent size move it. The parent keeps the number of
+  // such children, so that a container of pivot-anchored children (a log, a list) resizes without
+  // visiting each of them.
+  bool DependsOn(const RectTransform& parent) const;
+  int DependentChildren();
+  // Joins or leaves the parent's count after a change of parent, anchors or pivot.
+  void Recount();
+
+  int dependentChildren_ = -1;  // -1: not counted yet
+  Ref<RectTransform> countedIn_;  // the parent whose count includes this rect
 
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};

@@ -114,5 +114,61 @@ TEST_F(RectTransformTest, InstantiatedTemplateTakesItsPlaceUnderANewParent) {
   EXPECT_EQ(WorldRect(crt), Rect(350, 712, 300, 80));
 }
 
+// A log's content grows from its top: children anchored at its pivot stay put without being visited,
+// while every other child follows the new size, however it came under the content.
+TEST_F(RectTransformTest, AResizedParentMovesEveryChildAnchoredAwayFromItsPivot) {
+  enum class Way { Created, Moved, Instantiated, AnchorsChanged, ParentPivotChanged };
+  const struct Case {
+    const char* name;
+    Way way;
+    float bottomAfter;  // the content's lower edge, where the child sits, once it is 300 high
+  } cases[] = {
+      {"made under the content", Way::Created, 100},
+      {"moved under it", Way::Moved, 100},
+      {"instantiated into it", Way::Instantiated, 100},
+      {"anchored at the bottom once there", Way::AnchorsChanged, 100},
+      {"the content's pivot moved to its bottom", Way::ParentPivotChanged, 400},
+  };
+  GameObject* model = GameObject::Create("Model");
+  model->AddComponent<RectTransform>()->SetPlacement({0.5f, 0}, {0.5f, 0}, {10, 10}, {});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* content = MakeRect("Content", root, {400, 100}, {}, {0.5f, 0.5f}, {0.5f, 0.5f});
+    content->SetPivot({0.5f, 1});
+    RectTransform* top = MakeRect("Top", content, {10, 10}, {}, {0.5f, 1}, {0.5f, 1});
+    content->SetSizeDelta({400, 110});  // the content has looked at its children once
+    RectTransform* child = nullptr;
+    switch (c.way) {
+      case Way::Created:
+        child = MakeRect("Child", content, {10, 10}, {}, {0.5f, 0}, {0.5f, 0});
+        break;
+      case Way::Moved:
+        child = MakeRect("Child", root, {10, 10}, {}, {0.5f, 0}, {0.5f, 0});
+        child->SetParent(content, false);
+        break;
+      case Way::Instantiated:
+        child = RectTransform::Of(Instantiate(model, content, false)->transform());
+        break;
+      case Way::AnchorsChanged:
+        child = MakeRect("Child", content, {10, 10}, {}, {0.5f, 1}, {0.5f, 1});
+        child->SetSizeDelta({20, 20});  // counted while it sits at the pivot
+        child->SetPlacement({0.5f, 0}, {0.5f, 0}, {10, 10}, {});
+        break;
+      case Way::ParentPivotChanged:
+        child = MakeRect("Child", content, {10, 10}, {}, {0.5f, 0}, {0.5f, 0});
+        content->SetSizeDelta({400, 120});
+        content->SetPivot({0.5f, 0});
+        break;
+    }
+    ASSERT_NE(child, nullptr);
+    content->SetSizeDelta({400, 300});
+    // Read through the plain Transform, which does not bring a stale rect up to date.
+    EXPECT_EQ(child->position(), Vector3(500, c.bottomAfter, 0));
+    EXPECT_EQ(top->position().y, c.bottomAfter + 300);
+    EXPECT_EQ(child->anchoredPosition(), Vector2(0, 0));
+    DestroyImmediate(content->gameObject());
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -13,7 +13,9 @@
 #include "plimora/backend/HeardCalls.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
+#include "plimora/companions/NPCDialogUI.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/world/TownTalkAssets.h"
 
 namespace Plimora::Network {
 namespace {
@@ -132,12 +134,19 @@ TEST_F(NetworkManagerCircleTest, AnAcceptedFamilyInvitationJoinsTheFamilyAndMake
   ASSERT_TRUE(made);
   const std::string family = made->value("familySeqNo", "");
   ASSERT_TRUE(PostAsOther("Member/InviteFamily", {{"userSeqNo", Client().UserSeqNo()}}));
-  Engine::LogCapture log;
+  TownTalkAssets::Register();
+  NPCDialogUI::RegisterTemplate();
   Client().SetInviteFamilyAcceptYn(kOther, family, "Y");
   ASSERT_TRUE(TickUntil([&] { return Sent("Space/GetGroundList") >= 1 && Members().MemberList().size() == 2; }));
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Members().familySeqNo, family);
-  EXPECT_EQ(Logged(log, "ShowInvitedFamilyGroundPopUp"), 1);
+  // The guide's talk names the host.
+  ASSERT_TRUE(Members().adminMemberData);
+  const std::string host = Members().adminMemberData->nickname.value_or("");
+  ASSERT_FALSE(host.empty());
+  EXPECT_TRUE(TickUntil([&] {
+    return NPCDialogUI::Current() && NPCDialogUI::Current()->Content() == host + " 님의 가족이 되었어님비!";
+  }));
   EXPECT_EQ(backend.LastRequest("Space/CreateGroundFamilyHome")->Field("familySeqNo"), family);
   ASSERT_TRUE(Client().MyFamilyGroundData());
 }

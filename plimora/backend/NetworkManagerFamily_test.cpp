@@ -6,30 +6,36 @@
 #include <vector>
 
 #include "plimora/backend/NetworkManagerSocialTesting.h"
+#include "plimora/companions/NPCDialogUI.h"
 #include "plimora/core/UserManager.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/world/TownTalkAssets.h"
 
 namespace Plimora::Network {
 namespace {
 
 using Json = nlohmann::ordered_json;
 constexpr const char* kFamilyInfoPath = "Member/GetFamilyUserInformation";
-constexpr const char* kGuideLog = "ShowInvitedFamilyGroundPopUp";
+constexpr const char* kGuideTalk = "host 님의 가족이 되었어님비!";
 
 class NetworkManagerFamilyTest : public NetworkManagerSocialTest {
  protected:
   void SetUp() override {
     NetworkManagerSocialTest::SetUp();
+    TownTalkAssets::Register();
+    NPCDialogUI::RegisterTemplate();
     Members().familySeqNo = "77";
   }
   static MemberManager& Members() { return *MemberManager::Instance(); }
+  // The line the guide's dialog box shows, or nothing.
+  static std::string GuideLine() { return NPCDialogUI::Current() ? NPCDialogUI::Current()->Content() : ""; }
   // A family of the signed-in user and one other member.
   Json FamilyWithMe(const std::string& familySeqNo) {
     return {{"familySeqNo", familySeqNo},
             {"familyUserCount", "2"},
             {"familyUserList",
-             Json::array({{{"userSeqNo", "31"}, {"nickname", "host"}},
+             Json::array({{{"userSeqNo", "31"}, {"nickname", "host"}, {"familyUserTypeCode", "0501"}},
                           {{"userSeqNo", Client().UserSeqNo()}, {"nickname", "me"}}})}};
   }
 };
@@ -140,16 +146,15 @@ TEST_F(NetworkManagerFamilyTest, ANewFamilyTakesItsNumberAndIsReloadedBeforeTheC
 TEST_F(NetworkManagerFamilyTest, AnAcceptedFamilyInviteJoinsShowsTheGuideAfterTheReloadAndMakesTheFamilyGround) {
   backend.Script("Member/SetInviteFamilyAcceptYn", Reply::Envelope(200, "ok"));
   backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("55")));
-  Engine::LogCapture log;
   std::vector<bool> guideShownAtUpdate;
   Members().OnFamilyDataUpdate.Add(
-      [&](const std::vector<MemberData>&) { guideShownAtUpdate.push_back(log.Contains(Engine::LogType::Log, kGuideLog)); });
+      [&](const std::vector<MemberData>&) { guideShownAtUpdate.push_back(NPCDialogUI::Current() != nullptr); });
   Client().SetInviteFamilyAcceptYn("31", "55", "Y");
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Members().familySeqNo, "55");
   ExpectOneForm(kFamilyInfoPath, {{"familySeqNo", "55"}});
   EXPECT_EQ(guideShownAtUpdate, std::vector<bool>{false}) << "the guide follows the handed-over family";
-  EXPECT_EQ(Logged(log, kGuideLog), 1);
+  EXPECT_TRUE(TickUntil([] { return GuideLine() == kGuideTalk; })) << "the guide names the host";
   ExpectOneForm("Space/CreateGroundFamilyHome", {{"userSeqNo", "<me>"}, {"familySeqNo", "55"}});
   ASSERT_EQ(Sent("Space/GetGroundList"), 1u) << "the new ground is listed";
   ASSERT_TRUE(Client().MyFamilyGroundData());
@@ -167,7 +172,6 @@ TEST_F(NetworkManagerFamilyTest, ADeclinedFamilyInviteOnlyReloadsAndAnyOtherAnsw
     backend.ClearRecorded();
     backend.Script("Member/SetInviteFamilyAcceptYn", Reply::Envelope(200, "ok"));
     backend.Script(kFamilyInfoPath, Reply::Envelope(200, "ok", FamilyWithMe("77")));
-    Engine::LogCapture log;
     Client().SetInviteFamilyAcceptYn("31", "55", c.acceptYn);
     ASSERT_TRUE(Quiet());
     ExpectOneForm("Member/SetInviteFamilyAcceptYn", {{"familySeqNo", "55"}, {"userSeqNo", "31"}, {"acceptYn", c.acceptYn}});
@@ -177,7 +181,7 @@ TEST_F(NetworkManagerFamilyTest, ADeclinedFamilyInviteOnlyReloadsAndAnyOtherAnsw
       EXPECT_EQ(backend.LastRequest(kFamilyInfoPath)->Field("familySeqNo"), "77");
     }
     EXPECT_EQ(Sent("Space/CreateGroundFamilyHome"), 0u);
-    EXPECT_FALSE(log.Contains(Engine::LogType::Log, kGuideLog));
+    EXPECT_EQ(NPCDialogUI::Current(), nullptr) << "no guide talk";
   }
 }
 

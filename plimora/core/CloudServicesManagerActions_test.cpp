@@ -37,6 +37,14 @@ class CloudServicesPushActionsTest : public Network::NetworkManagerSocialTest {
     EXPECT_TRUE(Quiet());
     return OpenPopups().size() > before ? OpenPopups().back() : nullptr;
   }
+  // Taps the popup's button; true once the popup has closed.
+  bool Tap(UI::PlimoraUICommonPopup* popup, Engine::Button* button) {
+    if (!Engine::UIDriver::Click(button->gameObject())) return false;
+    return TickUntil([popup] {
+      const auto open = OpenPopups();
+      return std::find(open.begin(), open.end(), popup) == open.end();
+    });
+  }
   static std::int64_t SentMs(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
   }
@@ -104,7 +112,7 @@ TEST_F(CloudServicesPushActionsTest, EachRegisteredTypeShowsItsPopupAndSendsItsA
       EXPECT_EQ(Sent(c.path), 0u) << "nothing is answered before the user does";
     }
     Engine::Button* button = c.click == Click::Decline ? popup->cancelButton.get() : popup->ConfirmButton();
-    ASSERT_TRUE(Engine::UIDriver::Click(button->gameObject()));
+    ASSERT_TRUE(Tap(popup, button)) << "the tap closes the popup";
     ASSERT_TRUE(Quiet());
     if (!c.path) {
       EXPECT_TRUE(backend.Requests("Member/GetFamilyUserInformation").empty());
@@ -138,7 +146,7 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownInviteGoesToTheTownOnlyWithin
                          SentMs(Engine::WallClock::Now() - c.age)});
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(Sent("Member/GetInviteFriendIntoSpace"), 1u) << "the pending invitations are reloaded at once";
-    ASSERT_TRUE(Engine::UIDriver::Click(popup->ConfirmButton()->gameObject()));
+    ASSERT_TRUE(Tap(popup, popup->ConfirmButton())) << "the tap closes the popup";
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(backend.LastRequest("Member/SetInviteFriendIntoSpaceAcceptYn")->Field("acceptYn"), "Y");
     const bool expired = !PopupTexts().empty() && PopupTexts().back() == "이미 만료된 초대입니다.";

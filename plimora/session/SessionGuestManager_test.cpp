@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -82,6 +84,32 @@ TEST_F(SessionGuestManagerTest, OnlyTheHostsClientRemovesAGuestAndOnlyThatGuest)
   OpenPopups().back()->confirmButton->onClick.Invoke();
   EXPECT_TRUE(TickUntil([] { return Engine::SceneManager::GetActiveScene().name() == "MiboLobby"; }));
   EXPECT_EQ(SessionManager::GetInstance(), nullptr);
+}
+
+// Host, the app's user and another guest: the named guest's client leaves, the other one stays.
+TEST_F(SessionGuestManagerTest, AKickOutTakesOutOnlyTheNamedGuest) {
+  auto users = [](const Engine::NetworkRunner* runner) {
+    std::vector<std::int32_t> ids;
+    for (Engine::PlayerRef player : runner->ActivePlayers()) ids.push_back(runner->GetPlayerUserId(player).value_or(-1));
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
+  ASSERT_TRUE(TickUntil([&] { return users(host).size() == 3; }));
+
+  // One client's calls arrive in the order sent: once the host's next call has reached the app, its
+  // removal of the other guest has been handled there too.
+  onHost->KickOutRpc(std::to_string(kOther));
+  onHost->OnUpdateGuestMediaRoomTextBoxRpc("다음 안내");
+  ASSERT_TRUE(TickUntil([] { return PlimoraSceneManager::MediaRoomTextBoxContent() == "다음 안내"; }));
+  EXPECT_FALSE(Shutdown());
+  EXPECT_TRUE(OpenPopups().empty());
+
+  onHost->KickOutRpc(std::to_string(OwnUser()));
+  ASSERT_TRUE(TickUntil([] { return !OpenPopups().empty(); }));
+  EXPECT_TRUE(Shutdown());
+  // The host's session goes on with the other guest.
+  EXPECT_TRUE(TickUntil([&] { return users(host) == std::vector<std::int32_t>{kHost, kOther}; }));
+  EXPECT_TRUE(other->IsRunning());
 }
 
 TEST_F(SessionGuestManagerTest, InAnEducationTownTheRemovalSaysTheClassIsClosed) {

@@ -54,10 +54,6 @@ void MemberManager::OnFailedGetFamilyData() {
   OnFamilyDataUpdate.Invoke(_memberList);
 }
 
-void MemberManager::ShowInvitedFamilyGroundPopUp() {
-  Engine::Debug::Log("[MemberManager] ShowInvitedFamilyGroundPopUp : 02004");
-}
-
 // The family number is still the old one while the home files go: their names carry it.
 void MemberManager::ClearFamily() {
   HomeJsonManager::ClearLocalFamilyHomeFile();

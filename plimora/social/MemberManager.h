@@ -113,8 +113,10 @@ class MemberManager : public ISingleton<MemberManager> {
   void HandleFriendErrorCode(const std::string& jsonText);
   void HandleFamilyErrorCode(const std::string& jsonText);
 
-  // The guide's talk "02004" and the town's family-ground guide, after an accepted family invite.
-  // The guide character and the town's buttons are not built yet: until then this is only logged.
+  // The guide's family-ground talk, then the town's family-ground guide when the town's buttons are
+  // up; both run on by themselves (MemberManagerGround.cpp). After a family was made, and after an
+  // accepted family invite, whose talk names the family's host.
+  void ShowFamilyGroundCreatePopUp();
   void ShowInvitedFamilyGroundPopUp();
   // Opens the family calendar screen, bound to the prop when one is given.
   void CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }

@@ -8,11 +8,14 @@
 
 #include "engine/core/WallClock.h"
 #include "engine/platform/CloudDevice.h"
+#include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
+#include "plimora/companions/NPCDialogUI.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemberPopups.h"
+#include "plimora/world/TownTalkAssets.h"
 
 namespace Plimora {
 namespace {
@@ -208,6 +211,40 @@ TEST_F(MemberManagerTest, AConfirmedInviteLinkRunsTheMemberServicesBefriending) 
   ASSERT_NE(done, nullptr);
   EXPECT_EQ(ContentOf(done), "개발자2 님이 \n친구가 되었어요");
   EXPECT_EQ(backend.LastRequest("Member/SetFriendByURL")->Field("linkOwnerUserSeqNo"), "1002");
+}
+
+// The guide's talks after a family was made or joined, line by line; the host's name is shown as written.
+TEST_F(MemberManagerTest, TheFamilyGroundTalksPlayTheGuidesLinesAndNameTheHostAsWritten) {
+  TownTalkAssets::Register();
+  NPCDialogUI::RegisterTemplate();
+  MemberData host("31", "", "<b>하늘</b>", "");
+  host.familyUserTypeCode = MemberManager::ADMIN_CODE;
+  Members().adminMemberData = host;
+  const struct Case {
+    const char* name;
+    void (MemberManager::*show)();
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"made a family", &MemberManager::ShowFamilyGroundCreatePopUp,
+       {"가족이 생겼어님비!", "타운에 가족 그라운드를 놓으면 온 가족이 함께 쓰는 집이 생겨."}},
+      {"joined a family", &MemberManager::ShowInvitedFamilyGroundPopUp,
+       {"<b>하늘</b> 님의 가족이 되었어님비!", "타운의 가족 그라운드에서 <b>하늘</b> 님의 가족과 함께 집을 꾸며봐."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    (Members().*c.show)();
+    for (const std::string& line : c.lines) {
+      ASSERT_TRUE(TickUntil([&] {
+        NPCDialogUI* box = NPCDialogUI::Current();
+        return box && Engine::RichTextMarkup::Strip(box->Content()) == line;
+      })) << line;
+      const Engine::Ref<NPCDialogUI> box(NPCDialogUI::Current());
+      box->OnClickPanel();
+      ASSERT_TRUE(TickUntil([&] { return !box; }));
+    }
+    engine.Frames(1);
+    EXPECT_EQ(NPCDialogUI::Current(), nullptr) << "the talk has ended";
+  }
 }
 
 TEST_F(MemberManagerTest, RemovalFailuresShowTheirCodesPopupAndReloadWhatTheyTouched) {

@@ -9,6 +9,7 @@
 #include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
+#include "plimora/world/FamilyGroundTalks.h"
 
 namespace Plimora {
 
@@ -26,6 +27,7 @@ void BuildTalkButton(Engine::GameObject& root) {
 }  // namespace
 
 void TownTalkAssets::Register() {
+  FamilyGroundTalks::Register();
   Engine::Resources::RegisterBlueprint(DialogNPCTalkInteraction::kTalkBlueprint, &BuildTalkButton);
   // The studio guide asks; its confirm opens the guide popup.
   Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath("Nimbi", "03001"), [] {

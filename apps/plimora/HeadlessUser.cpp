@@ -48,6 +48,7 @@ void HeadlessUser::Step() {
     std::printf("[user] grants the storage permission\n");
     Engine::NativePhone::AnswerPermissions({{std::string(NativeUtility::kStorageWritePermission), 0}});
   }
+  if (tour_) tour_->Look();
   // The question lies over the explanation, which stays up until the question is answered.
   if (TapWhenShown("IntroPopupCanvas/AlertAgreePanel/Box/AgreeYesButton")) return;
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;

@@ -183,6 +183,20 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
   });
 }
 
+void ScreenTour::Look() {
+  const std::string scene = Engine::SceneManager::GetActiveScene().name();
+  std::string seen = scene;
+  const Engine::GameObject* newest = nullptr;
+  for (const auto& popup : ui().ActivePopups())
+    if (popup && popup->gameObject()->activeInHierarchy()) {
+      seen += "/" + std::to_string(popup->GetInstanceID());
+      newest = popup->gameObject();
+    }
+  if (seen == lookedAt_) return;
+  lookedAt_ = std::move(seen);
+  Inspect(newest ? ScreenName(newest) : scene, newest);
+}
+
 void ScreenTour::Step() {
   if (Finished()) return;
   settle_.Step();
@@ -203,21 +217,21 @@ void ScreenTour::Fail(const std::string& what) {
   std::printf("[tour] FAIL: %s\n", what.c_str());
 }
 
-void ScreenTour::Inspect(const Engine::GameObject& screen) {
+void ScreenTour::Inspect(const Engine::GameObject& screen) { Inspect(ScreenName(&screen), &screen); }
+
+void ScreenTour::Inspect(const std::string& name, const Engine::GameObject* screen) {
   std::vector<const Engine::GameObject*> shown;
-  bool screenOnCanvas = false;
+  bool screenOnCanvas = !screen;
   for (const Engine::Canvas* canvas : Engine::FindObjectsOfType<Engine::Canvas>()) {
     if (!canvas->isRootCanvas()) continue;
     shown.push_back(canvas->gameObject());
-    screenOnCanvas |= screen.transform()->IsChildOf(canvas->transform());
+    screenOnCanvas |= screen && screen->transform()->IsChildOf(canvas->transform());
   }
-  if (!screenOnCanvas) shown.push_back(&screen);
+  if (!screenOnCanvas) shown.push_back(screen);
   for (const Engine::GameObject* part : shown)
     for (const UI::ScreenMiss& miss : UI::ScreenCheck::Check(*part)) {
       const std::string what = miss.path + ": " + miss.what;
-      if (!reported_.insert(what).second) continue;
-      if (miss.object->transform()->IsChildOf(screen.transform())) Fail(ScreenName(&screen) + ": " + what);
-      else std::printf("[tour] miss: %s\n", what.c_str());
+      if (reported_.insert(what).second) Fail(name + ": " + what);
     }
 }
 

@@ -29,6 +29,10 @@ class ScreenTour {
  public:
   explicit ScreenTour(Screenshots* screenshots = nullptr);
 
+  // Looks at the screen whenever a popup has come up or the scene has changed, so that what the
+  // user answers on the way (the start scene's questions, the lobby's popups) is checked too; once a
+  // frame, before the user answers.
+  void Look();
   // Advances the walk by what is ready; once a frame.
   void Step();
   bool Finished() const { return next_ >= actions_.size(); }
@@ -48,9 +52,11 @@ class ScreenTour {
                       std::function<void(Engine::GameObject*)> close);
   void VisitSettingPage(const char* button, const char* page);
   void Fail(const std::string& what);
-  // Fails on every miss ScreenCheck finds on the settled screen, and reports those on the rest of
-  // what the screen shows (every root canvas), each once.
+  // Fails on every miss ScreenCheck finds on what the settled screen shows (every root canvas, and
+  // the screen itself when it stands on none), each once; named after the screen, by path.
   void Inspect(const Engine::GameObject& screen);
+  // The same for a screen by name; without an object, for what the scene shows.
+  void Inspect(const std::string& name, const Engine::GameObject* screen);
 
   Screenshots* screenshots_;
   ScreenSettle settle_;  // a screen is looked at, and closed, once its open movement has ended
@@ -59,6 +65,7 @@ class ScreenTour {
   int frames_ = 0;  // spent in the current action
   int failures_ = 0;
   std::set<std::string> reported_;  // misses already printed, "template: path: what"
+  std::string lookedAt_;            // the scene and the popups of the last Look
 };
 
 }  // namespace Plimora::Headless

@@ -2,6 +2,8 @@
 // service is in ResourceManagerVersion.cpp, the bundle download in ResourceManagerDownload.cpp.
 #include "plimora/core/ResourceManager.h"
 
+#include <algorithm>
+
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
@@ -73,6 +75,15 @@ std::size_t ResourceManager::LoadedBundleCount() {
   std::size_t count = 0;
   for (const auto& [type, bundle] : self->_assetBundles) count += bundle ? 1 : 0;
   return count;
+}
+
+bool ResourceManager::HasBundleFor(std::string_view path) {
+  const ResourceManager* self = GetInstance();
+  if (!self || path.starts_with(LOCAL_PATH)) return false;
+  const BundleTypes type = BundleUtility::GetMatchedBundleTypes(path);
+  if (self->AssetBundleOf(type)) return true;
+  return std::any_of(self->_addedAssets.begin(), self->_addedAssets.end(),
+                     [type](const auto& added) { return added.first.first == type; });
 }
 
 std::shared_ptr<Engine::RenderTexture> ResourceManager::LoadRenderTextrue(std::string_view path,

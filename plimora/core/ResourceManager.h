@@ -70,6 +70,8 @@ class ResourceManager : public ISingleton<ResourceManager> {
   static std::shared_ptr<Engine::Sprite> FindSprite(std::string_view path);
   // How many bundles are in (none while there is no instance).
   static std::size_t LoadedBundleCount();
+  // Whether the bundle a path is read from is in, so that its answer for the path is final.
+  static bool HasBundleFor(std::string_view path);
   static std::shared_ptr<Engine::RenderTexture> LoadRenderTextrue(std::string_view path, std::string_view extension);
   static std::shared_ptr<Engine::AudioClip> LoadMp3(std::string_view path, std::string_view extension);
 

@@ -31,8 +31,11 @@ Engine::GameObject* MakeCanvas(const char* name, int sortingOrder) {
 
 Engine::GameObject* SignBackground() {
   Engine::GameObject* root = MakeCanvas("SignBackgroundCanvas", kBackgroundSortingOrder);
+  // A sky over a lawn, so that the first screen is a place and not a wall of one colour.
   UI::UIBuild::Fill(*UI::UIBuild::StretchChild("Background", root->transform())->gameObject(),
                     Engine::Color(0.78f, 0.9f, 1, 1));
+  Engine::RectTransform* lawn = UI::UIBuild::Child("Lawn", root->transform(), {0, 0}, {0, 0}, {0, 0}, {1, 0.42f});
+  UI::UIBuild::Fill(*lawn->gameObject(), Engine::Color(0.6f, 0.8f, 0.48f, 1));
   Engine::Text* title = UI::UIBuild::MakeLabel("Title", root->transform(), "Wendle", {600, 140}, 72);
   UI::UIBuild::Place(*title->gameObject(), {600, 140}, {0, 200});
   // The title takes the taps of the hidden server switch.

@@ -6,6 +6,8 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/ui/SkinSprite.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora::UI {
 
@@ -34,8 +36,11 @@ ActionUIButton* ActionUI::CreateButton(const std::string& buttonName) {
   if (!blueprint) return nullptr;
   Engine::GameObject* copy = Engine::Instantiate(blueprint->gameObject(), transform(), false);
   copy->transform()->SetAsLastSibling();
-  if (info->icon)
-    if (auto* image = copy->GetComponent<Engine::Image>()) image->SetSprite(info->icon);
+  // Without an icon of its own the button shows the skin's picture of its name.
+  if (auto* image = copy->GetComponent<Engine::Image>()) {
+    if (info->icon) image->SetSprite(info->icon);
+    else SkinSprite::Name(*image, UISkin::ActionIconPath(info->name));
+  }
   copy->SetName(info->name);
   return copy->GetComponent<ActionUIButton>();
 }

@@ -21,7 +21,7 @@ class ActionUIButton;
 
 struct ActionUIButtonInfo {
   std::string name;
-  std::shared_ptr<Engine::Sprite> icon;               // none leaves the template's picture
+  std::shared_ptr<Engine::Sprite> icon;               // none: the skin's icon of the name
   Engine::Ref<ActionUIButton> actionButtonBlueprint;  // none takes the strip's default template
 };
 

@@ -4,7 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/ui/ScreenUITesting.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora::UI {
 namespace {
@@ -98,12 +100,17 @@ TEST_F(ActionUITest, TheDataGivesEachButtonItsIconNameAndOptionallyItsOwnTemplat
   buttonsData->buttons[1].actionButtonBlueprint =
       Engine::Blueprints::Get("Blueprints/UI/ScreenUI/WideActionUIButton")->GetComponent<ActionUIButton>();  // "Bed"
 
+  // "Talk" has no icon of its own: the skin's picture of its name, as the default bundle holds it.
+  auto skinned = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
+  ResourceManager::TEST_AddBundleAsset(BundleTypes::Default,
+                                       ResourceManager::GetKey(UISkin::ActionIconPath("Talk"), ".sprite").first, skinned);
+
   Strip()->ActiveButton("Sit");
   Strip()->ActiveButton("Bed");
   Strip()->ActiveButton("Talk");
   EXPECT_EQ(Strip()->Item("Sit")->Sprite(), icon);
   EXPECT_EQ(ActionUIButtonsData::GetButtonIcon("Sit"), icon);
-  EXPECT_EQ(Strip()->Item("Talk")->Sprite(), nullptr) << "no icon leaves the template's picture";
+  EXPECT_EQ(Strip()->Item("Talk")->Sprite(), skinned);
   EXPECT_EQ(Engine::RectTransform::Of(Strip()->Item("Bed")->transform())->sizeDelta().x, 300);
   EXPECT_EQ(Strip()->Item("Bed")->gameObject()->name(), "Bed");
 }

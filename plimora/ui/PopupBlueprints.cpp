@@ -22,6 +22,8 @@ Engine::Transform* ButtonRow(Engine::RectTransform* box) {
   Engine::RectTransform* row = UIBuild::Child("Buttons", box, {720, 100}, {0, 60}, {0.5f, 0}, {0.5f, 0});
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->SetSpacing(20);
+  // One answer or two, they stand in the middle of the box.
+  layout->SetChildAlignment(Engine::TextAnchor::MiddleCenter);
   layout->SetChildForceExpandWidth(false);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);

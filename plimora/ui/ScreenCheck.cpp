@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/ui/SkinSprite.h"
 
 namespace Plimora::UI {
@@ -86,7 +87,8 @@ void Walk(const Engine::GameObject& object, const std::string& path, std::vector
         {path, std::string(button ? "a button" : "a toggle") + " with neither a visible label nor a picture", &object});
   if (const auto* skin = object.GetComponent<SkinSprite>(); skin && Shown(*skin)) {
     const auto* image = object.GetComponent<Engine::Image>();
-    if (image && Shown(*image) && !image->sprite())
+    // A picture of a bundle still on its way is not missing yet (the lobby before its download).
+    if (image && Shown(*image) && !image->sprite() && ResourceManager::HasBundleFor(skin->path()))
       misses.push_back({path, "names the picture " + skin->path() + ", which no bundle holds", &object});
   }
   if (const auto* text = object.GetComponent<Engine::Text>(); text && Shown(*text))

@@ -124,5 +124,31 @@ TEST_F(ScreenCheckTest, AnIconTheBundleLacksIsNamedByItsPath) {
   EXPECT_NE(misses[1].what.find("Sprites/UI/Icons/NoSuchIconButton"), std::string::npos) << misses[1].what;
 }
 
+// Before the download the skin is not in: a captioned button reads on its colour alone, and its
+// frame is missing only once the bundle that holds it has come in without it.
+class ScreenCheckWithoutSkinTest : public Testing::UISceneTest {};
+
+TEST_F(ScreenCheckWithoutSkinTest, AFrameIsMissingOnlyOnceItsBundleIsIn) {
+  for (const bool bundleIn : {false, true}) {
+    SCOPED_TRACE(bundleIn ? "the bundle is in" : "the bundle is on its way");
+    if (bundleIn)
+      ResourceManager::TEST_AddBundleAsset(BundleTypes::Default, ResourceManager::GetKey("Sprites/Other", ".sprite").first,
+                                           FlatSprite(Engine::Color::red()));
+    Engine::GameObject* screen = nullptr;
+    Load(bundleIn ? "In" : "OnItsWay", [&] {
+      Engine::Canvas* canvas = Engine::UITestScene::MakeCanvas(1920, 1080, "Screen", 0);
+      screen = canvas->gameObject();
+      UIBuild::MakeButton("Ok", canvas->transform(), "확인", {300, 100});
+    });
+    const std::vector<ScreenMiss> misses = ScreenCheck::Check(*screen);
+    if (!bundleIn) {
+      EXPECT_TRUE(misses.empty()) << misses.front().path << ": " << misses.front().what;
+      continue;
+    }
+    ASSERT_EQ(misses.size(), 1u);
+    EXPECT_NE(misses[0].what.find(std::string(UISkin::kButtonFrame)), std::string::npos) << misses[0].what;
+  }
+}
+
 }  // namespace
 }  // namespace Plimora::UI

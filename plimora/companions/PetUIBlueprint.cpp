@@ -5,6 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -14,7 +15,9 @@
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/games/MissionSeqCode.h"
 #include "plimora/ui/NotificationPanel.h"
+#include "plimora/ui/SkinSprite.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora {
 namespace {
@@ -66,6 +69,8 @@ PetUI* PetUI::BuildTemplate(Engine::GameObject& hudObject) {
   auto* hud = hudObject.AddComponent<PetUI>();
   Engine::Transform* root = hudObject.transform();
   hud->_petButton = Build::MakeButton("OpenButton", root, "", {120, 120});
+  // The open button is the HUD's pet icon.
+  UI::SkinSprite::Name(*hud->_petButton->GetComponent<Engine::Image>(), UI::UISkin::IconPath("PetUI"));
   hud->_minigameButton = Build::MakeButton("MinigameButton", root, "숨바꼭질", {200, 100}, {0, 150});
   hud->_minigameButton->gameObject()->SetActive(false);
 

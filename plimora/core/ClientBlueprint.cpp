@@ -190,7 +190,8 @@ void Client::BuildTemplate(Engine::GameObject& root) {
   client->_minigameButtons = {emotion, record};
 
   Engine::GameObject* petCanvas = Canvas("PetUICanvas", root.transform(), 1);
-  Engine::RectTransform* pet = Part("PetUI", petCanvas->transform(), {-260, 260}, bottomRight);
+  // The HUD's open button carries the pet icon.
+  Engine::RectTransform* pet = UIBuild::Child("PetUI", petCanvas->transform(), {120, 120}, {-260, 260}, bottomRight, bottomRight);
   client->_petUI = Plimora::PetUI::BuildTemplate(*pet->gameObject());
 
   auto* buttons = controls->gameObject()->AddComponent<ControllerEventManager>();

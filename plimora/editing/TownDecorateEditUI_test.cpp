@@ -203,6 +203,7 @@ TEST_F(TownDecorateEditUITest, OpeningTheTownAsksFirstAndARefusalPutsTheToggleBa
   EXPECT_TRUE(SentOpenFlags().empty());
 
   toggle->SetIsOn(true);
+  SettleLoads();  // the question is laid out at the end of its frame, and only then takes a tap
   ASSERT_TRUE(Engine::UIDriver::Click(Popups().back()->confirmButton->gameObject()));
   SettleLoads();
   EXPECT_EQ(SentOpenFlags(), std::vector<std::string>{"Y"});

@@ -120,6 +120,7 @@ TEST_F(DecoratedHomeSelectUITest, WithoutTheCoinsNothingIsBought) {
   Storages({true, true, false, false, false}, 399);
   Open(DecoratedHomeSelectUI::UIType::Save, false, nullptr);
   screen->Cells()[2]->OnClickBuyBtn();
+  engine.Frames(1);  // the question takes a tap once it is laid out, at the end of its frame
   ASSERT_TRUE(Engine::UIDriver::Click(LastPopup()->confirmButton->gameObject()));
   Engine::Ref<UI::PlimoraUICommonPopup> refused = LastPopup();
   ASSERT_TRUE(refused);

@@ -64,6 +64,7 @@ TEST_F(VideoReportTest, TheReasonsCodeGoesAgainstTheVisitedHostAndOnlyTheLastRea
     const std::size_t before = Sent("Asset/SetMediaAssetReport");
     VideoReport* report = Open();
     const Engine::Ref<Engine::GameObject> panel(report->gameObject());
+    engine.Frames(1);  // the panel takes taps once it is laid out, at the end of its frame
     Pick(report, c.reason);
     report->inputField->SetText("광고 영상입니다");
     ASSERT_TRUE(Engine::UIDriver::Click(Child(report, "ReportButton")));

@@ -59,6 +59,8 @@ void LoadingUI::BuildTemplate(Engine::GameObject& root) {
 
   Engine::RectTransform* network = UIBuild::Child("NetworkLoading", root.transform(), {160, 160});
   Engine::Image* spinner = UIBuild::Fill(*network->gameObject(), Engine::Color::white());
+  // The indicator only shows that a request is on its way: taps pass through it.
+  spinner->SetRaycastTarget(false);
   if (auto picture = Engine::Resources::Load<Engine::Sprite>(std::string(kLoadSpriteFolder) + "NetworkLoading"))
     spinner->SetSprite(picture);
   ui->_networkLoading = network->gameObject();

@@ -232,12 +232,18 @@ TEST_F(ChattingUIManagerTest, TheMemberListPagesTheChannelInNaturalOrderAndRedra
     return out;
   };
   Engine::RichTextLabel* page = list->_pageController->_pageText.get();
-  ASSERT_TRUE(Until([&] { return list->Items().size() == 5; }));
-  EXPECT_EQ(page->text(), "1/3");
-  EXPECT_EQ(rows(), (std::vector<std::string>{"user1001", "손님2", "손님3", "손님4", "손님5"})) << "2 before 10";
-  list->UpdateMembers(2);
+  // Each name lands with its own lookup: the pages are whole once the last one has.
+  const std::vector<std::string> firstPage{"user1001", "손님2", "손님3", "손님4", "손님5"};
+  const std::vector<std::string> lastPage{"손님11", "손님12"};
+  ASSERT_TRUE(Until([&] {
+    list->UpdateMembers(2);
+    return rows() == lastPage;
+  }));
   EXPECT_EQ(page->text(), "3/3");
-  EXPECT_EQ(rows(), (std::vector<std::string>{"손님11", "손님12"}));
+  list->UpdateMembers(0);
+  EXPECT_EQ(page->text(), "1/3");
+  EXPECT_EQ(rows(), firstPage) << "2 before 10";
+  list->UpdateMembers(2);
   for (ChatMemberCellUI* cell : list->Items()) EXPECT_FALSE(cell->KickOutButton()->gameObject()->activeSelf());
 
   chatPeers.back()->client.Unsubscribe({kChannel});

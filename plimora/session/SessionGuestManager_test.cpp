@@ -49,6 +49,16 @@ class SessionGuestManagerTest : public Testing::SessionObjectsTest {
     SessionManager::Instance()->UpdateHostNickName("호스트");
   }
   bool Shutdown() { return SessionManager::Instance()->IsShutdown(); }
+  // A town without a file and with its zones shut: the town's own load, which may land at any tick,
+  // then leaves the gates as the session's calls set them.
+  void ScriptTownWithoutFile() {
+    backend.Script("Space/GetTown", Network::Reply::Envelope(200, "success",
+                                                            {{"userTownFilePath", ""},
+                                                             {"userTownArea1OpenYn", "N"},
+                                                             {"userTownArea2OpenYn", "N"},
+                                                             {"userTownArea3OpenYn", "N"},
+                                                             {"userTownArea4OpenYn", "N"}}));
+  }
 
   Player* player = nullptr;
   Engine::NetworkRunner* app = nullptr;
@@ -210,6 +220,7 @@ TEST_F(SessionGuestManagerTest, InHostModeAFarmAnimationIsSentOnceAndNotEchoed) 
 }
 
 TEST_F(SessionGuestManagerTest, AGateUnlocksByItsIndexAndAnIndexOffTheListUnlocksNothing) {
+  ScriptTownWithoutFile();
   Engine::GameObject* townObject = Engine::GameObject::Create("MiboTown");
   auto* gates = townObject->AddComponent<MiboTownBarrierGateManager>();
   for (int i = 0; i < 2; ++i)
@@ -237,13 +248,7 @@ TEST_F(SessionGuestManagerTest, AZoneBoughtInASessionOpensThroughTheCallOnlyForT
   townObject->AddComponent<MiboTown>()->barrierGateManager = gates;
   gates->InitAllElements();
   backend.Script("Space/SetTownArea", Network::Reply::Envelope(200, "ok"));
-  // A town without a file and with its zones shut: the town's own load must not open a gate here.
-  backend.Script("Space/GetTown", Network::Reply::Envelope(200, "success",
-                                                          {{"userTownFilePath", ""},
-                                                           {"userTownArea1OpenYn", "N"},
-                                                           {"userTownArea2OpenYn", "N"},
-                                                           {"userTownArea3OpenYn", "N"},
-                                                           {"userTownArea4OpenYn", "N"}}));
+  ScriptTownWithoutFile();
   const struct Case {
     int gate;
     std::int32_t host;  // -1: the app's own town

@@ -140,6 +140,8 @@ TEST_F(BumpyraceGameTest, TheWaitingCountRunsFromSixtyToElevenAndThenTheOwnerSta
   ASSERT_EQ(racers.size(), 2u);
   Ready(racers[1]);
   std::vector<int> shown;
+  // Ten frames a second still show every second of the count, in a sixth of the frames.
+  engine.clock().SetFrameStep(1.0 / 10);
   ASSERT_TRUE(TickUntil(
       [&] {
         const std::string text = WaitingText(racers[0]);
@@ -150,6 +152,7 @@ TEST_F(BumpyraceGameTest, TheWaitingCountRunsFromSixtyToElevenAndThenTheOwnerSta
         return racers[0].game->IsGameStarted();
       },
       150s));  // 50 s of game time: a loaded machine runs its frames slower
+  engine.clock().SetFrameStep(1.0 / 60);
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown.front(), 60);
   EXPECT_EQ(shown.back(), 11) << "never 10 or less";

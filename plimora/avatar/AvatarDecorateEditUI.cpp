@@ -12,7 +12,6 @@
 #include "plimora/avatar/AvatarManager.h"
 #include "plimora/avatar/AvatarOutfitsUI.h"
 #include "plimora/avatar/AvatarRecordCopies.h"
-#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
@@ -137,40 +136,12 @@ void AvatarDecorateEditUI::LoadPage(int page) {
 }
 
 Engine::Task<> AvatarDecorateEditUI::FetchPage(Engine::Ref<AvatarDecorateEditUI> self, int page, int serial) {
-  Network::ReqGetMyContentAssetListByPage request;
-  request.assetGroupCode = self->shopCategory ? self->shopCategory->code : std::string();
-  request.assetTypeCode = TypeCodeText(self->SelectedCode());
-  request.pageNo = page + 1;
-  request.itemCountPage = self->_pageControllerData.ItemCountPerPage();
-  std::optional<Network::ResGetMyContentAssetListByPageV2> result;
-  try {
-    result = co_await Network::MiboNetworkManager::Instance().GetMyContentAssetListByPageV2(request);
-  } catch (const std::exception& error) {
-    Engine::Debug::LogWarning(std::string("[AvatarDecorateEditUI] the item page failed: ") + error.what());
-  }
+  Engine::Task<std::optional<OwnedItemPage>> load =
+      OwnedItemPage::Fetch(self->shopCategory ? self->shopCategory->code : std::string(), TypeCodeText(self->SelectedCode()),
+                           page, self->_pageControllerData.ItemCountPerPage(), "[AvatarDecorateEditUI]");
+  std::optional<OwnedItemPage> loaded = co_await load;
   if (!self || self->_pageLoadSerial != serial) co_return;
-  if (!result) {
-    self->ClearItems();
-    co_return;
-  }
-  std::vector<ModelPtr> models;
-  for (const auto& asset : result->purchaseAssetsList) {
-    auto model = std::make_shared<DecorateItemData>(asset.assetSeqNo, asset.assetName.value_or(""),
-                                                    asset.assetImageFilePath.value_or(""));
-    model->assetNewItemYn = asset.assetNewItemYn.value_or("") == "Y";
-    model->assetTagTypeCode = asset.assetTagTypeCode.value_or("");
-    models.push_back(std::move(model));
-  }
-  self->BindPage(page, result->totalItemCount, std::move(models));
-}
-
-void AvatarDecorateEditUI::BindPage(int page, int totalItemCount, std::vector<ModelPtr> models) {
-  _pageControllerData.SetMaxItemCount(totalItemCount);
-  // The bound page is the one loaded: moving the controller to it asks for nothing more.
-  _bindingPage = true;
-  _pageControllerData.SetCurrentPage(page);
-  _bindingPage = false;
-  RefreshItems(models);
+  self->ShowOwnedPage(page, std::move(loaded));
 }
 
 std::int32_t AvatarDecorateEditUI::CatalogueId(Codes code, std::int32_t assetSeqNo) const {

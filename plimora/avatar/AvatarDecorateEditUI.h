@@ -79,7 +79,6 @@ class AvatarDecorateEditUI : public DecoratePanelUIBase<DecorateItemCellUI, Deco
   void SetOutfitsShown(bool shown);
   void LoadPage(int page);
   static Engine::Task<> FetchPage(Engine::Ref<AvatarDecorateEditUI> self, int page, int serial);
-  void BindPage(int page, int totalItemCount, std::vector<ModelPtr> models);
   Codes SelectedCode() const;
   std::int32_t CatalogueId(Codes code, std::int32_t assetSeqNo) const;
 
@@ -94,7 +93,6 @@ class AvatarDecorateEditUI : public DecoratePanelUIBase<DecorateItemCellUI, Deco
   std::shared_ptr<Engine::RenderTexture> _previewRenderTexture;
   // Each page load takes the next number; a reply whose number is not the newest is dropped.
   int _pageLoadSerial = 0;
-  bool _bindingPage = false;
 };
 
 }  // namespace Plimora

@@ -1,11 +1,15 @@
 #include "plimora/companions/Beanhall.h"
 
+#include <memory>
+
+#include "engine/assets/Resources.h"
 #include "engine/core/Objects.h"
 #include "engine/physics/Collider.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/companions/PetMinigame.h"
 #include "plimora/companions/PetUI.h"
 #include "plimora/core/Client.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/DialogNPCTalkPlayer.h"
 #include "plimora/world/MiboTownIndoor.h"
 
@@ -23,6 +27,26 @@ PetUI* CafePetHud() {
 }
 
 }  // namespace
+
+void Beanhall::RegisterTalks() {
+  // The pet asks; its confirm hands over to the guide, whose last line starts the game.
+  Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath(kPetNpc, kPetTalk), [] {
+    auto talk = std::make_shared<DialogNPCTalkContents>();
+    talk->npcName = kPetNpc;
+    talk->talkContents.push_back({{"여기 카페 정말 넓다!", "나랑 숨바꼭질 할래?"}});
+    talk->actionButtonText = "좋아!";
+    talk->cancelButtonText = "다음에";
+    return talk;
+  });
+  Engine::Resources::RegisterAsset(DialogNPCTalkPlayer::EventTalkPath(kGuideNpc, kGuideTalk), [] {
+    auto talk = std::make_shared<DialogNPCTalkContents>();
+    talk->npcName = kGuideNpc;
+    talk->talkContents.push_back(
+        {{"눈을 가리는 동안 펫이 카페 안 어딘가에 숨을 거야님비!", "제한 시간 안에 펫에게 다가가면 찾은 거야!"}});
+    talk->autoClose = true;
+    return talk;
+  });
+}
 
 void Beanhall::OnOpenStartPopup() {
   Player* player = CafePlayer();

@@ -29,6 +29,9 @@ class Beanhall : public MiboTownStore {
   Engine::Ref<PetMinigame> _minigame;
   Engine::Ref<Engine::Transform> _petHidingPointsRoot;
 
+  // The pet's invitation and the guide's rules that the cafe's talk plays.
+  static void RegisterTalks();
+
   Beanhall() = default;
   Beanhall(const Beanhall& other) : MiboTownStore(other), _minigame(other._minigame) {}
 

@@ -372,6 +372,8 @@ void Pet::OnDisable() {
   if (!_petUI) return;
   if (_interactionRoutine) StopCoroutine(_interactionRoutine);
   _interactionRoutine = {};
+  // A pet replaced by a new one goes after the new one took the HUD: it is the successor's now.
+  if (_petUI->Owner() && _petUI->Owner() != this) return;
   _petUI->OnClickCloseButton();
   _petUI->gameObject()->SetActive(false);
 }

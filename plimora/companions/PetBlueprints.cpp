@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
+#include "plimora/companions/Beanhall.h"
 #include "plimora/companions/PetDataGroup.h"
 #include "plimora/companions/PetDecorationData.h"
 #include "plimora/companions/PetUI.h"
@@ -24,6 +25,7 @@ void BuildPetPhotoCamera(Engine::GameObject& root) {
 void PetBlueprints::Register() {
   PetDecorationData::Register();
   PetDataGroup::Register();
+  Beanhall::RegisterTalks();
   if (!Engine::Blueprints::IsRegistered(PetUI::kPhotoCameraBlueprint))
     Engine::Blueprints::Register(PetUI::kPhotoCameraBlueprint, &BuildPetPhotoCamera);
 }

@@ -1,6 +1,5 @@
 #include "plimora/companions/PetDecorateEditUI.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -11,7 +10,6 @@
 #include "engine/ui/RichTextMarkup.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/avatar/Player.h"
-#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/companions/Pet.h"
 #include "plimora/companions/PetCustomizationCommand.h"
@@ -172,37 +170,13 @@ void PetDecorateEditUI::ReloadItems(int pageIndex) {
 
 Engine::Task<> PetDecorateEditUI::FetchPage(Engine::Ref<PetDecorateEditUI> self, PetItemCategoryCodes code,
                                             int pageIndex, int serial) {
-  Network::ReqGetMyContentAssetListByPage request;
-  request.assetGroupCode = self->shopCategory ? self->shopCategory->code : std::string();
-  request.assetTypeCode = std::to_string(static_cast<std::int32_t>(code));
-  request.pageNo = pageIndex + 1;
-  request.itemCountPage = self->_pageControllerData.ItemCountPerPage();
-  std::optional<Network::ResGetMyContentAssetListByPageV2> result;
-  try {
-    result = co_await Network::MiboNetworkManager::Instance().GetMyContentAssetListByPageV2(request);
-  } catch (const std::exception& error) {
-    Engine::Debug::LogWarning(std::string("[PetDecorateEditUI] the item page failed: ") + error.what());
-  }
+  Engine::Task<std::optional<OwnedItemPage>> load = OwnedItemPage::Fetch(
+      self->shopCategory ? self->shopCategory->code : std::string(), std::to_string(static_cast<std::int32_t>(code)),
+      pageIndex, self->_pageControllerData.ItemCountPerPage(), "[PetDecorateEditUI]");
+  std::optional<OwnedItemPage> page = co_await load;
   // A page of a category or page the user has left since.
   if (!self || self->_pageLoadSerial != serial) co_return;
-  if (!result) {
-    self->ClearItems();
-    co_return;
-  }
-  std::vector<ModelPtr> models;
-  for (const auto& asset : result->purchaseAssetsList) {
-    auto model = std::make_shared<DecorateItemData>(asset.assetSeqNo, asset.assetName.value_or(""),
-                                                    asset.assetImageFilePath.value_or(""));
-    model->assetNewItemYn = asset.assetNewItemYn.value_or("") == "Y";
-    model->assetTagTypeCode = asset.assetTagTypeCode.value_or("");
-    models.push_back(std::move(model));
-  }
-  self->_pageControllerData.SetMaxItemCount(result->totalItemCount);
-  // The bound page is the one loaded: moving the controller to it asks for nothing more.
-  self->_bindingPage = true;
-  self->_pageControllerData.SetCurrentPage(pageIndex);
-  self->_bindingPage = false;
-  self->RefreshItems(models);
+  self->ShowOwnedPage(pageIndex, std::move(page));
 }
 
 void PetDecorateEditUI::OnToggleItemValueChanged(DecorateItemCellUI* cell, bool on) {

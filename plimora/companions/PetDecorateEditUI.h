@@ -107,7 +107,6 @@ class PetDecorateEditUI : public DecoratePanelUIBase<DecorateItemCellUI, Decorat
   Engine::Task<> _preview;
   Engine::Task<> _names;
   int _pageLoadSerial = 0;
-  bool _bindingPage = false;
 };
 
 }  // namespace Plimora

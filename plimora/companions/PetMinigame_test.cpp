@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Random.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/companions/Beanhall.h"
 #include "plimora/companions/PetTesting.h"
@@ -124,6 +125,33 @@ TEST_F(PetMinigameTest, AFoundPetEndsTheGameOnceAndEarnsTheMission) {
   EXPECT_TRUE(TickUntil([&] { return game->missionInteraction->IsDone(); }));
   EXPECT_EQ(cafe->MinigameIndoorObject(), nullptr);
   EXPECT_EQ(hud->Curiosity(), 1) << "the found pet's care reward";
+}
+
+TEST_F(PetMinigameTest, NearTheCafeThePetsTalkOffersTheGameAndTheGuidesLastLineStartsIt) {
+  cafe->OnOpenStartPopup();
+  EXPECT_TRUE(hud->_minigameButton->gameObject()->activeSelf()) << "the overlay offers the game too";
+  NPCDialogUI* ask = NPCDialogUI::Current();
+  ASSERT_NE(ask, nullptr) << "the talk ships with the client";
+  EXPECT_EQ(ask->NpcName(), Beanhall::kPetNpc);
+  EXPECT_TRUE(cafe->IsTalking());
+  cafe->OnOpenStartPopup();  // the player steps out and in again while the pet talks
+  EXPECT_EQ(NPCDialogUI::Current(), ask) << "no second talk";
+
+  // A tap on a line that goes on brings the next.
+  const auto next = [&] {
+    NPCDialogUI* line = NPCDialogUI::Current();
+    line->OnClickPanel();
+    return TickUntil([&] { return NPCDialogUI::Current() && NPCDialogUI::Current() != line; });
+  };
+  while (!NPCDialogUI::Current()->ConfirmButton()) ASSERT_TRUE(next());
+  engine.Frames(2);  // laid out before the tap
+  ASSERT_TRUE(Engine::UIDriver::Click(NPCDialogUI::Current()->ConfirmButton()->gameObject()));
+  ASSERT_TRUE(TickUntil([&] { return NPCDialogUI::Current() && NPCDialogUI::Current()->NpcName() == Beanhall::kGuideNpc; }));
+  EXPECT_FALSE(game->IsPlaying()) << "not before the guide has spoken";
+  ASSERT_TRUE(next());
+  ASSERT_TRUE(TickUntil([&] { return game->IsPlaying(); }, 30s)) << "the guide's last line closes by itself";
+  EXPECT_FALSE(hud->_minigameButton->gameObject()->activeSelf());
+  EXPECT_TRUE(TickUntil([&] { return PetHidden(); }, 60s));
 }
 
 TEST_F(PetMinigameTest, ATimedOutGameFailsWithoutReward) {

@@ -1,17 +1,11 @@
 // The pet HUD's countdown photo of the owner with the pet, saved to the gallery.
-#include <cstdio>
 
 #include "engine/assets/Resources.h"
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Wait.h"
-#include "engine/core/WallClock.h"
 #include "engine/platform/Gallery.h"
-#include "engine/platform/Permission.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RawImage.h"
 #include "plimora/avatar/Avatar.h"
@@ -19,6 +13,7 @@
 #include "plimora/companions/Pet.h"
 #include "plimora/companions/PetUI.h"
 #include "plimora/core/Client.h"
+#include "plimora/media/GalleryPhoto.h"
 #include "plimora/media/ScreenRecorder.h"
 #include "plimora/ui/DisappearObject.h"
 #include "plimora/ui/NotificationPanel.h"
@@ -32,14 +27,6 @@ namespace {
 constexpr const char* kPetAlbum = "Plimora";
 constexpr const char* kPetPhotoSaved = "사진이 사진첩에 저장되었습니다";
 constexpr const char* kPetPhotoFailed = "[저장 실패] '설정>웬들'에서 사진 권한을 확인하세요.";
-
-std::string PetPhotoName() {
-  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
-  char name[64];
-  std::snprintf(name, sizeof name, "%s%04d-%02d-%02d-%02d-%02d-%02d", PetUI::kPhotoPrefix, now.year, now.month,
-                now.day, now.hour, now.minute, now.second);
-  return name;
-}
 
 void PetPhotoToast(Engine::Transform* parent, const std::string& text) {
   const auto* blueprint = Engine::Resources::Load<UI::TopToastMessageUI>(UI::PlimoraUIManager::kWhiteToastBlueprint);
@@ -98,19 +85,7 @@ Engine::Routine PetUI::StartPhotoRoutine() {
     OnFinishPhoto();
     co_return;
   }
-  const int width = Engine::Screen::width();
-  const int height = Engine::Screen::height();
-  auto target = std::make_shared<Engine::RenderTexture>(width, height, 24);
-  camera->SetTargetTexture(target);
-  camera->Render();
-  auto picture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false);
-  Engine::RenderTexture* previous = Engine::RenderTexture::active();
-  Engine::RenderTexture::SetActive(target.get());
-  picture->ReadPixels(Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
-  Engine::RenderTexture::SetActive(previous);
-  picture->Apply();
-  camera->SetTargetTexture(nullptr);
-  ShowConfirmPopup(std::move(picture));
+  ShowConfirmPopup(GalleryPhoto::Render(*camera));
 }
 
 void PetUI::ShowConfirmPopup(std::shared_ptr<Engine::Texture2D> picture) {
@@ -118,53 +93,39 @@ void PetUI::ShowConfirmPopup(std::shared_ptr<Engine::Texture2D> picture) {
   if (_confirmPicture) _confirmPicture->SetTexture(_photo);
   if (_confirmPopup) _confirmPopup->SetActive(true);
   const Engine::Ref<PetUI> self(this);
-  if (_confirmButton) {
-    _confirmButton->onClick.RemoveAllListeners();
-    _confirmButton->onClick.AddListener([self] {
-      if (!self) return;
-      if (self->_confirmPopup) self->_confirmPopup->SetActive(false);
-      if (Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer) {
-        self->SavePhotoIOS(self->_photo);
-      } else {
-        self->SavePhoto(self->_photo);
-      }
-    });
-  }
-  if (_cancelButton) {
-    _cancelButton->onClick.RemoveAllListeners();
-    _cancelButton->onClick.AddListener([self] {
-      if (!self) return;
-      if (self->_confirmPopup) self->_confirmPopup->SetActive(false);
-      self->OnFinishPhoto();
-    });
-  }
+  GalleryPhoto::BindConfirm(
+      _confirmPopup.get(), _confirmButton.get(), _cancelButton.get(),
+      [self] {
+        if (self) self->SavePhoto(self->_photo);
+      },
+      [self] {
+        if (self) self->SavePhotoIOS(self->_photo);
+      },
+      [self] {
+        if (self) self->OnFinishPhoto();
+      });
 }
 
 void PetUI::SavePhoto(std::shared_ptr<Engine::Texture2D> picture) {
   if (picture) {
-    const std::string name = PetPhotoName();
     Engine::Ref<PetUI> self(this);
-    Engine::Gallery::SaveImageToGallery(*picture, kPetAlbum, name, [self](bool ok, std::string path) {
-      Engine::Debug::Log("Saved Image to : " + std::string(ok ? "True" : "False") + " " + path);
-      if (self) PetPhotoToast(self->transform(), ok ? kPetPhotoSaved : kPetPhotoFailed);
-    });
+    Engine::Gallery::SaveImageToGallery(*picture, kPetAlbum, GalleryPhoto::FileName(kPhotoPrefix),
+                                        [self](bool ok, std::string path) {
+                                          GalleryPhoto::LogSaved(ok, path);
+                                          if (self) PetPhotoToast(self->transform(), ok ? kPetPhotoSaved : kPetPhotoFailed);
+                                        });
   }
   OnFinishPhoto();
 }
 
 void PetUI::SavePhotoIOS(std::shared_ptr<Engine::Texture2D> picture) {
-  if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::kGalleryWriteImages)) {
-    SavePhoto(std::move(picture));
-    return;
-  }
-  Engine::Permission::RequestUserPermission(
-      std::string(Engine::Permission::kGalleryWriteImages),
-      [self = Engine::Ref<PetUI>(this), picture](const std::string&, Engine::PermissionResult result) {
+  const Engine::Ref<PetUI> self(this);
+  GalleryPhoto::WithGalleryPermission(
+      [self, picture] {
+        if (self) self->SavePhoto(picture);
+      },
+      [self] {
         if (!self) return;
-        if (result == Engine::PermissionResult::Granted) {
-          self->SavePhoto(picture);
-          return;
-        }
         PetPhotoToast(self->transform(), kPetPhotoFailed);
         self->OnFinishPhoto();
       });

@@ -5,13 +5,16 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Gallery.h"
 #include "engine/render/Texture2D.h"
+#include "engine/store/TestTempFolder.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/companions/PetTesting.h"
 #include "plimora/companions/PetUICategoryPanel.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
@@ -138,12 +141,28 @@ TEST_F(PetUITest, TurningTheStrollOffOutsideTheHomeSavesItAndPutsThePetAway) {
   EXPECT_FALSE(bound) << "destroyed outside the home";
 }
 
-TEST_F(PetUITest, TheCountdownPhotoIsDrawnAndSavedAsPetWithTheLocalTime) {
+TEST_F(PetUITest, APetReplacedByTheNextLeavesTheHudShownForItsSuccessor) {
+  player->SetPet(PetManager::Instance()->PetRecord());  // as a reload of the record does
+  ASSERT_NE(player->pet.get(), pet);
+  engine.Frames(1);  // the old pet goes
+  EXPECT_EQ(hud->Owner(), player->pet.get());
+  EXPECT_TRUE(hud->gameObject()->activeSelf());
+  hud->OnClickOpenButton();
+  Engine::Destroy(player->pet->gameObject());
+  engine.Frames(1);
+  EXPECT_FALSE(hud->gameObject()->activeSelf()) << "its own pet's end closes it";
+  EXPECT_FALSE(hud->IsActivated());
+}
+
+TEST_F(PetUITest, TheCountdownPhotoTakenByTapsIsSavedDrawnAsPetWithTheLocalTime) {
   Engine::Screen::SetResolution(240, 160);
   Engine::WallClock::TEST_SetLocal({2026, 12, 30, 9, 5, 2}, std::chrono::hours(9));
-  hud->OnClickOpenButton();
+  engine.Frames(2);  // laid out at this size before the taps
+  ASSERT_TRUE(Engine::UIDriver::Click(hud->_petButton->gameObject()));
+  ASSERT_TRUE(hud->IsActivated());
+  engine.Frames(1);
   const double started = Engine::Time::time();
-  hud->OnPhoto();
+  ASSERT_TRUE(Engine::UIDriver::Click(hud->categoryPanel->photoButton->gameObject()));
   EXPECT_TRUE(pet->IsInteracting());
   EXPECT_FALSE(hud->_petButton->gameObject()->activeSelf()) << "the HUD is out of the picture";
   ASSERT_TRUE(TickUntil([&] { return hud->_confirmPopup->activeSelf(); }, 30s));
@@ -151,13 +170,19 @@ TEST_F(PetUITest, TheCountdownPhotoIsDrawnAndSavedAsPetWithTheLocalTime) {
   const auto photo = std::dynamic_pointer_cast<Engine::Texture2D>(hud->_confirmPicture->texture());
   ASSERT_NE(photo, nullptr);
   EXPECT_EQ(photo->width(), 240);
-  EXPECT_GE(PetPhotoColours(*photo).size(), 2u) << "the pet in front of the background, not one flat colour";
 
-  hud->_confirmButton->onClick.Invoke();
+  engine.Frames(1);
+  ASSERT_TRUE(Engine::UIDriver::Click(hud->_confirmButton->gameObject()));
   EXPECT_FALSE(pet->IsInteracting());
   EXPECT_FALSE(hud->IsTakingPhoto());
   EXPECT_TRUE(hud->_petButton->gameObject()->activeSelf());
-  EXPECT_TRUE(std::filesystem::exists(Engine::Gallery::AlbumPath("Plimora") / "pet_2026-12-30-09-05-02.png"));
+  const std::filesystem::path file = Engine::Gallery::AlbumPath("Plimora") / "pet_2026-12-30-09-05-02.png";
+  ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(file); }));
+  Engine::Texture2D saved(1, 1);
+  const std::string bytes = Engine::TestTempFolder::Read(file);
+  ASSERT_TRUE(saved.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
+  EXPECT_EQ(saved.width(), 240);
+  EXPECT_GE(PetPhotoColours(saved).size(), 2u) << "the pet in front of the background, not one flat colour";
   Engine::WallClock::Reset();
 }
 

@@ -12,8 +12,8 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/companions/NPCDialogUI.h"
 #include "plimora/companions/PetBlueprints.h"
-#include "plimora/companions/PetShoes.h"
 #include "plimora/companions/PetTypes.h"
+#include "plimora/companions/PetWearTesting.h"
 
 namespace Plimora {
 namespace {
@@ -122,30 +122,13 @@ TEST_F(PetTest, AJumpIsOneKickThatOnlyFloorOrWaterEnds) {
 
 TEST_F(PetTest, DecorationsComeFromTheTableAndTheShoesDressEveryPaw) {
   pet->ApplyChanges({2101, 2201, 2301, 2401});
-  for (Engine::Transform* slot : {pet->_necklaceRoot.get(), pet->_capRoot.get(), pet->_clothRoot.get()})
-    EXPECT_EQ(slot->childCount(), 1) << slot->gameObject()->name();
-  const std::pair<Engine::Transform*, PetShoes::ShoesType> paws[] = {
-      {pet->_shoesFrontLRoot.get(), PetShoes::ShoesType::FrontL},
-      {pet->_shoesFrontRRoot.get(), PetShoes::ShoesType::FrontR},
-      {pet->_shoesRearLRoot.get(), PetShoes::ShoesType::RearL},
-      {pet->_shoesRearRRoot.get(), PetShoes::ShoesType::RearR}};
-  for (const auto& [paw, type] : paws) {
-    SCOPED_TRACE(paw->gameObject()->name());
-    ASSERT_EQ(paw->childCount(), 1);
-    auto* shoes = paw->GetChild(0)->gameObject()->GetComponent<PetShoes>();
-    ASSERT_NE(shoes, nullptr);
-    EXPECT_EQ(shoes->Type(), type);
-    int shown = 0;
-    for (Engine::GameObject* shoe : {shoes->frontL.get(), shoes->frontR.get(), shoes->rearL.get(), shoes->rearR.get()})
-      shown += shoe->activeSelf() ? 1 : 0;
-    EXPECT_EQ(shown, 1) << "only its own paw's shoe";
-  }
+  Testing::ExpectPetWearing(*pet, true);
 
   // Another cap replaces the first; an item without a model and 0 leave their slots empty.
   pet->ApplyChanges({2102, 2202, 777, 0});
   EXPECT_EQ(pet->_capRoot->childCount(), 1);
   EXPECT_EQ(pet->_clothRoot->childCount(), 0);
-  for (const auto& [paw, type] : paws) EXPECT_EQ(paw->childCount(), 0);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Testing::PetPaw(*pet, i).first->childCount(), 0);
   EXPECT_EQ(pet->Decoration(), (PetDecorationInfo{2102, 2202, 777, 0}));
 }
 

@@ -5,7 +5,11 @@
 // GameObject; main thread only.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/ui/Button.h"
+#include "plimora/editing/OwnedItemPage.h"
 #include "plimora/ui/CategoryItemMovablePanelUI.h"
 
 namespace Plimora {
@@ -89,6 +93,21 @@ class DecoratePanelUIBase : public UI::CategoryItemMovablePanelUI<TUIItem, TMode
     Base::OnAssignedUIItem(cell);
     if (cell && cell->Toggle()) cell->Toggle()->SetIsOnWithoutNotify(false);
   }
+
+  // A loaded page of owned items into the cells (a failed one empties them). The page controller is
+  // moved to it while _bindingPage is set, so it asks for nothing more.
+  void ShowOwnedPage(int pageIndex, std::optional<OwnedItemPage> page) {
+    if (!page) {
+      this->ClearItems();
+      return;
+    }
+    this->_pageControllerData.SetMaxItemCount(page->totalItemCount);
+    _bindingPage = true;
+    this->_pageControllerData.SetCurrentPage(pageIndex);
+    _bindingPage = false;
+    this->RefreshItems(page->models);
+  }
+  bool _bindingPage = false;
 
   void SetAllowAllOff(bool on) {
     if (Engine::ToggleGroup* group = this->ToggleGroup()) group->SetAllowSwitchOff(on);

@@ -1,17 +1,11 @@
 #include "plimora/media/PhotoZone.h"
 
-#include <cstdio>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Wait.h"
-#include "engine/core/WallClock.h"
 #include "engine/platform/Gallery.h"
-#include "engine/platform/Permission.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Button.h"
@@ -19,6 +13,7 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResolutionUtilities.h"
+#include "plimora/media/GalleryPhoto.h"
 #include "plimora/media/ScreenRecorder.h"
 #include "plimora/session/SessionAvatarController.h"
 #include "plimora/ui/NotificationPanel.h"
@@ -64,13 +59,7 @@ bool PhotoZone::BindStage() {
   return true;
 }
 
-std::string PhotoZone::PhotoFileName() {
-  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
-  char name[64];
-  std::snprintf(name, sizeof name, "PhotoZone_%04d-%02d-%02d-%02d-%02d-%02d", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  return name;
-}
+std::string PhotoZone::PhotoFileName() { return GalleryPhoto::FileName("PhotoZone_"); }
 
 void PhotoZone::OnPhoto() {
   // Checked before any avatar moves: a failed start must leave the others where they were.
@@ -107,52 +96,28 @@ Engine::Routine PhotoZone::Ready() {
 Engine::Routine PhotoZone::Shot() {
   co_await Engine::WaitForEndOfFrame();
   if (!photoCam) co_return;
-  const int width = Engine::Screen::width();
-  const int height = Engine::Screen::height();
-  auto target = std::make_shared<Engine::RenderTexture>(width, height, 24);
-  photoCam->SetTargetTexture(target);
-  photoCam->Render();
-  auto picture = std::make_shared<Engine::Texture2D>(width, height, Engine::TextureFormat::RGB24, false);
-  Engine::RenderTexture* previous = Engine::RenderTexture::active();
-  Engine::RenderTexture::SetActive(target.get());
-  picture->ReadPixels(Engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
-  Engine::RenderTexture::SetActive(previous);
-  picture->Apply();
-  photoCam->SetTargetTexture(nullptr);
-  _photo = std::move(picture);
+  _photo = GalleryPhoto::Render(*photoCam);
   ShowConfirm();
 }
 
 void PhotoZone::ShowConfirm() {
   if (confirmPopup) confirmPopup->SetActive(true);
   const Engine::Ref<PhotoZone> self(this);
-  if (confirmButton) {
-    confirmButton->onClick.RemoveAllListeners();
-    confirmButton->onClick.AddListener([self, photo = _photo] {
-      if (!self) return;
-      if (self->confirmPopup) self->confirmPopup->SetActive(false);
-      if (Engine::Application::platform() == Engine::RuntimePlatform::IPhonePlayer)
-        self->SavePhotoIOS(photo);
-      else
-        self->SavePhoto(photo);
-    });
-  }
-  if (cancelButton) {
-    cancelButton->onClick.RemoveAllListeners();
-    cancelButton->onClick.AddListener([self] {
-      if (!self) return;
-      if (self->confirmPopup) self->confirmPopup->SetActive(false);
-      self->OnFinishPhoto();
-    });
-  }
+  GalleryPhoto::BindConfirm(
+      confirmPopup.get(), confirmButton.get(), cancelButton.get(),
+      [self, photo = _photo] {
+        if (self) self->SavePhoto(photo);
+      },
+      [self, photo = _photo] {
+        if (self) self->SavePhotoIOS(photo);
+      },
+      [self] {
+        if (self) self->OnFinishPhoto();
+      });
 }
 
 void PhotoZone::SavePhoto(std::shared_ptr<Engine::Texture2D> texture) {
-  if (texture) {
-    Engine::Gallery::SaveImageToGallery(*texture, kAlbum, PhotoFileName(), [](bool ok, std::string path) {
-      Engine::Debug::Log("Saved Image to : " + std::string(ok ? "True" : "False") + " " + path);
-    });
-  }
+  if (texture) Engine::Gallery::SaveImageToGallery(*texture, kAlbum, PhotoFileName(), &GalleryPhoto::LogSaved);
   if (photoDoneUI) {
     if (!photoDoneUI->gameObject()->activeSelf()) photoDoneUI->gameObject()->SetActive(true);
     photoDoneUI->OpenWindow();
@@ -161,18 +126,13 @@ void PhotoZone::SavePhoto(std::shared_ptr<Engine::Texture2D> texture) {
 }
 
 void PhotoZone::SavePhotoIOS(std::shared_ptr<Engine::Texture2D> texture) {
-  if (Engine::Permission::HasUserAuthorizedPermission(Engine::Permission::kGalleryWriteImages)) {
-    SavePhoto(std::move(texture));
-    return;
-  }
-  Engine::Permission::RequestUserPermission(
-      std::string(Engine::Permission::kGalleryWriteImages),
-      [self = Engine::Ref<PhotoZone>(this), texture](const std::string&, Engine::PermissionResult result) {
+  const Engine::Ref<PhotoZone> self(this);
+  GalleryPhoto::WithGalleryPermission(
+      [self, texture] {
+        if (self) self->SavePhoto(texture);
+      },
+      [self] {
         if (!self) return;
-        if (result == Engine::PermissionResult::Granted) {
-          self->SavePhoto(texture);
-          return;
-        }
         if (self->photoErrorUI) {
           self->photoErrorUI->gameObject()->SetActive(true);
           self->photoErrorUI->OpenWindow();

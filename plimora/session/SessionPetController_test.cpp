@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "plimora/companions/Pet.h"
+#include "plimora/companions/PetWearTesting.h"
 #include "plimora/session/SessionObjectsTesting.h"
 
 namespace Plimora {
@@ -17,6 +19,11 @@ Network::ResSignIn::PetInfo Terrier(std::optional<std::int32_t> cap) {
   info.petActiveYn = "Y";
   info.petCapAssetSeqNo = cap;
   return info;
+}
+
+bool Playing(const Pet* pet, const char* state) {
+  auto* animator = pet->GetComponent<Engine::Animator>();
+  return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(state);
 }
 
 bool Decorated(const Pet* pet, PetDecorationInfo d) {
@@ -82,6 +89,37 @@ TEST_F(SessionPetControllerTest, AHugAndTheEndOfHidingPlayOnTheOthersOnly) {
   EXPECT_EQ(remote->Pet()->HugsPlayed(), 1);
   EXPECT_EQ(owner->Pet()->HugsPlayed(), 0) << "the owner's pet hugs by itself";
   EXPECT_EQ(owner->Pet()->IdlesPlayed(), 0);
+}
+
+TEST_F(SessionPetControllerTest, TheOthersCopyWearsTheItemModelsAndPlaysTheOwnersHugAndHiding) {
+  Begin();
+  Network::ResSignIn::PetInfo dressed = Terrier(2201);
+  dressed.petCollarAssetSeqNo = 2101;
+  dressed.petClothAssetSeqNo = 2301;
+  dressed.petShoesAssetSeqNo = 2401;
+  Await(PetManager::Instance()->SetPetData(dressed));
+  // As the player binds the pet it spawned.
+  Player* player = Client::Instance()->Player();
+  owner->Pet()->Init(player, *PetManager::Instance()->PetRecord());
+  ASSERT_TRUE(TickUntil([&] { return Decorated(remote->Pet(), {2101, 2201, 2301, 2401}); }));
+  Testing::ExpectPetWearing(*owner->Pet(), true);
+  Testing::ExpectPetWearing(*remote->Pet(), true);
+
+  owner->Pet()->Hug();
+  ASSERT_TRUE(TickUntil([&] { return remote->Pet()->HugsPlayed() == 1; }));
+  EXPECT_TRUE(Playing(remote->Pet(), "hug"));
+
+  Engine::GameObject* spot = Engine::GameObject::Create("Spot");
+  spot->transform()->SetPosition({4, 0, 4});
+  owner->Pet()->Hide(*spot->transform());
+  EXPECT_TRUE(PacedUntil([&] { return remote->Pet()->LastAnimatorState() == "coverEyes"; }));
+  owner->Pet()->FinishMinigame();
+  ASSERT_TRUE(TickUntil([&] { return remote->Pet()->IdlesPlayed() == 1; }));
+  EXPECT_TRUE(Playing(remote->Pet(), "Idle_01"));
+
+  Await(PetManager::Instance()->SetPetData(Terrier(0)));
+  EXPECT_TRUE(TickUntil([&] { return Decorated(remote->Pet(), {0, 0, 0, 0}); }));
+  Testing::ExpectPetWearing(*remote->Pet(), false);
 }
 
 }  // namespace

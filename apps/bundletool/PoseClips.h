@@ -2,7 +2,7 @@
 // few key poses rather than kept as files. A motion names, for bones by their path under the body's
 // animator, key rotations as Euler degrees at times in seconds; each clip file is one motion, written
 // as an ".anim" text with the rotations as quaternion curves, looping:
-//   {"motions": {"wave": {"Hips/Spine/Chest/RightShoulder/RightArm": [[0, 0, 0, 0], [0.5, 0, 0, 150]]}},
+//   {"motions": {"wave": {"Armature/Root/Hips/Spine/RightShoulder/RightArm": [[0, 0, 0, 0], [0.5, 0, 0, 150]]}},
 //    "clips": [{"file": "glimmetanimations/happy_01.anim", "motion": "wave"}]}
 // Stage copies such a source folder into the staging folder (StagedSource), writes the clips into
 // the copy and adds them to its "bundle.json"; a folder without the file is used as it stands.

@@ -1,8 +1,11 @@
-// The body template: a skeleton in its rest pose under the visible body with a socket in each palm,
-// the skin bound to it,
-// the slot roots beside it, the swim tubes, the skateboard, the plain body of the anonymous look
+// The body template: a skeleton in its rest pose under the visible body, laid out for the motion
+// player and mapped as a humanoid, with a socket in each palm, the skin bound to it, the slot roots
+// beside it, the swim tubes, the skateboard, the plain body of the anonymous look
 // and the mouth objects.
+#include <string>
+
 #include "engine/anim/Animator.h"
+#include "engine/anim/Avatar.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "plimora/avatar/Avatar.h"
@@ -32,6 +35,61 @@ Engine::Transform* FindBone(Engine::Transform* node, const std::string& name) {
   return nullptr;
 }
 
+// The names from below `top` down to `bone`, as a clip or a humanoid map names a bone.
+std::string PathBelow(Engine::Transform* bone, Engine::Transform* top) {
+  std::string path;
+  for (Engine::Transform* at = bone; at && at != top; at = at->parent())
+    path = path.empty() ? at->gameObject()->name() : at->gameObject()->name() + "/" + path;
+  return path;
+}
+
+// Holds the child index of the bone that comes after it.
+Engine::Transform* Filler(Engine::Transform* parent) {
+  return Child(("Filler" + std::to_string(parent->childCount())).c_str(), parent);
+}
+
+// The motion player drives 17 bones by their child-index paths below the body's first child
+// (BVHPlayer::JointPaths): "Armature" > fillers, "Root" (4) > "Hips" > filler, "Spine" (1), filler,
+// "LeftUpLeg" (3), "RightUpLeg" (4); "Spine" > filler, "Chest" (1), "LeftShoulder" (2),
+// "RightShoulder" (3); each forearm is its arm's child 1. The humanoid map names the same bones.
+Engine::Transform* BuildSkeleton(Engine::Transform* body, Avatar& avatar) {
+  Engine::Transform* armature = Child("Armature", body);
+  for (int i = 0; i < 4; ++i) Filler(armature);
+  Engine::Transform* hips = Child("Hips", Child("Root", armature));
+  Filler(hips);
+  Engine::Transform* spine = Child("Spine", hips);
+  Filler(hips);
+  Chain(hips, {"LeftUpLeg", "LeftLeg", "LeftFoot", "LeftToes"});
+  Chain(hips, {"RightUpLeg", "RightLeg", "RightFoot", "RightToes"});
+  Filler(spine);
+  Engine::Transform* chest = Child("Chest", spine);
+  Chain(chest, {"Neck", "Head"});
+  for (auto [side, hand] : {std::pair{"Left", &avatar.leftHand}, std::pair{"Right", &avatar.rightHand}}) {
+    const std::string name(side);
+    Engine::Transform* arm = Chain(spine, {(name + "Shoulder").c_str(), (name + "Arm").c_str()});
+    Filler(arm);
+    *hand = Chain(arm, {(name + "ForeArm").c_str(), (name + "Hand").c_str()});
+    // Where held things go: the palm, a little below the wrist.
+    Child(("Hand_" + name.substr(0, 1)).c_str(), hand->get())->SetLocalPosition({0, -0.08f, 0});
+  }
+  auto map = std::make_shared<Engine::Avatar>("MiboAvatarV2", true);
+  using B = Engine::HumanBodyBones;
+  for (auto [bone, name] : std::initializer_list<std::pair<B, const char*>>{
+           {B::Hips, "Hips"},           {B::Spine, "Spine"},           {B::Chest, "Chest"},
+           {B::Neck, "Neck"},           {B::Head, "Head"},             {B::LeftShoulder, "LeftShoulder"},
+           {B::LeftUpperArm, "LeftArm"}, {B::LeftLowerArm, "LeftForeArm"}, {B::LeftHand, "LeftHand"},
+           {B::RightShoulder, "RightShoulder"}, {B::RightUpperArm, "RightArm"},
+           {B::RightLowerArm, "RightForeArm"},  {B::RightHand, "RightHand"},
+           {B::LeftUpperLeg, "LeftUpLeg"},       {B::LeftLowerLeg, "LeftLeg"},
+           {B::LeftFoot, "LeftFoot"},            {B::LeftToes, "LeftToes"},
+           {B::RightUpperLeg, "RightUpLeg"},     {B::RightLowerLeg, "RightLeg"},
+           {B::RightFoot, "RightFoot"},          {B::RightToes, "RightToes"}}) {
+    if (Engine::Transform* found = FindBone(hips, name)) map->SetBonePath(bone, PathBelow(found, body));
+  }
+  body->gameObject()->GetComponent<Engine::Animator>()->SetAvatar(std::move(map));
+  return hips;
+}
+
 // Head, neck and hands: what no item covers.
 void AddSkin(Engine::Transform* body, Engine::Transform* hips) {
   const std::vector<AvatarFigure::Box>& boxes = AvatarFigure::SkinBoxes();
@@ -56,17 +114,9 @@ void Avatar::BuildTemplate(Engine::GameObject& root) {
   body->gameObject()->AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(AvatarAnimatorController::Build());
   auto* avatar = root.AddComponent<Avatar>();
 
-  Engine::Transform* hips = Child("Hips", body);
-  Engine::Transform* chest = Chain(hips, {"Spine", "Chest"});
-  Engine::Transform* head = Chain(chest, {"Neck", "Head"});
-  avatar->leftHand = Chain(chest, {"LeftShoulder", "LeftArm", "LeftForeArm", "LeftHand"});
-  avatar->rightHand = Chain(chest, {"RightShoulder", "RightArm", "RightForeArm", "RightHand"});
-  // Where held things go: the palm, a little below the wrist.
-  for (auto [socket, hand] : {std::pair{"Hand_L", avatar->leftHand.get()}, std::pair{"Hand_R", avatar->rightHand.get()}})
-    Child(socket, hand)->SetLocalPosition({0, -0.08f, 0});
-  Chain(hips, {"LeftUpLeg", "LeftLeg", "LeftFoot"});
-  Chain(hips, {"RightUpLeg", "RightLeg", "RightFoot"});
+  Engine::Transform* hips = BuildSkeleton(body, *avatar);
   avatar->_hip = hips;
+  Engine::Transform* head = FindBone(hips, "Head");
   avatar->defaultMouse = Child("DefaultMouth", head)->gameObject();
   avatar->_mouthOEY = Child("MouthOEY", head, false)->gameObject();
   AddSkin(body, hips);

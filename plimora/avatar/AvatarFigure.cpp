@@ -26,20 +26,23 @@ constexpr std::array kRestBones = {
     RestBone{"Chest", "Spine", {0, 0.2f, 0}},
     RestBone{"Neck", "Chest", {0, 0.22f, 0}},
     RestBone{"Head", "Neck", {0, 0.08f, 0}},
-    RestBone{"LeftShoulder", "Chest", {-0.08f, 0.18f, 0}},
+    // The shoulders hang from the spine, where the motion player looks for them, at the chest's height.
+    RestBone{"LeftShoulder", "Spine", {-0.08f, 0.38f, 0}},
     RestBone{"LeftArm", "LeftShoulder", {-0.1f, 0, 0}},
     RestBone{"LeftForeArm", "LeftArm", {0, -0.26f, 0}},
     RestBone{"LeftHand", "LeftForeArm", {0, -0.24f, 0}},
-    RestBone{"RightShoulder", "Chest", {0.08f, 0.18f, 0}},
+    RestBone{"RightShoulder", "Spine", {0.08f, 0.38f, 0}},
     RestBone{"RightArm", "RightShoulder", {0.1f, 0, 0}},
     RestBone{"RightForeArm", "RightArm", {0, -0.26f, 0}},
     RestBone{"RightHand", "RightForeArm", {0, -0.24f, 0}},
     RestBone{"LeftUpLeg", "Hips", {-0.09f, -0.05f, 0}},
     RestBone{"LeftLeg", "LeftUpLeg", {0, -0.4f, 0}},
     RestBone{"LeftFoot", "LeftLeg", {0, -0.4f, 0}},
+    RestBone{"LeftToes", "LeftFoot", {0, -0.04f, 0.1f}},
     RestBone{"RightUpLeg", "Hips", {0.09f, -0.05f, 0}},
     RestBone{"RightLeg", "RightUpLeg", {0, -0.4f, 0}},
     RestBone{"RightFoot", "RightLeg", {0, -0.4f, 0}},
+    RestBone{"RightToes", "RightFoot", {0, -0.04f, 0.1f}},
 };
 
 const RestBone* FindRestBone(std::string_view name) {

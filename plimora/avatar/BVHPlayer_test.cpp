@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/TestEngine.h"
 #include "engine/math/Mathf.h"
 #include "engine/store/TestTempFolder.h"
@@ -131,6 +133,32 @@ TEST_F(BVHPlayerTest, TheBuiltClipPlaysAgainWithoutItsFile) {
   std::filesystem::remove(path);
   ASSERT_TRUE(player->PlayBVH(path).ok());
   EXPECT_TRUE(player->IsPlaying());
+}
+
+// The product's own body, as the photo studio's stage puts it up, takes the generated motion: every
+// one of the 17 joints turns into the clip's first pose.
+TEST(BVHPlayerShippedBodyTest, TheShippedBodyPlaysAMotion) {
+  Engine::TestEngine engine;
+  Engine::TestTempFolder folder;
+  Avatar::RegisterBlueprint();
+  const Avatar* blueprint = Engine::Resources::Load<Avatar>(Avatar::kBlueprint);
+  ASSERT_NE(blueprint, nullptr);
+  auto* avatar = Engine::Instantiate(blueprint);
+  BVHPlayer* player = BVHPlayer::GetOrCreateFromAvatar(avatar);
+  ASSERT_NE(player, nullptr);
+  const std::filesystem::path file = folder.path() / "motion.bvh";
+  Engine::TestTempFolder::Write(file, Testing::MotionFile({}));
+  ASSERT_TRUE(player->PlayBVH(file.string()).ok());
+  ASSERT_TRUE(player->IsPlaying());
+  ASSERT_TRUE(engine.FramesUntil([&] { return player->GetComponent<Engine::Animation>()->isPlaying(); }));
+  for (int j = 1; j < BVHPlayer::kJointCount; ++j) {
+    Engine::Transform* joint = player->joints[std::size_t(j)].get();
+    ASSERT_NE(joint, nullptr) << j;
+    EXPECT_FALSE(joint->localRotation() == Quaternion::identity()) << joint->gameObject()->name();
+  }
+  EXPECT_EQ(player->joints[11]->gameObject()->name(), "LeftShoulder");
+  EXPECT_EQ(player->joints[16]->gameObject()->name(), "RightForeArm");
+  player->StopBVH();
 }
 
 // Joint i is the file's i-th joint: a motion that rotates fewer joints than the body has is refused.

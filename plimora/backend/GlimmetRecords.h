@@ -97,7 +97,7 @@ struct GlimmetInfo {
   std::optional<GlimmetItemInfo> avatarAnimationInfo;
   std::optional<GlimmetItemInfo> objectInfo;
   std::optional<GlimmetItemInfo> frameInfo;
-  AvatarInfo avatarInfo;
+  std::optional<AvatarInfo> avatarInfo;  // the avatar's placement, when the composition sets one
 
   // The part of a resource group; nothing, and no change, for a value that is no group.
   std::optional<GlimmetItemInfo> GetInfo(GlimmetGroupCode group) const;
@@ -134,6 +134,8 @@ struct MiboPhotoResource {
   std::int32_t glimmetResourceFileTypeCodeInt() const;  // throws without one
   const OptionalText& downloadPath() const;
   HandTypeCode handTypeCode() const;
+
+  bool operator==(const MiboPhotoResource&) const = default;
 };
 PLIMORA_JSON_RECORD(MiboPhotoResource, typeCode, glimmetResourceSeqNo, glimmetResourceName,
                     glimmetResourceThumbnailFilePath, glimmetResourceFileTypeCode, glimmetResourceFileTypeCodeName,

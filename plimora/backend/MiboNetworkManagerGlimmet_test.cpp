@@ -104,8 +104,9 @@ TEST_F(MiboNetworkManagerGlimmetTest, TheCompositionsPartsReadIntoTheirGroups) {
   EXPECT_EQ(background->resourceSeqNoInt(), 11);
   EXPECT_EQ(background->downloadPath(), "bg.aos");
   EXPECT_FALSE(data->glimmetInfo.GetInfo(GlimmetGroupCode::Music)) << "an unused part stays absent";
-  EXPECT_EQ(data->glimmetInfo.avatarInfo.avatarPosition(), Engine::Vector3(0.5f, 0, 0));
-  EXPECT_EQ(data->glimmetInfo.avatarInfo.avatarScale(), Engine::Vector3(0, 2, 0));
+  ASSERT_TRUE(data->glimmetInfo.avatarInfo);
+  EXPECT_EQ(data->glimmetInfo.avatarInfo->avatarPosition(), Engine::Vector3(0.5f, 0, 0));
+  EXPECT_EQ(data->glimmetInfo.avatarInfo->avatarScale(), Engine::Vector3(0, 2, 0));
 }
 
 }  // namespace

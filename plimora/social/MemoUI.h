@@ -21,6 +21,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/Button.h"
 #include "plimora/backend/MemoRecords.h"
+#include "plimora/photo/SendType.h"
 #include "plimora/social/MemberData.h"
 #include "plimora/social/MemoConfirmUI.h"
 #include "plimora/social/MemoInputUI.h"
@@ -33,9 +34,6 @@ namespace Plimora {
 
 class CameraController;
 class PlayerController;
-
-// Friend letter, home post-it, office work memo; shared with the photo studio.
-enum class SendType { Message = 0, Memo = 1, WorkMemo = 2 };
 
 class GlimmetConfirmUI;
 

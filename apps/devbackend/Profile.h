@@ -15,7 +15,7 @@
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
-// Pets start empty (PetService).
+// Pets and farms start empty (PetService, FarmService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
 
@@ -30,6 +30,7 @@
 #include "apps/devbackend/CalendarService.h"
 #include "apps/devbackend/ClassMissionService.h"
 #include "apps/devbackend/CommunicationService.h"
+#include "apps/devbackend/FarmService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/MediaRoomService.h"
@@ -75,6 +76,7 @@ private:
   std::unique_ptr<AccountService> accounts_;
   std::unique_ptr<VersionService> versions_;
   std::unique_ptr<TownService> towns_;
+  std::unique_ptr<FarmService> farms_;
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<MediaRoomService> mediaRooms_;

@@ -541,6 +541,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
                         const std::string& reportTypeCode, const std::string& reportDescriptionContent,
                         Action onSuccess, Action onFailure);
   void GetFarm(const std::string& userSeqNo, OnSuccess onSuccess, Action onFailure);
+  // As GetFarm; the failure hears whether the backend answered that the user has no farm (404).
+  void GetFarmOrNotFound(const std::string& userSeqNo, OnSuccess onSuccess,
+                         std::function<void(bool notFound)> onFailure);
   void GetBumpyraceHighScore(OnSuccess onSuccess, Action onFailure);
   void SetBumpyraceHighScore(std::int32_t highScore, OnSuccess onSuccess, Action onFailure);
   void GetItemStoreList(OnSuccess onSuccess, Action onFailure);

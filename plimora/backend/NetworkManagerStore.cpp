@@ -37,6 +37,17 @@ Engine::WebForm FarmForm(const std::string& userSeqNo, std::optional<std::string
   return form;
 }
 
+// Tells a failure whether the backend answered 404 (by status or envelope code), as against any other.
+std::function<void(long, const std::string&)> NotFoundSink(std::function<void(bool notFound)> onFailure) {
+  return [onFailure = std::move(onFailure)](long status, const std::string& replyText) {
+    bool notFound = status == kNotFound;
+    Engine::Result<Engine::JsonDocument> envelope = Engine::JsonDocument::Parse(replyText);
+    if (envelope && envelope->Root().is_object())
+      notFound = notFound || NetworkManagerAdapters::EnvelopeCode(envelope->Root()) == std::to_string(kNotFound);
+    if (onFailure) onFailure(notFound);
+  };
+}
+
 // Icon first, then the bundle, both under the asset's own name.
 void AttachCreatorAsset(Engine::WebForm& form, const std::string& assetName, Engine::Bytes assetData,
                         Engine::Bytes assetImageData) {
@@ -59,15 +70,8 @@ void NetworkManager::GetMediaRoom(const std::string& assetSeqNo, OnSuccess onSuc
 
 void NetworkManager::GetMediaRoomOrNotFound(const std::string& userSeqNo, OnSuccess onSuccess,
                                             std::function<void(bool notFound)> onFailure) {
-  FailureSink failed = [onFailure = std::move(onFailure)](long status, const std::string& replyText) {
-    bool notFound = status == kNotFound;
-    Engine::Result<Engine::JsonDocument> envelope = Engine::JsonDocument::Parse(replyText);
-    if (envelope && envelope->Root().is_object())
-      notFound = notFound || NetworkManagerAdapters::EnvelopeCode(envelope->Root()) == std::to_string(kNotFound);
-    if (onFailure) onFailure(notFound);
-  };
   StartCoroutine(PostRoutineWithStatus("Space/GetMediaRoom", GetQuery({"userSeqNo", userSeqNo}), std::move(onSuccess),
-                                       std::move(failed), true, /*useNetworkLoading=*/true));
+                                       NotFoundSink(std::move(onFailure)), true, /*useNetworkLoading=*/true));
 }
 
 void NetworkManager::MediaAssetReport(const std::string& mediaAssetSeqNo, const std::string& ownerUserSeqNo,
@@ -83,6 +87,12 @@ void NetworkManager::MediaAssetReport(const std::string& mediaAssetSeqNo, const 
 void NetworkManager::GetFarm(const std::string& userSeqNo, OnSuccess onSuccess, Action onFailure) {
   Post("MiniGame/GetFarm", GetQuery({"userSeqNo", userSeqNo}), std::move(onSuccess),
        Adapters::FailureNotifier(std::move(onFailure)));
+}
+
+void NetworkManager::GetFarmOrNotFound(const std::string& userSeqNo, OnSuccess onSuccess,
+                                       std::function<void(bool notFound)> onFailure) {
+  StartCoroutine(PostRoutineWithStatus("MiniGame/GetFarm", GetQuery({"userSeqNo", userSeqNo}), std::move(onSuccess),
+                                       NotFoundSink(std::move(onFailure)), true, /*useNetworkLoading=*/true));
 }
 
 void NetworkManager::GetBumpyraceHighScore(OnSuccess onSuccess, Action onFailure) {

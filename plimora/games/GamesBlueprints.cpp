@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/SelectEmotionUI.h"
 #include "plimora/core/Client.h"
+#include "plimora/games/FarmBlueprints.h"
 #include "plimora/games/ItemRewardCenterPopupUI.h"
 #include "plimora/games/ItemRewardTopPopupUI.h"
 #include "plimora/games/ItemRewardUI.h"
@@ -18,6 +19,7 @@
 #include "plimora/games/MissionRewardPopupBase.h"
 #include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/PlimoraMCoinRewardPopup.h"
+#include "plimora/games/PlimoraUIBestCoupleVotePopup.h"
 #include "plimora/games/UserPoint.h"
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
@@ -86,6 +88,7 @@ void GamesBlueprints::Register() {
     AddClapMission(client);
   });
   Engine::Blueprints::Register(UserPoint::kCoinEffectPath, &BuildCoinEffect);
+  FarmBlueprints::Register();
   Engine::Blueprints::Register(MCoinHistoryCellUI::kBlueprintPath, &MCoinHistoryCellUI::BuildTemplate);
   Engine::Blueprints::Register(MCoinReward::kPopupPath, &MCoinRewardPopup::BuildTemplate);
   Engine::Blueprints::Register(ItemRewardCenterPopup::kPopupPath,
@@ -95,6 +98,7 @@ void GamesBlueprints::Register() {
   Engine::Blueprints::Register(ItemRewardTopPopup::kPopupPath, &ItemRewardTopPopupUI::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kMCoinRewardPopupPath, &PlimoraMCoinRewardPopup::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kMissionRewardPopupPath, &MissionRewardPopupBase::BuildTemplate);
+  UI::UIBlueprints::AddLocalPopup(PlimoraUIBestCoupleVotePopup::kPopupPath, &PlimoraUIBestCoupleVotePopup::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kPointWarningPopupPath, [](Engine::GameObject& root) {
     UI::UIBlueprints::BuildAutoSizeConfirmCancelPopup(root);
     root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("W코인이 부족해요.\nW코인 내역을 확인할까요?");

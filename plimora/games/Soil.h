@@ -1,34 +1,51 @@
-// Soil: one planting place of the farm, numbered from 0 in the farm's list. So far the tree it holds
-// and the guest's view of a tree the host planted; seeds and growth come with the farm's own work.
+// Soil: one planting place of the farm, numbered by its place among the registry's children. Free, it
+// shows its sign and offers planting through its collider; planted, both are off until the tree goes.
 // Owned by its GameObject; main thread only.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "plimora/games/MiboFarmTree.h"
+#include "engine/physics/Collider.h"
+#include "plimora/games/MiboFarmTreeData.h"
+#include "plimora/games/MiboFarmTreeType.h"
 
 namespace Plimora {
 
+class MiboFarmTree;
+
 class Soil : public Engine::Behaviour {
  public:
+  static constexpr const char* kTreeBlueprintFolder = "Blueprints/MiboTown/";
+
+  Engine::Ref<Engine::GameObject> _sign;
+  Engine::Ref<Engine::Collider> _collider;
   Engine::Ref<MiboFarmTree> tree;
 
   Soil() = default;
-  Soil(const Soil& other) = default;
+  Soil(const Soil& other);
+  ~Soil() override;
 
-  // Plants a tree of that type as a guest sees the host's farm: no seed used, nothing sent.
-  void PlantTreeForGuest(std::int32_t id, MiboFarmTreeType type) {
-    if (!tree) {
-      Engine::GameObject* planted = Engine::GameObject::Create("Tree" + std::to_string(id), transform());
-      tree = planted->AddComponent<MiboFarmTree>();
-      tree->animatorHandler = planted->AddComponent<TreeAnimatorHandler>();
-    }
-    tree->treeType = type;
-    tree->currentLevel = 0;
-  }
+  // The template of a tree kind: "Blueprints/MiboTown/Mibo<Kind>Tree".
+  static std::string TreeBlueprintPath(MiboFarmTreeType type);
+
+  // The owner plants a tree: one seed is spent and the host's guests are told. Refused as a guest and
+  // on a soil that holds a tree.
+  void PlantTree(MiboFarmTreeType type);
+  void InitTree(std::int32_t id, MiboFarmTreeType type);
+  // The guest's copy of the host's planting: no seed, nothing sent.
+  void PlantTreeForGuest(std::int32_t id, MiboFarmTreeType type);
+  // A tree of the save; nothing when the soil holds one.
+  void LoadSavedTree(const MiboFarmTreeData& record, const std::string& lastSavedTime);
+  void OnResetSoil();
+  std::int32_t Index() const;
+
+ private:
+  MiboFarmTree* InstantiateTreeObject(MiboFarmTreeType type);
+  void Occupy();
 };
 
 }  // namespace Plimora

@@ -1,6 +1,6 @@
-// TreeAnimatorHandler: a farm tree's animator. So far the idle state of a growth level and the
-// triggers, which the host's farm also sends to its guests; the farm's own animations come with the
-// farm's work. The guests' replays use the Locally forms, which send nothing. Owned by its
+// TreeAnimatorHandler: a farm tree's animator: the idle state of a growth level ("<level>_Idle") and
+// the six triggers. On the host's farm every idle state and every trigger but "Grow" is also sent to
+// the guests, whose copies play them through the Locally forms, which send nothing. Owned by its
 // GameObject; main thread only.
 #pragma once
 
@@ -9,55 +9,55 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Behaviour.h"
-#include "plimora/session/SessionManager.h"
 
 namespace Plimora {
 
 class TreeAnimatorHandler : public Engine::Behaviour {
  public:
+  static inline const std::int32_t GROW = Engine::Animator::StringToHash("Grow");
+  static inline const std::int32_t RECOVERY = Engine::Animator::StringToHash("Recovery");
+  static inline const std::int32_t WATER_SICK = Engine::Animator::StringToHash("Water_Sick");
+  static inline const std::int32_t SYRINGE_SICK = Engine::Animator::StringToHash("Syringe_Sick");
+  static inline const std::int32_t BUG_SICK = Engine::Animator::StringToHash("Bug_Sick");
+  static inline const std::int32_t HARVEST = Engine::Animator::StringToHash("Harvest");
   // The grow trigger, which every client plays from its own growth and is never sent.
-  static constexpr std::int32_t kGrowParameter = 1;
+  static inline const std::int32_t kGrowParameter = GROW;
 
   TreeAnimatorHandler() = default;
   TreeAnimatorHandler(const TreeAnimatorHandler& other) = default;
 
+  void Init(std::int32_t id, std::int32_t level);
   // Plays "<level>_Idle"; the host's farm also tells its guests.
   void PlayIdleAnimation(std::int32_t level, std::int32_t treeId);
-  void PlayIdleAnimationLocally(std::int32_t level) {
-    _lastIdleLevel = level;
-    if (auto* animator = GetComponent<Engine::Animator>()) animator->Play(std::to_string(level) + "_Idle");
-  }
-  // Sets the trigger of the parameter; the host's farm also tells its guests, except the grow trigger.
+  void PlayIdleAnimation(std::int32_t level) { PlayIdleAnimation(level, _treeId); }
+  void PlayIdleAnimationLocally(std::int32_t level);
+  // Sets the trigger; the host's farm also tells its guests, except the grow trigger. Elsewhere
+  // "Recovery" also clears the three condition triggers.
   void SetAnimation(std::int32_t parameter, std::int32_t treeId);
-  void SetAnimationLocally(std::int32_t parameter) {
-    _lastParameter = parameter;
-    ++_parametersSet;
-    if (auto* animator = GetComponent<Engine::Animator>()) animator->SetTrigger(parameter);
-  }
+  void SetAnimation(std::int32_t parameter) { SetAnimation(parameter, _treeId); }
+  // A received trigger; "Recovery" also clears the three condition triggers.
+  void SetAnimationLocally(std::int32_t parameter);
+  // Fires "Grow"; the host's guests hear the new level's idle state instead.
+  void PlayGrowAnimation(std::int32_t level);
+  void PlayWitheredAnimation() { SetAnimation(WATER_SICK); }
+  void PlaySickAnimation() { SetAnimation(SYRINGE_SICK); }
+  void PlayDamagedAnimation() { SetAnimation(BUG_SICK); }
+  void PlayRecoveryAnimation() { SetAnimation(RECOVERY); }
+  void PlayHarvestAnimation() { SetAnimation(HARVEST); }
 
+  std::int32_t TreeId() const { return _treeId; }
   std::int32_t LastIdleLevel() const { return _lastIdleLevel; }
   std::int32_t LastParameter() const { return _lastParameter; }
   int ParametersSet() const { return _parametersSet; }
 
  private:
+  void Trigger(std::int32_t parameter);
+  void ResetConditionTriggers();
+
+  std::int32_t _treeId = -1;
   std::int32_t _lastIdleLevel = -1;
   std::int32_t _lastParameter = -1;
   int _parametersSet = 0;
 };
-
-inline void TreeAnimatorHandler::PlayIdleAnimation(std::int32_t level, std::int32_t treeId) {
-  PlayIdleAnimationLocally(level);
-  SessionManager* sessions = SessionManager::GetInstance();
-  if (!sessions || sessions->Mode() != SessionManager::SessionMode::Host) return;
-  if (SessionGuestManager* guests = sessions->GuestManager())
-    guests->OnPlayDefaultTreeAnimationGuestFarmRpc(treeId, level);
-}
-
-inline void TreeAnimatorHandler::SetAnimation(std::int32_t parameter, std::int32_t treeId) {
-  SetAnimationLocally(parameter);
-  SessionManager* sessions = SessionManager::GetInstance();
-  if (!sessions || sessions->Mode() != SessionManager::SessionMode::Host || parameter == kGrowParameter) return;
-  if (SessionGuestManager* guests = sessions->GuestManager()) guests->OnUpdateGuestFarmAnimationRpc(treeId, parameter);
-}
 
 }  // namespace Plimora

@@ -16,6 +16,7 @@
 #include "engine/core/Transform.h"
 #include "engine/realtime/INetworkRunnerCallbacks.h"
 #include "engine/realtime/NetworkRunner.h"
+#include "plimora/games/SessionTugOfWarPlayerController.h"
 
 namespace Plimora {
 

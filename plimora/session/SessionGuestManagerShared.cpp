@@ -1,24 +1,13 @@
 // The guest manager's calls for shared objects of the space: media screens, the media room's text
 // box, the farm's trees and the town's gates.
-#include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/media/PlimoraSceneManager.h"
+#include "plimora/session/GuestFarm.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionLocalUser.h"
 #include "plimora/world/MiboTown.h"
 
 namespace Plimora {
-namespace {
-
-// The farm's tree in that soil, or null outside the farm.
-MiboFarmTree* TreeIn(std::int32_t treeId) {
-  MiboFarmTreeManager* farm = MiboFarmTreeManager::Find();
-  Soil* soil = farm ? farm->SoilAt(treeId) : nullptr;
-  return soil ? soil->tree.get() : nullptr;
-}
-
-}  // namespace
-
 void SessionGuestManager::OnUpdateScreen(std::int32_t mediaSeqNo, std::int32_t spaceState, bool publicScreen,
                                          Engine::RpcInfo info) {
   if (!IsFromHost(info)) return;
@@ -41,22 +30,19 @@ void SessionGuestManager::OnUpdateMediaRoomTextBox(std::string content, Engine::
 }
 
 void SessionGuestManager::OnPlayDefaultTreeAnimation(std::int32_t treeId, std::int32_t level, Engine::RpcInfo info) {
-  if (!IsFromHost(info)) return;
-  MiboFarmTree* tree = TreeIn(treeId);
-  if (tree && tree->animatorHandler && tree->currentLevel != level)
-    tree->animatorHandler->PlayIdleAnimationLocally(level);
+  if (info.IsInvokeLocal || !IsFromHost(info)) return;
+  if (GuestFarm* farm = GuestFarm::Current()) farm->PlayIdleForGuest(treeId, level);
 }
 
 void SessionGuestManager::OnUpdateFarmAnimation(std::int32_t treeId, std::int32_t parameter, Engine::RpcInfo info) {
-  if (!IsFromHost(info)) return;
-  MiboFarmTree* tree = TreeIn(treeId);
-  if (tree && tree->animatorHandler) tree->animatorHandler->SetAnimationLocally(parameter);
+  if (info.IsInvokeLocal || !IsFromHost(info)) return;
+  if (GuestFarm* farm = GuestFarm::Current()) farm->SetTriggerForGuest(treeId, parameter);
 }
 
+// The sender's own copy made the change already: only the others apply it.
 void SessionGuestManager::OnPlantTree(std::int32_t soilIndex, MiboFarmTreeType type, Engine::RpcInfo info) {
-  if (!IsFromHost(info)) return;
-  MiboFarmTreeManager* farm = MiboFarmTreeManager::Find();
-  if (Soil* soil = farm ? farm->SoilAt(soilIndex) : nullptr) soil->PlantTreeForGuest(soilIndex, type);
+  if (info.IsInvokeLocal || !IsFromHost(info)) return;
+  if (GuestFarm* farm = GuestFarm::Current()) farm->PlantTreeForGuest(soilIndex, type);
 }
 
 void SessionGuestManager::OnGateUnlock(std::int32_t gateIndex, Engine::RpcInfo info) {

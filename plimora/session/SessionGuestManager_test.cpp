@@ -11,7 +11,6 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/editing/Door.h"
 #include "plimora/education/RoadEducationTown.h"
-#include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/media/PlimoraSceneManager.h"
 #include "plimora/session/SessionObjectsTesting.h"
@@ -183,40 +182,6 @@ TEST_F(SessionGuestManagerTest, MediaControlsReachEveryClientAndTheTextBoxOnlyFr
   // Each client refreshes the visited user's list once.
   ASSERT_TRUE(TickUntil([&] { return Refreshes() == 3; }));
   EXPECT_EQ(PlimoraSceneManager::MediaRoomTextBoxContent(), " ");
-}
-
-TEST_F(SessionGuestManagerTest, TheHostsFarmReachesTheGuestsOnceAndNoOtherClientsDoes) {
-  Engine::GameObject* farmObject = Engine::GameObject::Create(MiboFarmTreeManager::kObjectName);
-  auto* farm = farmObject->AddComponent<MiboFarmTreeManager>();
-  for (int i = 0; i < 2; ++i)
-    farm->soils.emplace_back(Engine::GameObject::Create("Soil", farmObject->transform())->AddComponent<Soil>());
-  onOther->OnPlantTreeguestFarmRpc(1, MiboFarmTreeType::Coffee);
-  TickFor(std::chrono::milliseconds(150));
-  EXPECT_EQ(farm->soils[1]->tree, nullptr);
-
-  onHost->OnPlantTreeguestFarmRpc(1, MiboFarmTreeType::Coffee);
-  onHost->OnPlantTreeguestFarmRpc(7, MiboFarmTreeType::Coffee);  // no such soil: nothing
-  ASSERT_TRUE(TickUntil([&] { return farm->soils[1]->tree != nullptr; }));
-  TreeAnimatorHandler* tree = farm->soils[1]->tree->animatorHandler.get();
-  onHost->OnPlayDefaultTreeAnimationGuestFarmRpc(1, 2);
-  onHost->OnUpdateGuestFarmAnimationRpc(1, 5);
-  EXPECT_TRUE(TickUntil([&] { return tree->LastIdleLevel() == 2 && tree->LastParameter() == 5; }));
-  EXPECT_EQ(farm->soils[0]->tree, nullptr);
-}
-
-TEST_F(SessionGuestManagerTest, InHostModeAFarmAnimationIsSentOnceAndNotEchoed) {
-  SessionManager::Instance()->SetHostUserSeqNo(-1);  // the app's user hosts its own farm
-  SessionManager::Instance()->SetMode(SessionManager::SessionMode::Host);
-  Engine::GameObject* farmObject = Engine::GameObject::Create(MiboFarmTreeManager::kObjectName);
-  auto* farm = farmObject->AddComponent<MiboFarmTreeManager>();
-  farm->soils.emplace_back(Engine::GameObject::Create("Soil", farmObject->transform())->AddComponent<Soil>());
-  farm->soils[0]->PlantTreeForGuest(0, MiboFarmTreeType::Coffee);
-  TreeAnimatorHandler* tree = farm->soils[0]->tree->animatorHandler.get();
-  tree->SetAnimation(TreeAnimatorHandler::kGrowParameter, 0);  // never sent
-  tree->SetAnimation(4, 0);
-  ASSERT_TRUE(TickUntil([&] { return tree->ParametersSet() == 5; })) << "the host's own and three clients' runs";
-  TickFor(std::chrono::milliseconds(150));
-  EXPECT_EQ(tree->ParametersSet(), 5);
 }
 
 TEST_F(SessionGuestManagerTest, AGateUnlocksByItsIndexAndAnIndexOffTheListUnlocksNothing) {

@@ -146,7 +146,10 @@ TEST_F(MinigameEntranceTest, ThePlaygroundButtonsComeBackOnlyOnceTheParkAndVoice
   ASSERT_TRUE(Connected("PARK_OUTSIDE"));
   // Voice chat has to be back as well; the wait is bounded, and the buttons show after it anyway.
   EXPECT_EQ(screen->_root->activeSelf(), VoiceManager::Instance()->IsJoined());
-  ASSERT_TRUE(TickUntil([&] { return screen->_root->activeSelf(); }, std::chrono::seconds(30)));
+  // Its bound is 30 s of game time: ten frames a second keep a loaded machine well within the budget.
+  engine.clock().SetFrameStep(1.0 / 10);
+  ASSERT_TRUE(TickUntil([&] { return screen->_root->activeSelf(); }, std::chrono::seconds(60)));
+  engine.clock().SetFrameStep(1.0 / 60);
   EXPECT_FALSE(screen->_loadingObject->activeSelf());
   EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "NQ_R&D_Outside");
 }

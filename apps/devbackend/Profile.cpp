@@ -96,6 +96,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
   accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
   pets_ = std::make_unique<PetService>(*accounts_, *tokens_);
   accounts_->SetPetLookup([this](int userSeqNo) { return pets_->PetInfo(userSeqNo); });
+  itemStore_ = std::make_unique<ItemStoreService>(*accounts_);
+  if (const auto owned = folder / "owneditems.json"; std::filesystem::exists(owned)) {
+    Json document;
+    if (Status s = ReadJsonFile(owned, document); !s) return s;
+    if (Status s = itemStore_->Load(document, owned.string()); !s) return s;
+  }
   calendars_ = std::make_unique<CalendarService>(*accounts_, *tokens_, *members_);
   organization_ = std::make_unique<OrganizationService>(*accounts_, *cipher_, *tokens_);
   if (const auto org = folder / "organization.json"; std::filesystem::exists(org)) {
@@ -218,6 +224,8 @@ void Profile::Install(DevBackend& backend) {
         [self](const RecordedRequest& r) { return self->secretRooms_->ThreadList(r); });
   Route(backend, "SecretRoom/SetSecretRoomThread",
         [self](const RecordedRequest& r) { return self->secretRooms_->SetThreads(r); });
+  Route(backend, "ItemStore/GetMyContentAssetListByPageV2",
+        [self](const RecordedRequest& r) { return self->itemStore_->OwnedPage(r); });
   Route(backend, "VoteContoller/GetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Feedback(r); });
   Route(backend, "VoteContoller/SetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Cast(r); });
   for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));

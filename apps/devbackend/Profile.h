@@ -15,6 +15,7 @@
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
+//   owneditems.json (optional) the item-store items every user owns (ItemStoreService)
 // Pets and farms start empty (PetService, FarmService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
@@ -33,6 +34,7 @@
 #include "apps/devbackend/FarmService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
+#include "apps/devbackend/ItemStoreService.h"
 #include "apps/devbackend/MediaRoomService.h"
 #include "apps/devbackend/MeetingRoomService.h"
 #include "apps/devbackend/MemberService.h"
@@ -91,6 +93,7 @@ private:
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();
   std::unique_ptr<MemberService> members_;
   std::unique_ptr<PetService> pets_;
+  std::unique_ptr<ItemStoreService> itemStore_;
   std::unique_ptr<CalendarService> calendars_;
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;

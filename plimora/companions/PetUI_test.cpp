@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "engine/platform/Gallery.h"
+#include "engine/platform/PermissionDriver.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/TestTempFolder.h"
 #include "engine/ui/RawImage.h"
@@ -18,6 +20,7 @@
 #include "plimora/companions/PetTesting.h"
 #include "plimora/companions/PetUICategoryPanel.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
+#include "plimora/ui/TopToastMessageUI.h"
 
 namespace Plimora {
 namespace {
@@ -183,6 +186,46 @@ TEST_F(PetUITest, TheCountdownPhotoTakenByTapsIsSavedDrawnAsPetWithTheLocalTime)
   ASSERT_TRUE(saved.LoadImage({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}));
   EXPECT_EQ(saved.width(), 240);
   EXPECT_GE(PetPhotoColours(saved).size(), 2u) << "the pet in front of the background, not one flat colour";
+  Engine::WallClock::Reset();
+}
+
+// On a phone that asks before a picture goes into the gallery, the save waits for the user's answer.
+TEST_F(PetUITest, OnAPhoneThatAsksThePhotoIsSavedOnlyWithTheGalleryPermission) {
+  struct OnIPhone {
+    OnIPhone() { Engine::Application::SetPlatform(Engine::RuntimePlatform::IPhonePlayer); }
+    ~OnIPhone() { Engine::Application::SetPlatform(Engine::RuntimePlatform::LinuxPlayer); }
+  } onIPhone;
+  Engine::Screen::SetResolution(120, 80);
+  const std::string permission(Engine::Permission::kGalleryWriteImages);
+  const auto takeAndConfirm = [&](int second) {
+    Engine::WallClock::TEST_SetLocal({2026, 12, 30, 9, 5, second}, std::chrono::hours(9));
+    hud->OnPhoto();
+    EXPECT_TRUE(TickUntil([&] { return hud->_confirmPopup->activeSelf(); }, 30s));
+    hud->_confirmButton->onClick.Invoke();
+    return Engine::Gallery::AlbumPath("Plimora") / ("pet_2026-12-30-09-05-0" + std::to_string(second) + ".png");
+  };
+  const auto toastShown = [&](const std::string& text) {
+    return TickUntil([&] {
+      for (UI::TopToastMessageUI* toast : hud->GetComponentsInChildren<UI::TopToastMessageUI>())
+        if (toast->_text && toast->_text->text() == text) return true;
+      return false;
+    });
+  };
+
+  const std::filesystem::path refused = takeAndConfirm(1);
+  ASSERT_EQ(Engine::PermissionDriver::OpenDialogs(), std::vector<std::string>{permission});
+  EXPECT_TRUE(hud->IsTakingPhoto()) << "waiting for the answer";
+  ASSERT_TRUE(Engine::PermissionDriver::Answer(permission, Engine::PermissionResult::Denied));
+  EXPECT_TRUE(toastShown("[저장 실패] '설정>웬들'에서 사진 권한을 확인하세요."));
+  EXPECT_FALSE(hud->IsTakingPhoto());
+  EXPECT_FALSE(std::filesystem::exists(refused));
+
+  Engine::PermissionDriver::SetState(permission, Engine::PermissionResult::Granted);  // allowed in the settings
+  const std::filesystem::path saved = takeAndConfirm(2);
+  EXPECT_TRUE(Engine::PermissionDriver::OpenDialogs().empty()) << "nothing more to ask";
+  EXPECT_FALSE(hud->IsTakingPhoto());
+  EXPECT_TRUE(toastShown("사진이 사진첩에 저장되었습니다"));
+  EXPECT_TRUE(std::filesystem::exists(saved));
   Engine::WallClock::Reset();
 }
 

@@ -275,6 +275,22 @@ std::vector<int> AccountService::UserSeqNos() const {
   return numbers;
 }
 
+std::optional<Json> AccountService::SignInInfo(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return std::nullopt;
+  return Json{{"userInfo", it->second.signIn.value("userInfo", Json::object())},
+              {"schoolInfo", it->second.signIn.value("schoolInfo", Json())}};
+}
+
+bool AccountService::EditSignIn(int userSeqNo, const std::function<void(Json&)>& edit) {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return false;
+  edit(it->second.signIn);
+  return true;
+}
+
 Reply AccountService::Success(Json result) const {
   return Reply::Envelope(settings_.codes.success, settings_.successMessage, std::move(result));
 }

@@ -49,6 +49,10 @@ public:
   // What anyone may see of a user ("Account/GetUserInformation"); none for an unknown number.
   std::optional<Json> PublicInformation(int userSeqNo) const;
   std::vector<int> UserSeqNos() const;
+  // A copy of a user's "userInfo" and "schoolInfo" as a sign-in answers them; none for an unknown user.
+  std::optional<Json> SignInInfo(int userSeqNo) const;
+  // Edits a user's sign-in record in place; false for an unknown user.
+  bool EditSignIn(int userSeqNo, const std::function<void(Json& signIn)>& edit);
   // Where a sign-in reads the user's current family (the member service keeps families); without
   // it, or for a user without one, the profile's own number stands.
   void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }

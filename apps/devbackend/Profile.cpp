@@ -111,6 +111,14 @@ Status Profile::Load(const std::filesystem::path& folder) {
   }
   meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
   classMissions_ = std::make_unique<ClassMissionService>(*accounts_, *tokens_);
+  schools_ = std::make_unique<SchoolService>(*accounts_, *cipher_, *tokens_);
+  if (const auto schools = folder / "schools.json"; std::filesystem::exists(schools)) {
+    Json document;
+    if (Status s = ReadJsonFile(schools, document); !s) return s;
+    if (Status s = schools_->Load(document, schools.string()); !s) return s;
+  }
+  educationTowns_ =
+      std::make_unique<EducationTownService>(*accounts_, *schools_, *tokens_, [this] { return backend_.BaseUrl(); });
   if (const auto rooms = folder / "meetingrooms.json"; std::filesystem::exists(rooms)) {
     Json document;
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
@@ -231,8 +239,9 @@ void Profile::Install(DevBackend& backend) {
   for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));
   for (const auto& routes :
        {members_->Routes(), pets_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
-        classMissions_->Routes()})
+        classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
+  for (auto& [path, answer] : educationTowns_->FileRoutes()) backend.Handle(path, std::move(answer));
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });
   for (const auto& [path, reply] : replies_) Route(backend, path, [reply = reply](const RecordedRequest&) { return reply; });

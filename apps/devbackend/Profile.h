@@ -31,6 +31,7 @@
 #include "apps/devbackend/CalendarService.h"
 #include "apps/devbackend/ClassMissionService.h"
 #include "apps/devbackend/CommunicationService.h"
+#include "apps/devbackend/EducationTownService.h"
 #include "apps/devbackend/FarmService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
@@ -43,6 +44,7 @@
 #include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/PetService.h"
 #include "apps/devbackend/ProfileSettings.h"
+#include "apps/devbackend/SchoolService.h"
 #include "apps/devbackend/SecretRoomService.h"
 #include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
@@ -87,6 +89,8 @@ private:
   std::unique_ptr<SecretRoomService> secretRooms_;
   std::unique_ptr<VoteService> votes_;
   std::unique_ptr<ClassMissionService> classMissions_;
+  std::unique_ptr<SchoolService> schools_;
+  std::unique_ptr<EducationTownService> educationTowns_;
   std::unique_ptr<CommunicationService> communication_;
   std::unique_ptr<MissionService> missions_;
   // The guide mascot's AI chat server, under "ainimbi/".

@@ -1,25 +1,12 @@
 #include "apps/devbackend/TownService.h"
 
-#include <charconv>
 #include <string>
 
 #include "apps/devbackend/DevBackend.h"
 
 namespace Plimora::Dev {
-namespace {
-
-std::optional<int> TownWholeNumber(const std::optional<std::string>& text) {
-  int number = 0;
-  if (!text || text->empty()) return std::nullopt;
-  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return number;
-}
-
-}  // namespace
-
 std::optional<int> TownService::OwnerOf(const RecordedRequest& request, const char* field) const {
-  const std::optional<int> named = TownWholeNumber(request.Field(field));
+  const std::optional<int> named = request.IntField(field);
   if (!named) return std::nullopt;
   int number = *named;
   if (number == kBestTown) {
@@ -75,7 +62,7 @@ Reply TownService::SaveTownFile(const RecordedRequest& request) {
 }
 
 Reply TownService::TownFile(const RecordedRequest& request) const {
-  const std::optional<int> owner = TownWholeNumber(request.Query("userSeqNo"));
+  const std::optional<int> owner = request.IntQuery("userSeqNo");
   if (!owner || !accounts_.PublicInformation(*owner))
     return Reply::Raw("no such town file", "text/plain; charset=utf-8", 404);
   std::lock_guard lock(mutex_);

@@ -79,6 +79,7 @@
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/TownSignBlueprints.h"
 #include "plimora/education/EducationBlueprints.h"
+#include "plimora/education/RoadEducationTownScene.h"
 #include "plimora/world/WAirPopup.h"
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
@@ -137,6 +138,7 @@ void RegisterScenes() {
   for (std::string_view name : Plimora::Utility::SceneList()) Engine::SceneManager::Register(std::string(name), {});
   Plimora::MiboTownScene::Register();
   Plimora::DownTownScene::Register();
+  Plimora::RoadEducationTownScene::Register();
   Plimora::MiboHomeScene::Register();
   Plimora::MediaRoomScene::Register();
   Plimora::BumpyraceScene::Register();

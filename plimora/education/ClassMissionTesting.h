@@ -31,6 +31,7 @@ class ClassMissionTest : public MiboTownEditorTest {
     if (HasFatalFailure()) return;
     RoadEducationTown::SetTownSeqNo(kTown);
     RoadEducationTown::SetClassSeqNo(kClass);
+    EducationTown();
   }
 
   void TearDown() override {
@@ -124,15 +125,28 @@ class ClassMissionTest : public MiboTownEditorTest {
   }
   // The class's manager on the town object, loaded.
   ClassMissionManager* LoadedManager() {
-    Engine::GameObject* root = Engine::GameObject::Create("RoadEducationTown");
-    auto* educationTown = root->AddComponent<RoadEducationTown>();
-    auto* manager = root->AddComponent<ClassMissionManager>();
+    RoadEducationTown* educationTown = EducationTown();
+    auto* manager = educationTown->gameObject()->AddComponent<ClassMissionManager>();
     educationTown->SetClassMissionManager(manager);
     EXPECT_TRUE(FramesUntilReply([&] { return manager->Initialized(); }));
     return manager;
   }
 
+  // The town's start empties the editor, so it starts before a test places its points, as the town
+  // scene's start comes before its load.
+  RoadEducationTown* EducationTown() {
+    if (!educationTown) {
+      // The missions' tests count the uploads of the fixture's town scene: its upload stays.
+      auto upload = editor->_uploadTownSaveDataDelegate;
+      educationTown = Engine::GameObject::Create("RoadEducationTown")->AddComponent<RoadEducationTown>();
+      engine.Frames(1);
+      editor->SetUploadTownSaveDataDelegate(std::move(upload));
+    }
+    return educationTown.get();
+  }
+
   std::shared_ptr<Engine::AssetBundle> shippedBundle;
+  Engine::Ref<RoadEducationTown> educationTown;
 };
 
 }  // namespace Plimora::Testing

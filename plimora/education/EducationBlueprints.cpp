@@ -15,6 +15,8 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RESelectTownUI.h"
+#include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/RoadSignPropBlueprints.h"
 #include "plimora/education/RoadSignUIBlueprints.h"
 #include "plimora/education/StartClassMissionObject.h"
@@ -175,6 +177,13 @@ void EducationBlueprints::Register() {
     UI::UIBlueprints::AddLocalPopup(folder + std::string(Engine::AssetPath::Stem(path)) + RoadSignInteraction::kPopupSuffix,
                                     [type](Engine::GameObject& root) { RoadSignUIBlueprints::BuildPopup(root, type); });
   }
+  // The teacher's call: the count runs in the content, the question stands above it.
+  UI::UIBlueprints::AddLocalPopup(folder + RoadEducationTown::kComeToTeacherPopupName, [](Engine::GameObject& root) {
+    UI::UIBlueprints::BuildCountdownConfirmPopup(root);
+    auto* box = root.transform()->Find("Box");
+    EducationPopupLabel(box ? box : root.transform(), "Title", "선생님에게 이동합니다.", {0, 140});
+  });
+  RESelectTownUI::RegisterRenamePopup(folder);
   UI::UIBlueprints::AddLocalPopup(folder + CreateClassMissionPopup::kPopupName, &BuildCreateMissionPopup);
   UI::UIBlueprints::AddLocalPopup(folder + ConnectClassMissionPopupCellView::kPopupName, &BuildConnectMissionPopup);
   for (EmergencyCallMissionTypes type : {EmergencyCallMissionTypes::NationalCode, EmergencyCallMissionTypes::ObjectAddress}) {

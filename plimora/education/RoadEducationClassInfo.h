@@ -1,5 +1,5 @@
 // RoadEducationClassInfo: the entry record of an education class: who teaches it, the class and
-// the session the backend gave it, and (from its base) the scene of the class's town. Plain value;
+// the session the backend gave it, and (from its bases) the class's town and its scene. Plain value;
 // any thread.
 #pragma once
 
@@ -10,7 +10,7 @@
 
 namespace Plimora {
 
-struct RoadEducationClassInfo : RoadEducationMultiSessionInfo {
+struct RoadEducationClassInfo : RoadEducationDecorateInfo {
   std::int32_t teacherSeqNo = 0;
   std::string teacherNickname;
   // The class's session name as the backend gives it; every client of the class uses it unchanged.

@@ -78,16 +78,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
       {"RERoomListManagerUI", &BuildTitledPanel<RERoomListManagerUI>},
       {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
-      {"RESelectTownUI",
-       [](Engine::GameObject& root) {
-         BuildTitledPanel<RESelectTownUI>(root);
-         auto* towns = root.GetComponent<RESelectTownUI>();
-         towns->_editButton = UIBuild::MakeButton("Edit", root.transform(), "편집", {200, 80}, {-300, -400});
-         towns->_selectButton = UIBuild::MakeButton("Select", root.transform(), "선택", {200, 80}, {300, -400});
-         towns->_selectButton->onClick.AddPersistentListener([list = Engine::Ref<RESelectTownUI>(towns)] {
-           if (list) list->OnSelectButtonClicked();
-         });
-       }},
+      {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
       {"MyClassMissionInfoUI", &MyClassMissionInfoUI::BuildTemplate},

@@ -90,7 +90,6 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"MCoinHistoryUI", &Open<MCoinHistoryUI>},
       {"RERoomListManagerUI", &Open<RERoomListManagerUI>},
       {"RERegistRoadEducationUI", &Open<RERegistRoadEducationUI>},
-      {"RESelectTownUI", &Open<RESelectTownUI>},
       {"PushNotificationUI", &Open<PushNotificationUI>},
       {"MyClassMissionInfoUI", &Open<MyClassMissionInfoUI>},
       {"EventNoticeUI", [] { return PlimoraUIManager::Instance().RequestGetUI("EventNoticeUI", true); }},
@@ -99,6 +98,8 @@ TEST_F(PanelBlueprintsTest, EveryPanelTheAppRequestsComesFromTheShippedBundle) {
       {"AvatarAndPetDecorateEditUIPanel", &Open<AvatarAndPetDecorateEditUIPanel>, true},
       // Opening it loads the meetings, which only a signed-in user may list.
       {"MiboTogetherUI", &Open<MiboTogetherUI>, true},
+      // Opening it loads the teacher's own towns.
+      {"RESelectTownUI", &Open<RESelectTownUI>, true},
   };
   // The coin history asks for its first page as it opens.
   backend.Script("MCoin/UseMCoinList", Network::Reply::Document({{"code", 200},

@@ -78,14 +78,7 @@ std::optional<Engine::PlaceLayout> MiboTownScene::LoadLayout(const char* path) {
   return std::move(*layout);
 }
 
-void MiboTownScene::BuildScene(Engine::Scene) {
-  Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName);
-  canvas->AddComponent<Engine::Canvas>();
-  canvas->AddComponent<SpaceOverlay>();
-  BuildTownRow(canvas->transform());
-  // The guide mascot's summon button, when the client carries the guide chat.
-  if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
-    Engine::Instantiate(summon, canvas->transform(), false);
+MiboTownEditor* MiboTownScene::BuildEditor() {
   // The decorate panel is a managed panel: the town finds it through the UI manager.
   Engine::GameObject* decorateCanvas = Engine::GameObject::Create("DecorateCanvas");
   decorateCanvas->AddComponent<Engine::Canvas>()->SetSortingOrder(2);
@@ -98,6 +91,19 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   auto* editor = editorObject->AddComponent<MiboTownEditor>();
   if (auto* root = decorate ? decorate->GetComponent<PlimoraDecorateEditUI>() : nullptr)
     editor->_editUI = root->_townDecorateEditUI;
+  return editor;
+}
+
+void MiboTownScene::BuildScene(Engine::Scene) {
+  Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName);
+  canvas->AddComponent<Engine::Canvas>();
+  canvas->AddComponent<SpaceOverlay>();
+  BuildTownRow(canvas->transform());
+  // The guide mascot's summon button, when the client carries the guide chat.
+  if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
+    Engine::Instantiate(summon, canvas->transform(), false);
+  MiboTownEditor* editor = BuildEditor();
+  Engine::GameObject* editorObject = editor->gameObject();
 
   // Everything under the root wakes at once, its references set.
   Engine::GameObject* root = Engine::GameObject::Create(MiboTown::kSceneName);

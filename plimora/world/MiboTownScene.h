@@ -12,6 +12,8 @@
 
 namespace Plimora {
 
+class MiboTownEditor;
+
 class MiboTownScene {
  public:
   static constexpr const char* kSceneName = "MiboTown";
@@ -23,6 +25,9 @@ class MiboTownScene {
   static void BuildScene(Engine::Scene scene);
   // The layout as the bundle ships it, or none (logged) when it is missing or does not parse.
   static std::optional<Engine::PlaceLayout> LoadLayout(const char* path);
+  // A town's editor with its decorate panel on its own canvas; the editor's object is left inactive,
+  // to wake once the town's layout has given it its default objects.
+  static MiboTownEditor* BuildEditor();
 };
 
 }  // namespace Plimora

@@ -29,6 +29,8 @@ class TownPlaceBlueprints {
   static constexpr const char* kBuilding = "Blueprints/Places/Building";
   static constexpr const char* kRoad = "Blueprints/Places/Road";
   static constexpr const char* kStore = "Blueprints/Places/Store";
+  // The studio hall's store, which takes a player coming back from the studio's places inside again.
+  static constexpr const char* kStudioStore = "Blueprints/Places/StudioStore";
   static constexpr const char* kStoreIndoor = "Blueprints/Places/StoreIndoor";
   static constexpr const char* kNPC = "Blueprints/Places/NPC";
   static constexpr const char* kBench = "Blueprints/Places/Bench";

@@ -17,6 +17,7 @@
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/NQPlazaIndoor.h"
 #include "plimora/world/PlazaToLounge.h"
+#include "plimora/world/StepDonationBlueprints.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TriggerArea.h"
@@ -100,6 +101,7 @@ void BuildStudioEntrance(GameObject& root, Color color) {
 // The named piece of a made indoor's layout tells the indoor where it stands.
 void WireIndoorPiece(MiboTownIndoor& indoor, GameObject& made, const Engine::PlaceNode& node) {
   TownPlaceBlueprints::ApplyFields(made, node);
+  if (auto* floor = dynamic_cast<ESGInDoor*>(&indoor)) StepDonationBlueprints::WireScreen(*floor, made, node);
   if (node.blueprint == TownIndoorBlueprints::kSpawnPoint) indoor._spawnPoint = made.transform();
   if (node.blueprint == TownIndoorBlueprints::kWayOut) indoor._exitTriggerCollider = &made;
   if (node.blueprint == TownIndoorBlueprints::kCanvas) {
@@ -171,6 +173,7 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
 }  // namespace
 
 void TownIndoorBlueprints::Register() {
+  StepDonationBlueprints::Register();
   for (const IndoorPieceShape& piece : kIndoorPieces) Engine::Blueprints::Register(piece.path, piece.build);
   for (const IndoorKindSpec& kind : kIndoorKinds)
     Engine::Blueprints::Register(PathOf(kind.name), [&kind](GameObject& root) { BuildIndoorOfKind(root, kind); });

@@ -26,6 +26,7 @@
 #include "plimora/world/DownTownScene.h"
 #include "plimora/world/MiboTownBarrierGate.h"
 #include "plimora/world/MiboTownIndoor.h"
+#include "plimora/world/MiboTogetherInteraction.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/SceneChangeArea.h"
 #include "plimora/world/SpawnSetting.h"
@@ -144,12 +145,17 @@ void BuildStoreIndoor(GameObject& root) {
   indoor->_exitTriggerCollider = exit;
 }
 
-void BuildNPC(GameObject& root) {
-  PlaceBox("Body", root.transform(), {0.6f, 1.1f, 0.4f}, {0, 0.5f, 0}, Color(0.3f, 0.5f, 0.9f));
+// A figure with its name over it and the range in which its interaction is offered.
+void BuildNPCFigure(GameObject& root, Color clothes) {
+  PlaceBox("Body", root.transform(), {0.6f, 1.1f, 0.4f}, {0, 0.5f, 0}, clothes);
   PlaceBox("Head", root.transform(), {0.5f, 0.5f, 0.5f}, {0, 1.6f, 0}, Color(1.0f, 0.85f, 0.7f));
   PlaceBox("Legs", root.transform(), {0.5f, 0.5f, 0.35f}, {0, 0, 0}, Color(0.2f, 0.2f, 0.3f));
   PlaceLabel(root.transform(), 2.4f);
   PlaceCollider(root, {3, 2, 3}, {0, 1, 0}, true);
+}
+
+void BuildNPC(GameObject& root) {
+  BuildNPCFigure(root, Color(0.3f, 0.5f, 0.9f));
   root.AddComponent<DialogNPCTalkInteraction>();
 }
 
@@ -245,6 +251,11 @@ constexpr Shape kPlaceShapes[] = {
     {TownPlaceBlueprints::kStudioStore, &BuildStoreOf<StudioMiboMIRT>},
     {TownPlaceBlueprints::kStoreIndoor, &BuildStoreIndoor},
     {TownPlaceBlueprints::kNPC, &BuildNPC},
+    {TownPlaceBlueprints::kTogetherNPC,
+     [](GameObject& r) {
+       BuildNPCFigure(r, Color(0.95f, 0.6f, 0.2f));
+       r.AddComponent<MiboTogetherInteraction>();
+     }},
     {TownPlaceBlueprints::kBench, &BuildBench},
     {TownPlaceBlueprints::kSign, &BuildSign},
     {TownPlaceBlueprints::kZoneGate, &BuildZoneGate},

@@ -33,6 +33,8 @@ class TownPlaceBlueprints {
   static constexpr const char* kStudioStore = "Blueprints/Places/StudioStore";
   static constexpr const char* kStoreIndoor = "Blueprints/Places/StoreIndoor";
   static constexpr const char* kNPC = "Blueprints/Places/NPC";
+  // The NPC whose talk opens the together-room list.
+  static constexpr const char* kTogetherNPC = "Blueprints/Places/TogetherNPC";
   static constexpr const char* kBench = "Blueprints/Places/Bench";
   static constexpr const char* kSign = "Blueprints/Places/Sign";
   static constexpr const char* kZoneGate = "Blueprints/Places/ZoneGate";

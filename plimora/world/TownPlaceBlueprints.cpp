@@ -305,6 +305,8 @@ Engine::TextMesh* TownPlaceBlueprints::Label(Engine::Transform* parent, float he
 
 void TownPlaceBlueprints::DetectPlayer(TriggerArea& area) { Plimora::DetectPlayer(area); }
 
+void TownPlaceBlueprints::NPCFigure(GameObject& root, Color clothes) { BuildNPCFigure(root, clothes); }
+
 void TownPlaceBlueprints::Register() {
   Engine::LayerMask::SetLayerName(kFloorLayer, EditableObject::kFloorLayer);
   for (const Shape& shape : kPlaceShapes) Engine::Blueprints::Register(shape.path, shape.build);

@@ -62,6 +62,8 @@ class TownPlaceBlueprints {
                                        bool trigger);
   static Engine::TextMesh* Label(Engine::Transform* parent, float height);
   static void DetectPlayer(TriggerArea& area);
+  // An NPC's figure in those clothes, its name label and the range its interaction is offered in.
+  static void NPCFigure(Engine::GameObject& root, Engine::Color clothes);
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
   // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
   // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name

@@ -4,8 +4,10 @@
 // window dump can be opened like the client's own screenshots. --like SHOT compares it with a
 // screenshot of the same frame, scaled to its size: it fails when more than a few pixels differ by
 // more than the scaling explains. --most PERCENT fails when one colour covers more than that share of
-// the picture (a screen that is mostly one fill reads as empty).
-//   shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT]
+// the picture (a screen that is mostly one fill reads as empty). --regions N fails when fewer than N of
+// the picture's 4 x 4 regions hold more than one colour (a black screen with a label in a corner
+// reads as empty).
+//   shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT | --regions N]
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -103,12 +105,34 @@ std::pair<double, std::uint32_t> LargestColour(const Engine::Texture2D& picture)
   return {double(largest.second) / (double(picture.width()) * picture.height()), largest.first};
 }
 
+// How many of the picture's kGrid x kGrid regions hold more than one colour.
+int ShownRegions(const Engine::Texture2D& picture) {
+  constexpr int kGrid = 4;
+  const std::vector<Engine::Color32> pixels = picture.GetPixels32();
+  const int w = picture.width(), h = picture.height();
+  int shown = 0;
+  for (int ry = 0; ry < kGrid; ++ry) {
+    for (int rx = 0; rx < kGrid; ++rx) {
+      std::optional<std::uint32_t> first;
+      bool mixed = false;
+      for (int y = ry * h / kGrid; y < (ry + 1) * h / kGrid && !mixed; ++y)
+        for (int x = rx * w / kGrid; x < (rx + 1) * w / kGrid && !mixed; ++x) {
+          const std::uint32_t c = Packed(pixels[std::size_t(y) * w + x]);
+          if (!first) first = c;
+          mixed = c != *first;
+        }
+      shown += mixed;
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string option = argc == 4 ? argv[2] : "";
-  if (argc != 2 && option != "--png" && option != "--like" && option != "--most") {
-    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT]\n");
+  if (argc != 2 && option != "--png" && option != "--like" && option != "--most" && option != "--regions") {
+    std::fprintf(stderr, "usage: shotcheck PICTURE [--png OUT | --like SHOT | --most PERCENT | --regions N]\n");
     return 2;
   }
   std::optional<Engine::Texture2D> picture = Read(argv[1]);
@@ -132,6 +156,12 @@ int main(int argc, char** argv) {
     const auto [share, colour] = LargestColour(*picture);
     std::printf("%s: #%06X covers %.1f%% of the picture\n", argv[1], unsigned(colour >> 8), 100 * share);
     return 100 * share <= most ? 0 : 1;
+  }
+  if (option == "--regions") {
+    const int least = std::atoi(argv[3]);
+    const int shown = ShownRegions(*picture);
+    std::printf("%s: %d of 16 regions show more than one colour\n", argv[1], shown);
+    return shown >= least ? 0 : 1;
   }
   std::set<std::uint32_t> colours;
   for (const Engine::Color32& c : picture->GetPixels32()) colours.insert(Packed(c));

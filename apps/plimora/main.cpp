@@ -85,6 +85,8 @@
 #include "plimora/world/WeatherBlueprints.h"
 #include "plimora/world/DownTownScene.h"
 #include "plimora/world/MiboTownScene.h"
+#include "plimora/world/TandemScene.h"
+#include "plimora/world/TivraScene.h"
 
 namespace {
 
@@ -143,6 +145,9 @@ void RegisterScenes() {
   Plimora::MediaRoomScene::Register();
   Plimora::BumpyraceScene::Register();
   Plimora::TugOfWarScene::Register();
+  // The studio's networked places, after the table on every client alike.
+  Plimora::TivraScene::Register();
+  Plimora::TandemScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

@@ -3,7 +3,7 @@
 # realtime server, and checks its round of the town's places: every store of the town layout entered
 # and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
 # each opening its room list with rooms in it, no miss printed, no panel or popup warned of on the way, and one picture of
-# each place that is not one flat colour.
+# each place that shows more than one colour in most of its regions.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
 set -euo pipefail
 client=$1 devbackend=$2 realtime=$3 profile=$4 bundles=$5 shotcheck=$6 layout=$7
@@ -21,14 +21,15 @@ fail() { grep -E '^(visit:|\[scene\]|\[screenshot\])' "$work/client.out"; echo "
 grep -q '^visit: FAIL' "$work/client.out" && fail "the round missed a place"
 grep -q '^visit: done, 0 failed$' "$work/client.out" || fail "the round did not end"
 # The stores of the layout the client was served, each entered and then left before the next.
-mapfile -t stores < <(grep -F '"blueprint": "Blueprints/Places/Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
+mapfile -t stores < <(grep -E '"blueprint": "Blueprints/Places/(Studio)?Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
 [ "${#stores[@]}" -gt 0 ] || fail "the layout has no store"
 for store in "${stores[@]}"; do
   seen=$(grep -E "^visit: $store (entered|left)$" "$work/client.out" | tr '\n' '|')
   [ "$seen" = "visit: $store entered|visit: $store left|" ] || fail "$store was '${seen:-not visited}'"
   shot=$(ls "$work/shots" | grep -E "^[0-9]+-MiboTown-place-$store\.png$" || true)
   [ -n "$shot" ] || fail "no picture of $store"
-  "$shotcheck" "$work/shots/$shot" >/dev/null || fail "the picture of $store is one flat colour"
+  # A place drawn shows in most of the picture: a black screen with a label in a corner does not.
+  "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $store shows little but one colour"
 done
 floors=$(grep -E '^visit: NQPlaza floor by ' "$work/client.out" | tr '\n' '|')
 [ "$floors" = "visit: NQPlaza floor by StairsUp|visit: NQPlaza floor by StairsDown|" ] ||

@@ -18,6 +18,8 @@
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/DownTown.h"
 #include "plimora/world/DownTownScene.h"
+#include "plimora/world/MiboTogetherInteraction.h"
+#include "plimora/world/MiboTogetherUI.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/MiboTownTesting.h"
 #include "plimora/world/SceneChangeArea.h"
@@ -110,6 +112,19 @@ TEST_F(MiboTownSceneTest, TheDownTownHasItsRootASpawnPointAndTheWayBack) {
   ASSERT_NE(spawn, nullptr);
   EXPECT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
   EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToMiboTown"}));
+}
+
+TEST_F(MiboTownSceneTest, TheDownTownsTogetherHostOpensTheTogetherRoomList) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  Enter(DownTownScene::kSceneName);
+  const std::vector<MiboTogetherInteraction*> hosts = LiveObjectsOfType<MiboTogetherInteraction>();
+  ASSERT_EQ(hosts.size(), 1u);
+  EXPECT_EQ(hosts[0]->actionButtonName(), "Talk");
+  hosts[0]->OnButtonClicked();
+  auto* list = UI::PlimoraUIManager::Instance().FindUI<MiboTogetherUI>();
+  ASSERT_NE(list, nullptr) << "the list panel ships";
+  EXPECT_TRUE(list->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(FramesUntilRepliesSettle());
 }
 
 // The shipped town against the dev backend's own town store: what the editor saves is what the

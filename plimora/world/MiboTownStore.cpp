@@ -52,12 +52,14 @@ void ShowCoinDisplay() {
 }  // namespace
 
 void MiboTownStore::Init() {
-  if (Client* client = Client::GetInstance(); client && client->Player() && client->Player()->IsInStore()) return;
-  _currentEnteredStoreID.reset();
+  // The slot is placed even for a player still inside a store: a town built anew has its indoor roots
+  // at the store, and the player coming back inside must land at the slot it left.
   if (_indoorType != TownIndoors::Unknown && _indoorTransform)
     _indoorTransform->SetLocalPosition(SpacePositionCalculator::CalcSpacePosition(
         static_cast<std::int32_t>(_indoorType), SpacePositionCalculator::DEFAULT_MAX,
         SpacePositionCalculator::DEFAULT_SPACING));
+  if (Client* client = Client::GetInstance(); client && client->Player() && client->Player()->IsInStore()) return;
+  _currentEnteredStoreID.reset();
 }
 
 void MiboTownStore::OnStart() {

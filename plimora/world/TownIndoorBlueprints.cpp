@@ -1,6 +1,9 @@
 #include "plimora/world/TownIndoorBlueprints.h"
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/PlaceLayout.h"
@@ -8,6 +11,10 @@
 #include "engine/ui/Text.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/CreatorMarketIndoor.h"
+#include "plimora/world/CreatorMarketInteraction.h"
+#include "plimora/world/CreatorMarketNPC.h"
+#include "plimora/world/CreatorMarketNPCTalkInteraction.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 #include "plimora/world/ESGInDoor.h"
 #include "plimora/world/IndoorChangeFloorBase.h"
 #include "plimora/world/IntoLobby.h"
@@ -17,6 +24,7 @@
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/NQPlazaIndoor.h"
 #include "plimora/world/PlazaToLounge.h"
+#include "plimora/world/StepDonationBlueprints.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TriggerArea.h"
@@ -97,9 +105,43 @@ void BuildStudioEntrance(GameObject& root, Color color) {
   root.AddComponent<TEntrance>();
 }
 
+// A market's NPC: its talk tells whether its market is open, its "Buy" opens the market's shop while it is.
+void BuildCreatorMarketNPC(GameObject& root) {
+  TownPlaceBlueprints::NPCFigure(root, Color(0.55f, 0.35f, 0.75f));
+  root.AddComponent<CreatorMarketNPC>();
+  for (const char* part : {"Talk", "Shop"}) {
+    GameObject* child = GameObject::Create(part, root.transform());
+    TownPlaceBlueprints::Collider(*child, {3, 2, 3}, {0, 1, 0}, true);
+    if (part == std::string_view("Talk")) {
+      child->AddComponent<CreatorMarketNPCTalkInteraction>();
+    } else {
+      child->AddComponent<CreatorMarketInteraction>();
+    }
+  }
+}
+
+std::shared_ptr<DialogNPCTalkContents> MarketTalk(const Engine::PlaceNode& node, std::string_view field) {
+  auto talk = std::make_shared<DialogNPCTalkContents>();
+  talk->npcName = node.name;
+  talk->talkContents.push_back({{std::string(node.Field(field))}});
+  return talk;
+}
+
+// "market" names the NPC's market ("Item", else the furniture market), "opened" and "closed" its talks.
+void WireCreatorMarketNPC(GameObject& made, const Engine::PlaceNode& node) {
+  auto* npc = made.GetComponent<CreatorMarketNPC>();
+  if (!npc) return;
+  npc->creatorMarketType = node.Field("market") == "Item" ? CreatorMarketNPC::CreatorMarketTypes::Item
+                                                          : CreatorMarketNPC::CreatorMarketTypes::Furniture;
+  if (auto* talk = made.GetComponentInChildren<CreatorMarketNPCTalkInteraction>(true))
+    talk->_talkContents = {MarketTalk(node, "opened"), MarketTalk(node, "closed")};
+}
+
 // The named piece of a made indoor's layout tells the indoor where it stands.
 void WireIndoorPiece(MiboTownIndoor& indoor, GameObject& made, const Engine::PlaceNode& node) {
   TownPlaceBlueprints::ApplyFields(made, node);
+  if (auto* floor = dynamic_cast<ESGInDoor*>(&indoor)) StepDonationBlueprints::WireScreen(*floor, made, node);
+  WireCreatorMarketNPC(made, node);
   if (node.blueprint == TownIndoorBlueprints::kSpawnPoint) indoor._spawnPoint = made.transform();
   if (node.blueprint == TownIndoorBlueprints::kWayOut) indoor._exitTriggerCollider = &made;
   if (node.blueprint == TownIndoorBlueprints::kCanvas) {
@@ -164,6 +206,7 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
     {TownIndoorBlueprints::kFloorSpawn, [](GameObject&) {}},
     {TownIndoorBlueprints::kStairs, &BuildIndoorStairs},
     {TownIndoorBlueprints::kLandingPlane, &BuildIndoorLandingPlane},
+    {TownIndoorBlueprints::kCreatorMarketNPC, &BuildCreatorMarketNPC},
     {TownIndoorBlueprints::kIntoTivra, [](GameObject& r) { BuildStudioEntrance<IntoTivra>(r, Color(0.75f, 0.3f, 0.45f)); }},
     {TownIndoorBlueprints::kIntoTandem, [](GameObject& r) { BuildStudioEntrance<IntoTandem>(r, Color(0.3f, 0.45f, 0.8f)); }},
 };
@@ -171,6 +214,7 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
 }  // namespace
 
 void TownIndoorBlueprints::Register() {
+  StepDonationBlueprints::Register();
   for (const IndoorPieceShape& piece : kIndoorPieces) Engine::Blueprints::Register(piece.path, piece.build);
   for (const IndoorKindSpec& kind : kIndoorKinds)
     Engine::Blueprints::Register(PathOf(kind.name), [&kind](GameObject& root) { BuildIndoorOfKind(root, kind); });

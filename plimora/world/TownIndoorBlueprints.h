@@ -30,6 +30,7 @@ class TownIndoorBlueprints {
   static constexpr const char* kLandingPlane = "Blueprints/Places/LandingPlane";
   static constexpr const char* kIntoTivra = "Blueprints/Places/Studio/IntoTivra";
   static constexpr const char* kIntoTandem = "Blueprints/Places/Studio/IntoTandem";
+  static constexpr const char* kCreatorMarketNPC = "Blueprints/Places/CreatorMarketNPC";
   // The child of an indoor canvas that shows the place's name.
   static constexpr const char* kTitleName = "Title";
 

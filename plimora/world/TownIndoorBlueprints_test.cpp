@@ -12,6 +12,9 @@
 #include "plimora/core/Utility.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/CreatorMarketIndoor.h"
+#include "plimora/world/CreatorMarketInteraction.h"
+#include "plimora/world/CreatorMarketNPC.h"
+#include "plimora/world/CreatorMarketNPCTalkInteraction.h"
 #include "plimora/world/ESGInDoor.h"
 #include "plimora/world/IntoLobby.h"
 #include "plimora/world/IntoTandem.h"
@@ -101,6 +104,34 @@ TEST_F(TownIndoorBlueprintsTest, ThePlazaHasTwoFloorsAndTheStudioLobbyItsEntranc
   EXPECT_EQ(CountUnder<IntoTivra>(*lobby->gameObject()), 1);
   EXPECT_EQ(CountUnder<IntoTandem>(*lobby->gameObject()), 1);
   EXPECT_EQ(CountUnder<TempPlaneSpawnSetting>(*lobby->gameObject()), 1);
+}
+
+TEST_F(TownIndoorBlueprintsTest, EachMarketNPCTalksOpenAndOffersItsShopOnceItsMarketAnswersOpen) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  MiboTownIndoor* market = IndoorOf("CreatorsMarket");
+  ASSERT_NE(market, nullptr);
+  std::map<CreatorMarketNPC::CreatorMarketTypes, CreatorMarketNPC*> npcs;
+  for (CreatorMarketNPC* npc : market->GetComponentsInChildren<CreatorMarketNPC>()) npcs[npc->creatorMarketType] = npc;
+  ASSERT_EQ(npcs.size(), 2u) << "one NPC for each market";
+  // The dev backend answers both markets as running normally.
+  ASSERT_TRUE(FramesUntilReply([&] {
+    for (const auto& [type, npc] : npcs)
+      if (npc->GetServerStatusCode() != ServerStatusCodes::Normal) return false;
+    return true;
+  }));
+  for (const auto& [type, npc] : npcs) {
+    SCOPED_TRACE(npc->gameObject()->name());
+    auto* talk = npc->GetComponentInChildren<CreatorMarketNPCTalkInteraction>();
+    ASSERT_NE(talk, nullptr);
+    const auto content = talk->GetTalkContent();
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content, talk->_talkContents[CreatorMarketNPCTalkInteraction::OpenedIndex]);
+    auto* shop = npc->GetComponentInChildren<CreatorMarketInteraction>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->ShopPanelName(), type == CreatorMarketNPC::CreatorMarketTypes::Item
+                                         ? CreatorMarketInteraction::kItemShopPanel
+                                         : CreatorMarketInteraction::kFurnitureShopPanel);
+  }
 }
 
 }  // namespace

@@ -26,9 +26,11 @@
 #include "plimora/world/DownTownScene.h"
 #include "plimora/world/MiboTownBarrierGate.h"
 #include "plimora/world/MiboTownIndoor.h"
+#include "plimora/world/MiboTogetherInteraction.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/SceneChangeArea.h"
 #include "plimora/world/SpawnSetting.h"
+#include "plimora/world/StudioMiboMIRT.h"
 #include "plimora/world/TownIndoorBlueprints.h"
 #include "plimora/world/WeatherSystem.h"
 
@@ -90,13 +92,14 @@ void BuildEditable(GameObject& root, Vector3 size, Color color) {
   editable->_data->IsSolid = true;
 }
 
-void BuildStore(GameObject& root) {
+template <class TStore>
+void BuildStoreOf(GameObject& root) {
   PlaceBox("Body", root.transform(), {8, 5, 6}, {0, 0, 0}, Color(0.85f, 0.55f, 0.35f));
   PlaceBox("Roof", root.transform(), {9, 0.6f, 7}, {0, 5, 0}, Color(0.55f, 0.2f, 0.2f));
   PlaceBox("Door", root.transform(), {1.6f, 2.4f, 0.2f}, {0, 0, -3.05f}, Color(0.35f, 0.2f, 0.1f));
   PlaceLabel(root.transform(), 6.2f);
   Engine::BoxCollider* door = PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
-  auto* store = root.AddComponent<MiboTownStore>();
+  auto* store = root.AddComponent<TStore>();
   store->enterTriggerCollider = door;
   DetectPlayer(*store);
   GameObject* outdoor = GameObject::Create(MiboTownIndoor::kOutdoorSpawnPoint, root.transform());
@@ -142,12 +145,17 @@ void BuildStoreIndoor(GameObject& root) {
   indoor->_exitTriggerCollider = exit;
 }
 
-void BuildNPC(GameObject& root) {
-  PlaceBox("Body", root.transform(), {0.6f, 1.1f, 0.4f}, {0, 0.5f, 0}, Color(0.3f, 0.5f, 0.9f));
+// A figure with its name over it and the range in which its interaction is offered.
+void BuildNPCFigure(GameObject& root, Color clothes) {
+  PlaceBox("Body", root.transform(), {0.6f, 1.1f, 0.4f}, {0, 0.5f, 0}, clothes);
   PlaceBox("Head", root.transform(), {0.5f, 0.5f, 0.5f}, {0, 1.6f, 0}, Color(1.0f, 0.85f, 0.7f));
   PlaceBox("Legs", root.transform(), {0.5f, 0.5f, 0.35f}, {0, 0, 0}, Color(0.2f, 0.2f, 0.3f));
   PlaceLabel(root.transform(), 2.4f);
   PlaceCollider(root, {3, 2, 3}, {0, 1, 0}, true);
+}
+
+void BuildNPC(GameObject& root) {
+  BuildNPCFigure(root, Color(0.3f, 0.5f, 0.9f));
   root.AddComponent<DialogNPCTalkInteraction>();
 }
 
@@ -239,9 +247,15 @@ constexpr Shape kPlaceShapes[] = {
      [](GameObject& r) { PlaceBox("Surface", r.transform(), {1, 0.02f, 1}, Vector3::zero(), Color(0.85f, 0.8f, 0.65f)); }},
     {TownPlaceBlueprints::kBuilding, [](GameObject& r) { BuildEditable(r, {6, 7, 6}, Color(0.7f, 0.72f, 0.8f)); }},
     {TownPlaceBlueprints::kRoad, [](GameObject& r) { BuildEditable(r, {4, 0.05f, 4}, Color(0.3f, 0.3f, 0.33f)); }},
-    {TownPlaceBlueprints::kStore, &BuildStore},
+    {TownPlaceBlueprints::kStore, &BuildStoreOf<MiboTownStore>},
+    {TownPlaceBlueprints::kStudioStore, &BuildStoreOf<StudioMiboMIRT>},
     {TownPlaceBlueprints::kStoreIndoor, &BuildStoreIndoor},
     {TownPlaceBlueprints::kNPC, &BuildNPC},
+    {TownPlaceBlueprints::kTogetherNPC,
+     [](GameObject& r) {
+       BuildNPCFigure(r, Color(0.95f, 0.6f, 0.2f));
+       r.AddComponent<MiboTogetherInteraction>();
+     }},
     {TownPlaceBlueprints::kBench, &BuildBench},
     {TownPlaceBlueprints::kSign, &BuildSign},
     {TownPlaceBlueprints::kZoneGate, &BuildZoneGate},
@@ -290,6 +304,8 @@ Engine::BoxCollider* TownPlaceBlueprints::Collider(GameObject& object, Vector3 s
 Engine::TextMesh* TownPlaceBlueprints::Label(Engine::Transform* parent, float height) { return PlaceLabel(parent, height); }
 
 void TownPlaceBlueprints::DetectPlayer(TriggerArea& area) { Plimora::DetectPlayer(area); }
+
+void TownPlaceBlueprints::NPCFigure(GameObject& root, Color clothes) { BuildNPCFigure(root, clothes); }
 
 void TownPlaceBlueprints::Register() {
   Engine::LayerMask::SetLayerName(kFloorLayer, EditableObject::kFloorLayer);

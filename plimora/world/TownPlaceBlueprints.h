@@ -29,8 +29,12 @@ class TownPlaceBlueprints {
   static constexpr const char* kBuilding = "Blueprints/Places/Building";
   static constexpr const char* kRoad = "Blueprints/Places/Road";
   static constexpr const char* kStore = "Blueprints/Places/Store";
+  // The studio hall's store, which takes a player coming back from the studio's places inside again.
+  static constexpr const char* kStudioStore = "Blueprints/Places/StudioStore";
   static constexpr const char* kStoreIndoor = "Blueprints/Places/StoreIndoor";
   static constexpr const char* kNPC = "Blueprints/Places/NPC";
+  // The NPC whose talk opens the together-room list.
+  static constexpr const char* kTogetherNPC = "Blueprints/Places/TogetherNPC";
   static constexpr const char* kBench = "Blueprints/Places/Bench";
   static constexpr const char* kSign = "Blueprints/Places/Sign";
   static constexpr const char* kZoneGate = "Blueprints/Places/ZoneGate";
@@ -58,6 +62,8 @@ class TownPlaceBlueprints {
                                        bool trigger);
   static Engine::TextMesh* Label(Engine::Transform* parent, float height);
   static void DetectPlayer(TriggerArea& area);
+  // An NPC's figure in those clothes, its name label and the range its interaction is offered in.
+  static void NPCFigure(Engine::GameObject& root, Engine::Color clothes);
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
   // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
   // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name

@@ -1,5 +1,6 @@
 #include "engine/video/MediaDecoder.h"
 
+#include <cstring>
 #include <utility>
 
 extern "C" {
@@ -39,6 +40,7 @@ struct MediaDecoder::State {
   std::string error;
   bool draining = false;
   std::vector<std::uint8_t> spare;
+  std::vector<std::uint8_t> scaled;  // the scaler's rows, each with room for its vector writes
 
   ~State() {
     for (Decoder& d : decoders) {
@@ -82,12 +84,19 @@ struct MediaDecoder::State {
                                   nullptr, nullptr, nullptr);
     DecodedPicture picture;
     picture.time = Seconds(decoders[0], frame->best_effort_timestamp);
-    picture.rgba = std::exchange(spare, {});
-    picture.rgba.resize(std::size_t(w) * h * 4);
-    // A negative stride writes the rows upwards: textures keep the bottom row first.
-    std::uint8_t* dst[1] = {picture.rgba.data() + std::size_t(h - 1) * w * 4};
-    int dstStride[1] = {-w * 4};
+    // The scaler's vector code writes past the end of a row whose width is not a multiple of its
+    // block: it fills padded rows, and the picture takes each row's pixels, bottom row first as
+    // textures keep them.
+    const std::size_t row = std::size_t(w) * 4;
+    const std::size_t stride = (row + 64 + 63) / 64 * 64;
+    scaled.resize(stride * h);
+    std::uint8_t* dst[1] = {scaled.data()};
+    int dstStride[1] = {int(stride)};
     sws_scale(scaler, frame->data, frame->linesize, 0, h, dst, dstStride);
+    picture.rgba = std::exchange(spare, {});
+    picture.rgba.resize(row * h);
+    for (int y = 0; y < h; ++y)
+      std::memcpy(picture.rgba.data() + std::size_t(h - 1 - y) * row, scaled.data() + std::size_t(y) * stride, row);
     onPicture(std::move(picture));
   }
 

@@ -78,6 +78,27 @@ TEST_F(VideoPlayerTest, PlaysRecordedAndEncodedFilesPictureByPicture) {
   }
 }
 
+// The scaler writes rows in vector blocks; a width off its block (120 px) must neither run past the
+// picture nor smear into a neighbouring row.
+TEST_F(VideoPlayerTest, APictureWhoseWidthIsOffTheScalersBlockDecodesWhole) {
+  const Clip clip{4, 30, 120, 200, false};
+  const std::string path = Record(engine, folder.path() / "odd.mp4", clip);
+  ASSERT_FALSE(path.empty());
+  VideoPlayer* player = MakePlayer(path);
+  player->SetSkipOnDrop(false);
+  int wrong = 0;
+  player->frameReady.Add([&](VideoPlayer* p) {
+    const Color32 expected = ColourOf(int(p->frame()));
+    for (const Color32& c : p->texture()->GetPixels32()) wrong += !Near(c, expected);
+  });
+  int ends = 0;
+  player->loopPointReached.Add([&](VideoPlayer*) { ++ends; });
+  player->Play();
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return ends > 0; }, kRealTimeBudget));
+  EXPECT_EQ(player->width(), 120);
+  EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(VideoPlayerTest, LoopsRaiseTheLoopEventEachPassAndTimeStartsOver) {
   const Clip clip{10, 30, 32, 32, false};
   VideoPlayer* player = MakePlayer(Record(engine, folder.path() / "loop.mp4", clip));

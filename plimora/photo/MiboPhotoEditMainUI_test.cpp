@@ -177,6 +177,23 @@ TEST_F(MiboPhotoEditMainUITest, AnAnimationChoicePutsItsBundlesControllerOnTheAv
   ASSERT_FALSE(clips.empty());
   EXPECT_TRUE(clips.front()->isLooping());
   EXPECT_NEAR(stage->RecordingClip()->length(), 1, 1e-4) << "a recording lasts this clip's run";
+
+  // A frame of 129 x 209 records at 128 x 208.
+  stage->frameImage->rectTransform()->SetSizeDelta({129, 209});
+  std::string video;
+  stage->RecordVideo(nullptr, true, [&](std::string path, std::string) { video = path; });
+  ASSERT_TRUE(TickUntil([&] { return !video.empty(); }, std::chrono::seconds(60)));
+  auto* player = Engine::GameObject::Create("Player")->AddComponent<Engine::VideoPlayer>();
+  player->SetPlayOnAwake(false);
+  player->SetUrl(video);
+  std::shared_ptr<Engine::Texture2D> picture;
+  player->frameReady.Add([&](Engine::VideoPlayer* p) {
+    if (!picture) picture = std::make_shared<Engine::Texture2D>(*p->texture());
+  });
+  player->Play();
+  ASSERT_TRUE(TickUntil([&] { return picture != nullptr; }, std::chrono::seconds(20)));
+  EXPECT_EQ(player->frameCount(), 30u) << "one second at the clip's 30 frames a second";
+  EXPECT_GE(PhotoColours(*picture).size(), 3u) << "the recorded frames show the stage as drawn";
 }
 
 TEST_F(MiboPhotoEditMainUITest, TheSendTextWinsOverTheInputFieldAndFramesFollowTheClip) {

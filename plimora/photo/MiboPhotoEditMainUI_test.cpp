@@ -7,6 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Permission.h"
@@ -147,6 +148,52 @@ TEST_F(MiboPhotoEditMainUITest, AnObjectForNoHandStandsOnTheStageTurnedAndAChoic
   Data().RefreshMiboPhoto();
   ASSERT_TRUE(TickUntil([&] { return stage->createObject.size() == 1; }));
   EXPECT_EQ(stage->createObject.front()->transform()->parent(), Data().GetAvatarArea()->transform());
+}
+
+TEST_F(MiboPhotoEditMainUITest, AnAnimationChoicePutsItsBundlesControllerOnTheAvatarLooping) {
+  Engine::BundleFile::Contents contents;
+  contents.bundle = "dance";
+  const std::string clip = R"({"frameRate": 30, "curves": [{"path": "Armature/Root/Hips", "type": "Transform",
+      "property": "localRotation.z", "keys": [[0, 0], [1, 0.2]]}]})";
+  const std::string controller =
+      R"({"parameters": [], "layers": [{"name": "Base Layer", "states": [{"name": "Dance", "motion": "dance.anim"}]}]})";
+  contents.assets = {{"dance.anim", Engine::AssetKind::Animation, Engine::Bytes(clip.begin(), clip.end())},
+                     {"dance.controller", Engine::AssetKind::Controller,
+                      Engine::Bytes(controller.begin(), controller.end())}};
+  const Engine::Bytes bytes = Engine::BundleFile::Write(contents);
+  Engine::TestTempFolder::Write(served.path() / "dance.bundle", std::string(bytes.begin(), bytes.end()));
+  ASSERT_NO_FATAL_FAILURE(Open("tree.bundle", ""));
+
+  Network::MiboPhotoResource dance;
+  dance.glimmetResourceAosFilePath = Served("dance.bundle");
+  Data().SetResourceData(GlimmetGroupCode::Avatar, dance);
+  Engine::Animator* animator = Data().GetAvatarAnimator();
+  ASSERT_TRUE(TickUntil([&] {
+    return stage->loadedAvatarAssetBundle &&
+           animator->runtimeAnimatorController() ==
+               stage->loadedAvatarAssetBundle->LoadAsset<Engine::RuntimeAnimatorController>("dance.controller");
+  }));
+  const auto clips = animator->runtimeAnimatorController()->animationClips();
+  ASSERT_FALSE(clips.empty());
+  EXPECT_TRUE(clips.front()->isLooping());
+  EXPECT_NEAR(stage->RecordingClip()->length(), 1, 1e-4) << "a recording lasts this clip's run";
+
+  // A frame of 129 x 209 records at 128 x 208.
+  stage->frameImage->rectTransform()->SetSizeDelta({129, 209});
+  std::string video;
+  stage->RecordVideo(nullptr, true, [&](std::string path, std::string) { video = path; });
+  ASSERT_TRUE(TickUntil([&] { return !video.empty(); }, std::chrono::seconds(60)));
+  auto* player = Engine::GameObject::Create("Player")->AddComponent<Engine::VideoPlayer>();
+  player->SetPlayOnAwake(false);
+  player->SetUrl(video);
+  std::shared_ptr<Engine::Texture2D> picture;
+  player->frameReady.Add([&](Engine::VideoPlayer* p) {
+    if (!picture) picture = std::make_shared<Engine::Texture2D>(*p->texture());
+  });
+  player->Play();
+  ASSERT_TRUE(TickUntil([&] { return picture != nullptr; }, std::chrono::seconds(20)));
+  EXPECT_EQ(player->frameCount(), 30u) << "one second at the clip's 30 frames a second";
+  EXPECT_GE(PhotoColours(*picture).size(), 3u) << "the recorded frames show the stage as drawn";
 }
 
 TEST_F(MiboPhotoEditMainUITest, TheSendTextWinsOverTheInputFieldAndFramesFollowTheClip) {

@@ -31,14 +31,21 @@ std::optional<std::string> RecordedRequest::Query(std::string_view name) const {
 
 std::optional<std::string> RecordedRequest::Field(std::string_view name) const { return Find(form, name); }
 
-std::optional<int> RecordedRequest::IntField(std::string_view name) const {
-  const std::optional<std::string> text = Field(name);
+namespace {
+
+std::optional<int> RequestWholeNumber(const std::optional<std::string>& text) {
   if (!text || text->empty()) return std::nullopt;
   int value = 0;
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
   if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
   return value;
 }
+
+}  // namespace
+
+std::optional<int> RecordedRequest::IntField(std::string_view name) const { return RequestWholeNumber(Field(name)); }
+
+std::optional<int> RecordedRequest::IntQuery(std::string_view name) const { return RequestWholeNumber(Query(name)); }
 
 const FilePart* RecordedRequest::File(std::string_view name) const {
   auto it = std::find_if(files.begin(), files.end(), [&](const FilePart& f) { return f.name == name; });

@@ -38,6 +38,8 @@ struct RecordedRequest {
   std::optional<std::string> Field(std::string_view name) const;
   // A field holding a whole decimal number; none when it is missing, empty or anything else.
   std::optional<int> IntField(std::string_view name) const;
+  // The same for a query parameter.
+  std::optional<int> IntQuery(std::string_view name) const;
   const FilePart* File(std::string_view name) const;
   // The text after "Bearer " of the "Authorization" header; empty for "Bearer " alone.
   std::optional<std::string> BearerToken() const;

@@ -1,21 +1,8 @@
 #include "apps/devbackend/FarmService.h"
 
-#include <charconv>
-
 #include "apps/devbackend/DevBackend.h"
 
 namespace Plimora::Dev {
-namespace {
-
-std::optional<int> FarmOwnerNumber(const std::optional<std::string>& text) {
-  int number = 0;
-  if (!text || text->empty()) return std::nullopt;
-  auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
-  if (error != std::errc() || end != text->data() + text->size()) return std::nullopt;
-  return number;
-}
-
-}  // namespace
 
 std::optional<int> FarmService::Writer(const RecordedRequest& request) const {
   // Only the owner writes a farm: the token says who that is, whatever the form claims.
@@ -25,39 +12,63 @@ std::optional<int> FarmService::Writer(const RecordedRequest& request) const {
 }
 
 Reply FarmService::Farm(const RecordedRequest& request) const {
-  const std::optional<int> owner = FarmOwnerNumber(request.Field("userSeqNo"));
+  const std::optional<int> owner = request.IntField("userSeqNo");
   if (!owner) return accounts_.Refused(accounts_.InvalidRequestCode(), "no such user");
   std::lock_guard lock(mutex_);
-  if (!farmFiles_.contains(*owner)) return Reply::HttpError(kNoFarmCode, kNoFarmCode, "no farm");
+  if (!farmFiles_.contains(*owner)) return accounts_.Refused(kNoFarmCode, "no farm");
   return accounts_.Success(
       {{"userSeqNo", *owner},
        {"userFarmFilePath", backend_.BaseUrl() + kFarmFilePath + "?userSeqNo=" + std::to_string(*owner)}});
 }
 
-Reply FarmService::Create(const RecordedRequest& request) {
+Reply FarmService::Create(const RecordedRequest& request) { return Write(request, true); }
+
+Reply FarmService::Save(const RecordedRequest& request) { return Write(request, false); }
+
+Reply FarmService::Write(const RecordedRequest& request, bool create) {
   const std::optional<int> user = Writer(request);
   const FilePart* file = request.File("userFarmFile");
   if (!user) return accounts_.Refused(accounts_.InvalidRequestCode(), "not your farm");
   if (!file) return accounts_.Refused(accounts_.InvalidRequestCode(), "no farm file");
   std::lock_guard lock(mutex_);
+  if (!create && !farmFiles_.contains(*user)) return accounts_.Refused(kNoFarmCode, "no farm");
   farmFiles_[*user] = file->bytes;
   return accounts_.Success();
 }
 
-Reply FarmService::Save(const RecordedRequest& request) {
-  const std::optional<int> user = Writer(request);
-  const FilePart* file = request.File("userFarmFile");
-  if (!user) return accounts_.Refused(accounts_.InvalidRequestCode(), "not your farm");
-  if (!file) return accounts_.Refused(accounts_.InvalidRequestCode(), "no farm file");
+Json FarmService::InventoryListLocked(int user) const {
+  Json list = Json::array();
+  if (const auto held = items_.find(user); held != items_.end())
+    for (const auto& [item, count] : held->second)
+      list.push_back({{"itemSeqNo", std::to_string(item)}, {"itemCount", cipher_.AesEncrypt(std::to_string(count))}});
+  return {{"userInventoryList", std::move(list)}};
+}
+
+Reply FarmService::Inventory(const RecordedRequest& request) const {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
   std::lock_guard lock(mutex_);
-  const auto farm = farmFiles_.find(*user);
-  if (farm == farmFiles_.end()) return Reply::HttpError(kNoFarmCode, kNoFarmCode, "no farm");
-  farm->second = file->bytes;
-  return accounts_.Success();
+  return accounts_.Success(InventoryListLocked(*user));
+}
+
+Reply FarmService::UseItem(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  const std::optional<int> item = request.IntField("itemSeqNo");
+  const std::optional<std::string> clear = cipher_.AesDecrypt(request.Field("useCount").value_or(""));
+  const int count = clear && !clear->empty() && clear->find_first_not_of("0123456789") == std::string::npos
+                        ? std::stoi(*clear)
+                        : 0;
+  if (!item || count <= 0) return accounts_.Refused(accounts_.InvalidRequestCode(), "an item and a count are needed");
+  std::lock_guard lock(mutex_);
+  int& held = items_[*user][*item];
+  if (held < count) return accounts_.Refused(accounts_.InvalidRequestCode(), "not enough items");
+  held -= count;
+  return accounts_.Success(InventoryListLocked(*user));
 }
 
 Reply FarmService::FarmFile(const RecordedRequest& request) const {
-  const std::optional<int> owner = FarmOwnerNumber(request.Query("userSeqNo"));
+  const std::optional<int> owner = request.IntQuery("userSeqNo");
   std::lock_guard lock(mutex_);
   const auto farm = owner ? farmFiles_.find(*owner) : farmFiles_.end();
   if (farm == farmFiles_.end()) return Reply::Raw("no such farm file", "text/plain; charset=utf-8", 404);

@@ -55,7 +55,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
   accounts_ = std::make_unique<AccountService>(settings_, *cipher_, *tokens_, Trimmed(publicXml));
   if (Status s = accounts_->Load(users, (folder / "users.json").string()); !s) return s;
   towns_ = std::make_unique<TownService>(*accounts_, *tokens_, backend_);
-  farms_ = std::make_unique<FarmService>(*accounts_, *tokens_, backend_);
+  farms_ = std::make_unique<FarmService>(*accounts_, *cipher_, *tokens_, backend_);
   versions_ = std::make_unique<VersionService>(settings_, backend_);
   if (Status s = versions_->Load(version, (folder / "version.json").string()); !s) return s;
   multiPlay_ = std::make_unique<MultiPlayService>(settings_);
@@ -175,6 +175,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "MiniGame/GetFarm", [self](const RecordedRequest& r) { return self->farms_->Farm(r); });
   Route(backend, "MiniGame/CreateFarm", [self](const RecordedRequest& r) { return self->farms_->Create(r); });
   Route(backend, "MiniGame/SetFarm", [self](const RecordedRequest& r) { return self->farms_->Save(r); });
+  Route(backend, "Inventory/GetUserInventory", [self](const RecordedRequest& r) { return self->farms_->Inventory(r); });
+  Route(backend, "Inventory/UseInventoryItem", [self](const RecordedRequest& r) { return self->farms_->UseItem(r); });
   Route(backend, FarmService::kFarmFilePath, [self](const RecordedRequest& r) { return self->farms_->FarmFile(r); });
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
   Route(backend, "MultiPlay/SetJoinMultiPlay",

@@ -175,12 +175,11 @@ void NetworkManager::CreateFarm(const std::string& userSeqNo, Action onSuccess, 
 
 void NetworkManager::UpdateFarm(const std::string& data, Action onSuccess, Action onFailure) {
   Engine::Ref<NetworkManager> self(this);
-  FailureSink failed = [self, data, onSuccess, onFailure](long status, const std::string&) {
+  FailureSink failed = NotFoundSink([self, data, onSuccess, onFailure](bool notFound) {
     if (!self) return;
-    if (status == kNotFound)
-      return self->PostMiboFarm("MiniGame/CreateFarm", self->_userSeqNo, data, onSuccess, onFailure);
+    if (notFound) return self->PostMiboFarm("MiniGame/CreateFarm", self->_userSeqNo, data, onSuccess, onFailure);
     if (onFailure) onFailure();
-  };
+  });
   StartCoroutine(PostRoutineWithStatus("MiniGame/SetFarm", FarmForm(_userSeqNo, data),
                                        Adapters::SuccessNotifier(std::move(onSuccess)), std::move(failed), true,
                                        /*useNetworkLoading=*/false));

@@ -20,6 +20,7 @@
 #include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/PlimoraMCoinRewardPopup.h"
 #include "plimora/games/PlimoraUIBestCoupleVotePopup.h"
+#include "plimora/games/PlimoraUITopRankingPopup.h"
 #include "plimora/games/UserPoint.h"
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
@@ -99,6 +100,8 @@ void GamesBlueprints::Register() {
   UI::UIBlueprints::AddLocalPopup(kMCoinRewardPopupPath, &PlimoraMCoinRewardPopup::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kMissionRewardPopupPath, &MissionRewardPopupBase::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(PlimoraUIBestCoupleVotePopup::kPopupPath, &PlimoraUIBestCoupleVotePopup::BuildTemplate);
+  // The jump game's ranking in the town, besides the race's.
+  UI::UIBlueprints::AddLocalPopup(PlimoraUITopRankingPopup::kPopupPath, &PlimoraUITopRankingPopup::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(kPointWarningPopupPath, [](Engine::GameObject& root) {
     UI::UIBlueprints::BuildAutoSizeConfirmCancelPopup(root);
     root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("W코인이 부족해요.\nW코인 내역을 확인할까요?");

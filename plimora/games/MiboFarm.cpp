@@ -161,17 +161,20 @@ void MiboFarm::LoadFarmData(const std::optional<MiboFarmServerData>& data) {
     _farmKnown = false;
     return Engine::Debug::LogError("[MiboFarm] the farm save is unreadable: " + farm.status().ToString());
   }
-  _treesData = std::make_shared<TreeList>(FirstRecordPerId(farm->CoffeeTrees));
+  // In place: a tree registry made before the load holds this list too.
+  *SharedTreesData() = FirstRecordPerId(farm->CoffeeTrees);
   _lastSavedTime = farm->LastSavedTime;
+}
+
+const std::shared_ptr<MiboFarm::TreeList>& MiboFarm::SharedTreesData() {
+  if (!_treesData) _treesData = std::make_shared<TreeList>();
+  return _treesData;
 }
 
 void MiboFarm::SaveFarmData(std::optional<TreeList> trees) {
   if (IsGuest()) return;
   if (trees) {
-    if (_treesData)
-      *_treesData = std::move(*trees);
-    else
-      _treesData = std::make_shared<TreeList>(std::move(*trees));
+    *SharedTreesData() = std::move(*trees);
     _lastSavedTime = Engine::WallClock::LocalNow().ToString();
   }
   _savePending = true;

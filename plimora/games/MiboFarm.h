@@ -52,6 +52,8 @@ class MiboFarm : public MiboTownStore {
   const std::optional<MiboFarmSeedData>& SeedData() const { return _seedData; }
   // The held records, shared with the tree registry; none until a save has loaded or been made.
   const std::shared_ptr<TreeList>& TreesData() const { return _treesData; }
+  // The same list, made empty when there is none yet, for a registry that must share it.
+  const std::shared_ptr<TreeList>& SharedTreesData();
   const std::string& LastSavedTime() const { return _lastSavedTime; }
   MiboFarmTreeManager* CoffeeTreeManager() const;
   // Whether no upload runs or waits.

@@ -27,12 +27,13 @@ void MiboFarmTreeManager::Init() {
   if (soils.empty())
     for (int i = 0; i < transform()->childCount(); ++i)
       if (auto* soil = transform()->GetChild(i)->gameObject()->GetComponent<Soil>()) soils.emplace_back(soil);
-  if (_miboFarm && _miboFarm->TreesData()) {
-    _treesData = _miboFarm->TreesData();
-    LoadSavedTrees();
-  } else {
+  if (!_miboFarm) {
     _treesData = std::make_shared<TreeList>();
+    return;
   }
+  // One list with the farm, so that a load finishing later fills what this registry saves.
+  _treesData = _miboFarm->SharedTreesData();
+  LoadSavedTrees();
 }
 
 void MiboFarmTreeManager::LoadSavedTrees() {

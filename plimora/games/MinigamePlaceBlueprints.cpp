@@ -122,6 +122,7 @@ void BuildMinigameSun(GameObject& root) {
 }  // namespace
 
 void MinigamePlaceBlueprints::Register() {
+  RegisterTownBuildings();
   Engine::Blueprints::Register(kLetsRunEntrance,
                                [](GameObject& root) { BuildEntrance<LetsRun>(root, "LET'S RUN", Color(1, 0.6f, 0.2f)); });
   Engine::Blueprints::Register(kTugofWarEntrance, [](GameObject& root) {

@@ -27,7 +27,17 @@ class MinigamePlaceBlueprints {
   static constexpr const char* kTugSign = "Blueprints/Minigame/Place/TugSign";
   static constexpr const char* kTugSpawnSetting = "Blueprints/Minigame/Place/TugSpawnSetting";
 
+  // The town's farm and jump-game buildings with their interiors (MinigameTownBuildings.cpp).
+  static constexpr const char* kMiboFarm = "Blueprints/Minigame/Place/MiboFarm";
+  static constexpr const char* kMiboFarmIndoor = "Blueprints/Minigame/Place/MiboFarmIndoor";
+  static constexpr const char* kMiboPang = "Blueprints/Minigame/Place/MiboPang";
+  static constexpr const char* kMiboPangIndoor = "Blueprints/Minigame/Place/MiboPangIndoor";
+  static constexpr int kFarmSoils = 4;
+  static constexpr int kJumpPlatforms = 6;
+  static constexpr float kJumpSeconds = 120;
+
   static void Register();
+  static void RegisterTownBuildings();
   // "kind": "Stun" or "Follow" on an obstacle; "points": how many spawn points, one metre apart.
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
 };

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace Plimora {

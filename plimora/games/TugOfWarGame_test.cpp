@@ -11,6 +11,7 @@
 #include "plimora/games/MinigameTesting.h"
 #include "plimora/games/SessionTugOfWarPlayerController.h"
 #include "plimora/games/TugOfWarIngameUI.h"
+#include "plimora/games/Timer.h"
 #include "plimora/games/TugOfWarScene.h"
 #include "plimora/games/TugOfWarSpawnSetting.h"
 

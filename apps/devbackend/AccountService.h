@@ -49,6 +49,10 @@ public:
   // What anyone may see of a user ("Account/GetUserInformation"); none for an unknown number.
   std::optional<Json> PublicInformation(int userSeqNo) const;
   std::vector<int> UserSeqNos() const;
+  // The user with this phone number, sent protected by the field cipher; none when it does not
+  // decrypt or nobody has it.
+  std::optional<int> UserWithPhone(const std::string& aesPhoneNo) const;
+  std::optional<int> UserWithNickname(const std::string& nickname) const;
   // Where a sign-in reads the user's current family (the member service keeps families); without
   // it, or for a user without one, the profile's own number stands.
   void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }

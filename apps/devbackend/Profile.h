@@ -15,6 +15,7 @@
 //   organization.json (optional) the campus organisation's teams and colleagues without an account
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
+//   codes.json     (optional) the code table by group and code, each {"codeName", "codeValue"}
 // Pets start empty (PetService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
@@ -67,6 +68,8 @@ private:
   Reply Weather(const RecordedRequest& request) const;
   Reply Introspect(const RecordedRequest& request) const;
   Reply TwinHome() const;
+  // One entry of the code table ("Common/GetCode", fields "groupCode" and "code").
+  Reply Code(const RecordedRequest& request) const;
 
   const DevBackend& backend_;
   ProfileSettings settings_;
@@ -94,6 +97,7 @@ private:
   std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
+  Json codes_ = Json::object();
 };
 
 }  // namespace Plimora::Dev

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,8 +40,8 @@ TEST_F(MemberManagerUITest, TheScreenOpensOnTheFriendsTabAndReportsEachTabAndLea
   screen->OnClickCloseBtn();
   ASSERT_TRUE(Quiet());
   EXPECT_TRUE(MemberManagerUI::IsNull());
-  using Report = std::pair<std::string, std::string>;
-  EXPECT_EQ(MenuReports(), (std::vector<Report>{{"2209", "2301"}, {"2209", "2302"}, {"2208", "2301"}, {"2208", "2302"}}));
+  using Reports = std::map<std::string, std::vector<std::string>>;
+  EXPECT_EQ(MenuReports(), (Reports{{"2209", {"2301", "2302"}}, {"2208", {"2301", "2302"}}}));
 }
 
 TEST_F(MemberManagerUITest, ASearchTriesTheNumberThenTheNicknameAndRefusesTheUserThemself) {

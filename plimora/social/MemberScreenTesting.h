@@ -3,6 +3,7 @@
 // signed in here) and 1002 ("개발자2", acting straight at the backend). Tests only; main thread.
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,11 +31,12 @@ class MemberScreenTest : public Network::NetworkManagerSocialTest {
     EXPECT_TRUE(Quiet());
     return screen;
   }
-  // The menu reports in order: menu code, then "2301" entered or "2302" left.
-  std::vector<std::pair<std::string, std::string>> MenuReports() const {
-    std::vector<std::pair<std::string, std::string>> out;
+  // The menu reports of each menu code in the order sent: "2301" entered, "2302" left. Reports of
+  // different codes may reach the backend in either order.
+  std::map<std::string, std::vector<std::string>> MenuReports() const {
+    std::map<std::string, std::vector<std::string>> out;
     for (const auto& r : backend.Requests("Usage/CreateUserMenuUsage"))
-      out.emplace_back(r.Field("menuCode").value_or(""), r.Field("usageCode").value_or(""));
+      out[r.Field("menuCode").value_or("")].push_back(r.Field("usageCode").value_or(""));
     return out;
   }
   void Search(MemberManagerUI& screen, const std::string& text) {

@@ -268,6 +268,22 @@ std::optional<Json> AccountService::PublicInformation(int userSeqNo) const {
   return result;
 }
 
+std::optional<int> AccountService::UserWithPhone(const std::string& aesPhoneNo) const {
+  const std::optional<std::string> phoneNo = cipher_.AesDecrypt(aesPhoneNo);
+  if (!phoneNo || phoneNo->empty()) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  for (const auto& [seqNo, user] : users_)
+    if (user.phoneNo == *phoneNo) return seqNo;
+  return std::nullopt;
+}
+
+std::optional<int> AccountService::UserWithNickname(const std::string& nickname) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [seqNo, user] : users_)
+    if (user.signIn.at("userInfo").value("nickname", std::string()) == nickname) return seqNo;
+  return std::nullopt;
+}
+
 std::vector<int> AccountService::UserSeqNos() const {
   std::lock_guard lock(mutex_);
   std::vector<int> numbers;

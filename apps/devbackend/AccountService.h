@@ -53,6 +53,10 @@ public:
   std::optional<Json> SignInInfo(int userSeqNo) const;
   // Edits a user's sign-in record in place; false for an unknown user.
   bool EditSignIn(int userSeqNo, const std::function<void(Json& signIn)>& edit);
+  // The user with this phone number, sent protected by the field cipher; none when it does not
+  // decrypt or nobody has it.
+  std::optional<int> UserWithPhone(const std::string& aesPhoneNo) const;
+  std::optional<int> UserWithNickname(const std::string& nickname) const;
   // Where a sign-in reads the user's current family (the member service keeps families); without
   // it, or for a user without one, the profile's own number stands.
   void SetFamilyLookup(std::function<std::optional<int>(int userSeqNo)> familyOf) { familyOf_ = std::move(familyOf); }

@@ -124,6 +124,10 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
     if (Status s = meetingRooms_->Load(document, rooms.string()); !s) return s;
   }
+  if (const auto codes = folder / "codes.json"; std::filesystem::exists(codes)) {
+    if (Status s = ReadJsonFile(codes, codes_); !s) return s;
+    if (!codes_.is_object()) return Status::Error("not an object of code groups", codes.string());
+  }
   return LoadReplies(replies, (folder / "replies.json").string());
 }
 
@@ -169,6 +173,8 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/GetUserInformation",
         [self](const RecordedRequest& r) { return self->towns_->UserInformation(r); });
   Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });
+  Route(backend, "Space/SetTownOpenClose", [self](const RecordedRequest& r) { return self->towns_->SetOpen(r); });
+  Route(backend, "Space/SetTownEditStatus", [self](const RecordedRequest& r) { return self->towns_->SetEditing(r); });
   for (const char* save : {"Space/SetTown", "Space/CreateTown"})
     Route(backend, save, [self](const RecordedRequest& r) { return self->towns_->SaveTownFile(r); });
   backend.Handle(TownService::kTownFilePath, [self](const RecordedRequest& r) { return self->towns_->TownFile(r); });
@@ -193,6 +199,7 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Space/GetMediaRoom", [self](const RecordedRequest& r) { return self->mediaRooms_->Get(r); });
   Route(backend, "Space/SetMediaRoom", [self](const RecordedRequest& r) { return self->mediaRooms_->Set(r); });
   Route(backend, "Asset/SetMediaAssetReport", [self](const RecordedRequest& r) { return self->mediaRooms_->Report(r); });
+  Route(backend, "Common/GetCode", [self](const RecordedRequest& r) { return self->Code(r); });
   Route(backend, "Common/GetServerStatus",
         [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
   Route(backend, "Devuru/TotalSteps",
@@ -257,6 +264,18 @@ void Profile::Route(DevBackend& backend, const std::string& path, std::function<
     if (!open && !self->tokens_->UserOf(request.BearerToken().value_or(std::string()))) return self->accounts_->InvalidToken();
     return answer(request);
   });
+}
+
+Reply Profile::Code(const RecordedRequest& request) const {
+  const std::string group = request.Field("groupCode").value_or(std::string());
+  const std::string code = request.Field("code").value_or(std::string());
+  const auto inGroup = codes_.find(group);
+  if (inGroup == codes_.end() || !inGroup->is_object() || !inGroup->contains(code))
+    return accounts_->Refused(settings_.codes.invalidRequest, "no such code");
+  Json record = inGroup->at(code);
+  record["groupCode"] = group;
+  record["code"] = code;
+  return accounts_->Success(std::move(record));
 }
 
 // An absolute address, as the real backend names its files.

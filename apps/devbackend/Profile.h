@@ -16,6 +16,7 @@
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
 //   owneditems.json (optional) the item-store items every user owns (ItemStoreService)
+//   codes.json     (optional) the code table by group and code, each {"codeName", "codeValue"}
 // Pets and farms start empty (PetService, FarmService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
@@ -72,6 +73,8 @@ private:
   Reply Weather(const RecordedRequest& request) const;
   Reply Introspect(const RecordedRequest& request) const;
   Reply TwinHome() const;
+  // One entry of the code table ("Common/GetCode", fields "groupCode" and "code").
+  Reply Code(const RecordedRequest& request) const;
 
   const DevBackend& backend_;
   ProfileSettings settings_;
@@ -103,6 +106,7 @@ private:
   std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
+  Json codes_ = Json::object();
 };
 
 }  // namespace Plimora::Dev

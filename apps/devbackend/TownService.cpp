@@ -38,14 +38,18 @@ Reply TownService::Town(const RecordedRequest& request) const {
   if (!owner) return UnknownUser();
   std::lock_guard lock(mutex_);
   auto it = visits_.find(*owner);
+  auto flag = [](const std::map<int, bool>& flags, int user, bool otherwise) {
+    auto found = flags.find(user);
+    return (found == flags.end() ? otherwise : found->second) ? "Y" : "N";
+  };
   const std::string file = backend_.BaseUrl() + kTownFilePath + "?userSeqNo=" + std::to_string(*owner);
   return accounts_.Success({{"userTownFilePath", file},
                             {"userTownArea1OpenYn", "Y"},
                             {"userTownArea2OpenYn", "Y"},
                             {"userTownArea3OpenYn", "Y"},
                             {"userTownArea4OpenYn", "Y"},
-                            {"userTownOpenYn", "Y"},
-                            {"userTownEditYn", "N"},
+                            {"userTownOpenYn", flag(open_, *owner, true)},
+                            {"userTownEditYn", flag(editing_, *owner, false)},
                             {"userTownVisitCount", it == visits_.end() ? 0 : it->second}});
 }
 
@@ -85,9 +89,32 @@ Reply TownService::JoinMultiPlay(const RecordedRequest& request) const {
 }
 
 Reply TownService::UserInformation(const RecordedRequest& request) const {
-  std::optional<int> user = OwnerOf(request, "userSeqNo");
+  std::optional<int> user;
+  if (const auto phoneNo = request.Field("phoneNo"); phoneNo && !phoneNo->empty()) {
+    user = accounts_.UserWithPhone(*phoneNo);
+  } else if (const auto nickname = request.Field("nickname"); nickname && !nickname->empty()) {
+    user = accounts_.UserWithNickname(*nickname);
+  } else {
+    user = OwnerOf(request, "userSeqNo");
+  }
   if (!user) return UnknownUser();
   return accounts_.Success(*accounts_.PublicInformation(*user));
+}
+
+Reply TownService::SetOwnFlag(const RecordedRequest& request, const char* field, std::map<int, bool>& flags) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  const std::string value = request.Field(field).value_or(std::string());
+  if (!user) return accounts_.InvalidToken();
+  if (value != "Y" && value != "N") return accounts_.Refused(accounts_.InvalidRequestCode(), std::string(field) + " is Y or N");
+  std::lock_guard lock(mutex_);
+  flags[*user] = value == "Y";
+  return accounts_.Success();
+}
+
+Reply TownService::SetOpen(const RecordedRequest& request) { return SetOwnFlag(request, "userTownOpenYn", open_); }
+
+Reply TownService::SetEditing(const RecordedRequest& request) {
+  return SetOwnFlag(request, "userTownEditYn", editing_);
 }
 
 }  // namespace Plimora::Dev

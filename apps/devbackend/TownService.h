@@ -1,8 +1,9 @@
 // TownService: the towns of the profile's users as visitors see them — the town record, the visit
 // log and the join report of a visit — and the user lookup that the best town (-99) resolves
-// through, and the town files their owners upload. Every town is open and not being decorated;
-// visits are counted from zero; a town not yet saved has a new town's file; uploads live as long as
-// the backend. Owned by the Profile; every method is thread-safe.
+// through (by number, by the protected phone number or by nickname), and the town files their
+// owners upload. A town starts open and not being decorated until its owner says otherwise; visits
+// are counted from zero; a town not yet saved has a new town's file; uploads live as long as the
+// backend. Owned by the Profile; every method is thread-safe.
 #pragma once
 
 #include <map>
@@ -36,6 +37,10 @@ public:
   Reply VisitLog(const RecordedRequest& request);
   Reply JoinMultiPlay(const RecordedRequest& request) const;
   Reply UserInformation(const RecordedRequest& request) const;
+  // The token's own town: "userTownOpenYn" ("Space/SetTownOpenClose"), "userTownEditYn"
+  // ("Space/SetTownEditStatus").
+  Reply SetOpen(const RecordedRequest& request);
+  Reply SetEditing(const RecordedRequest& request);
 
 private:
   // The owner a request names in the field; -99 is the most visited town (the lowest number on a
@@ -43,6 +48,8 @@ private:
   std::optional<int> OwnerOf(const RecordedRequest& request, const char* field) const;
   int BestOwnerLocked() const;
   Reply UnknownUser() const;
+  // Keeps the token's user's flag from a "Y"/"N" field.
+  Reply SetOwnFlag(const RecordedRequest& request, const char* field, std::map<int, bool>& flags);
 
   const AccountService& accounts_;
   const TokenBook& tokens_;
@@ -50,6 +57,7 @@ private:
   mutable std::mutex mutex_;
   std::map<int, int> visits_;
   std::map<int, std::string> townFiles_;
+  std::map<int, bool> open_, editing_;
 };
 
 }  // namespace Plimora::Dev

@@ -26,6 +26,7 @@
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/MiboLobbyScene.h"
+#include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MinimapUI.h"
@@ -131,6 +132,9 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
       "ScreenUIManager", [] { return ShownPanel<UI::ScreenUIManager>(); }, {});
   Visit("AlertButton", [] { return OverlayButton("AlertButton"); }, "PushNotificationUI",
         [] { return ShownPanel<PushNotificationUI>(); }, TapToClose("CloseButton"));
+  Visit("InviteButton", [] { return OverlayButton("InviteButton"); }, "MemberManagerUI",
+        [] { return MemberManagerUI::IsNull() ? nullptr : Shown(MemberManagerUI::Instance()->gameObject()); },
+        TapToClose("CloseButton"));
   // The guide mascot comes up ahead of the avatar and takes the town's action button for its chat.
   Visit("AINimbiButton", [] { return TownCanvasButton(AIChatBlueprints::kSummonButtonName); }, "InteractionBtn",
         [] { return Shown(TownCanvasButton("InteractionBtn")); }, {});

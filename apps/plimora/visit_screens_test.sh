@@ -23,7 +23,7 @@ missing=$(grep -E "Couldn't find|존재하지 않는 (UI|팝업)|UI를 생성할
   "$work/client.out" || true)
 [ -z "$missing" ] || fail "the client missed what it loads:"$'\n'"$missing"
 for opened in \
-  "PlayButton opens ScreenUIManager" "AlertButton opens PushNotificationUI" \
+  "PlayButton opens ScreenUIManager" "AlertButton opens PushNotificationUI" "InviteButton opens MemberManagerUI" \
   "DecoratedHomeButton opens DecoratedHomeSelectUI" "BestTownButton opens CommonPopup" \
   "RecommendedTownButton opens CommonPopup" "MiboTogetherButton opens MiboTogetherUI" \
   "LobbyButton opens CommonPopup" "RankingButton opens LeaderboardUI" \

@@ -357,8 +357,9 @@ class NetworkManager : public ISingleton<NetworkManager> {
                                const std::string& acceptYn);
   // "Y": the new family, its reload with the family-ground guide, and the family ground; "N": the reload.
   void OnSuccessFamilyAccept(const std::string& familySeqNo, const std::string& acceptYn);
-  // The new representative of the family; the family is reloaded once the backend took it.
-  void SetFamilyRepresent(const std::string& userSeq);
+  // The new representative of the family; the family is reloaded once the backend took it, and a
+  // refusal goes to onFailure alone.
+  void SetFamilyRepresent(const std::string& userSeq, OnFailure onFailure = {});
   // Town invitations (NetworkManagerTownInvite.cpp). A push message's data, and when it was sent.
   using PushData = std::map<std::string, std::string>;
   using InviteTime = std::chrono::system_clock::time_point;

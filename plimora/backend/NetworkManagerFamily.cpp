@@ -186,13 +186,13 @@ void NetworkManager::OnSuccessDelteSchedule(const Action& onSuccess) {
   if (onSuccess) onSuccess();
 }
 
-void NetworkManager::SetFamilyRepresent(const std::string& userSeq) {
+void NetworkManager::SetFamilyRepresent(const std::string& userSeq, OnFailure onFailure) {
   Engine::Ref<NetworkManager> self(this);
   Post("Member/SetFamilyRepresent", GetQuery({"familySeqNo", FamilySeqNo(), "userSeqNo", userSeq}),
        [self](const Engine::JsonValue&) {
          if (self) self->GetFamilyUserinfo(Action{}, Action{});
        },
-       {});
+       std::move(onFailure));
 }
 
 }  // namespace Plimora::Network

@@ -1,5 +1,5 @@
 // The reactions of the feature services to their push types: the family, friend and town
-// invitations, the home post-its, the work memos and the seat changes; and the member service's
+// invitations, the home post-its, the work memos, the seat changes and the visits to the own town; and the member service's
 // befriending of a confirmed invite link. The services of the other types are not built yet; their
 // messages are only logged by the dispatcher.
 #include <string>
@@ -70,6 +70,9 @@ void CloudServicesManager::RegisterPushActions() {
   });
   SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
     Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
+  });
+  SetPushAction(std::string(FCMCode::VisitMiboTown), [](const MessageData& data, Clock::time_point) {
+    MemberManager::ShowUserVisitTown(Field(data, "nickname"));
   });
   SetBeFriendAction([](const std::string& userSeqNo, const std::string& nickname) {
     MemberManager::Instance()->BeFriendConfirmedLink(userSeqNo, nickname).Forget();

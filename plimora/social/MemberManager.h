@@ -155,6 +155,8 @@ class MemberManager : public ISingleton<MemberManager> {
   void ShowSpaceInvitePopUp(std::chrono::system_clock::time_point dateTime, std::map<std::string, std::string> token);
   void ShowSpaceInviteY(const std::string& targetName);
   void ShowSpaceInviteN(const std::string& targetName);
+  // Someone came to the user's town: the visit notice of VisitTownUIController.
+  static void ShowUserVisitTown(const std::string& visiterNickname);
 
  private:
   Engine::Task<> AskReceivedFriendRequests(std::vector<FriendData> list);

@@ -11,6 +11,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemberPopups.h"
+#include "plimora/social/VisitTownUIController.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 
 namespace Plimora {
@@ -98,6 +99,10 @@ void MemberManager::ShowSpaceInviteY(const std::string& targetName) {
 
 void MemberManager::ShowSpaceInviteN(const std::string& targetName) {
   MemberPopups::Notice(MemberPopups::Named("{0} 님이 \n방문을 거절했어요.", targetName)).Forget();
+}
+
+void MemberManager::ShowUserVisitTown(const std::string& visiterNickname) {
+  VisitTownUIController::OnUserVisitTown(visiterNickname);
 }
 
 const FriendData* MemberManager::FindGuest(const std::string& userSeqNo) const {

@@ -17,6 +17,7 @@
 #include "plimora/social/InviteUI.h"
 #include "plimora/social/MemberCell.h"
 #include "plimora/social/MemberListUI.h"
+#include "plimora/social/MemberManagerUI.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -215,6 +216,7 @@ void SocialBlueprints::Register() {
   Engine::Blueprints::Register(ChattingCell::kTemplate, &BuildChattingCell);
   Engine::Blueprints::Register(ChatMemberCellUI::kTemplate, &BuildChatMemberCell);
   Engine::Blueprints::Register(ChattingUIManager::kTemplate, &BuildChattingManager);
+  MemberManagerUI::RegisterTemplate();
 }
 
 }  // namespace Plimora

@@ -1,5 +1,6 @@
-// SocialBlueprints: the UI templates of the member list and the session chat overlay (member cells,
-// the list itself, chat cells, the chat overlay canvas with its log, input, member and invite lists).
+// SocialBlueprints: the UI templates of the member list, the member screen and the session chat
+// overlay (member cells, the list itself, chat cells, the chat overlay canvas with its log, input,
+// member and invite lists).
 // Registered once at start; main thread only.
 #pragma once
 

@@ -24,6 +24,7 @@
 #include "plimora/ui/AlertButtonHandler.h"
 #include "plimora/ui/ItemButton.h"
 #include "plimora/ui/MainMenu.h"
+#include "plimora/ui/InviteButtonHandler.h"
 #include "plimora/ui/MenuButtonHandler.h"
 #include "plimora/ui/MissionButtonHandler.h"
 #include "plimora/ui/MinimapUI.h"
@@ -98,7 +99,7 @@ std::vector<std::string>& FeaturePanelNames() {
   return names;
 }
 
-// The overlay as it ships: the plain overlay with the menu and alert buttons at the top right.
+// The overlay as it ships: the plain overlay with the menu, alert and invite buttons at the top right.
 void BuildShippedScreenUIManager(Engine::GameObject& root) {
   ScreenUIBlueprints::BuildScreenUIManager(root);
   Engine::Button* menu = UIBuild::MakeButton("MenuButton", root.transform(), "메뉴", {120, 120});
@@ -111,6 +112,12 @@ void BuildShippedScreenUIManager(Engine::GameObject& root) {
   UIBuild::Fill(*badge->gameObject(), Engine::Color::red());
   badge->gameObject()->SetActive(false);
   handler->alertImage = badge->gameObject();
+  Engine::Button* invite = UIBuild::MakeButton("InviteButton", root.transform(), "친구", {120, 120});
+  UIBuild::Place(*invite->gameObject(), {120, 120}, {-370, -90}, {1, 1}, {1, 1});
+  auto* inviteHandler = invite->gameObject()->AddComponent<InviteButtonHandler>();
+  invite->onClick.AddPersistentListener([inviteHandler = Engine::Ref<InviteButtonHandler>(inviteHandler)] {
+    if (inviteHandler) inviteHandler->OnClick();
+  });
   // Under the alert button; it shows itself in a class that has missions.
   Engine::RectTransform* missions = UIBuild::Child("MissionButtonHolder", root.transform(), {120, 120});
   UIBuild::Place(*missions->gameObject(), {120, 120}, {-90, -230}, {1, 1}, {1, 1});

@@ -1,0 +1,87 @@
+#include "plimora/social/GuestView.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plimora/social/GuestCell.h"
+#include "plimora/social/MemberScreenTesting.h"
+#include "plimora/social/VisitTownButton.h"
+
+namespace Plimora {
+namespace {
+
+using GuestViewTest = Testing::MemberScreenTest;
+using Json = nlohmann::ordered_json;
+
+// Each cell's name, "+" when its selection toggle shows, "?" with the request marker.
+std::vector<std::string> GuestRows(const GuestView& view) {
+  std::vector<std::string> out;
+  for (const auto& cell : view.Cells()) {
+    std::string row = cell->NameText();
+    if (cell->_selectToggle->gameObject()->activeSelf()) row += "+";
+    if (cell->_invitingObj->activeSelf()) row += "?";
+    out.push_back(row);
+  }
+  return out;
+}
+
+TEST_F(GuestViewTest, TheListLeavesOutTheUserAndReceivedRequestsAndSelectAllFollowsTheFriends) {
+  ScriptFriends(Json::array({Friend("1001", "개발자", "0601"), Friend("31", "다솜", "0601"), Friend("32", "가람", "0602"),
+                             Friend("33", "받은", "0603"), Friend("34", "나래", "0601")}));
+  MemberManagerUI* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  GuestView& view = *screen->_guestView;
+  EXPECT_EQ(GuestRows(view), (std::vector<std::string>{"가람?", "나래+", "다솜+"}));
+  EXPECT_FALSE(view.Cells()[0]->_visitTown->gameObject()->activeSelf()) << "no visit to a pending request";
+  EXPECT_EQ(view.pages.pageNo->text(), "1/1");
+
+  view._allSelectToggle->SetIsOn(true);
+  engine.Frames(1);
+  EXPECT_FALSE(view.Cells()[0]->IsSelect()) << "only friends whose toggle shows";
+  EXPECT_TRUE(view.Cells()[1]->IsSelect());
+  EXPECT_TRUE(view.Cells()[2]->IsSelect());
+  EXPECT_TRUE(view._inviteBtn->gameObject()->activeSelf());
+
+  view.Cells()[1]->UnSelect();
+  engine.Frames(1);
+  EXPECT_FALSE(view._allSelectToggle->isOn());
+  EXPECT_TRUE(view.Cells()[2]->IsSelect()) << "the other selection stays";
+
+  view.Cells()[1]->Select();
+  engine.Frames(1);
+  EXPECT_TRUE(view._allSelectToggle->isOn()) << "every friend who can be selected is";
+  view._allSelectToggle->SetIsOn(false);
+  engine.Frames(1);
+  for (const auto& cell : view.Cells()) EXPECT_FALSE(cell->IsSelect()) << cell->NameText();
+  EXPECT_FALSE(view._inviteBtn->gameObject()->activeSelf());
+}
+
+TEST_F(GuestViewTest, InvitingWithAClosedTownAsksOncePerSelectedFriendAndSendsOnlyWhatWasOpened) {
+  ASSERT_TRUE(PostAs(me, "Space/SetTownOpenClose", {{"userSeqNo", "1001"}, {"userTownOpenYn", "N"}}));
+  ScriptFriends(Json::array({Friend("31", "다솜", "0601"), Friend("34", "나래", "0601")}));
+  MemberManagerUI* screen = Open();
+  ASSERT_NE(screen, nullptr);
+  GuestView& view = *screen->_guestView;
+  for (const auto& cell : view.Cells()) cell->Select();
+  engine.Frames(1);
+  backend.ClearRecorded();
+  view.OnClickInviteBtn();
+  ASSERT_TRUE(TickUntil([&] { return OpenPopups().size() == 2; }));
+  for (auto* popup : OpenPopups())
+    EXPECT_EQ(ContentOf(popup), "웬들 타운 공개 후 초대할 수 있습니다.\n공개로 변경하시겠습니까?");
+  OpenPopups()[0]->cancelButton->onClick.Invoke();
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(Sent("Member/InviteFriendIntoSpace"), 0u) << "declined: nothing is sent";
+  ASSERT_EQ(OpenPopups().size(), 1u);
+  OpenPopups()[0]->ConfirmButton()->onClick.Invoke();
+  ASSERT_TRUE(Quiet());
+  ASSERT_EQ(Sent("Space/SetTownOpenClose"), 1u);
+  EXPECT_EQ(backend.LastRequest("Space/SetTownOpenClose")->Field("userTownOpenYn"), "Y");
+  ASSERT_EQ(Sent("Member/InviteFriendIntoSpace"), 1u);
+  EXPECT_TRUE(MemberManagerUI::IsNull()) << "an invitation closes the screen";
+}
+
+}  // namespace
+}  // namespace Plimora

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioCodec.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/anim/AnimationClip.h"
@@ -125,6 +127,32 @@ TEST_F(MiboPhotoEditMainUITest, TheStartingLayersComeFromTheCreation) {
   ASSERT_TRUE(TickUntil([&] { return area->backgroundImage->sprite() && stage->frameImage->sprite(); }));
   EXPECT_EQ(area->backgroundImage->sprite()->rect().width, 8);
   EXPECT_EQ(stage->frameImage->sprite()->rect().width, 4);
+}
+
+TEST_F(MiboPhotoEditMainUITest, TheMusicLoopsAndAChoiceReplacesOrStopsIt) {
+  for (auto [file, samples] : {std::pair{"tune.wav", 800}, std::pair{"other.wav", 1600}}) {
+    auto clip = Engine::AudioClip::Create(file, samples, 1, 8000);
+    Engine::Result<Engine::Bytes> wav = Engine::AudioCodec::Encode(*clip, Engine::AudioFileFormat::Wav);
+    ASSERT_TRUE(wav.ok());
+    Engine::TestTempFolder::Write(served.path() / file, std::string(wav->begin(), wav->end()));
+  }
+  Json info = {{"objectInfo", Item("5602", "tree.bundle")}, {"musicInfo", Item("5605", "tune.wav")}};
+  backend.Script("Glimmet/GetGlimmetTemplate", Reply::Envelope(200, "ok", {{"glimmetInfo", info}}));
+  ASSERT_TRUE(Await(Data().CreateMiboPhoto(8)));
+  editorObject->SetActive(true);
+  auto samples = [&] {
+    auto* source = editorObject->GetComponent<Engine::AudioSource>();
+    return source && source->clip() && source->isPlaying() ? source->clip()->samples() : 0;
+  };
+  ASSERT_TRUE(TickUntil([&] { return samples() == 800; })) << "the creation's music plays";
+  EXPECT_TRUE(editorObject->GetComponent<Engine::AudioSource>()->loop());
+
+  Network::MiboPhotoResource other;
+  other.glimmetResourceAosFilePath = Served("other.wav");
+  Data().SetResourceData(GlimmetGroupCode::Music, other);
+  ASSERT_TRUE(TickUntil([&] { return samples() == 1600; })) << "the choice replaces it";
+  Data().SetResourceData(GlimmetGroupCode::Music, std::nullopt);
+  ASSERT_TRUE(TickUntil([&] { return samples() == 0; })) << "choosing none stops it";
 }
 
 TEST_F(MiboPhotoEditMainUITest, AnObjectForNoHandStandsOnTheStageTurnedAndAChoiceReplacesIt) {

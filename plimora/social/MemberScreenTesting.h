@@ -3,6 +3,7 @@
 // signed in here) and 1002 ("개발자2", acting straight at the backend). Tests only; main thread.
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
@@ -33,10 +34,13 @@ class MemberScreenTest : public Network::NetworkManagerSocialTest {
   }
   // The menu reports of each menu code in the order sent: "2301" entered, "2302" left. Reports of
   // different codes may reach the backend in either order.
+  // Each menu's usage codes, sorted: reports sent in one frame travel on separate connections and
+  // reach the backend in either order.
   std::map<std::string, std::vector<std::string>> MenuReports() const {
     std::map<std::string, std::vector<std::string>> out;
     for (const auto& r : backend.Requests("Usage/CreateUserMenuUsage"))
       out[r.Field("menuCode").value_or("")].push_back(r.Field("usageCode").value_or(""));
+    for (auto& [menu, codes] : out) std::sort(codes.begin(), codes.end());
     return out;
   }
   void Search(MemberManagerUI& screen, const std::string& text) {

@@ -75,6 +75,8 @@ TEST_F(VisitTownTest, TheButtonShowsTheTownsStateAndVisitsOnlyAnotherUsersOpenTo
     Sessions().SetMode(c.mode);
     Sessions().SetHostUserSeqNo(c.mode == Mode::Guest ? kFriend : 0);
     VisitTownButton* button = MakeButton();
+    // A visit changes the scene, which takes the button's canvas with it.
+    const Engine::Ref<Engine::GameObject> canvas(button->transform()->root()->gameObject());
     button->Set(c.owner, c.open, c.edit);
     EXPECT_EQ(button->Label()->text(), c.label);
     EXPECT_EQ(button->IsInteractable(), c.pressable);
@@ -87,7 +89,7 @@ TEST_F(VisitTownTest, TheButtonShowsTheTownsStateAndVisitsOnlyAnotherUsersOpenTo
     }
     engine.Frames(2);
     EXPECT_EQ(TownAsked(c.owner), visits);
-    Engine::Destroy(button->transform()->root()->gameObject());
+    if (canvas) Engine::Destroy(canvas.get());
   }
 }
 

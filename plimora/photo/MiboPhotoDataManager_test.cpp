@@ -186,7 +186,9 @@ TEST_F(MiboPhotoDataManagerTest, TheStageHoldsTheDressedShippedAvatarPlacedFromT
                                  Composition({{"avatarPositionX", 0.25}, {"avatarPositionY", -0.5},
                                               {"avatarRotationY", 30.0}, {"avatarScaleX", 1.5},
                                               {"avatarScaleY", 1.5}, {"avatarScaleZ", 1.5}})));
+  ServeBundles();  // the downloads end before the test does
   ASSERT_TRUE(Await(Data().CreateMiboPhoto(8)));
+  ASSERT_TRUE(Downloaded());
   AvatarSave outfit;
   outfit.avatarId = 2;
   AvatarManager::Instance()->SetAvatarSet(AvatarSet{outfit, {}});
@@ -207,7 +209,9 @@ TEST_F(MiboPhotoDataManagerTest, TheStageHoldsTheDressedShippedAvatarPlacedFromT
 
 TEST_F(MiboPhotoDataManagerTest, TheHandleTurnsMovesAndSizesTheAvatarWithinItsLimits) {
   backend.Script("Glimmet/GetGlimmetTemplate", Reply::Envelope(200, "ok", Composition()));
+  ServeBundles();  // the downloads end before the test does
   ASSERT_TRUE(Await(Data().CreateMiboPhoto(8)));
+  ASSERT_TRUE(Downloaded());
   Engine::GameObject* avatar = Stage();
   ASSERT_NE(avatar, nullptr);
   Engine::Transform* body = avatar->transform();

@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/world/IndoorChangeFloorInstant.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/SpawnSetting.h"
 #include "plimora/world/StudioTesting.h"
@@ -75,6 +76,8 @@ TEST_F(TivraSceneTest, EachDoorTakesThePlayerOntoItsSetWithTheSetsCodeAndGoingOu
     ASSERT_TRUE(Engine::UIDriver::Click(pair->GoOutButton()->gameObject()));
     EXPECT_EQ(Confirm(), "세라데세라관 로비(으)로 이동하시겠습니까?");
     ASSERT_TRUE(FramesUntilReply([&] { return StandsAt(house->spawnPoint->position()); })) << "back in the lobby";
+    // The move ends with its fade, after the step: the next door, or the test's end, waits for it.
+    ASSERT_TRUE(FramesUntilReply([] { return !Engine::GameObject::Find(std::string(IndoorChangeFloorInstant::kObjectName)); }));
     EXPECT_EQ(SpaceReports().back(), Tivra::StudioMiboLobby);
     EXPECT_TRUE(pair->BackPositions().empty());
   }

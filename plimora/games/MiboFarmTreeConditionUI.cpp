@@ -23,7 +23,7 @@ void MiboFarmTreeConditionUI::UpdateButtonEvent(MiboFarmTree& tree) {
                                                                           {_harvestButton.get(), &MiboFarmTree::OnHarvest}};
   for (const auto& [button, action] : actions)
     if (button)
-      button->onClick.AddListener([target, action] {
+      button->onClick.AddListener([target, action = action] {
         if (target) (target.get()->*action)();
       });
 }

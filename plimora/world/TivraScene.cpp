@@ -58,7 +58,7 @@ void WireTivraDoors(Tivra& house, const std::vector<std::pair<TriggerArea*, std:
       continue;
     }
     door->OnTriggerEnterEvent.Add(
-        [self = Engine::Ref<Tivra>(&house), anchor = Engine::Ref<Engine::Transform>(found->second), set] {
+        [self = Engine::Ref<Tivra>(&house), anchor = Engine::Ref<Engine::Transform>(found->second), set = set] {
           if (!self || !anchor) return;
           self->OnGoDramaSetPlace(set);
           IndoorChangeFloorInstant::MoveTo(anchor.get()).Forget();

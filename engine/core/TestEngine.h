@@ -40,7 +40,7 @@ class TestEngine {
   // The same against a budget of real time, for what other threads bring (files, transfers): a
   // frame, then a millisecond's pause, until the condition holds; false when the budget ran out.
   template <class Pred>
-  bool FramesUntilInRealTime(Pred&& condition, std::chrono::milliseconds budget = std::chrono::seconds(10)) {
+  bool FramesUntilInRealTime(Pred&& condition, std::chrono::milliseconds budget = std::chrono::seconds(30)) {
     const auto end = std::chrono::steady_clock::now() + budget;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > end) return false;

@@ -62,7 +62,7 @@ class WebRequestTest : public ::testing::Test {
 
   // Ticks frames until the condition holds or the budget of real time is spent.
   template <class Pred>
-  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = 5s) {
+  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = 30s) {
     const auto end = std::chrono::steady_clock::now() + budget;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > end) return false;

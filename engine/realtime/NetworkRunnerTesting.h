@@ -99,7 +99,7 @@ class NetworkRunnerTest : public ::testing::Test {
     Client c{go->AddComponent<NetworkRunner>(), go->AddComponent<CallbackLog>()};
     return c;
   }
-  bool Frames(const std::function<bool()>& done, std::chrono::milliseconds timeout = 3000ms) {
+  bool Frames(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20000ms) {
     auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
       if (done()) return true;

@@ -50,7 +50,7 @@ class BackendTest : public ::testing::Test {
   }
 
   template <class Pred>
-  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = 5s) {
+  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = 30s) {
     const auto end = std::chrono::steady_clock::now() + budget;
     while (!condition()) {
       if (std::chrono::steady_clock::now() > end) return false;

@@ -63,8 +63,10 @@ endfunction()
 # Builds the library of the calling folder from its .cpp files (tests and benchmarks excluded) and,
 # when the folder has *_test.cpp files, one GoogleTest executable <target>_test registered with CTest.
 # TEST_DEPS adds libraries only the tests need; JSON_PCH gives both the precompiled JSON headers.
+# SHARDS n registers a long test executable as n CTest tests that each run every n-th test, so that
+# they run side by side.
 function(plimora_library target)
-  cmake_parse_arguments(ARG "JSON_PCH" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "JSON_PCH" "SHARDS" "DEPS;TEST_DEPS" ${ARGN})
   set(pch plimora_pch_std)
   set(test_pch plimora_pch_test)
   if(ARG_JSON_PCH)
@@ -92,8 +94,19 @@ function(plimora_library target)
     plimora_unity_options(${target}_test)
     target_link_libraries(${target}_test PRIVATE ${target} ${ARG_TEST_DEPS} GTest::gtest_main GTest::gmock)
     target_precompile_headers(${target}_test REUSE_FROM ${test_pch})
-    add_test(NAME ${target} COMMAND ${target}_test --gtest_brief=1)
-    set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+      add_test(NAME ${target} COMMAND ${target}_test --gtest_brief=1)
+      set_tests_properties(${target} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    else()
+      math(EXPR last "${ARG_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        math(EXPR number "${shard} + 1")
+        set(name ${target}_${number}of${ARG_SHARDS})
+        add_test(NAME ${name} COMMAND ${target}_test --gtest_brief=1)
+        set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                             ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      endforeach()
+    endif()
   endif()
 endfunction()
 

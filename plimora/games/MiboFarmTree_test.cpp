@@ -50,6 +50,7 @@ class MiboFarmTreeTest : public Testing::GamesTest {
 
   // The signed-in user's stored farm, loaded into a new building.
   void LoadFarm(const std::vector<MiboFarmTreeData>& trees, const std::string& lastSaved) {
+    SettleRequests();  // an earlier farm's upload landing later would replace this one
     bool stored = false;
     Client().PostMiboFarm("MiniGame/CreateFarm", Client().UserSeqNo(),
                           Engine::Json::ToJson(MiboFarmData(trees, lastSaved)), [&] { stored = true; },

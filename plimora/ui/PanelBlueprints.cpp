@@ -83,8 +83,8 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
       {"MyClassMissionInfoUI", &MyClassMissionInfoUI::BuildTemplate},
-      {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
-      {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
+      {"EventNoticeUI", &NoticeUI::BuildTemplate},
+      {"NewsNoticeUI", &NoticeUI::BuildTemplate},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
       {WLWebViewUI::kBlueprintName, &WLWebViewUI::BuildTemplate},
   };

@@ -81,7 +81,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
       {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
-      {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
+      {"PushNotificationUI", &PushNotificationUI::BuildTemplate},
       {"MyClassMissionInfoUI", &MyClassMissionInfoUI::BuildTemplate},
       {"EventNoticeUI", &NoticeUI::BuildTemplate},
       {"NewsNoticeUI", &NoticeUI::BuildTemplate},

@@ -81,6 +81,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
   secretRooms_ = std::make_unique<SecretRoomService>(*accounts_, *tokens_, *boards_);
   votes_ = std::make_unique<VoteService>(*accounts_, *tokens_);
   communication_ = std::make_unique<CommunicationService>(*accounts_, *tokens_);
+  pushes_ = std::make_unique<PushService>(*accounts_, *tokens_, settings_.serverUtcOffsetHours);
+  if (const auto pushes = folder / "pushes.json"; std::filesystem::exists(pushes)) {
+    Json document;
+    if (Status s = ReadJsonFile(pushes, document); !s) return s;
+    if (Status s = pushes_->Load(document, pushes.string()); !s) return s;
+  }
   if (const auto votes = folder / "votes.json"; std::filesystem::exists(votes)) {
     Json document;
     if (Status s = ReadJsonFile(votes, document); !s) return s;
@@ -246,6 +252,11 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "VoteContoller/GetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Feedback(r); });
   Route(backend, "VoteContoller/SetVoteFeedback", [self](const RecordedRequest& r) { return self->votes_->Cast(r); });
   for (auto& [path, answer] : communication_->Routes()) Route(backend, path, std::move(answer));
+  Route(backend, "Communication/GetPushNotiListByPage",
+        [self](const RecordedRequest& r) { return self->pushes_->ListByPage(r); });
+  Route(backend, "Communication/UpdatePushNotiReadYN",
+        [self](const RecordedRequest& r) { return self->pushes_->MarkRead(r); });
+  Route(backend, "Account/GetNewPushYn", [self](const RecordedRequest& r) { return self->pushes_->NewPushYn(r); });
   for (const auto& routes :
        {members_->Routes(), pets_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
         classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})

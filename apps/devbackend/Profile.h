@@ -17,6 +17,7 @@
 //   votes.json     (optional) the votes with their options and earlier counts
 //   owneditems.json (optional) the item-store items every user owns (ItemStoreService)
 //   codes.json     (optional) the code table by group and code, each {"codeName", "codeValue"}
+//   pushes.json    (optional) the push messages each user has received (PushService)
 // Pets and farms start empty (PetService, FarmService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
@@ -44,6 +45,7 @@
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/PetService.h"
+#include "apps/devbackend/PushService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/SchoolService.h"
 #include "apps/devbackend/SecretRoomService.h"
@@ -95,6 +97,7 @@ private:
   std::unique_ptr<SchoolService> schools_;
   std::unique_ptr<EducationTownService> educationTowns_;
   std::unique_ptr<CommunicationService> communication_;
+  std::unique_ptr<PushService> pushes_;
   std::unique_ptr<MissionService> missions_;
   // The guide mascot's AI chat server, under "ainimbi/".
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();

@@ -51,7 +51,7 @@ NoticeUI* NoticePanel(const char* name) {
 // The board shows when it holds a post and its kind was not put away for today.
 Engine::Task<> ShowNotice(Engine::Ref<NoticeUI> panel, PopupPostTypeCodes type, const NoticeUI::PostBoard& board) {
   if (!panel || board.totalPostCount < 1) co_return;
-  panel->popupTypeCode = type;
+  panel->SetPopupTypeCode(type);
   if (!panel->IsShow()) co_return;
   Engine::Task<> closed = panel->Show(board, false);
   co_await closed;
@@ -202,7 +202,7 @@ Engine::Task<> LobbyUI::ShowEventBoard() {
     co_return;
   }
   if (NoticeUI* events = NoticePanel("EventNoticeUI")) {
-    events->popupTypeCode = PopupPostTypeCodes::Events;
+    events->SetPopupTypeCode(PopupPostTypeCodes::Events);
     events->Show(board->eventInfo, true).Forget();
   }
 }

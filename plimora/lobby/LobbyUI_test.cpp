@@ -79,8 +79,8 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     for (const char* path : {"Usage/CreateUserSpaceUsage", "Mission/SetUserMissionV3"})
       Answer(path, Reply::Envelope(200, "ok"));
     Quiet();
-    news = PanelUnder<NoticeUI>("NewsNoticeUI");
-    events = PanelUnder<NoticeUI>("EventNoticeUI");
+    news = NoticePanelUnder("NewsNoticeUI");
+    events = NoticePanelUnder("EventNoticeUI");
     // The terms panel's own template belongs to the sign screens; here any panel of its name serves.
     terms = PanelUnder<UI::Testing::CountingPanel>("RepermissionPanelUI");
     classList = PanelUnder<RERoomListManagerUI>("RERoomListManagerUI");
@@ -99,6 +99,12 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     go->AddComponent<Engine::RectTransform>();
     go->SetActive(false);
     return go->AddComponent<T>();
+  }
+
+  NoticeUI* NoticePanelUnder(const char* name) {
+    Engine::GameObject* go = Engine::GameObject::Create(name, canvas->transform());
+    NoticeUI::BuildTemplate(*go);
+    return go->GetComponent<NoticeUI>();
   }
 
   // The backend's reply on path from now on, until the next one (the server's threads read it).
@@ -162,7 +168,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     if (NPCDialogUI* talk = NPCDialogUI::Current()) return TalkOf(talk->Content());
     if (terms->gameObject()->activeSelf()) return "terms";
     for (NoticeUI* notice : {news, events})
-      if (notice->gameObject()->activeSelf()) return std::string(Network::MemberName(notice->popupTypeCode));
+      if (notice->gameObject()->activeSelf()) return std::string(Network::MemberName(notice->PopupTypeCode()));
     for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>())
       if (card->gameObject()->activeSelf() && card->attendanceUI->activeSelf())
         return "attendance:" + std::to_string(card->MarkedCount());
@@ -186,7 +192,7 @@ class LobbyUITest : public Testing::LobbyScreenTest {
     } else if (shown.rfind("attendance:", 0) == 0) {
       for (AttendanceCheckUI* card : Engine::FindObjectsOfType<AttendanceCheckUI>()) card->OnCloseButtonClicked();
     } else {
-      (news->gameObject()->activeSelf() ? news : events)->Close();
+      (news->gameObject()->activeSelf() ? news : events)->OnCloseButtonClicked();
     }
   }
   // Runs the lobby's start popups, closing each as the user would; what came up, in order.
@@ -440,7 +446,8 @@ TEST_F(LobbyUITest, TheEventButtonShowsTheEventBoardWithoutItsToggleOrSaysThereI
   ASSERT_TRUE(events->ShownBoard().has_value());
   EXPECT_EQ(events->ShownBoard()->totalPostCount, 2);
   EXPECT_TRUE(PopupTexts().empty());
-  events->Close(true);
+  events->toggle->SetIsOn(true);
+  events->OnCloseButtonClicked();
   EXPECT_FALSE(Engine::PlayerPrefs::HasKey(NoticeUI::CloseDateKey(Network::PopupPostTypeCodes::Events)))
       << "without its toggle the board cannot be put away";
 }

@@ -75,12 +75,32 @@ void GuestCell::Awake() {
   SessionRunner::AddUserJoinHandler(this);
   SessionRunner::AddUserLeftHandler(this);
   registered_ = true;
+  if (ChatManager* chat = ChatManager::GetInstance()) {
+    chat_ = chat;
+    Engine::Ref<GuestCell> self(this);
+    chatHandle_ = chat->OnChatChannelUserChanged.Add([self](const std::vector<UserInfo>&) {
+      if (self) self->OnChatUsersChanged();
+    });
+  }
 }
 
 void GuestCell::OnDestroy() {
+  if (chat_) chat_->OnChatChannelUserChanged.Remove(chatHandle_);
   if (!registered_) return;
   SessionRunner::RemoveUserJoinHandler(this);
   SessionRunner::RemoveUserLeftHandler(this);
+}
+
+// A friend's phone joins and leaves the session and its chat on separate connections, in either
+// order: the marker follows the chat's record, so a change there is checked as a join or leave is.
+void GuestCell::OnChatUsersChanged() {
+  if (FriendPresent() != shownPresent_) UpdateGuestCell();
+}
+
+bool GuestCell::FriendPresent() const {
+  if (GuestCellMode() != GuestMode::Host || ZurIduzCanvas::Instance()) return false;
+  ChatManager* chat = ChatManager::GetInstance();
+  return chat && chat->GetChatUserInfo(GuestCellNumber(_userSeqNo));
 }
 
 void GuestCell::Start() {
@@ -128,6 +148,7 @@ void GuestCell::UpdateGuestCell() {
   if (_backGround) _backGround->SetEnabled(false);
   if (_selectToggle) _selectToggle->gameObject()->SetActive(true);
   if (_stateObj) _stateObj->SetActive(false);
+  shownPresent_ = false;
   const GuestMode mode = GuestCellMode();
   if (mode == GuestMode::Guest || ZurIduzCanvas::Instance()) return;
   const bool requested = _friendata.userFriendStatusCode == MemberManager::FRIEND_INVITED_CODE;
@@ -136,9 +157,8 @@ void GuestCell::UpdateGuestCell() {
     if (_visitTown) _visitTown->gameObject()->SetActive(false);
     if (_selectToggle) _selectToggle->gameObject()->SetActive(false);
   }
-  if (mode != GuestMode::Host) return;
-  ChatManager* chat = ChatManager::GetInstance();
-  if (!chat || !chat->GetChatUserInfo(GuestCellNumber(_userSeqNo))) return;
+  if (!FriendPresent()) return;
+  shownPresent_ = true;
   if (_stateObj) _stateObj->SetActive(true);
   if (_invitingObj) _invitingObj->SetActive(false);
   if (_visitTown) _visitTown->gameObject()->SetActive(true);

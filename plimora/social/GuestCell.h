@@ -28,6 +28,7 @@ class Texture2D;
 
 namespace Plimora {
 
+class ChatManager;
 class VisitTownButton;
 
 class GuestCell : public Engine::Behaviour, public ISessionUserJoinHandler, public ISessionUserLeftHandler {
@@ -78,6 +79,8 @@ class GuestCell : public Engine::Behaviour, public ISessionUserJoinHandler, publ
   void OnDestroy() override;
 
  private:
+  bool FriendPresent() const;
+  void OnChatUsersChanged();
   Engine::Task<> RunInviteToTown();
   Engine::Task<> ColourWhenPresent();
   static Engine::Task<> OpenTownAndInvite(Engine::Ref<GuestCell> self);
@@ -85,6 +88,9 @@ class GuestCell : public Engine::Behaviour, public ISessionUserJoinHandler, publ
   FriendData _friendata;
   std::string _userSeqNo;
   bool registered_ = false;
+  bool shownPresent_ = false;
+  Engine::Ref<ChatManager> chat_;
+  Engine::EventHandle chatHandle_ = 0;
 };
 
 }  // namespace Plimora

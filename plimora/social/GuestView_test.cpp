@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
+#include "plimora/campus/ZurIduzCanvas.h"
+#include "plimora/lobby/MiboLobbyManager.h"
+#include "plimora/session/SessionManager.h"
 #include "plimora/social/GuestCell.h"
 #include "plimora/social/MemberScreenTesting.h"
 #include "plimora/social/VisitTownButton.h"
@@ -81,6 +85,52 @@ TEST_F(GuestViewTest, InvitingWithAClosedTownAsksOncePerSelectedFriendAndSendsOn
   EXPECT_EQ(backend.LastRequest("Space/SetTownOpenClose")->Field("userTownOpenYn"), "Y");
   ASSERT_EQ(Sent("Member/InviteFriendIntoSpace"), 1u);
   EXPECT_TRUE(MemberManagerUI::IsNull()) << "an invitation closes the screen";
+}
+
+TEST_F(GuestViewTest, TheInviteButtonFollowsThePlaceAndAPlaceWithoutInvitationsEndsTheFramesRules) {
+  using Mode = SessionManager::SessionMode;
+  Engine::SceneManager::Register("MiboHome", [](Engine::Scene) {});
+  ScriptFriends(Json::array({Friend("31", "다솜", "0601")}));
+  struct Case {
+    const char* name;
+    const char* scene;
+    Mode mode;
+    bool campus, lobby;
+    bool interactable;
+  };
+  const Case cases[] = {
+      {"a town", "Town", Mode::Single, false, false, true},
+      {"hosting the own town", "Town", Mode::Host, false, false, true},
+      {"the home", "MiboHome", Mode::Single, false, false, false},
+      {"visiting as a guest", "Town", Mode::Guest, false, false, false},
+      {"the office campus", "Town", Mode::Single, true, false, false},
+      {"the lobby before its download is in", "Town", Mode::Single, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::SceneManager::LoadScene(c.scene);
+    engine.Frames(1);
+    SessionManager::Instance()->SetMode(c.mode);
+    if (c.campus) Engine::GameObject::Create("ZurIduzCanvas")->AddComponent<ZurIduzCanvas>();
+    MiboLobbyManager* lobby =
+        c.lobby ? Engine::GameObject::Create("LobbyManager")->AddComponent<MiboLobbyManager>() : nullptr;
+    MemberManagerUI* screen = Open();
+    ASSERT_NE(screen, nullptr);
+    GuestView& view = *screen->_guestView;
+    // Select-all left on with nobody selected is turned off only where the rules go on.
+    view._allSelectToggle->SetIsOnWithoutNotify(true);
+    engine.Frames(1);
+    EXPECT_EQ(view._inviteBtn->interactable(), c.interactable);
+    EXPECT_EQ(view._allSelectToggle->isOn(), !c.interactable && !c.lobby);
+    if (lobby) {
+      lobby->OnDownloadCompleted();
+      engine.Frames(1);
+      EXPECT_TRUE(view._inviteBtn->interactable()) << "the download is in";
+    }
+    screen->OnClickCloseBtn();
+    ZurIduzCanvas::DestroyZurIduzCanvas();
+    SessionManager::Instance()->SetMode(Mode::Single);
+  }
 }
 
 }  // namespace

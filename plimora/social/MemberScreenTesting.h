@@ -32,8 +32,6 @@ class MemberScreenTest : public Network::NetworkManagerSocialTest {
     EXPECT_TRUE(Quiet());
     return screen;
   }
-  // The menu reports of each menu code in the order sent: "2301" entered, "2302" left. Reports of
-  // different codes may reach the backend in either order.
   // Each menu's usage codes, sorted: reports sent in one frame travel on separate connections and
   // reach the backend in either order.
   std::map<std::string, std::vector<std::string>> MenuReports() const {

@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/social/CalendarUI.h"
 #include "plimora/social/ChatMemberCellUI.h"
 #include "plimora/social/ChatMemberListUI.h"
 #include "plimora/social/ChattingCell.h"
@@ -217,6 +218,7 @@ void SocialBlueprints::Register() {
   Engine::Blueprints::Register(ChatMemberCellUI::kTemplate, &BuildChatMemberCell);
   Engine::Blueprints::Register(ChattingUIManager::kTemplate, &BuildChattingManager);
   MemberManagerUI::RegisterTemplate();
+  CalendarUI::RegisterTemplates();
 }
 
 }  // namespace Plimora

@@ -81,10 +81,10 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
       {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
-      {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},
+      {"PushNotificationUI", &PushNotificationUI::BuildTemplate},
       {"MyClassMissionInfoUI", &MyClassMissionInfoUI::BuildTemplate},
-      {"EventNoticeUI", &BuildTitledPanel<NoticeUI>},
-      {"NewsNoticeUI", &BuildTitledPanel<NoticeUI>},
+      {"EventNoticeUI", &NoticeUI::BuildTemplate},
+      {"NewsNoticeUI", &NoticeUI::BuildTemplate},
       {TemplateDetailView::kName, &TemplateDetailView::BuildBlueprint},
       {WLWebViewUI::kBlueprintName, &WLWebViewUI::BuildTemplate},
   };

@@ -5,6 +5,9 @@
 #include "engine/core/Objects.h"
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "plimora/ui/UIBuild.h"
 
 namespace Plimora::UI {
 
@@ -21,6 +24,22 @@ SnapScrollViewer::SnapScrollViewer(const SnapScrollViewer& other)
 SnapScrollViewerItem* SnapScrollViewer::AddItem() {
   if (!scrollItem || !scrollArea) return nullptr;
   return Engine::Instantiate(scrollItem.get(), scrollArea.get(), false);
+}
+
+void SnapScrollViewer::BuildPageScroll(Engine::RectTransform* viewport, Engine::Vector2 pageSize) {
+  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
+  scroll->SetVertical(false);
+  Engine::RectTransform* content = UIBuild::Child("Content", viewport, pageSize, {}, {0, 0.5f}, {0, 0.5f});
+  content->SetPivot({0, 0.5f});
+  auto* row = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  row->SetChildForceExpandWidth(false);
+  row->SetChildControlWidth(false);
+  row->SetChildControlHeight(false);
+  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
+      Engine::ContentSizeFitter::FitMode::PreferredSize);
+  scroll->SetContent(content);
+  scrollRect = scroll;
+  scrollArea = content;
 }
 
 void SnapScrollViewer::OnEnable() {

@@ -42,6 +42,9 @@ class SnapScrollViewer : public PlimoraUIPanelBase {
 
   // A new page at the end of the pages.
   SnapScrollViewerItem* AddItem();
+  // For templates: makes viewport the horizontal scroll view whose content lines the pages up side
+  // by side and grows with them; sets scrollRect and scrollArea.
+  void BuildPageScroll(Engine::RectTransform* viewport, Engine::Vector2 pageSize);
   bool IsPlaying() const { return isPlaying; }
   float AutoScrollingTime() const { return autoScrollingTime; }
 

@@ -1,8 +1,5 @@
 // The template detail view's shipped template: a full-screen panel with a horizontal scroll view
 // of full-screen pages, the page template (kept inactive beside it), the arrows and the close button.
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/ScrollRect.h"
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/TemplateDetailViewItem.h"
 #include "plimora/ui/UIBuild.h"
@@ -19,19 +16,7 @@ void TemplateDetailView::BuildBlueprint(Engine::GameObject& root) {
   UIBuild::Fill(root, Engine::Color::black());
   auto* view = root.AddComponent<TemplateDetailView>();
   Engine::RectTransform* viewport = UIBuild::StretchChild("Scroll", root.transform());
-  auto* scroll = viewport->gameObject()->AddComponent<Engine::ScrollRect>();
-  scroll->SetVertical(false);
-  Engine::RectTransform* content = UIBuild::Child("Content", viewport, kPage, {}, {0, 0.5f}, {0, 0.5f});
-  content->SetPivot({0, 0.5f});
-  auto* row = content->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
-  row->SetChildForceExpandWidth(false);
-  row->SetChildControlWidth(false);
-  row->SetChildControlHeight(false);
-  content->gameObject()->AddComponent<Engine::ContentSizeFitter>()->SetHorizontalFit(
-      Engine::ContentSizeFitter::FitMode::PreferredSize);
-  scroll->SetContent(content);
-  view->scrollRect = scroll;
-  view->scrollArea = content;
+  view->BuildPageScroll(viewport, kPage);
 
   Engine::RectTransform* holder = UIBuild::Child("Templates", root.transform(), kPage);
   holder->gameObject()->SetActive(false);

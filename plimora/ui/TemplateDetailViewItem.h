@@ -3,14 +3,9 @@
 // area; the download stops with it. Main thread only.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "plimora/ui/SnapScrollViewerItem.h"
-
-namespace Engine {
-class Texture2D;
-}  // namespace Engine
 
 namespace Plimora::UI {
 
@@ -21,9 +16,6 @@ class TemplateDetailViewItem : public SnapScrollViewerItem {
 
   // Hides the picture until the one at downloadURL (relative to the download base) arrives.
   void Init(const std::string& downloadURL);
-
- private:
-  void ShowPicture(const std::shared_ptr<Engine::Texture2D>& picture);
 };
 
 }  // namespace Plimora::UI

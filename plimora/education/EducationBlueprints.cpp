@@ -15,6 +15,7 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RESearchSchoolUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/RoadSignPropBlueprints.h"
@@ -164,6 +165,7 @@ void EducationBlueprints::Register() {
   RoadSignPropBlueprints::Register();
   UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
                                      &ClassMissionExtendInfoUITabCellView::BuildTemplate);
+  UI::PanelBlueprints::RegisterPanel(RESearchSchoolUI::kPanelName, &RESearchSchoolUI::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {
     BuildMissionStepPopup(root, "미션을 시작합니다!");
   });

@@ -77,7 +77,7 @@ const std::vector<OtherPanel>& OtherPanels() {
          reward->gameObject()->SetActive(false);
        }},
       {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
-      {"RERoomListManagerUI", &BuildTitledPanel<RERoomListManagerUI>},
+      {"RERoomListManagerUI", &RERoomListManagerUI::BuildTemplate},
       {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
       {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},

@@ -15,6 +15,7 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
 #include "plimora/education/RESearchSchoolUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/education/RoadEducationTown.h"
@@ -186,6 +187,7 @@ void EducationBlueprints::Register() {
     EducationPopupLabel(box ? box : root.transform(), "Title", "선생님에게 이동합니다.", {0, 140});
   });
   RESelectTownUI::RegisterRenamePopup(folder);
+  RERegistRoadEducationUI::RegisterVerifyTeacherPopup(folder);
   UI::UIBlueprints::AddLocalPopup(folder + CreateClassMissionPopup::kPopupName, &BuildCreateMissionPopup);
   UI::UIBlueprints::AddLocalPopup(folder + ConnectClassMissionPopupCellView::kPopupName, &BuildConnectMissionPopup);
   for (EmergencyCallMissionTypes type : {EmergencyCallMissionTypes::NationalCode, EmergencyCallMissionTypes::ObjectAddress}) {

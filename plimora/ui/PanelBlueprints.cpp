@@ -78,7 +78,7 @@ const std::vector<OtherPanel>& OtherPanels() {
        }},
       {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
       {"RERoomListManagerUI", &RERoomListManagerUI::BuildTemplate},
-      {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
+      {"RERegistRoadEducationUI", &RERegistRoadEducationUI::BuildTemplate},
       {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &BuildTitledPanel<PushNotificationUI>},

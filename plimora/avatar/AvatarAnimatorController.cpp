@@ -15,6 +15,8 @@ std::shared_ptr<Engine::RuntimeAnimatorController> Make() {
   // The emotes of the shipped emote list.
   for (const char* emote : {"Hello", "Clap", "Dance", "Cheer"}) base.AddState(emote);
   for (const char* once : {"Jump", "Hug", "Board_Jump", "Drive_Jump"}) base.AddState(once);
+  // The road-safety pose of the education start panel's preview.
+  base.AddState("Traffic_kid_ani").loop = true;
   return controller;
 }
 

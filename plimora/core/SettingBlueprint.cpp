@@ -111,6 +111,7 @@ void BuildAccountPages(Setting* setting, Engine::Transform* panel) {
 
   Engine::GameObject* school = Page("SchoolInfoDetail", panel, false);
   setting->_schoolInfoDetailUI = school->AddComponent<SchoolInfoDetailUI>();
+  SchoolInfoDetailUI::BuildInto(*school, setting->_schoolInfoDetailUI.get());
   Button(setting, "BackButton", school, "뒤로", Slot(5, 1), &Setting::OnClickSchoolDetailBackBtn);
 }
 

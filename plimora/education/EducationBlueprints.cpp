@@ -15,6 +15,8 @@
 #include "plimora/education/EndClassMissionObject.h"
 #include "plimora/education/RoadNameAddressErrorIconElementController.h"
 #include "plimora/education/RoadNameAddressVerifier.h"
+#include "plimora/education/RERegistRoadEducationUI.h"
+#include "plimora/education/RESearchSchoolUI.h"
 #include "plimora/education/RESelectTownUI.h"
 #include "plimora/education/RoadEducationTown.h"
 #include "plimora/education/RoadSignPropBlueprints.h"
@@ -164,6 +166,7 @@ void EducationBlueprints::Register() {
   RoadSignPropBlueprints::Register();
   UI::PanelBlueprints::RegisterPanel(ClassMissionExtendInfoUITabCellView::kPanelName,
                                      &ClassMissionExtendInfoUITabCellView::BuildTemplate);
+  UI::PanelBlueprints::RegisterPanel(RESearchSchoolUI::kPanelName, &RESearchSchoolUI::BuildTemplate);
   UI::UIBlueprints::AddLocalPopup(folder + StartClassMissionObject::kStartPopupName, [](Engine::GameObject& root) {
     BuildMissionStepPopup(root, "미션을 시작합니다!");
   });
@@ -184,6 +187,7 @@ void EducationBlueprints::Register() {
     EducationPopupLabel(box ? box : root.transform(), "Title", "선생님에게 이동합니다.", {0, 140});
   });
   RESelectTownUI::RegisterRenamePopup(folder);
+  RERegistRoadEducationUI::RegisterVerifyTeacherPopup(folder);
   UI::UIBlueprints::AddLocalPopup(folder + CreateClassMissionPopup::kPopupName, &BuildCreateMissionPopup);
   UI::UIBlueprints::AddLocalPopup(folder + ConnectClassMissionPopupCellView::kPopupName, &BuildConnectMissionPopup);
   for (EmergencyCallMissionTypes type : {EmergencyCallMissionTypes::NationalCode, EmergencyCallMissionTypes::ObjectAddress}) {

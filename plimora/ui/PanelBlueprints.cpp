@@ -77,8 +77,8 @@ const std::vector<OtherPanel>& OtherPanels() {
          reward->gameObject()->SetActive(false);
        }},
       {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
-      {"RERoomListManagerUI", &BuildTitledPanel<RERoomListManagerUI>},
-      {"RERegistRoadEducationUI", &BuildTitledPanel<RERegistRoadEducationUI>},
+      {"RERoomListManagerUI", &RERoomListManagerUI::BuildTemplate},
+      {"RERegistRoadEducationUI", &RERegistRoadEducationUI::BuildTemplate},
       {"RESelectTownUI", &RESelectTownUI::BuildTemplate},
       {"AvatarAndPetDecorateEditUIPanel", &DecorateBlueprints::BuildPanel},
       {"PushNotificationUI", &PushNotificationUI::BuildTemplate},

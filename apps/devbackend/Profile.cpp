@@ -183,6 +183,7 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "MiniGame/SetFarm", [self](const RecordedRequest& r) { return self->farms_->Save(r); });
   Route(backend, "Inventory/GetUserInventory", [self](const RecordedRequest& r) { return self->farms_->Inventory(r); });
   Route(backend, "Inventory/UseInventoryItem", [self](const RecordedRequest& r) { return self->farms_->UseItem(r); });
+  Route(backend, "MCoin/SetMCoinItemPurchase", [self](const RecordedRequest& r) { return self->farms_->BuySeed(r); });
   Route(backend, FarmService::kFarmFilePath, [self](const RecordedRequest& r) { return self->farms_->FarmFile(r); });
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
   Route(backend, "MultiPlay/SetJoinMultiPlay",

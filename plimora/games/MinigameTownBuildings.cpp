@@ -5,8 +5,8 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
+#include "plimora/games/FarmBlueprints.h"
 #include "plimora/games/MiboFarm.h"
-#include "plimora/games/MiboFarmTreeConditionUI.h"
 #include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/games/MiboPang.h"
 #include "plimora/games/MinigamePlaceBlueprints.h"
@@ -71,10 +71,7 @@ void BuildFarmIndoor(GameObject& root) {
     soil->_sign = TP::Box("Sign", plot->transform(), {0.2f, 0.8f, 0.2f}, {0.8f, 0, -0.8f}, Color(0.9f, 0.9f, 0.3f));
     soil->_collider = TP::Collider(*plot, {2.4f, 2, 2.4f}, {0, 1, 0}, true);
   }
-  auto* registry = registryObject->AddComponent<MiboFarmTreeManager>();
-  registry->_treeConditionUI =
-      GameObject::Create("TreeCondition", root.transform())->AddComponent<MiboFarmTreeConditionUI>();
-  registry->_treeConditionUI->gameObject()->SetActive(false);
+  FarmBlueprints::BuildScreens(root, *registryObject->AddComponent<MiboFarmTreeManager>());
 }
 
 void BuildJumpHouse(GameObject& root) {

@@ -15,7 +15,7 @@ class MiboFarmTreeManager;
 struct FarmBlueprints {
   static void Register();
   static void BuildTree(Engine::GameObject& root);
-  // The overlay, care buttons, seed panel, each soil's planting buttons and the fruit seller.
+  // The overlay, care buttons, seed panel, each soil's planting buttons, the fruit seller and the sign.
   static void BuildScreens(Engine::GameObject& interior, MiboFarmTreeManager& registry);
 };
 

@@ -1,12 +1,14 @@
 // The farm's screens inside its interior: the overlay with the owner's name and the harvest notice,
 // the care and harvest buttons, the seed panel, each soil's planting buttons and the fruit seller
-// with its three seed buttons, under one screen of the interior.
+// with its three seed buttons, and the information sign, under one screen of the interior.
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "plimora/games/FarmBlueprints.h"
 #include "plimora/games/MiboFarmSeedPanelUI.h"
+#include "plimora/games/MiboFarmSign.h"
+#include "plimora/games/MiboFarmSignUI.h"
 #include "plimora/games/MiboFarmTreeConditionUI.h"
 #include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/games/MiboFarmUI.h"
@@ -29,6 +31,17 @@ Engine::RectTransform* FarmPanel(const char* name, Engine::Transform* parent, Ve
   Engine::RectTransform* panel = B::Child(name, parent, size, position);
   B::Fill(*panel->gameObject(), Color(1, 1, 1, 0.9f));
   return panel;
+}
+
+// A captioned button standing in the world above its owner, taking taps through the camera.
+Engine::Button* FarmWorldButton(Engine::Transform* owner, const char* name, const char* caption, float height) {
+  GameObject* tag = GameObject::Create(name, owner);
+  B::Place(*tag, {300, 110});
+  tag->transform()->SetLocalPosition({0, height, 0});
+  tag->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  tag->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
+  tag->AddComponent<Engine::GraphicRaycaster>();
+  return B::MakeButton("Button", tag->transform(), caption, {300, 110});
 }
 
 MiboFarmUI* BuildFarmOverlay(Engine::Transform* canvas) {
@@ -96,13 +109,7 @@ MiboFarmSeedPanelUI* BuildSeedPanel(Engine::Transform* canvas) {
 // stands at the soil.
 void BuildSoilButtons(Soil& soil, Engine::Transform* canvas) {
   auto* interaction = soil.gameObject()->AddComponent<SoilInteraction>();
-  GameObject* tag = GameObject::Create("PlantButton", soil.transform());
-  B::Place(*tag, {300, 110});
-  tag->transform()->SetLocalPosition({0, 2.2f, 0});
-  tag->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
-  tag->AddComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::WorldSpace);
-  tag->AddComponent<Engine::GraphicRaycaster>();
-  interaction->_panelActivator1 = B::MakeButton("Activator", tag->transform(), "심기", {300, 110});
+  interaction->_panelActivator1 = FarmWorldButton(soil.transform(), "PlantButton", "심기", 2.2f);
   interaction->_panelActivator2 =
       B::MakeButton(soil.gameObject()->name() + "PlantButton", canvas, "씨앗 심기", {260, 120}, {0, -200});
 }
@@ -121,6 +128,40 @@ void BuildFruitSeller(GameObject& interior, Engine::Transform* canvas) {
   npc->SetActive(true);
 }
 
+// What the sign's four pages tell.
+constexpr const char* kFarmSignPages[MiboFarmSignUI::kPages] = {
+    "W 농장에 오신 것을 환영해요!\n빈 밭에 씨앗을 심어 나무를 길러 보세요.",
+    "커피 씨앗은 언제나 심을 수 있어요.\n과일 씨앗은 과일 상인에게 W코인으로 사요.",
+    "나무는 1분마다 자라요.\n목이 마르거나 아프거나 벌레가 생기면 돌봐 주세요.",
+    "다 자란 나무를 수확하면 W코인을 받아요.\n수확한 밭에는 다시 심을 수 있어요.",
+};
+
+// The sign by the entrance with its world button, and its pages on the farm's screen.
+void BuildFarmSign(GameObject& interior, Engine::Transform* canvas) {
+  GameObject* post = GameObject::Create("MiboFarmSign", interior.transform());
+  post->SetActive(false);
+  post->transform()->SetLocalPosition({-5.5f, 0, -2});
+  TownPlaceBlueprints::Box("Board", post->transform(), {1.4f, 1, 0.15f}, {0, 1.2f, 0}, Color(0.7f, 0.5f, 0.3f));
+  TownPlaceBlueprints::Collider(*post, {3, 2, 3}, {0, 1, 0}, true);
+  auto* sign = post->AddComponent<MiboFarmSign>();
+  sign->activeButton = FarmWorldButton(post->transform(), "SignButton", "안내", 2.4f);
+  sign->button = sign->activeButton->transform()->parent()->gameObject();
+
+  Engine::RectTransform* screen = FarmPanel("MiboFarmSignUI", canvas, {1000, 620}, {0, 0});
+  auto* pages = screen->gameObject()->AddComponent<MiboFarmSignUI>();
+  sign->uiObject = pages;
+  for (int i = 0; i < MiboFarmSignUI::kPages; ++i) {
+    Engine::RectTransform* page = B::Child("Info" + std::to_string(i + 1), screen, {920, 420}, {0, 40});
+    B::MakeLabel("Text", page, kFarmSignPages[i], {900, 400}, 36);
+    pages->infoList[std::size_t(i)] = page->gameObject();
+  }
+  pages->closeButton = B::MakeButton("CloseButton", screen, "닫기", {220, 100}, {-200, -240});
+  pages->nextButton = B::MakeButton("NextButton", screen, MiboFarmSignUI::kNextCaption, {220, 100}, {200, -240});
+  pages->buttonText = pages->nextButton->GetComponentInChildren<Engine::Text>(true);
+  screen->gameObject()->SetActive(false);
+  post->SetActive(true);
+}
+
 }  // namespace
 
 void FarmBlueprints::BuildScreens(GameObject& interior, MiboFarmTreeManager& registry) {
@@ -133,6 +174,7 @@ void FarmBlueprints::BuildScreens(GameObject& interior, MiboFarmTreeManager& reg
     if (auto* soil = registry.transform()->GetChild(i)->gameObject()->GetComponent<Soil>()) BuildSoilButtons(*soil, canvas);
   registry._seedPanelUI = BuildSeedPanel(canvas);  // over the soils' buttons
   BuildFruitSeller(interior, canvas);
+  BuildFarmSign(interior, canvas);
 }
 
 }  // namespace Plimora

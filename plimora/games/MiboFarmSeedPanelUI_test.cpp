@@ -3,91 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/SceneManager.h"
 #include "engine/json/Json.h"
 #include "engine/ui/UIDriver.h"
-#include "plimora/avatar/Player.h"
-#include "plimora/avatar/PlayerController.h"
-#include "plimora/games/FruitShopUI.h"
-#include "plimora/games/GamesBlueprints.h"
-#include "plimora/games/MiboFarm.h"
+#include "plimora/games/FarmTesting.h"
 #include "plimora/games/MiboFarmTree.h"
-#include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/games/MiboFarmUI.h"
 #include "plimora/games/Soil.h"
-#include "plimora/games/UserPoint.h"
 #include "plimora/games/SoilInteraction.h"
-#include "plimora/ui/BundleTesting.h"
+#include "plimora/games/UserPoint.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/world/FruitShopNPCTalkInteraction.h"
-#include "plimora/world/MiboTownScene.h"
-#include "plimora/world/MiboTownStore.h"
-#include "plimora/world/MiboTownTesting.h"
-#include "plimora/world/SpecialNPCBlueprints.h"
 
 namespace Plimora::Testing {
 namespace {
 
-// The farm of the shipped town, entered through its door, against the dev backend's farms, seeds
-// and coins (the default user holds 1500).
-class MiboFarmSeedPanelUITest : public MiboTownTest {
- protected:
-  void SetUp() override {
-    MiboTownTest::SetUp();
-    ASSERT_NO_FATAL_FAILURE(SignIn());
-    defaultBundle = UI::Testing::LoadDefaultBundle();
-    townBundle = UI::Testing::LoadTownBundle();
-    // The client root again, now with the games' parts (the coin counter).
-    Client::ClearNow();
-    GamesBlueprints::Register();
-    client = Client::Instance();
-    SpecialNPCBlueprints::Register();
-    MiboTownScene::Register();
-    Engine::SceneManager::LoadScene(MiboTownScene::kSceneName);
-    engine.Frames(2);
-    for (MiboTownStore* store : LiveObjectsOfType<MiboTownStore>())
-      if (auto* found = dynamic_cast<MiboFarm*>(store)) farm = found;
-    ASSERT_NE(farm, nullptr);
-    // A new user's farm is made on the backend's word that there is none.
-    ASSERT_TRUE(FramesUntilReply([&] { return !backend.Requests("MiniGame/CreateFarm").empty(); }));
-    ASSERT_TRUE(FramesUntilRepliesSettle());
-    farm->OnGoInsideStore();
-    ASSERT_TRUE(engine.FramesUntil([&] { return farm->CoffeeTreeManager() != nullptr; }, 300));
-    registry = farm->CoffeeTreeManager();
-  }
-  void TearDown() override {
-    FramesUntilRepliesSettle();
-    for (auto* bundle : {&defaultBundle, &townBundle})
-      if (*bundle) (*bundle)->Unload(true);
-    MiboTownTest::TearDown();
-  }
-  // Stands a step from the place on the side of the interior's way in, facing it.
-  void WalkTo(Engine::Transform* place) {
-    const Engine::Vector3 target = place->position();
-    Engine::Vector3 back = MiboTownStore::CurrentEnteredStore()->indoorScript()->SpawnPoint()->position() - target;
-    back.y = 0;
-    const Engine::Vector3 at = target + back.normalized() * 1.5f;
-    client->Player()->playerController->MovePosition(at, Engine::Quaternion::LookRotation(Engine::Vector3(target.x - at.x, 0, target.z - at.z)), false);
-  }
-  static FruitShopUI* OpenShop() {
-    auto shops = LiveObjectsOfType<FruitShopUI>();
-    return shops.size() == 1 && shops[0]->gameObject()->activeInHierarchy() ? shops[0] : nullptr;
-  }
-  // Buys one seed of the seller's button through the purchase popup.
-  void BuySeed(Engine::Button* sellerButton) {
-    ASSERT_TRUE(Engine::UIDriver::Click(sellerButton->gameObject()));
-    FruitShopUI* shop = OpenShop();
-    ASSERT_NE(shop, nullptr);
-    ASSERT_TRUE(engine.FramesUntil([&] { return !shop->_popupUI || shop->_popupUI->isOn(); }, 60));
-    engine.Frames(30);  // the popup's fade-in
-    ASSERT_TRUE(Engine::UIDriver::Click(shop->_confirmButton->gameObject()));
-    ASSERT_TRUE(FramesUntilReply([&] { return LiveObjectsOfType<FruitShopUI>().empty(); }));
-  }
-
-  std::shared_ptr<Engine::AssetBundle> defaultBundle, townBundle;
-  MiboFarm* farm = nullptr;
-  MiboFarmTreeManager* registry = nullptr;
-};
+using MiboFarmSeedPanelUITest = ShippedFarmTest;
 
 TEST_F(MiboFarmSeedPanelUITest, ASeedBoughtFromTheSellerIsPlantedOnASoilAndSpent) {
   EXPECT_TRUE(registry->FarmUI()->gameObject()->activeInHierarchy()) << "the overlay stands inside";

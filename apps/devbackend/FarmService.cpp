@@ -80,6 +80,13 @@ Reply FarmService::BuySeed(const RecordedRequest& request) {
   return accounts_.Success(InventoryListLocked(*user));
 }
 
+Reply FarmService::Harvest(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  std::lock_guard lock(mutex_);
+  return accounts_.Success({{"userSeqNo", *user}, {"userHarvestCount", ++harvests_[*user]}});
+}
+
 Reply FarmService::FarmFile(const RecordedRequest& request) const {
   const std::optional<int> owner = request.IntQuery("userSeqNo");
   std::lock_guard lock(mutex_);

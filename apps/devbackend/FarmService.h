@@ -1,6 +1,7 @@
 // FarmService: the users' farm files ("MiniGame/GetFarm", "CreateFarm", "SetFarm") and their item
 // inventories ("Inventory/GetUserInventory", "UseInventoryItem", counts AES-encrypted; seeds bought
-// with coins at the farm's store, "MCoin/SetMCoinItemPurchase"), kept in memory from an empty start.
+// with coins at the farm's store, "MCoin/SetMCoinItemPurchase") and harvest counts, kept in memory
+// from an empty start.
 // A user has no farm until one is created: reading or saving it is answered with the code 404 until
 // then. Files are written only by the token's user and read by anyone signed in at the address the
 // read names. Owned by the Profile; every method is thread-safe.
@@ -43,6 +44,8 @@ public:
   // One seed (item 2, 3 or 4 of group "5101", type "5201", store "3") for kSeedPrice coins; refused
   // with kNotEnoughCoinsCode when the balance is short.
   Reply BuySeed(const RecordedRequest& request);
+  // "MiniGame/SetFarmHarvest": one more harvest of the bearer, answered with the count so far.
+  Reply Harvest(const RecordedRequest& request);
 
   static constexpr int kSeedPrice = 100;
   static constexpr int kNotEnoughCoinsCode = 11152;
@@ -60,6 +63,7 @@ private:
   mutable std::mutex mutex_;
   std::map<int, std::string> farmFiles_;
   std::map<int, std::map<int, int>> items_;  // by user: item seq no -> count
+  std::map<int, int> harvests_;
 };
 
 }  // namespace Plimora::Dev

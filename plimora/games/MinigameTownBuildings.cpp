@@ -10,6 +10,8 @@
 #include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/games/MiboPang.h"
 #include "plimora/games/MinigamePlaceBlueprints.h"
+#include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/Soil.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TriggerArea.h"
@@ -76,6 +78,8 @@ void BuildFarmIndoor(GameObject& root) {
 
 void BuildJumpHouse(GameObject& root) {
   auto* game = root.AddComponent<MiboPang>();
+  game->missionInteraction = root.AddComponent<MissionInteraction>();
+  game->missionInteraction->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::GOAL_JUMP_UP);
   BuildGameHouse(root, *game, "MIBO PANG", Color(0.45f, 0.6f, 0.9f), MinigamePlaceBlueprints::kMiboPangIndoor);
 }
 

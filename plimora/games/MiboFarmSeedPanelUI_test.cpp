@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/ui/UIDriver.h"
-#include "plimora/games/FarmTesting.h"
+#include "plimora/games/TownGamesTesting.h"
 #include "plimora/games/MiboFarmTree.h"
 #include "plimora/games/MiboFarmUI.h"
 #include "plimora/games/Soil.h"

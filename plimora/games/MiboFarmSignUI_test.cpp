@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIDriver.h"
-#include "plimora/games/FarmTesting.h"
+#include "plimora/games/TownGamesTesting.h"
 #include "plimora/games/MiboFarmSign.h"
 #include "plimora/world/TownInteractionBtnGroupBase.h"
 

@@ -1,5 +1,6 @@
-// FarmTesting: the farm of the shipped town, entered through its door, against the dev backend's
-// farms, seeds and coins (the default user holds 1500), with the player walked to what a test needs.
+// TownGamesTesting: the shipped town with its game buildings against the dev backend (farms, seeds,
+// coins, jump records; the default user holds 1500 coins): ShippedTownGamesTest enters a building
+// through its door, ShippedFarmTest stands in the farm, and the player is walked to what a test needs.
 // Tests only; main thread.
 #pragma once
 
@@ -19,9 +20,10 @@
 
 namespace Plimora::Testing {
 
-class ShippedFarmTest : public MiboTownTest {
+class ShippedTownGamesTest : public MiboTownTest {
  protected:
   void SetUp() override {
+    GamesBlueprints::Register();  // the games' popups, before the UI manager lists them
     MiboTownTest::SetUp();
     ASSERT_NO_FATAL_FAILURE(SignIn());
     defaultBundle = UI::Testing::LoadDefaultBundle();
@@ -34,15 +36,18 @@ class ShippedFarmTest : public MiboTownTest {
     MiboTownScene::Register();
     Engine::SceneManager::LoadScene(MiboTownScene::kSceneName);
     engine.Frames(2);
-    for (MiboTownStore* store : LiveObjectsOfType<MiboTownStore>())
-      if (auto* found = dynamic_cast<MiboFarm*>(store)) farm = found;
-    ASSERT_NE(farm, nullptr);
-    // A new user's farm is made on the backend's word that there is none.
-    ASSERT_TRUE(FramesUntilReply([&] { return !backend.Requests("MiniGame/CreateFarm").empty(); }));
     ASSERT_TRUE(FramesUntilRepliesSettle());
-    farm->OnGoInsideStore();
-    ASSERT_TRUE(engine.FramesUntil([&] { return farm->CoffeeTreeManager() != nullptr; }, 300));
-    registry = farm->CoffeeTreeManager();
+  }
+  // The town's building of that kind, entered; null without one.
+  template <class TStore>
+  TStore* Enter() {
+    TStore* building = nullptr;
+    for (MiboTownStore* store : LiveObjectsOfType<MiboTownStore>())
+      if (auto* found = dynamic_cast<TStore*>(store)) building = found;
+    if (!building) return nullptr;
+    building->OnGoInsideStore();
+    const bool inside = engine.FramesUntil([&] { return MiboTownStore::CurrentEnteredStore() == building; }, 300);
+    return inside ? building : nullptr;
   }
   void TearDown() override {
     FramesUntilRepliesSettle();
@@ -75,6 +80,21 @@ class ShippedFarmTest : public MiboTownTest {
   }
 
   std::shared_ptr<Engine::AssetBundle> defaultBundle, townBundle;
+};
+
+class ShippedFarmTest : public ShippedTownGamesTest {
+ protected:
+  void SetUp() override {
+    ShippedTownGamesTest::SetUp();
+    // A new user's farm is made on the backend's word that there is none.
+    ASSERT_TRUE(FramesUntilReply([&] { return !backend.Requests("MiniGame/CreateFarm").empty(); }));
+    ASSERT_TRUE(FramesUntilRepliesSettle());
+    farm = Enter<MiboFarm>();
+    ASSERT_NE(farm, nullptr);
+    ASSERT_TRUE(engine.FramesUntil([&] { return farm->CoffeeTreeManager() != nullptr; }, 300));
+    registry = farm->CoffeeTreeManager();
+  }
+
   MiboFarm* farm = nullptr;
   MiboFarmTreeManager* registry = nullptr;
 };

@@ -188,6 +188,18 @@ void AccountService::AddCoins(int userSeqNo, int coins) {
   info["userMCoinCount"] = info.value("userMCoinCount", 0) + coins;
 }
 
+bool AccountService::SpendCoins(int userSeqNo, int coins) {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return false;
+  Json& info = it->second.signIn["mcoinInfo"];
+  if (!info.is_object()) info = Json::object();
+  const int held = info.value("userMCoinCount", 0);
+  if (held < coins) return false;
+  info["userMCoinCount"] = held - coins;
+  return true;
+}
+
 Reply AccountService::CoinHistory(const RecordedRequest& request) const {
   auto seqNo = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   std::lock_guard lock(mutex_);

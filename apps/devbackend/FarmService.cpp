@@ -67,6 +67,26 @@ Reply FarmService::UseItem(const RecordedRequest& request) {
   return accounts_.Success(InventoryListLocked(*user));
 }
 
+Reply FarmService::BuySeed(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  const std::optional<int> item = request.IntField("itemSeqNo");
+  const bool seed = request.Field("itemStoreSeqNo") == "3" && request.Field("itemGroupCode") == "5101" &&
+                    request.Field("itemTypeCode") == "5201" && item && *item >= 2 && *item <= 4;
+  if (!seed) return accounts_.Refused(accounts_.InvalidRequestCode(), "no such item in the store");
+  if (!accounts_.SpendCoins(*user, kSeedPrice)) return accounts_.Refused(kNotEnoughCoinsCode, "not enough coins");
+  std::lock_guard lock(mutex_);
+  ++items_[*user][*item];
+  return accounts_.Success(InventoryListLocked(*user));
+}
+
+Reply FarmService::Harvest(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  std::lock_guard lock(mutex_);
+  return accounts_.Success({{"userSeqNo", *user}, {"userHarvestCount", ++harvests_[*user]}});
+}
+
 Reply FarmService::FarmFile(const RecordedRequest& request) const {
   const std::optional<int> owner = request.IntQuery("userSeqNo");
   std::lock_guard lock(mutex_);

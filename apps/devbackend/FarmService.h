@@ -1,8 +1,10 @@
 // FarmService: the users' farm files ("MiniGame/GetFarm", "CreateFarm", "SetFarm") and their item
-// inventories ("Inventory/GetUserInventory", "UseInventoryItem", counts AES-encrypted), kept in memory
-// from an empty start. A user has no farm until one is created: reading or saving it is answered
-// with the code 404 until then. Files are written only by the token's user and read by anyone signed in at the
-// address the read names. Owned by the Profile; every method is thread-safe.
+// inventories ("Inventory/GetUserInventory", "UseInventoryItem", counts AES-encrypted; seeds bought
+// with coins at the farm's store, "MCoin/SetMCoinItemPurchase") and harvest counts, kept in memory
+// from an empty start.
+// A user has no farm until one is created: reading or saving it is answered with the code 404 until
+// then. Files are written only by the token's user and read by anyone signed in at the address the
+// read names. Owned by the Profile; every method is thread-safe.
 #pragma once
 
 #include <map>
@@ -27,7 +29,7 @@ public:
   // Where a farm's file is read, "?userSeqNo=<owner>" after it.
   static constexpr const char* kFarmFilePath = "files/farms/userfarm.mibofarm";
 
-  FarmService(const AccountService& accounts, const FieldCipher& cipher, const TokenBook& tokens,
+  FarmService(AccountService& accounts, const FieldCipher& cipher, const TokenBook& tokens,
               const DevBackend& backend)
       : accounts_(accounts), cipher_(cipher), tokens_(tokens), backend_(backend) {}
 
@@ -39,6 +41,14 @@ public:
   Reply Inventory(const RecordedRequest& request) const;
   // Spends the encrypted "useCount" of an item; refused beyond what the user holds.
   Reply UseItem(const RecordedRequest& request);
+  // One seed (item 2, 3 or 4 of group "5101", type "5201", store "3") for kSeedPrice coins; refused
+  // with kNotEnoughCoinsCode when the balance is short.
+  Reply BuySeed(const RecordedRequest& request);
+  // "MiniGame/SetFarmHarvest": one more harvest of the bearer, answered with the count so far.
+  Reply Harvest(const RecordedRequest& request);
+
+  static constexpr int kSeedPrice = 100;
+  static constexpr int kNotEnoughCoinsCode = 11152;
 
 private:
   // The token's user, when the form names no one else.
@@ -46,13 +56,14 @@ private:
   Reply Write(const RecordedRequest& request, bool create);
   Json InventoryListLocked(int user) const;
 
-  const AccountService& accounts_;
+  AccountService& accounts_;
   const FieldCipher& cipher_;
   const TokenBook& tokens_;
   const DevBackend& backend_;
   mutable std::mutex mutex_;
   std::map<int, std::string> farmFiles_;
   std::map<int, std::map<int, int>> items_;  // by user: item seq no -> count
+  std::map<int, int> harvests_;
 };
 
 }  // namespace Plimora::Dev

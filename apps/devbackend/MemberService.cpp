@@ -250,6 +250,15 @@ Reply MemberService::DeleteFriend(const RecordedRequest& request) {
   return accounts_.Success();
 }
 
+std::vector<int> MemberService::FriendsOf(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  std::vector<int> friends;
+  if (const auto circle = friends_.find(userSeqNo); circle != friends_.end())
+    for (const auto& [other, status] : circle->second)
+      if (status == kFriendCode) friends.push_back(other);
+  return friends;
+}
+
 void MemberService::MakeFriendsLocked(int a, int b) {
   friends_[a][b] = kFriendCode;
   friends_[b][a] = kFriendCode;

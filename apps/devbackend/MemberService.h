@@ -37,6 +37,8 @@ public:
   bool IsFamilyMember(int userSeqNo, const std::string& familySeqNo) const;
   // The family the user belongs to (as host, member); none otherwise.
   std::optional<int> FamilyOf(int userSeqNo) const;
+  // The user's friends (invitations left out), in number order.
+  std::vector<int> FriendsOf(int userSeqNo) const;
 
 private:
   struct Family {

@@ -99,6 +99,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = missions_->Load(document, missions.string()); !s) return s;
   }
   members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
+  jumpups_ = std::make_unique<JumpupService>(*accounts_, *members_, *cipher_, *tokens_);
   accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
   pets_ = std::make_unique<PetService>(*accounts_, *tokens_);
   accounts_->SetPetLookup([this](int userSeqNo) { return pets_->PetInfo(userSeqNo); });
@@ -189,6 +190,12 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "MiniGame/SetFarm", [self](const RecordedRequest& r) { return self->farms_->Save(r); });
   Route(backend, "Inventory/GetUserInventory", [self](const RecordedRequest& r) { return self->farms_->Inventory(r); });
   Route(backend, "Inventory/UseInventoryItem", [self](const RecordedRequest& r) { return self->farms_->UseItem(r); });
+  Route(backend, "MCoin/SetMCoinItemPurchase", [self](const RecordedRequest& r) { return self->farms_->BuySeed(r); });
+  Route(backend, "MiniGame/SetFarmHarvest", [self](const RecordedRequest& r) { return self->farms_->Harvest(r); });
+  Route(backend, "MiniGame/GetJumpupHighScore", [self](const RecordedRequest& r) { return self->jumpups_->HighScore(r); });
+  Route(backend, "MiniGame/SetJumpupHighScore", [self](const RecordedRequest& r) { return self->jumpups_->SetHighScore(r); });
+  Route(backend, "MiniGame/GetJumpupHighScoreFriend",
+        [self](const RecordedRequest& r) { return self->jumpups_->FriendScores(r); });
   Route(backend, FarmService::kFarmFilePath, [self](const RecordedRequest& r) { return self->farms_->FarmFile(r); });
   Route(backend, "Space/SetTownVisitLog", [self](const RecordedRequest& r) { return self->towns_->VisitLog(r); });
   Route(backend, "MultiPlay/SetJoinMultiPlay",

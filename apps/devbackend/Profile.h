@@ -35,6 +35,7 @@
 #include "apps/devbackend/CommunicationService.h"
 #include "apps/devbackend/EducationTownService.h"
 #include "apps/devbackend/FarmService.h"
+#include "apps/devbackend/JumpupService.h"
 #include "apps/devbackend/FieldCipher.h"
 #include "apps/devbackend/GroupRoomService.h"
 #include "apps/devbackend/ItemStoreService.h"
@@ -86,6 +87,7 @@ private:
   std::unique_ptr<VersionService> versions_;
   std::unique_ptr<TownService> towns_;
   std::unique_ptr<FarmService> farms_;
+  std::unique_ptr<JumpupService> jumpups_;
   std::unique_ptr<MultiPlayService> multiPlay_;
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<MediaRoomService> mediaRooms_;

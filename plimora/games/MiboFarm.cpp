@@ -94,6 +94,17 @@ void MiboFarm::OnEnable() {
       if (Client* client = Client::GetInstance(); client && client->Player() && client->Player()->playerController)
         client->Player()->playerController->SetPrevSkateState();
     });
+  // The overlay stands while the player is inside: the registry comes with the interior.
+  if (!_insideDoneHandle)
+    _insideDoneHandle = OnGoInsideDoneEvent.Add([self] {
+      if (!self) return;
+      self->FindCoffeeTreeManager();
+      self->ActivateCoffeeFarmUI();
+    });
+  if (!_outsideStartHandle)
+    _outsideStartHandle = OnGoOutsideStartEvent.Add([self] {
+      if (self && self->_coffeeTreeManager) self->_coffeeTreeManager->OnDeactivateHealthStateUI();
+    });
 }
 
 void MiboFarm::OnDisable() {
@@ -102,6 +113,10 @@ void MiboFarm::OnDisable() {
   if (SceneChangeManager* scenes = SceneChangeManager::GetInstance(); scenes && _movedToTownHandle)
     scenes->OnMoveToTownEvent.Remove(*_movedToTownHandle);
   if (_outsideDoneHandle) OnGoOutsideDoneEvent.Remove(*_outsideDoneHandle);
+  if (_insideDoneHandle) OnGoInsideDoneEvent.Remove(*_insideDoneHandle);
+  if (_outsideStartHandle) OnGoOutsideStartEvent.Remove(*_outsideStartHandle);
+  _insideDoneHandle.reset();
+  _outsideStartHandle.reset();
   _sceneLoadedHandle.reset();
   _movedToTownHandle.reset();
   _outsideDoneHandle.reset();
@@ -238,6 +253,13 @@ void MiboFarm::Success(const Engine::JsonValue& result) {
                                FarmSeedCount(inventory, SeedType::Peach));
 }
 
-void MiboFarm::FindCoffeeTreeManager() { _coffeeTreeManager = GetComponentInChildren<MiboFarmTreeManager>(true); }
+void MiboFarm::FindCoffeeTreeManager() {
+  _coffeeTreeManager = GetComponentInChildren<MiboFarmTreeManager>(true);
+  if (_coffeeTreeManager) _coffeeTreeManager->OnDeactivateHealthStateUI();
+}
+
+void MiboFarm::ActivateCoffeeFarmUI() {
+  if (_coffeeTreeManager) _coffeeTreeManager->OnActivateMiboFarmUI();
+}
 
 }  // namespace Plimora

@@ -48,6 +48,8 @@ class MiboFarm : public MiboTownStore {
   // Takes the seed counts of an inventory reply (also the seed use's and the purchase's).
   void Success(const Engine::JsonValue& result);
   void FindCoffeeTreeManager();
+  // Shows the overlay with the owner's name once the registry is known.
+  void ActivateCoffeeFarmUI();
 
   const std::optional<MiboFarmSeedData>& SeedData() const { return _seedData; }
   // The held records, shared with the tree registry; none until a save has loaded or been made.
@@ -84,6 +86,7 @@ class MiboFarm : public MiboTownStore {
   int _failedUploads = 0;
   float _retryAt = 0;
   std::optional<Engine::EventHandle> _sceneLoadedHandle, _movedToTownHandle, _outsideDoneHandle;
+  std::optional<Engine::EventHandle> _insideDoneHandle, _outsideStartHandle;
 };
 
 }  // namespace Plimora

@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/games/MiboFarm.h"
+#include "plimora/games/MiboFarmSeedPanelUI.h"
 #include "plimora/games/MiboFarmTree.h"
 #include "plimora/games/MiboFarmTreeConditionUI.h"
 #include "plimora/games/MiboFarmUI.h"
@@ -98,6 +99,7 @@ MiboFarmTree* MiboFarmTreeManager::SelectedTree() const { return _selectedTree.g
 MiboFarm* MiboFarmTreeManager::Farm() const { return _miboFarm.get(); }
 MiboFarmUI* MiboFarmTreeManager::FarmUI() const { return _mibofarmUI.get(); }
 MiboFarmTreeConditionUI* MiboFarmTreeManager::ConditionUI() const { return _treeConditionUI.get(); }
+MiboFarmSeedPanelUI* MiboFarmTreeManager::SeedPanelUI() const { return _seedPanelUI.get(); }
 
 void MiboFarmTreeManager::OnActivateMiboFarmUI() {
   if (!_mibofarmUI) return;

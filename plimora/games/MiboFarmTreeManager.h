@@ -21,6 +21,7 @@ namespace Plimora {
 
 class MiboFarm;
 class MiboFarmTree;
+class MiboFarmSeedPanelUI;
 class MiboFarmTreeConditionUI;
 class MiboFarmUI;
 
@@ -31,6 +32,7 @@ class MiboFarmTreeManager : public Engine::Behaviour, public GuestFarm {
 
   Engine::Ref<MiboFarmUI> _mibofarmUI;
   Engine::Ref<MiboFarmTreeConditionUI> _treeConditionUI;
+  Engine::Ref<MiboFarmSeedPanelUI> _seedPanelUI;
   // Found below the registry when empty at Init, in hierarchy order.
   std::vector<Engine::Ref<Soil>> soils;
 
@@ -66,6 +68,7 @@ class MiboFarmTreeManager : public Engine::Behaviour, public GuestFarm {
   MiboFarm* Farm() const;
   MiboFarmUI* FarmUI() const;
   MiboFarmTreeConditionUI* ConditionUI() const;
+  MiboFarmSeedPanelUI* SeedPanelUI() const;
   // Shows the overlay with the owner's name; the other hides it.
   void OnActivateMiboFarmUI();
   void OnDeactivateHealthStateUI();

@@ -10,6 +10,8 @@
 #include "plimora/games/MiboFarm.h"
 #include "plimora/games/MiboFarmTreeConditionUI.h"
 #include "plimora/games/MiboFarmTreeManager.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
 #include "plimora/games/Soil.h"
 #include "plimora/session/SessionManager.h"
 #include "plimora/ui/BundleTesting.h"
@@ -36,14 +38,9 @@ class MiboFarmTreeTest : public Testing::GamesTest {
     townBundle = UI::Testing::LoadTownBundle();
     ASSERT_NE(townBundle, nullptr);
     Engine::WallClock::TEST_SetLocal(kFarmNow, std::chrono::hours(9));
-    backend.Handle("MiniGame/SetFarmHarvest", [this](const Dev::RecordedRequest&) {
-      return Dev::Reply::Envelope(200, "ok", {{"userSeqNo", 1001}, {"userHarvestCount", ++harvests}});
-    });
-    backend.Handle("Inventory/UseInventoryItem", [](const Dev::RecordedRequest&) {
-      return Dev::Reply::Envelope(200, "ok", {{"userInventoryList", Engine::JsonValue::array()}});
-    });
   }
   void TearDown() override {
+    MissionUIDataManager::CleanUpInstance();
     if (townBundle) townBundle->Unload(true);
     GamesTest::TearDown();
   }
@@ -98,7 +95,6 @@ class MiboFarmTreeTest : public Testing::GamesTest {
 
   std::shared_ptr<Engine::AssetBundle> townBundle;
   MiboFarm* farm = nullptr;
-  std::atomic<int> harvests = 0;
 };
 
 TEST_F(MiboFarmTreeTest, AHealthyTreeGrowsByTheTimeAwayAndAnIllOneDoesNot) {
@@ -189,6 +185,10 @@ TEST_F(MiboFarmTreeTest, AHarvestRemovesTheRecordPaysByKindAndFreesTheSoil) {
     const char* usage;
     const char* name;
   } cases[] = {{MiboFarmTreeType::Grape, "0823", "포도 수확"}, {MiboFarmTreeType::Coffee, "0821", "커피 수확"}};
+  Engine::Task<> missions = MissionUIDataManager::Instance()->LoadMissionList();
+  ASSERT_TRUE(TickUntil([&] { return missions.IsCompleted(); }));
+  constexpr auto kFarming = static_cast<std::int32_t>(MissionChallengeCode::FARMING);
+  ASSERT_TRUE(MissionUIDataManager::Instance()->GetMission(kFarming).has_value()) << "open before the harvest";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Grant(c.usage, 500);
@@ -206,6 +206,8 @@ TEST_F(MiboFarmTreeTest, AHarvestRemovesTheRecordPaysByKindAndFreesTheSoil) {
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->Field("usageTypeCode"), c.usage);
     EXPECT_EQ(paid->Field("usageName"), c.name);
+    EXPECT_TRUE(TickUntil([&] { return !MissionUIDataManager::Instance()->GetMission(kFarming); }))
+        << "the farming mission is done";
     ASSERT_TRUE(TickUntil([&] { return registry->soils[3]->tree == nullptr; }));
     EXPECT_TRUE(registry->soils[3]->_sign->activeSelf());
     EXPECT_TRUE(registry->soils[3]->_collider->enabled());

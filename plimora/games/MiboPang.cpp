@@ -27,7 +27,8 @@ PlayerController* JumperController() {
 void MiboPang::Init() {
   MiboTownStore::Init();
   if (!missionInteraction) missionInteraction = GetComponent<MissionInteraction>();
-  if (!_miboPangUI) _miboPangUI = Engine::FindObjectOfType<MiboPangUI>(true);
+  // Active screens only: the templates' own inactive copies are no screen of this building.
+  if (!_miboPangUI) _miboPangUI = Engine::FindObjectOfType<MiboPangUI>();
   if (_miboPangUI) _miboPangUI->Init(this);
   _destroyOnOutStore = false;
   InitObstacles();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/StringUtility.h"
 #include "plimora/games/GamesTesting.h"
 #include "plimora/games/PlimoraUITopRankingPopup.h"
@@ -110,13 +111,11 @@ TEST_F(MiboPangTest, EachPlatformScoresTwoOnceAndOnlyTheStartingOneStartsTheCloc
 }
 
 TEST_F(MiboPangTest, AWinningRunSendsItsTimeAndEncryptedScoreThenTheFriendsRankingOpens) {
-  backend.Script("MiniGame/GetJumpupHighScore",
-                 Dev::Reply::Envelope(200, "ok", {{"userSeqNo", 1001}, {"jumpupHighScore", 10}, {"jumpupHighScoreTime", "00:01:02"}}));
-  backend.Script("MiniGame/SetJumpupHighScore", Dev::Reply::Envelope(200, "ok"));
-  backend.Script("MiniGame/GetJumpupHighScoreFriend",
-                 Dev::Reply::Envelope(200, "ok", Engine::JsonValue::array({{{"userSeqNo", 7}, {"nickname", "친구"},
-                                                                            {"jumpupHighScore", 4},
-                                                                            {"jumpupHighScoreTime", "00:01:30.250"}}})));
+  // The user's stored best: 62 s.
+  Engine::Task<bool> stored = Network::MiboNetworkManager::Instance().SetJumpupHighScore(10, "00:01:02");
+  ASSERT_TRUE(TickUntil([&] { return stored.IsCompleted(); }));
+  ASSERT_TRUE(stored.Result());
+  backend.ClearRecorded();
   Platform(0)->OnStepped();
   Platform(2)->OnStepped();
   screen->timer()->Step(61.5f);
@@ -130,15 +129,18 @@ TEST_F(MiboPangTest, AWinningRunSendsItsTimeAndEncryptedScoreThenTheFriendsRanki
   EXPECT_FALSE(screen->timer()->IsTimerRunning());
   ASSERT_TRUE(TickUntil([&] { return Ranking() != nullptr; }, std::chrono::seconds(10)));
   PlimoraUITopRankingPopup* ranking = Ranking();
-  EXPECT_EQ(ranking->rankingPopupCells[0]->_scoreText->text(), "01:01.500") << "the user's run, added";
+  EXPECT_EQ(ranking->rankingPopupCells[0]->_scoreText->text(), "01:01.500") << "the user's run";
   EXPECT_TRUE(ranking->rankingPopupCells[0]->_isMeObject->activeSelf());
-  EXPECT_EQ(ranking->rankingPopupCells[1]->_userNameText->text(), "친구");
-  EXPECT_FALSE(ranking->rankingPopupCells[2]->gameObject()->activeSelf());
+  EXPECT_FALSE(ranking->rankingPopupCells[1]->gameObject()->activeSelf());
+
+  // The backend now holds this run as the user's best.
+  auto best = Network::MiboNetworkManager::Instance().GetJumpupHighScore();
+  ASSERT_TRUE(TickUntil([&] { return best.IsCompleted(); }));
+  ASSERT_TRUE(best.Result());
+  EXPECT_EQ(best.Result()->jumpupHighScoreTime, "00:01:01.500");
 }
 
 TEST_F(MiboPangTest, ARunOutOfTimeSavesNothingButStillShowsTheRanking) {
-  Engine::LogCapture quiet;
-  backend.Script("MiniGame/GetJumpupHighScoreFriend", Dev::Reply::Envelope(10999, "down"));
   Platform(0)->OnStepped();
   screen->timer()->Step(200);
   ASSERT_TRUE(TickUntil([&] { return Ranking() != nullptr; }, std::chrono::seconds(10)));

@@ -5,12 +5,16 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/TextMesh.h"
+#include "plimora/games/FarmBlueprints.h"
 #include "plimora/games/MiboFarm.h"
-#include "plimora/games/MiboFarmTreeConditionUI.h"
 #include "plimora/games/MiboFarmTreeManager.h"
 #include "plimora/games/MiboPang.h"
 #include "plimora/games/MinigamePlaceBlueprints.h"
+#include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/Soil.h"
+#include "plimora/ui/NotificationPanel.h"
+#include "plimora/ui/UIBuild.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TriggerArea.h"
 
@@ -71,20 +75,65 @@ void BuildFarmIndoor(GameObject& root) {
     soil->_sign = TP::Box("Sign", plot->transform(), {0.2f, 0.8f, 0.2f}, {0.8f, 0, -0.8f}, Color(0.9f, 0.9f, 0.3f));
     soil->_collider = TP::Collider(*plot, {2.4f, 2, 2.4f}, {0, 1, 0}, true);
   }
-  auto* registry = registryObject->AddComponent<MiboFarmTreeManager>();
-  registry->_treeConditionUI =
-      GameObject::Create("TreeCondition", root.transform())->AddComponent<MiboFarmTreeConditionUI>();
-  registry->_treeConditionUI->gameObject()->SetActive(false);
+  FarmBlueprints::BuildScreens(root, *registryObject->AddComponent<MiboFarmTreeManager>());
 }
 
 void BuildJumpHouse(GameObject& root) {
   auto* game = root.AddComponent<MiboPang>();
+  game->missionInteraction = root.AddComponent<MissionInteraction>();
+  game->missionInteraction->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::GOAL_JUMP_UP);
   BuildGameHouse(root, *game, "MIBO PANG", Color(0.45f, 0.6f, 0.9f), MinigamePlaceBlueprints::kMiboPangIndoor);
+}
+
+// A panel that opens with its text and closes by itself a few seconds later.
+UI::NotificationPanel* JumpNotice(const char* name, Engine::Transform* parent, const char* text, Engine::Vector2 at) {
+  Engine::RectTransform* box = UI::UIBuild::Child(name, parent, {760, 160}, at);
+  UI::UIBuild::Fill(*box->gameObject(), Color(1, 1, 1, 0.9f));
+  UI::UIBuild::MakeLabel("Text", box, text, {740, 150}, 44);
+  auto* panel = box->gameObject()->AddComponent<UI::NotificationPanel>();
+  panel->SetUseTimer(true);
+  panel->SetTimer(3);
+  box->gameObject()->SetActive(false);
+  return panel;
+}
+
+// The run's screen: the building finds it in the interior; what it shows goes onto the town's canvas
+// while the player is inside: a two-minute clock, the player's card with the score, the start and
+// finish notices and the way out.
+void BuildJumpScreen(GameObject& root, MiboTownIndoor& indoor) {
+  auto* screen = GameObject::Create("MiboPangUI", root.transform())->AddComponent<MiboPangUI>();
+  Engine::RectTransform* canvas = UI::UIBuild::StretchChild("MiboPangCanvas", screen->transform());
+  indoor._childCanvases.emplace_back(canvas);
+  Engine::RectTransform* clock = UI::UIBuild::Child("Timer", canvas, {300, 100}, {0, -70}, {0.5f, 1}, {0.5f, 1});
+  UI::UIBuild::Fill(*clock->gameObject(), Color(1, 1, 1, 0.85f));
+  clock->gameObject()->AddComponent<UI::NotificationPanel>();
+  UI::UIBuild::MakeLabel("Text", clock, "", {280, 90}, 48);
+  screen->_timer = clock->gameObject()->AddComponent<Timer>();
+  screen->_timer->_startTime = MinigamePlaceBlueprints::kJumpSeconds;
+  Engine::RectTransform* card = UI::UIBuild::Child("PlayerCard", canvas, {420, 110}, {230, -80}, {0, 1}, {0, 1});
+  UI::UIBuild::Fill(*card->gameObject(), Color(1, 1, 1, 0.85f));
+  screen->_playerUI = card->gameObject()->AddComponent<MiboPangRankUI>();
+  Engine::RectTransform* badge = UI::UIBuild::Child("RankImage", card, {80, 80}, {-160, 0});
+  screen->_playerUI->_rankImage = UI::UIBuild::Fill(*badge->gameObject(), Color(1, 0.8f, 0.3f));
+  screen->_playerUI->_nickname = UI::UIBuild::MakeLabel("Nickname", card, "", {220, 80}, 32);
+  screen->_playerUI->_nickname->rectTransform()->SetAnchoredPosition({-10, 0});
+  screen->_playerUI->_scoreText = UI::UIBuild::MakeLabel("Score", card, "0", {100, 80}, 40);
+  screen->_playerUI->_scoreText->rectTransform()->SetAnchoredPosition({150, 0});
+  card->gameObject()->SetActive(false);
+  screen->_startPanel = JumpNotice("StartPanel", canvas, "첫 발판을 밟으면 시작해요!", {0, 200});
+  screen->_finishPanel = JumpNotice("FinishPanel", canvas, "게임 종료!", {0, 200});
+  // Below the card, clear of the town overlay's corners.
+  screen->_exitButton = UI::UIBuild::MakeButton("ExitButton", canvas, "나가기", {200, 100});
+  Engine::RectTransform::Of(screen->_exitButton->transform())->SetPlacement({0, 1}, {0, 1}, {200, 100}, {120, -200});
+  screen->_exitButton->onClick.AddPersistentListener([self = Engine::Ref<MiboPangUI>(screen)] {
+    if (self) self->OnExitButtonClicked();
+  });
+  screen->_exitButton->gameObject()->SetActive(false);
 }
 
 // Platforms rising towards the back wall; the first one starts the clock.
 void BuildJumpIndoor(GameObject& root) {
-  BuildGameRoom(root, {14, 12, 20}, Color(0.85f, 0.85f, 0.95f));
+  MiboTownIndoor* indoor = BuildGameRoom(root, {14, 12, 20}, Color(0.85f, 0.85f, 0.95f));
   GameObject* platforms = GameObject::Create("Obstacles", root.transform());
   for (int i = 0; i < MinigamePlaceBlueprints::kJumpPlatforms; ++i) {
     GameObject* step = GameObject::Create("Step" + std::to_string(i), platforms->transform());
@@ -101,13 +150,7 @@ void BuildJumpIndoor(GameObject& root) {
   // The volume above the flag is the goal's own, which the building finds by name.
   TP::Collider(*goal, {2.5f, 2, 2.5f}, {0, 1.3f, 0}, true);
   TP::DetectPlayer(*goal->AddComponent<TriggerArea>());
-  // The run's screen: a two-minute clock and the player's card.
-  GameObject* screenObject = GameObject::Create("MiboPangUI", root.transform());
-  auto* screen = screenObject->AddComponent<MiboPangUI>();
-  GameObject* clock = GameObject::Create("Timer", screenObject->transform());
-  screen->_timer = clock->AddComponent<Timer>();
-  screen->_timer->_startTime = MinigamePlaceBlueprints::kJumpSeconds;
-  screen->_playerUI = GameObject::Create("PlayerCard", screenObject->transform())->AddComponent<MiboPangRankUI>();
+  BuildJumpScreen(root, *indoor);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+// The studio panel as it ships: mode buttons over the creation pages, the template list and the
+// editor (stage view, frame, common row with its picture-or-video choice, input block).
+#include "engine/assets/Blueprints.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Toggle.h"
+#include "plimora/avatar/VideoToMiboAction.h"
+#include "plimora/photo/GlimmetToMiboPhotoUI.h"
+#include "plimora/photo/MiboPhotoAvatarArea.h"
+#include "plimora/photo/MiboPhotoEditCommonUI.h"
+#include "plimora/photo/MiboPhotoEditMainUI.h"
+#include "plimora/photo/MiboPhotoEditUI.h"
+#include "plimora/photo/MiboPhotoListItem.h"
+#include "plimora/photo/MiboPhotoListUI.h"
+#include "plimora/photo/MiboPhotoRenderTexture.h"
+#include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/TextToMiboPhotoUI.h"
+#include "plimora/ui/PanelBlueprints.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+namespace {
+
+namespace B = UI::UIBuild;
+
+Engine::GameObject* StudioPage(const char* name, Engine::Transform* parent) {
+  Engine::GameObject* page = B::StretchChild(name, parent)->gameObject();
+  B::Fill(*page, Engine::Color::white());
+  page->SetActive(false);
+  return page;
+}
+
+Engine::InputField* StudioInput(Engine::Transform* parent) {
+  Engine::RectTransform* field = B::Child("InputField", parent, {800, 100}, {0, 100});
+  B::Fill(*field->gameObject(), Engine::Color(0.95f, 0.95f, 0.95f, 1));
+  auto* input = field->gameObject()->AddComponent<Engine::InputField>();
+  input->SetTextComponent(B::MakeLabel("Text", field, "", {780, 90}, 32));
+  return input;
+}
+
+template <class Page>
+Page* BuildCreatorPage(const char* name, Engine::Transform* parent, bool withInput) {
+  Engine::GameObject* object = StudioPage(name, parent);
+  auto* page = object->AddComponent<Page>();
+  page->backButton = B::MakeButton("BackButton", object->transform(), "뒤로", {160, 90}, {-800, 450});
+  if (withInput) page->inputField = StudioInput(object->transform());
+  page->createPhotoButton = B::MakeButton("CreateButton", object->transform(), "만들기", {300, 100}, {-170, -100});
+  page->selectPhotoButton = B::MakeButton("SelectButton", object->transform(), "템플릿", {300, 100}, {170, -100});
+  return page;
+}
+
+MiboPhotoListUI* BuildListPage(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("MiboPhotoListUI", parent);
+  auto* list = object->AddComponent<MiboPhotoListUI>();
+  list->backButton = B::MakeButton("BackButton", object->transform(), "뒤로", {160, 90}, {-800, 450});
+  list->contentArea = B::Child("Content", object->transform(), {1600, 800}, {0, -40});
+  Engine::RectTransform* cell = B::Child("Item", object->transform(), {200, 200});
+  auto* item = cell->gameObject()->AddComponent<MiboPhotoListItem>();
+  item->backgroundImage = B::Fill(*cell->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
+  cell->gameObject()->AddComponent<Engine::Button>();
+  cell->gameObject()->SetActive(false);
+  list->item = cell->gameObject();
+  return list;
+}
+
+Engine::Button* RowButton(const char* name, Engine::Transform* row, const char* caption, float x) {
+  return B::MakeButton(name, row, caption, {160, 90}, {x, 0});
+}
+
+MiboPhotoEditCommonUI* BuildCommonRow(Engine::Transform* parent) {
+  Engine::RectTransform* row = B::Child("CommonUI", parent, {1800, 100}, {0, 470});
+  auto* common = row->gameObject()->AddComponent<MiboPhotoEditCommonUI>();
+  common->backButton = RowButton("BackButton", row, "뒤로", -800);
+  common->refreshButton = RowButton("RefreshButton", row, "새로고침", -620);
+  Engine::RectTransform* toggle = B::Child("AvatarToggle", row, {160, 90}, {-440, 0});
+  B::Fill(*toggle->gameObject(), Engine::Color::white());
+  B::MakeLabel("Text", toggle, "아바타", {160, 90}, 28);
+  common->avatarToggle = toggle->gameObject()->AddComponent<Engine::Toggle>();
+  common->saveButton = RowButton("SaveButton", row, "저장", 440);
+  common->galleryButton = RowButton("GalleryButton", row, "갤러리", 620);
+  common->sendButton = RowButton("SendButton", row, "보내기", 800);
+  Engine::RectTransform* choice = B::Child("SavePanel", parent, {600, 300});
+  B::Fill(*choice->gameObject(), Engine::Color(0.95f, 0.95f, 0.95f, 1));
+  common->savePanel = choice->gameObject();
+  common->closeButton = B::MakeButton("CloseButton", choice, "X", {80, 80}, {250, 100});
+  common->saveImageButton = B::MakeButton("SaveImageButton", choice, "사진", {220, 100}, {-130, -40});
+  common->saveVideoButton = B::MakeButton("SaveVideoButton", choice, "영상", {220, 100}, {130, -40});
+  return common;
+}
+
+// The stage's picture fills the editor; the frame sits over it.
+MiboPhotoEditMainUI* BuildStage(Engine::Transform* parent) {
+  Engine::GameObject* main = B::StretchChild("EditMainUI", parent)->gameObject();
+  Engine::RectTransform* view = B::StretchChild("StageView", main->transform());
+  view->gameObject()->AddComponent<Engine::RawImage>();
+  view->gameObject()->AddComponent<MiboPhotoRenderTexture>();
+  auto* stage = main->AddComponent<MiboPhotoEditMainUI>();
+  Engine::RectTransform* frame = B::StretchChild("Frame", main->transform());
+  stage->frameImage = frame->gameObject()->AddComponent<Engine::Image>();
+  stage->frameImage->SetColor(Engine::Color(1, 1, 1, 0));
+  stage->frameImage->SetRaycastTarget(false);
+  stage->avatarArea = Engine::Blueprints::Get(MiboPhotoAvatarArea::kBlueprint);
+  return stage;
+}
+
+MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("MiboPhotoEditUI", parent);
+  auto* editor = object->AddComponent<MiboPhotoEditUI>();
+  editor->mainUI = BuildStage(object->transform());
+  Engine::RectTransform* indicator = B::Child("RecodeState", object->transform(), {200, 60}, {0, 400});
+  B::MakeLabel("Text", indicator, "REC", {200, 60}, 32);
+  editor->recodeStateObject = indicator->gameObject();
+  editor->mainUI->recodeStateObject = editor->recodeStateObject;
+  editor->commonUI = BuildCommonRow(object->transform());
+  Engine::GameObject* block = B::StretchChild("BlockObject", object->transform())->gameObject();
+  B::Fill(*block, Engine::Color(0, 0, 0, 0.2f));
+  block->SetActive(false);
+  editor->blockObject = block;
+  return editor;
+}
+
+void ModeButton(MiboPhotoUI& studio, const char* name, const char* caption, float x, MiboPhotoType type) {
+  Engine::Button* button = B::MakeButton(name, studio.transform(), caption, {360, 120}, {x, 0});
+  button->onClick.AddPersistentListener([self = Engine::Ref<MiboPhotoUI>(&studio), type] {
+    if (self) self->Show(type);
+  });
+}
+
+}  // namespace
+
+void MiboPhotoUI::RegisterBlueprints() {
+  MiboPhotoAvatarArea::RegisterBlueprint();
+  UI::PanelBlueprints::RegisterPanel(kPanelName, &BuildTemplate);
+}
+
+void MiboPhotoUI::BuildTemplate(Engine::GameObject& root) {
+  B::Stretch(root);
+  B::Fill(root, Engine::Color(0.9f, 0.95f, 1, 1));
+  auto* studio = root.AddComponent<MiboPhotoUI>();
+  ModeButton(*studio, "TextButton", "글로 만들기", -400, MiboPhotoType::TextToGlimmet);
+  ModeButton(*studio, "AIImageButton", "AI 그림", 0, MiboPhotoType::TextToAIImage);
+  ModeButton(*studio, "MotionButton", "영상으로 만들기", 400, MiboPhotoType::VideoToMiboAction);
+  Engine::Button* close = B::MakeButton("CloseButton", root.transform(), "닫기", {160, 90}, {800, 450});
+  close->onClick.AddPersistentListener([self = Engine::Ref<MiboPhotoUI>(studio)] {
+    if (self) self->CloseUI();
+  });
+  studio->textToMiboPhotoUI = BuildCreatorPage<TextToMiboPhotoUI>("TextToMiboPhotoUI", root.transform(), true);
+  studio->glimmetToMiboPhotoUI = BuildCreatorPage<GlimmetToMiboPhotoUI>("GlimmetToMiboPhotoUI", root.transform(), false);
+  Engine::GameObject* motion = StudioPage("VideoToMiboAction", root.transform());
+  VideoToMiboAction::BuildTemplate(*motion);
+  studio->videoToMiboActionUI = motion->GetComponent<VideoToMiboAction>();
+  studio->miboPhotoListUI = BuildListPage(root.transform());
+  studio->editUI = BuildEditor(root.transform());
+}
+
+}  // namespace Plimora

@@ -82,10 +82,12 @@ void MiboPhotoEditUI::BindCommonRow() {
     if (self && self->mainUI) self->mainUI->ChangeAvatarState(on);
   });
   const auto capture = [self](MiboPhotoEditMainUI::ImageCallback then) {
-    if (self && self->mainUI) self->mainUI->CaptureImage(static_cast<bool>(then), std::move(then));
+    const bool isSend = static_cast<bool>(then);
+    if (self && self->mainUI) self->mainUI->CaptureImage(isSend, std::move(then));
   };
   const auto record = [self](MiboPhotoEditMainUI::VideoCallback then) {
-    if (self && self->mainUI) self->mainUI->RecordVideo(self->recodeStateObject.get(), static_cast<bool>(then), std::move(then));
+    const bool isSend = static_cast<bool>(then);
+    if (self && self->mainUI) self->mainUI->RecordVideo(self->recodeStateObject.get(), isSend, std::move(then));
   };
   commonUI->AddSaveButtonEvent([capture] { capture({}); }, [record] { record({}); });
   if (EditData().HasTarget()) {

@@ -2,17 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/Texture2D.h"
-#include "engine/store/TestTempFolder.h"
-#include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
-#include "plimora/photo/MiboPhotoDataManager.h"
-#include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoListUI.h"
+#include "plimora/photo/MiboPhotoUITesting.h"
 #include "plimora/photo/TextToMiboPhotoUI.h"
-#include "plimora/ui/BundleTesting.h"
-#include "plimora/ui/PanelBlueprints.h"
-#include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
 namespace {
@@ -23,34 +16,13 @@ constexpr const char* kCreate = "Glimmet/CreateGlimmet";
 constexpr const char* kTemplates = "Glimmet/GetGlimmetTemplateListByPage";
 constexpr const char* kTemplate = "Glimmet/GetGlimmetTemplate";
 
-nlohmann::ordered_json Creation() { return nlohmann::ordered_json::parse(R"({"message":"사진","glimmetInfo":{}})"); }
-
-// The shipped studio panel, opened by the UI manager for a signed-in user.
-class MiboPhotoUITest : public Network::NetworkManagerTest {
+class MiboPhotoUITest : public Testing::StudioTest {
  protected:
-  void SetUp() override {
-    NetworkManagerTest::SetUp();
-    SignInAndSettle();
-    LoadSceneWithPopups();
-    UI::PanelBlueprints::Register();
-    MiboPhotoUI::RegisterBlueprints();
-    UI::Testing::LoadDefaultBundle();
-    studio = UI::PlimoraUIManager::Instance().RequestGetUI<MiboPhotoUI>(true);
-    ASSERT_NE(studio, nullptr);
-    engine.Frames(1);
-  }
-  void TearDown() override {
-    MiboPhotoDataManager::Instance().ClearAvatarArea();
-    NetworkManagerTest::TearDown();
-  }
   TextToMiboPhotoUI* TextPage() const { return static_cast<TextToMiboPhotoUI*>(studio->textToMiboPhotoUI.get()); }
-  bool EditorOpen() const { return studio->editUI->gameObject()->activeSelf(); }
   void Type(const std::string& text) {
     TextPage()->inputField->SetText(text);
     engine.Frames(1);
   }
-
-  MiboPhotoUI* studio = nullptr;
 };
 
 TEST_F(MiboPhotoUITest, OpeningReportsTheStudioAsAUsedMenu) {

@@ -15,7 +15,9 @@
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
 
 namespace Plimora {
 namespace {

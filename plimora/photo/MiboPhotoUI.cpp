@@ -5,7 +5,9 @@
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoListUI.h"
+#include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
+#include "plimora/ui/PopupExtensions.h"
 
 namespace Plimora {
 

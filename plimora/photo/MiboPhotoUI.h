@@ -29,6 +29,8 @@ enum class MiboPhotoType { TextToGlimmet = 0, GlimmetToMiboPhoto = 1, TextToAIIm
 class MiboPhotoUI : public UI::PlimoraUIPanelBase {
  public:
   static constexpr const char* kPanelName = "MiboPhotoUI";
+  // The HUD button that opens the panel, when the client carries the studio.
+  static constexpr const char* kHudButtonPath = "Blueprints/UI/MiboPhotoButton";
   static constexpr const char* kMenuCode = "2232";
   static constexpr const char* kCreateFailedText = "네트워크 오류가 발생했습니다.\n잠시 후 다시 시도해주세요.";
   static constexpr std::int32_t kTemplatePage = 1;

@@ -7,6 +7,7 @@
 #include "plimora/avatar/VideoToMiboAction.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
 #include "plimora/photo/MiboPhotoAvatarArea.h"
+#include "plimora/photo/MiboPhotoButtonHandler.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
 #include "plimora/photo/MiboPhotoEditUI.h"
@@ -126,10 +127,18 @@ void ModeButton(MiboPhotoUI& studio, const char* name, const char* caption, floa
   });
 }
 
+// Bottom right, left of the guide mascot's summon button.
+void BuildHudButton(Engine::GameObject& root) {
+  B::Place(root, {120, 120}, {-400, 400}, {1, 0}, {1, 0});
+  Engine::Button* button = B::MakeButton("MiboPhotoButton", root.transform(), "포토", {120, 120});
+  button->gameObject()->AddComponent<MiboPhotoButtonHandler>();
+}
+
 }  // namespace
 
 void MiboPhotoUI::RegisterBlueprints() {
   MiboPhotoAvatarArea::RegisterBlueprint();
+  Engine::Blueprints::Register(kHudButtonPath, &BuildHudButton);
   UI::PanelBlueprints::RegisterPanel(kPanelName, &BuildTemplate);
 }
 

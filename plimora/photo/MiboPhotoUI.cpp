@@ -2,6 +2,7 @@
 
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/photo/GlimmetOutputUI.h"
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoListUI.h"
@@ -44,6 +45,12 @@ void MiboPhotoUI::ShowCreator(MiboPhotoCreatorUI* page) {
       [self] {
         if (self) self->OnClickSelectMiboPhoto().Forget();
       });
+}
+
+void MiboPhotoUI::ShowGlimmetOutput(std::string senderName, std::string content, std::string glimmetFilePath,
+                                    bool canReply, std::function<void(std::string)> onReply) {
+  if (outputUI)
+    outputUI->Show(std::move(senderName), std::move(content), std::move(glimmetFilePath), canReply, std::move(onReply));
 }
 
 void MiboPhotoUI::ActiveEditUI() {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 
 namespace Plimora {
 
+class GlimmetOutputUI;
 class MiboPhotoEditUI;
 class MiboPhotoListUI;
 
@@ -39,6 +41,7 @@ class MiboPhotoUI : public UI::PlimoraUIPanelBase {
   static constexpr const char* kAnimationGroupCode = "5601";
   static constexpr const char* kAnimationTypeCode = "5700";
 
+  Engine::Ref<GlimmetOutputUI> outputUI;
   Engine::Ref<MiboPhotoCreatorUI> textToMiboPhotoUI;
   Engine::Ref<MiboPhotoCreatorUI> glimmetToMiboPhotoUI;
   Engine::Ref<MiboPhotoCreatorUI> textToAIImageUI;
@@ -56,6 +59,8 @@ class MiboPhotoUI : public UI::PlimoraUIPanelBase {
   void Show(MiboPhotoType type);
   // The list is kept, not copied.
   void Show(SendType type, std::string text, std::shared_ptr<std::vector<std::int32_t>> receivers);
+  void ShowGlimmetOutput(std::string senderName, std::string content, std::string glimmetFilePath, bool canReply,
+                         std::function<void(std::string)> onReply);
   void ActiveEditUI();
   void ActiveEditUIWithMiboMotion(const std::string& path);
   Engine::Task<> OnClickCreateMiboPhoto(std::string text);

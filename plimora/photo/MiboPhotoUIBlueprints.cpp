@@ -5,6 +5,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
 #include "plimora/avatar/VideoToMiboAction.h"
+#include "engine/render/RenderTexture.h"
+#include "plimora/photo/GlimmetOutputUI.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
 #include "plimora/photo/MiboPhotoAvatarArea.h"
 #include "plimora/photo/MiboPhotoButtonHandler.h"
@@ -120,6 +122,28 @@ MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   return editor;
 }
 
+// Above the editor: the text card and the media card share the middle, the sender line under each.
+GlimmetOutputUI* BuildOutputView(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("GlimmetOutputUI", parent);
+  auto* view = object->AddComponent<GlimmetOutputUI>();
+  Engine::RectTransform* text = B::Child("TextObject", object->transform(), {600, 600});
+  B::Fill(*text->gameObject(), Engine::Color(1, 0.97f, 0.85f, 1));
+  view->textObject = text->gameObject();
+  view->textMain = B::MakeLabel("TextMain", text, "", {560, 460}, 36);
+  view->textSender = B::MakeLabel("TextSender", text, "", {560, 60}, 28);
+  view->textSender->transform()->SetLocalPosition({0, -260, 0});
+  Engine::RectTransform* content = B::Child("ContentObject", object->transform(), {600, 600});
+  content->gameObject()->AddComponent<Engine::RawImage>();
+  view->contentObject = content->gameObject();
+  view->contentSender = B::MakeLabel("ContentSender", object->transform(), "", {560, 60}, 28);
+  view->contentSender->transform()->SetLocalPosition({0, -340, 0});
+  view->renderTexture = std::make_shared<Engine::RenderTexture>(600, 600, 0);
+  view->closeButton = B::MakeButton("CloseButton", object->transform(), "닫기", {160, 90}, {800, 450});
+  view->saveButton = B::MakeButton("SaveButton", object->transform(), "저장", {200, 90}, {-120, -450});
+  view->replyButton = B::MakeButton("ReplyButton", object->transform(), "답장", {200, 90}, {120, -450});
+  return view;
+}
+
 void ModeButton(MiboPhotoUI& studio, const char* name, const char* caption, float x, MiboPhotoType type) {
   Engine::Button* button = B::MakeButton(name, studio.transform(), caption, {360, 120}, {x, 0});
   button->onClick.AddPersistentListener([self = Engine::Ref<MiboPhotoUI>(&studio), type] {
@@ -160,6 +184,7 @@ void MiboPhotoUI::BuildTemplate(Engine::GameObject& root) {
   studio->videoToMiboActionUI = motion->GetComponent<VideoToMiboAction>();
   studio->miboPhotoListUI = BuildListPage(root.transform());
   studio->editUI = BuildEditor(root.transform());
+  studio->outputUI = BuildOutputView(root.transform());
 }
 
 }  // namespace Plimora

@@ -2,9 +2,14 @@
 // editor (stage view, frame, common row with its picture-or-video choice, input block).
 #include "engine/assets/Blueprints.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Objects.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/VideoToMiboAction.h"
+#include "plimora/companions/aichat/ReportPanel.h"
+#include "plimora/photo/AIImageItem.h"
 #include "engine/render/RenderTexture.h"
 #include "plimora/photo/GlimmetOutputUI.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
@@ -17,6 +22,7 @@
 #include "plimora/photo/MiboPhotoListUI.h"
 #include "plimora/photo/MiboPhotoRenderTexture.h"
 #include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/TextToAIImageUI.h"
 #include "plimora/photo/TextToMiboPhotoUI.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBuild.h"
@@ -144,6 +150,45 @@ GlimmetOutputUI* BuildOutputView(Engine::Transform* parent) {
   return view;
 }
 
+Engine::GameObject* BuildAIImageCell(Engine::Transform* parent) {
+  Engine::RectTransform* cell = B::Child("AIImageItem", parent, {300, 300});
+  auto* picture = cell->gameObject()->AddComponent<AIImageItem>();
+  picture->backgroundImage = B::Fill(*cell->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
+  cell->gameObject()->AddComponent<Engine::Toggle>();
+  cell->gameObject()->SetActive(false);
+  return cell->gameObject();
+}
+
+// The prompt's input view, and the result view: title, picture strip and its four actions.
+TextToAIImageUI* BuildTextToAIImagePage(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("TextToAIImageUI", parent);
+  auto* page = object->AddComponent<TextToAIImageUI>();
+  page->closeButton = B::MakeButton("CloseButton", object->transform(), "닫기", {160, 90}, {800, 450});
+  page->backButton = B::MakeButton("BackButton", object->transform(), "뒤로", {160, 90}, {-800, 450});
+  Engine::GameObject* input = B::StretchChild("InputUI", object->transform())->gameObject();
+  page->inputUI = input;
+  page->inputField = StudioInput(input->transform());
+  page->createPhotoButton = B::MakeButton("CreateButton", input->transform(), "그리기", {300, 100}, {0, -100});
+  Engine::GameObject* output = B::StretchChild("OutputUI", object->transform())->gameObject();
+  page->outputUI = output;
+  page->makeTitleText = B::MakeLabel("MakeTitleText", output->transform(), "", {1200, 80}, 40);
+  page->makeTitleText->transform()->SetLocalPosition({0, 330, 0});
+  Engine::RectTransform* strip = B::Child("Contents", output->transform(), {1600, 320}, {0, 40});
+  // Nothing is chosen for the user before a picture is in.
+  strip->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  strip->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  page->contentsArea = strip;
+  page->item = BuildAIImageCell(output->transform());
+  page->remakeButton = B::MakeButton("RemakeButton", output->transform(), "다시 그리기", {260, 90}, {-450, -300});
+  page->saveButton = B::MakeButton("SaveButton", output->transform(), "저장", {260, 90}, {-150, -300});
+  page->selectButton = B::MakeButton("SelectButton", output->transform(), "사용하기", {260, 90}, {150, -300});
+  page->reportButton = B::MakeButton("ReportButton", output->transform(), "신고", {260, 90}, {450, -300});
+  if (const Engine::GameObject* report = Engine::Blueprints::Get(ReportPanel::kBlueprint))
+    page->reportPanel = Engine::Instantiate(report, object->transform(), false)->GetComponent<ReportPanel>();
+  output->SetActive(false);
+  return page;
+}
+
 void ModeButton(MiboPhotoUI& studio, const char* name, const char* caption, float x, MiboPhotoType type) {
   Engine::Button* button = B::MakeButton(name, studio.transform(), caption, {360, 120}, {x, 0});
   button->onClick.AddPersistentListener([self = Engine::Ref<MiboPhotoUI>(&studio), type] {
@@ -163,6 +208,8 @@ void BuildHudButton(Engine::GameObject& root) {
 void MiboPhotoUI::RegisterBlueprints() {
   MiboPhotoAvatarArea::RegisterBlueprint();
   Engine::Blueprints::Register(kHudButtonPath, &BuildHudButton);
+  if (!Engine::Blueprints::IsRegistered(ReportPanel::kBlueprint))
+    Engine::Blueprints::Register(ReportPanel::kBlueprint, &ReportPanel::BuildTemplate);
   UI::PanelBlueprints::RegisterPanel(kPanelName, &BuildTemplate);
 }
 
@@ -178,6 +225,7 @@ void MiboPhotoUI::BuildTemplate(Engine::GameObject& root) {
     if (self) self->CloseUI();
   });
   studio->textToMiboPhotoUI = BuildCreatorPage<TextToMiboPhotoUI>("TextToMiboPhotoUI", root.transform(), true);
+  studio->textToAIImageUI = BuildTextToAIImagePage(root.transform());
   studio->glimmetToMiboPhotoUI = BuildCreatorPage<GlimmetToMiboPhotoUI>("GlimmetToMiboPhotoUI", root.transform(), false);
   Engine::GameObject* motion = StudioPage("VideoToMiboAction", root.transform());
   VideoToMiboAction::BuildTemplate(*motion);

@@ -1,12 +1,10 @@
 #include "plimora/photo/GlimmetOutputUI.h"
 
-#include <cstdio>
 #include <system_error>
 
 #include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/core/Wait.h"
-#include "engine/core/WallClock.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/video/VideoPlayer.h"
@@ -188,10 +186,7 @@ Engine::Routine GlimmetOutputUI::CaptureText() {
   auto* rect = textObject->GetComponent<Engine::RectTransform>();
   std::shared_ptr<Engine::Texture2D> picture = rect ? MiboPhotoUtility::GetTexture(*rect) : nullptr;
   if (!picture) co_return;
-  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
-  char name[64];
-  std::snprintf(name, sizeof name, "MiboPhotoText_%04d%02d%02d%02d%02d%02d.png", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
+  const std::string name = MiboPhotoUtility::TimedPngName("MiboPhotoText_");
   if (!MiboPhotoUtility::SaveCapturedImage(name, *picture).empty()) SavedPopup(kSavedPhoto);
 }
 

@@ -23,6 +23,7 @@ namespace Plimora {
 class MiboPhotoEditCommonUI;
 class MiboPhotoEditMainUI;
 class MissionInteraction;
+class PhotoEditUI;
 
 class MiboPhotoEditUI : public Engine::Behaviour {
  public:
@@ -33,6 +34,7 @@ class MiboPhotoEditUI : public Engine::Behaviour {
   Engine::Ref<MiboPhotoEditCommonUI> commonUI;
   Engine::Ref<MiboPhotoEditMainUI> mainUI;
   Engine::Ref<Engine::GameObject> recodeStateObject;
+  Engine::Ref<PhotoEditUI> photoEditUI;  // the crop page; the template's controls open it
   Engine::Ref<Engine::GameObject> blockObject;
   Engine::Ref<MissionInteraction> missionInteraction;
 

@@ -10,7 +10,6 @@
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoUITesting.h"
-#include "plimora/photo/TextToMiboPhotoUI.h"
 
 namespace Plimora {
 namespace {
@@ -18,7 +17,6 @@ namespace {
 using Plimora::Dev::Reply;
 using namespace std::chrono_literals;
 
-constexpr const char* kEditCreate = "Glimmet/CreateGlimmet";
 constexpr const char* kEditUpload = "MiboPhoto/UploadTempMiboPhoto";
 
 // The editor of the shipped studio, opened from a typed text or from the memo writer.
@@ -26,25 +24,9 @@ class MiboPhotoEditUITest : public Testing::StudioTest {
  protected:
   MiboPhotoEditUI* Editor() const { return studio->editUI.get(); }
   MiboPhotoEditCommonUI* Row() const { return Editor()->commonUI.get(); }
-  // Creates from the page's text and waits for the editor, with the background on the stage.
-  void Create(MiboPhotoCreatorUI* page) {
-    backend.Script(kEditCreate, Reply::Envelope(200, "ok", Creation()));
-    page->createPhotoButton->onClick.Invoke();
-    ASSERT_TRUE(TickUntil([&] { return EditorOpen(); }));
-    ASSERT_TRUE(TickUntil([&] {
-      MiboPhotoAvatarArea* area = MiboPhotoDataManager::Instance().GetAvatarArea();
-      return area && area->backgroundImage->sprite() != nullptr && MiboPhotoDataManager::Instance().GetAvatar();
-    }));
-  }
-  void OpenFromText() {
-    studio->Show(MiboPhotoType::TextToGlimmet);
-    static_cast<TextToMiboPhotoUI*>(studio->textToMiboPhotoUI.get())->inputField->SetText("사진");
-    engine.Frames(1);
-    Create(studio->textToMiboPhotoUI.get());
-  }
   void OpenFromWriter(SendType type) {
     studio->Show(type, "안녕", std::make_shared<std::vector<std::int32_t>>(std::vector<std::int32_t>{12, 34}));
-    Create(studio->glimmetToMiboPhotoUI.get());
+    CreateInEditor(studio->glimmetToMiboPhotoUI.get());
   }
   // Opens the choice with the row's button and takes the picture or the video.
   void Choose(Engine::Button* button, bool video) {

@@ -22,6 +22,7 @@
 #include "plimora/photo/MiboPhotoListUI.h"
 #include "plimora/photo/MiboPhotoRenderTexture.h"
 #include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/PhotoEditUI.h"
 #include "plimora/photo/TextToAIImageUI.h"
 #include "plimora/photo/TextToMiboPhotoUI.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -112,6 +113,23 @@ MiboPhotoEditMainUI* BuildStage(Engine::Transform* parent) {
   return stage;
 }
 
+PhotoEditUI* BuildCropPage(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("PhotoEditUI", parent);
+  object->SetActive(true);  // hides itself when it wakes
+  auto* page = object->AddComponent<PhotoEditUI>();
+  Engine::RectTransform* picture = B::Child("TargetImage", object->transform(), {800, 800});
+  page->targetImage = picture->gameObject()->AddComponent<Engine::Image>();
+  picture->gameObject()->SetActive(false);
+  page->closeButton = B::MakeButton("CloseButton", object->transform(), "닫기", {160, 90}, {800, 450});
+  page->albumButton = B::MakeButton("AlbumButton", object->transform(), "앨범", {200, 90}, {-240, -450});
+  page->rotateButton = B::MakeButton("RotateButton", object->transform(), "회전", {200, 90}, {0, -450});
+  page->completeButton = B::MakeButton("CompleteButton", object->transform(), "자르기", {200, 90}, {240, -450});
+  page->completeButton->onClick.AddPersistentListener([self = Engine::Ref<PhotoEditUI>(page)] {
+    if (self) self->Show();
+  });
+  return page;
+}
+
 MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   Engine::GameObject* object = StudioPage("MiboPhotoEditUI", parent);
   auto* editor = object->AddComponent<MiboPhotoEditUI>();
@@ -121,6 +139,7 @@ MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   editor->recodeStateObject = indicator->gameObject();
   editor->mainUI->recodeStateObject = editor->recodeStateObject;
   editor->commonUI = BuildCommonRow(object->transform());
+  editor->photoEditUI = BuildCropPage(object->transform());
   Engine::GameObject* block = B::StretchChild("BlockObject", object->transform())->gameObject();
   B::Fill(*block, Engine::Color(0, 0, 0, 0.2f));
   block->SetActive(false);

@@ -11,6 +11,7 @@
 #include "engine/store/TestTempFolder.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/photo/PhotoTesting.h"
+#include "plimora/photo/MiboPhotoAvatarArea.h"
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoUI.h"
@@ -41,6 +42,22 @@ class StudioTest : public Network::NetworkManagerTest {
     NetworkManagerTest::TearDown();
   }
   bool EditorOpen() const { return studio->editUI->gameObject()->activeSelf(); }
+  // Creates from the page's text and waits for the editor, with the background on the stage.
+  void CreateInEditor(MiboPhotoCreatorUI* page) {
+    backend.Script("Glimmet/CreateGlimmet", Dev::Reply::Envelope(200, "ok", Creation()));
+    page->createPhotoButton->onClick.Invoke();
+    ASSERT_TRUE(TickUntil([&] { return EditorOpen(); }));
+    ASSERT_TRUE(TickUntil([&] {
+      MiboPhotoAvatarArea* area = MiboPhotoDataManager::Instance().GetAvatarArea();
+      return area && area->backgroundImage->sprite() != nullptr && MiboPhotoDataManager::Instance().GetAvatar();
+    }));
+  }
+  void OpenFromText() {
+    studio->Show(MiboPhotoType::TextToGlimmet);
+    studio->textToMiboPhotoUI->inputField->SetText("사진");
+    engine.Frames(1);
+    CreateInEditor(studio->textToMiboPhotoUI.get());
+  }
   // The backend's creation: a striped background behind the avatar.
   nlohmann::ordered_json Creation() {
     Engine::Texture2D picture(8, 8);

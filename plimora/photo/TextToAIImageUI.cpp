@@ -1,10 +1,8 @@
 #include "plimora/photo/TextToAIImageUI.h"
 
-#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
-#include "engine/core/WallClock.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/RichTextMarkup.h"
 #include "plimora/backend/MiboNetworkManager.h"
@@ -180,10 +178,7 @@ Engine::Task<> TextToAIImageUI::Save() {
   if (!createdTexture) co_return;
   const std::shared_ptr<Engine::Texture2D> picture = createdTexture;
   if (!co_await MiboPhotoDataManager::Instance().SetSelectedAiImage(createdUuid, createdIdx)) co_return;
-  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
-  char name[64];
-  std::snprintf(name, sizeof name, "AICreateImage_%04d%02d%02d%02d%02d%02d.png", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
+  const std::string name = MiboPhotoUtility::TimedPngName("AICreateImage_");
   const std::string saved = MiboPhotoUtility::SaveCapturedImage(name, *picture);
   if (saved.empty()) co_return;
   Engine::Debug::Log("AIImage Saved Success : " + saved);

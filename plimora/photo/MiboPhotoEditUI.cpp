@@ -12,6 +12,7 @@
 #include "plimora/core/SoundManager.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/media/ScreenRecorder.h"
+#include "plimora/photo/CreateAIBackgroundUI.h"
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
@@ -58,6 +59,11 @@ UI::PlimoraUICommonPopup* SendPopup(const char* text) {
 void MiboPhotoEditUI::Start() {
   if (!missionInteraction) missionInteraction = GetComponent<MissionInteraction>();
   if (recodeStateObject) recodeStateObject->SetActive(false);
+  if (aIBackgroundUI) aIBackgroundUI->gameObject()->SetActive(false);
+}
+
+void MiboPhotoEditUI::ShowAIBackgroundUI() {
+  if (aIBackgroundUI) aIBackgroundUI->Show();
 }
 
 void MiboPhotoEditUI::Show(const std::string& motionPath) {

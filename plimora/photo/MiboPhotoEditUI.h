@@ -20,6 +20,7 @@ class Texture2D;
 
 namespace Plimora {
 
+class CreateAIBackgroundUI;
 class MiboPhotoEditCommonUI;
 class MiboPhotoEditMainUI;
 class MissionInteraction;
@@ -34,6 +35,7 @@ class MiboPhotoEditUI : public Engine::Behaviour {
   Engine::Ref<MiboPhotoEditCommonUI> commonUI;
   Engine::Ref<MiboPhotoEditMainUI> mainUI;
   Engine::Ref<Engine::GameObject> recodeStateObject;
+  Engine::Ref<CreateAIBackgroundUI> aIBackgroundUI;
   Engine::Ref<PhotoEditUI> photoEditUI;  // the crop page; the template's controls open it
   Engine::Ref<Engine::GameObject> blockObject;
   Engine::Ref<MissionInteraction> missionInteraction;
@@ -43,6 +45,7 @@ class MiboPhotoEditUI : public Engine::Behaviour {
   void Show(const std::string& motionPath = {});
   void Close();
   void ChangeBlockObjectState(bool show);
+  void ShowAIBackgroundUI();
   MiboPhotoEditMainUI* MainUI() const;
 
   // What becomes of a finished photo (a texture) or video (a file) with its text.

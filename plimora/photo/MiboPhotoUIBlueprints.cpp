@@ -9,7 +9,9 @@
 #include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/VideoToMiboAction.h"
 #include "plimora/companions/aichat/ReportPanel.h"
+#include "plimora/photo/AIBackgroundItem.h"
 #include "plimora/photo/AIImageItem.h"
+#include "plimora/photo/CreateAIBackgroundUI.h"
 #include "engine/render/RenderTexture.h"
 #include "plimora/photo/GlimmetOutputUI.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
@@ -130,6 +132,78 @@ PhotoEditUI* BuildCropPage(Engine::Transform* parent) {
   return page;
 }
 
+Engine::GameObject* BuildAIImageCell(Engine::Transform* parent) {
+  Engine::RectTransform* cell = B::Child("AIImageItem", parent, {300, 300});
+  auto* picture = cell->gameObject()->AddComponent<AIImageItem>();
+  picture->backgroundImage = B::Fill(*cell->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
+  cell->gameObject()->AddComponent<Engine::Toggle>();
+  cell->gameObject()->SetActive(false);
+  return cell->gameObject();
+}
+
+Engine::Transform* ChoiceList(const char* name, Engine::Transform* parent, Engine::Vector2 at) {
+  Engine::RectTransform* list = B::Child(name, parent, {1400, 120}, at);
+  list->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  return list;
+}
+
+Engine::GameObject* BuildChoiceCell(Engine::Transform* parent) {
+  Engine::RectTransform* cell = B::Child("AIBackgroundItem", parent, {200, 100});
+  B::Fill(*cell->gameObject(), Engine::Color::white());
+  auto* entry = cell->gameObject()->AddComponent<AIBackgroundItem>();
+  entry->toggle = cell->gameObject()->AddComponent<Engine::Toggle>();
+  Engine::RectTransform* mark = B::Child("CheckMark", cell, {200, 100});
+  B::Fill(*mark->gameObject(), Engine::Color(0.2f, 0.5f, 1, 0.3f));
+  entry->checkMark = mark->gameObject();
+  entry->titleText.emplace_back(B::MakeLabel("Title", cell, "", {190, 90}, 28));
+  cell->gameObject()->SetActive(false);
+  return cell->gameObject();
+}
+
+// The selection view (moods, two rows of themes, the chosen pair, confirm) and the result strip.
+CreateAIBackgroundUI* BuildAIBackgroundPage(Engine::Transform* parent) {
+  Engine::GameObject* object = StudioPage("CreateAIBackgroundUI", parent);
+  auto* page = object->AddComponent<CreateAIBackgroundUI>();
+  page->closeButton = B::MakeButton("CloseButton", object->transform(), "닫기", {160, 90}, {800, 450});
+  Engine::GameObject* select = B::StretchChild("SelectUI", object->transform())->gameObject();
+  page->selectUI = select;
+  Engine::GameObject* cell = BuildChoiceCell(select->transform());
+  auto* moods = select->AddComponent<AIBackgroundMoodUI>();
+  moods->contentsArea = ChoiceList("Moods", select->transform(), {0, 300});
+  moods->item = cell;
+  auto* themes = B::Child("Themes", select->transform(), {1400, 260}, {0, 80})->gameObject()->AddComponent<AIBackgroundThemeUI>();
+  themes->contentsArea = themes->transform();
+  themes->topArea = ChoiceList("TopArea", themes->transform(), {0, 65});
+  themes->bottomArea = ChoiceList("BottomArea", themes->transform(), {0, -65});
+  themes->item = cell;
+  themes->page = page;
+  moods->themeUI = themes;
+  page->moodUI = moods;
+  page->themeUI = themes;
+  // Nothing is chosen for the user but the first mood, which its list switches on itself.
+  for (Engine::Transform* holder : {moods->contentsArea.get(), themes->contentsArea.get()})
+    holder->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  page->selectMoodText = B::MakeLabel("SelectMoodText", select->transform(), "", {400, 60}, 28);
+  page->selectMoodText->transform()->SetLocalPosition({-220, -150, 0});
+  page->selectThemeText = B::MakeLabel("SelectThemeText", select->transform(), "", {400, 60}, 28);
+  page->selectThemeText->transform()->SetLocalPosition({220, -150, 0});
+  page->confirmButton = B::MakeButton("ConfirmButton", select->transform(), "확인", {300, 100}, {0, -300});
+  Engine::GameObject* create = B::StretchChild("CreateUI", object->transform())->gameObject();
+  page->createUI = create;
+  Engine::RectTransform* view = B::Child("ScrollRect", create->transform(), {1600, 360}, {0, 60});
+  page->scrollRect = view->gameObject()->AddComponent<Engine::ScrollRect>();
+  Engine::RectTransform* strip = B::Child("Contents", view, {1600, 340});
+  strip->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  strip->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  page->scrollRect->SetContent(strip);
+  page->contentsArea = strip;
+  page->item = BuildAIImageCell(create->transform());
+  page->backButton = B::MakeButton("BackButton", create->transform(), "뒤로", {260, 90}, {-150, -300});
+  page->useButton = B::MakeButton("UseButton", create->transform(), "사용하기", {260, 90}, {150, -300});
+  create->SetActive(false);
+  return page;
+}
+
 MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   Engine::GameObject* object = StudioPage("MiboPhotoEditUI", parent);
   auto* editor = object->AddComponent<MiboPhotoEditUI>();
@@ -140,6 +214,11 @@ MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   editor->mainUI->recodeStateObject = editor->recodeStateObject;
   editor->commonUI = BuildCommonRow(object->transform());
   editor->photoEditUI = BuildCropPage(object->transform());
+  editor->aIBackgroundUI = BuildAIBackgroundPage(object->transform());
+  Engine::Button* ai = B::MakeButton("AIBackgroundButton", object->transform(), "AI 배경", {200, 90}, {800, -450});
+  ai->onClick.AddPersistentListener([self = Engine::Ref<MiboPhotoEditUI>(editor)] {
+    if (self) self->ShowAIBackgroundUI();
+  });
   Engine::GameObject* block = B::StretchChild("BlockObject", object->transform())->gameObject();
   B::Fill(*block, Engine::Color(0, 0, 0, 0.2f));
   block->SetActive(false);
@@ -167,15 +246,6 @@ GlimmetOutputUI* BuildOutputView(Engine::Transform* parent) {
   view->saveButton = B::MakeButton("SaveButton", object->transform(), "저장", {200, 90}, {-120, -450});
   view->replyButton = B::MakeButton("ReplyButton", object->transform(), "답장", {200, 90}, {120, -450});
   return view;
-}
-
-Engine::GameObject* BuildAIImageCell(Engine::Transform* parent) {
-  Engine::RectTransform* cell = B::Child("AIImageItem", parent, {300, 300});
-  auto* picture = cell->gameObject()->AddComponent<AIImageItem>();
-  picture->backgroundImage = B::Fill(*cell->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
-  cell->gameObject()->AddComponent<Engine::Toggle>();
-  cell->gameObject()->SetActive(false);
-  return cell->gameObject();
 }
 
 // The prompt's input view, and the result view: title, picture strip and its four actions.

@@ -50,7 +50,7 @@
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
-#include "plimora/photo/MiboPhotoAvatarArea.h"
+#include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/photo/emoji/GlimmetTables.h"
 #include "plimora/world/DialogNPCTalkContents.h"
@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
   Plimora::SpecialNPCBlueprints::Register();
   Plimora::TownDecorateBlueprints::Register();
   Plimora::GlimmetUI::RegisterBlueprints();
-  Plimora::MiboPhotoAvatarArea::RegisterBlueprint();
+  Plimora::MiboPhotoUI::RegisterBlueprints();
   Plimora::AIChatBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();

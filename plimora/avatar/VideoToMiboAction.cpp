@@ -55,7 +55,7 @@ void VideoToMiboAction::Start() {
   if (createPhotoButton) createPhotoButton->SetInteractable(true);
 }
 
-void VideoToMiboAction::Show(OnClick, OnClick) {
+void VideoToMiboAction::Show(OnCreate, OnClick) {
   gameObject()->SetActive(true);
   ShowScreen(Screens::PickVideo);
   createPhotoButton->onClick.RemoveAllListeners();

@@ -47,7 +47,7 @@ class VideoToMiboAction : public MiboPhotoCreatorUI {
   static void BuildTemplate(Engine::GameObject& root);
 
   void Start() override;
-  void Show(OnClick onClickCreated, OnClick onClickSelected) override;
+  void Show(OnCreate onClickCreated, OnClick onClickSelected) override;
   void ShowScreen(Screens screen);
   void CancelGeneratingMiboAction();
 

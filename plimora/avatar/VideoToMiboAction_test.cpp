@@ -8,6 +8,7 @@
 #include "plimora/avatar/GalleryVideoPicker.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/photo/MiboPhotoDataManager.h"
+#include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoUI.h"
 
 namespace Plimora {
@@ -62,12 +63,13 @@ class VideoToMiboActionTest : public Network::NetworkManagerTest {
     Engine::GalleryDriver::SetCanSelectMultipleMediaTypes(true);
     Engine::GameObject* root = Engine::GameObject::Create("MiboPhotoUI");
     studio = root->AddComponent<MiboPhotoUI>();
-    studio->editUI = Engine::GameObject::Create("EditUI", root->transform());
-    studio->editUI->SetActive(false);
+    Engine::GameObject* editor = Engine::GameObject::Create("EditUI", root->transform());
+    editor->SetActive(false);
+    studio->editUI = editor->AddComponent<MiboPhotoEditUI>();
     Engine::GameObject* pageObject = Engine::GameObject::Create("VideoToMiboAction", root->transform());
     VideoToMiboAction::BuildTemplate(*pageObject);
     page = pageObject->GetComponent<VideoToMiboAction>();
-    studio->creatorPages[3] = page;
+    studio->videoToMiboActionUI = page;
     studio->Show(MiboPhotoType::VideoToMiboAction);
     engine.Frames(1);
     Engine::TestTempFolder::Write(served.path() / "motion.bvh", "HIERARCHY\n");
@@ -109,7 +111,7 @@ TEST_F(VideoToMiboActionTest, APickedVideoBecomesAMotionInTheEditor) {
   ScriptSuccess();
   EXPECT_TRUE(page->createPhotoButton->interactable());
   ASSERT_TRUE(Pick(Video(360)));
-  ASSERT_TRUE(TickUntil([&] { return studio->editUI->activeSelf(); }, 20s));
+  ASSERT_TRUE(TickUntil([&] { return studio->editUI->gameObject()->activeSelf(); }, 20s));
 
   const auto upload = backend.LastRequest(kUpload);
   ASSERT_TRUE(upload);
@@ -123,7 +125,7 @@ TEST_F(VideoToMiboActionTest, APickedVideoBecomesAMotionInTheEditor) {
   EXPECT_EQ(backend.LastRequest(kTemplate)->Field("glimmetTemplateSeqNo"), "77");
 
   const std::filesystem::path saved = folder.path() / "motion.bvh";
-  EXPECT_EQ(studio->EditMotionPath(), saved.string());
+  EXPECT_EQ(MiboPhotoDataManager::Instance().MiboMotionPath(), saved.string());
   EXPECT_EQ(Engine::TestTempFolder::Read(saved), "HIERARCHY\n");
   EXPECT_FALSE(page->gameObject()->activeSelf());
   const auto& animation = MiboPhotoDataManager::Instance().CurrentCreation()->glimmetInfo.avatarAnimationInfo;
@@ -187,7 +189,7 @@ TEST_F(VideoToMiboActionTest, ACancelDuringTheUploadDropsItsResult) {
   ASSERT_TRUE(TickUntil([&] { return log.Contains(Engine::LogType::Log, "미보모션 생성 취소!!"); }, 20s));
   EXPECT_TRUE(backend.Requests("files/motion.bvh").empty());
   EXPECT_TRUE(OpenPopups().empty());
-  EXPECT_FALSE(studio->editUI->activeSelf());
+  EXPECT_FALSE(studio->editUI->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -24,13 +24,7 @@ int MiboPhotoEditMainUI::FrameCount(float length, float frameRate) {
   return std::max(1, static_cast<int>(std::ceil(length * frameRate)));
 }
 
-std::string MiboPhotoEditMainUI::PhotoFileName() {
-  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
-  char name[64];
-  std::snprintf(name, sizeof name, "MiboPhoto_%04d%02d%02d%02d%02d%02d.png", now.year, now.month, now.day, now.hour,
-                now.minute, now.second);
-  return name;
-}
+std::string MiboPhotoEditMainUI::PhotoFileName() { return MiboPhotoUtility::TimedPngName("MiboPhoto_"); }
 
 std::string MiboPhotoEditMainUI::PhotoText() const {
   const std::string& sendText = MiboPhotoDataManager::Instance().InputText();

@@ -29,18 +29,7 @@ namespace {
 
 using Json = Engine::JsonValue;
 using Plimora::Dev::Reply;
-
-// Colour buckets of a picture, a few per row.
-std::set<std::uint32_t> PhotoColours(const Engine::Texture2D& picture) {
-  std::set<std::uint32_t> colours;
-  for (int y = 0; y < picture.height(); y += 5)
-    for (int x = 0; x < picture.width(); x += 5) {
-      const Engine::Color c = picture.GetPixel(x, y);
-      colours.insert(static_cast<std::uint32_t>(c.r * 8) << 8 | static_cast<std::uint32_t>(c.g * 8) << 4 |
-                     static_cast<std::uint32_t>(c.b * 8));
-    }
-  return colours;
-}
+using Testing::PhotoColours;
 
 void PhotoPiece(Engine::GameObject& root) { root.transform()->SetLocalPosition({0, 0.1f, 0}); }
 

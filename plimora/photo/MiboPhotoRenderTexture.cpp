@@ -5,6 +5,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/ui/RawImage.h"

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <system_error>
 
 #include "engine/async/TaskCompletionSource.h"
 #include "engine/core/Application.h"
+#include "engine/core/WallClock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Wait.h"
@@ -174,6 +176,14 @@ Engine::Routine MiboPhotoUtility::ShareFile(std::string path) {
         Engine::Debug::Log("Share result: " + std::string(Engine::ShareResultName(result)) + ", selected app: " + target);
       })
       .Share();
+}
+
+std::string MiboPhotoUtility::TimedPngName(std::string_view prefix) {
+  const Engine::LocalDateTime now = Engine::WallClock::LocalNow();
+  char time[32];
+  std::snprintf(time, sizeof time, "%04d%02d%02d%02d%02d%02d", now.year, now.month, now.day, now.hour, now.minute,
+                now.second);
+  return std::string(prefix) + time + ".png";
 }
 
 }  // namespace Plimora

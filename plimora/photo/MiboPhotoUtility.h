@@ -70,6 +70,8 @@ class MiboPhotoUtility {
 
   // Run on the calling screen object: opens the share sheet with the file once the path is set.
   static Engine::Routine ShareFile(std::string path);
+  // A gallery name: the prefix, the local time as "yyyyMMddHHmmss", then ".png".
+  static std::string TimedPngName(std::string_view prefix);
 };
 
 }  // namespace Plimora

@@ -2,7 +2,9 @@
 // files of a temporary folder under "files/", and small pictures written there. Tests only; main thread.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/math/Color.h"
@@ -11,6 +13,18 @@
 #include "plimora/backend/MiboNetworkManagerTesting.h"
 
 namespace Plimora::Testing {
+
+// Colour buckets of a picture, a few per row: a drawn stage has several, a flat picture one.
+inline std::set<std::uint32_t> PhotoColours(const Engine::Texture2D& picture) {
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < picture.height(); y += 5)
+    for (int x = 0; x < picture.width(); x += 5) {
+      const Engine::Color c = picture.GetPixel(x, y);
+      colours.insert(static_cast<std::uint32_t>(c.r * 8) << 8 | static_cast<std::uint32_t>(c.g * 8) << 4 |
+                     static_cast<std::uint32_t>(c.b * 8));
+    }
+  return colours;
+}
 
 class PhotoTest : public Network::MiboNetworkManagerTest {
  protected:

@@ -16,6 +16,7 @@
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/media/MediaScreenBlueprints.h"
+#include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
@@ -102,6 +103,8 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   // The guide mascot's summon button, when the client carries the guide chat.
   if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
     Engine::Instantiate(summon, canvas->transform(), false);
+  if (Engine::GameObject* studio = Engine::Blueprints::Get(MiboPhotoUI::kHudButtonPath))
+    Engine::Instantiate(studio, canvas->transform(), false);
   MiboTownEditor* editor = BuildEditor();
   Engine::GameObject* editorObject = editor->gameObject();
 

@@ -22,6 +22,7 @@
 #include "plimora/companions/aichat/NPCCheckTownTalkCellUI.h"
 #include "plimora/companions/aichat/NPCFaqTalkCellUI.h"
 #include "plimora/companions/aichat/RoadEducationAINimbiChatUI.h"
+#include "plimora/companions/aichat/ReportPanel.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBuild.h"
@@ -147,6 +148,7 @@ void AIChatBlueprints::Register() {
   Engine::Blueprints::Register(AINimbiButtonHandler::kNimbiBlueprint, &BuildEducationNimbi);
   Engine::Blueprints::Register(kSummonButtonPath, &BuildNimbiSummon);
   UI::PanelBlueprints::RegisterPanel(kChatPanelName, &BuildChatPanel);
+  Engine::Blueprints::Register(ReportPanel::kBlueprint, &ReportPanel::BuildTemplate);
 }
 
 void AIChatBlueprints::BuildChatPanel(Engine::GameObject& root) {

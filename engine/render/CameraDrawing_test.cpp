@@ -1,6 +1,10 @@
 #include "engine/render/CameraDrawing.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstddef>
+#include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TestEngine.h"
@@ -186,6 +190,27 @@ TEST_F(CameraDrawingTest, ImmediateBatchesDrawOverThePicture) {
   ExpectedImage(kSize, kSize, Color32(255, 0, 0, 255))
       .Box(0, 0, h, h, Color32(Color(0.5f, 0, 0.5f, 0.75f)))
       .Compare(Shot(), kTolerance);
+}
+
+// Frames nobody reads back still reach the driver each frame: a driver that queues work (the software
+// rasteriser) would otherwise hold every frame's commands, and a headless run in a place that takes
+// no pictures grew to gigabytes.
+TEST_F(CameraDrawingTest, FramesNobodyReadsBackDoNotPileUpInTheDriver) {
+  // One camera alone: a change of target would make the driver start anew by itself.
+  camera->gameObject()->SetActive(false);
+  TestCamera(std::make_shared<RenderTexture>(1024, 1024, 24), Color(kBackground), 1 << kLayer);
+  for (int i = 0; i < 16; ++i)
+    Place(PrimitiveType::Cube, Flat("Unlit/Color", Color::red()), {-0.9f + 0.12f * i, 0, 0}, {0.1f, 1.5f, 0.1f});
+  const auto heldBytes = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  if (heldBytes() == 0) GTEST_SKIP() << "the allocator keeps no count (a sanitizer's own)";
+  engine.Frames(60);  // the driver's own first allocations
+  const std::size_t before = heldBytes();
+  engine.Frames(360);  // piled up, about 9 MB
+  const std::size_t after = heldBytes();
+  EXPECT_LT(after, before + 4'000'000) << "held " << (after - before) / 1000 << " kB more after 360 frames";
 }
 
 }  // namespace

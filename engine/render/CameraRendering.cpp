@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraDrawing.h"
+#include "engine/render/GLDevice.h"
 #include "engine/render/GLRecorder.h"
 #include "engine/render/RenderTargets.h"
 #include "engine/render/UIDrawing.h"
@@ -59,6 +60,7 @@ void RenderAll() {
     c->Render();
   }
   UIDrawing::PaintScreen(screen);
+  if (!order.empty()) GLDevice::SubmitFrame();
 }
 
 }  // namespace

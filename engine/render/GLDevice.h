@@ -16,6 +16,10 @@ struct Caps {
 bool Drawing();
 // True while a context is current, refused or not: read-backs and frees of device objects.
 bool Live();
+// Hands the frame's drawing to the driver, as a present would. A driver that queues work (the
+// software rasteriser) otherwise keeps every frame's commands and buffer copies until something reads
+// the picture back, and a frame nobody reads grows without end.
+void SubmitFrame();
 const Caps& caps();
 
 }  // namespace Engine::GLDevice

@@ -147,6 +147,10 @@ bool Drawing() {
 
 bool Live() { return GraphicsDeviceData().live; }
 
+void SubmitFrame() {
+  if (GraphicsDeviceData().live) glFlush();
+}
+
 const Caps& caps() { return GraphicsDeviceData().caps; }
 
 }  // namespace GLDevice

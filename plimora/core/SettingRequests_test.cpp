@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/UITestScene.h"
@@ -210,7 +211,8 @@ TEST_F(SettingNoticeTest, EventsShowInTheNoticePanelWithoutItsDayToggle) {
   EXPECT_EQ(backend.LastRequest(kBoardPath)->Field("popupTypeCode"), "6104");
   EXPECT_TRUE(OpenPopups().empty());
   ASSERT_TRUE(MenuReportsReach(3));
-  EXPECT_EQ(MenuReports().back(), (std::pair<std::string, std::string>{"2220", "2301"}));
+  // Reports sent together travel on separate connections: their order is not kept.
+  EXPECT_THAT(MenuReports(), testing::Contains(std::pair<std::string, std::string>{"2220", "2301"}));
 }
 
 TEST_F(SettingNoticeTest, NoEventsShowTheCommonPopupAndAFailureShowsNothing) {

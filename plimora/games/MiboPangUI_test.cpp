@@ -65,6 +65,8 @@ TEST_F(MiboPangUITest, TheShippedRunShowsItsClockCardAndResultAndCompletesItsMis
       << "a first run is a record";
   EXPECT_TRUE(FramesUntilReply([&] { return !MissionUIDataManager::Instance()->GetMission(kGoal); }))
       << "the jump goal mission is done";
+  // The ranking is asked for after the pause, in game time; then its reply is awaited.
+  engine.Frames(static_cast<int>(MiboPang::kRankingDelaySeconds / kFrame) + 2);
   ASSERT_TRUE(FramesUntilReply([&] { return Ranking() != nullptr; }));
   EXPECT_TRUE(Ranking()->rankingPopupCells[0]->_isMeObject->activeSelf());
 }

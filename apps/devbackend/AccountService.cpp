@@ -137,6 +137,7 @@ Reply AccountService::SignIn(const RecordedRequest& request) {
     if (const std::optional<int> family = familyOf_(seqNo)) record["userInfo"]["familySeqNo"] = *family;
   if (petOf_)
     if (std::optional<Json> pet = petOf_(seqNo)) record["petInfo"] = std::move(*pet);
+  if (hasUnread_) record["pushNoticeInfo"]["newPushYn"] = hasUnread_(seqNo) ? "Y" : "N";
   return Success(std::move(record));
 }
 

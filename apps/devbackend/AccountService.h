@@ -65,6 +65,8 @@ public:
   // Where a sign-in reads the user's pet (the pet service keeps pets); without one, the sign-in
   // record's own "petInfo" stands.
   void SetPetLookup(std::function<std::optional<Json>(int userSeqNo)> petOf) { petOf_ = std::move(petOf); }
+  // Where a sign-in reads whether the user has unread pushes (the push service keeps them).
+  void SetNewPushLookup(std::function<bool(int userSeqNo)> hasUnread) { hasUnread_ = std::move(hasUnread); }
 
   Reply Success(Json result = nullptr) const;
   // The payload's members beside the envelope's code and message, where a reader takes them so.
@@ -104,6 +106,7 @@ private:
   std::map<int, User> users_;
   std::function<std::optional<int>(int)> familyOf_;
   std::function<std::optional<Json>(int)> petOf_;
+  std::function<bool(int)> hasUnread_;
   std::set<std::string, std::less<>> issuedUuids_;
 };
 

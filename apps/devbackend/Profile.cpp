@@ -87,6 +87,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(pushes, document); !s) return s;
     if (Status s = pushes_->Load(document, pushes.string()); !s) return s;
   }
+  accounts_->SetNewPushLookup([this](int userSeqNo) { return pushes_->HasUnread(userSeqNo); });
   if (const auto votes = folder / "votes.json"; std::filesystem::exists(votes)) {
     Json document;
     if (Status s = ReadJsonFile(votes, document); !s) return s;

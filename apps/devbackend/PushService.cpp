@@ -94,10 +94,13 @@ Reply PushService::MarkRead(const RecordedRequest& request) {
 Reply PushService::NewPushYn(const RecordedRequest& request) const {
   const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   if (!asker) return accounts_.InvalidToken();
+  return accounts_.Success({{"newPushYn", HasUnread(*asker) ? "Y" : "N"}});
+}
+
+bool PushService::HasUnread(int userSeqNo) const {
   std::lock_guard<std::mutex> lock(mutex_);
-  const bool unread = std::any_of(pushes_.begin(), pushes_.end(),
-                                  [&](const Push& p) { return p.receiver == *asker && p.readYn == "N"; });
-  return accounts_.Success({{"newPushYn", unread ? "Y" : "N"}});
+  return std::any_of(pushes_.begin(), pushes_.end(),
+                     [&](const Push& p) { return p.receiver == userSeqNo && p.readYn == "N"; });
 }
 
 }  // namespace Plimora::Dev

@@ -28,6 +28,7 @@ public:
   Reply ListByPage(const RecordedRequest& request) const;
   Reply MarkRead(const RecordedRequest& request);
   Reply NewPushYn(const RecordedRequest& request) const;
+  bool HasUnread(int userSeqNo) const;
 
 private:
   struct Push {

@@ -38,11 +38,15 @@ void CalendarUI::Show() {
   gameObject()->SetActive(true);
 }
 
-void CalendarUI::Hide() {
+void CalendarUI::GiveControlsBack() {
   if (Client* client = Client::GetInstance()) {
     if (PlayerControlUI* controls = client->PlayerControlUI()) controls->OnActivateHandle();
     if (CameraController* camera = client->CameraController()) camera->ChangeToSavedState();
   }
+}
+
+void CalendarUI::Hide() {
+  GiveControlsBack();
   gameObject()->SetActive(false);
 }
 

@@ -60,6 +60,8 @@ class CalendarUI : public Engine::Behaviour {
   virtual void OnFinishLoadToNextMonth() { AssignToCalendar(); }
   virtual void OnFinishLoadToPrevMonth() { AssignToCalendar(); }
   virtual void OnFinishCreatDate() {}
+  // The joystick's handle and the camera as they were before Show.
+  static void GiveControlsBack();
 
   int _targetMonth = 1;
   int _targetYear = 1970;

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/WallClock.h"
+#include "plimora/social/CalendarTesting.h"
 #include "plimora/social/MonthElement.h"
-#include "plimora/social/SocialBlueprints.h"
 #include "plimora/social/WeekElement.h"
-#include "plimora/ui/UIBuild.h"
-#include "plimora/ui/UITesting.h"
 
 namespace Plimora {
 namespace {
@@ -27,25 +24,8 @@ class HookedCalendar : public CalendarUI {
   void OnFinishCreatDate() override { ++created; }
 };
 
-// A calendar on a scene canvas with the shipped row and day templates; the local date is
-// Wednesday 30 December 2026, 10:00.
-class CalendarUITest : public UI::Testing::UISceneTest {
+class CalendarUITest : public Testing::CalendarSceneTest<HookedCalendar> {
  protected:
-  void SetUp() override {
-    UISceneTest::SetUp();
-    SocialBlueprints::Register();
-    Engine::WallClock::TEST_SetLocal({2026, 12, 30, 10, 0}, std::chrono::hours(9));
-    Load("Calendar", [this] {
-      SceneCanvas("SceneCanvas", 0, [this](Engine::Transform* canvas) {
-        Engine::RectTransform* root = UI::UIBuild::Child("CalendarUI", canvas, {700, 700});
-        calendar = root->gameObject()->AddComponent<HookedCalendar>();
-        calendar->_calendarRoot = UI::UIBuild::Child("Weeks", root, {700, 600});
-        calendar->_currentMonthText = UI::UIBuild::MakeLabel("Month", root, "", {200, 60});
-      });
-    });
-  }
-  void TearDown() override { Engine::WallClock::Reset(); }
-
   // Each row's day numbers; "<" marks a previous-month day, "!" today, "[ ]" the selected day.
   std::vector<std::string> Grid() const {
     std::vector<std::string> rows;
@@ -66,7 +46,6 @@ class CalendarUITest : public UI::Testing::UISceneTest {
     calendar->AssignToCalendar({year, month, 1}, false);
   }
 
-  HookedCalendar* calendar = nullptr;
 };
 
 TEST_F(CalendarUITest, WeeksRunMondayToSundayWithThePreviousMonthLeadingIn) {

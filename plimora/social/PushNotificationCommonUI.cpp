@@ -27,9 +27,11 @@ void PushNotificationCommonUI::Awake() {
   itemCountPerPage = std::max(1, Utility::GetItemCountPerPage(cellHeight, contentsArea.get()));
 }
 
+// The first page may have come in before this first frame: the mark follows the flag rather than
+// being hidden over it.
 void PushNotificationCommonUI::Start() {
   UI::CommonSideUI::Start();
-  if (alertObject) alertObject->SetActive(false);
+  UpdateAlertObject();
   Engine::Ref<PushNotificationCommonUI> self(this);
   const std::pair<Engine::Button*, int> arrows[] = {{leftButton.get(), -1}, {rightButton.get(), 1}};
   for (auto [arrow, step] : arrows) {

@@ -90,6 +90,7 @@ TEST_F(PushNotificationCommonUITest, PagingOnReportsTheShownUnreadRowsOnceAndThe
   EXPECT_EQ(list.ItemCountPerPage(), 3);
   ASSERT_TRUE(PageShows(list, "1/2", 3));
   EXPECT_EQ(Rows(list), (std::vector<std::string>{"지금*", "30분전*", "1시간전*"}));
+  EXPECT_TRUE(TickUntil([&] { return list.alertObject->activeSelf(); })) << "the sign-in said there are unread pushes";
   EXPECT_FALSE(list.leftButton->interactable());
   EXPECT_TRUE(list.rightButton->interactable());
   EXPECT_EQ(backend.LastRequest("Communication/GetPushNotiListByPage")->Field("itemCountPage"), "3");
@@ -101,7 +102,7 @@ TEST_F(PushNotificationCommonUITest, PagingOnReportsTheShownUnreadRowsOnceAndThe
   ASSERT_TRUE(TickUntil([&] { return Sent("Account/GetNewPushYn") == 1; }));
   ASSERT_EQ(Sent("Communication/UpdatePushNotiReadYN"), 1u);
   EXPECT_EQ(backend.LastRequest("Communication/UpdatePushNotiReadYN")->Field("pushMessageSeqNo"), "[5,4,3]");
-  EXPECT_FALSE(list.alertObject->activeSelf()) << "nothing unread is left";
+  EXPECT_TRUE(TickUntil([&] { return !list.alertObject->activeSelf(); })) << "nothing unread is left";
 
   // A page of read rows reports nothing, going back or leaving.
   list.leftButton->onClick.Invoke();

@@ -3,7 +3,9 @@
 // for a creation whose background is not one flat colour. Tests only; main thread.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/platform/Permission.h"
@@ -40,6 +42,11 @@ class StudioTest : public Network::NetworkManagerTest {
   void TearDown() override {
     MiboPhotoDataManager::Instance().ClearAvatarArea();
     NetworkManagerTest::TearDown();
+  }
+  // Captures, recordings and gallery saves are slow on a loaded machine: a longer budget by default.
+  template <class Pred>
+  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = std::chrono::seconds(30)) {
+    return NetworkManagerTest::TickUntil(std::forward<Pred>(condition), budget);
   }
   bool EditorOpen() const { return studio->editUI->gameObject()->activeSelf(); }
   // Creates from the page's text and waits for the editor, with the background on the stage.

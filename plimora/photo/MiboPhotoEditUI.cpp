@@ -16,6 +16,7 @@
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
+#include "plimora/photo/MiboPhotoEditSideUI.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -75,6 +76,7 @@ void MiboPhotoEditUI::Show(const std::string& motionPath) {
     if (ScreenRecorder* recorder = client->Recorder(); recorder && recorder->IsRecording())
       recorder->OnStopRecording(true);
   BindCommonRow();
+  if (sideUI) sideUI->Active();
 }
 
 void MiboPhotoEditUI::BindCommonRow() {
@@ -124,6 +126,7 @@ void MiboPhotoEditUI::BindCommonRow() {
 
 void MiboPhotoEditUI::OnRefresh() {
   EditData().RefreshMiboPhoto();
+  if (sideUI) sideUI->Refresh();
   Engine::Resources::UnloadUnusedAssets();
 }
 

@@ -81,6 +81,8 @@ void MiboPhotoEditUI::Show(const std::string& motionPath) {
 
 void MiboPhotoEditUI::BindCommonRow() {
   if (!commonUI) return;
+  // An editor opened again while open keeps no control of the earlier road.
+  commonUI->CloseAllButton();
   const Engine::Ref<MiboPhotoEditUI> self(this);
   commonUI->AddBackButtonEvent([self] {
     if (self) self->Close();

@@ -16,6 +16,7 @@
 #include "plimora/photo/MiboPhotoDataManager.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
+#include "plimora/photo/MiboPhotoEditSideUI.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -75,10 +76,13 @@ void MiboPhotoEditUI::Show(const std::string& motionPath) {
     if (ScreenRecorder* recorder = client->Recorder(); recorder && recorder->IsRecording())
       recorder->OnStopRecording(true);
   BindCommonRow();
+  if (sideUI) sideUI->Active();
 }
 
 void MiboPhotoEditUI::BindCommonRow() {
   if (!commonUI) return;
+  // An editor opened again while open keeps no control of the earlier road.
+  commonUI->CloseAllButton();
   const Engine::Ref<MiboPhotoEditUI> self(this);
   commonUI->AddBackButtonEvent([self] {
     if (self) self->Close();
@@ -124,6 +128,7 @@ void MiboPhotoEditUI::BindCommonRow() {
 
 void MiboPhotoEditUI::OnRefresh() {
   EditData().RefreshMiboPhoto();
+  if (sideUI) sideUI->Refresh();
   Engine::Resources::UnloadUnusedAssets();
 }
 

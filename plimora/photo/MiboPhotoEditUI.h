@@ -23,6 +23,7 @@ namespace Plimora {
 class CreateAIBackgroundUI;
 class MiboPhotoEditCommonUI;
 class MiboPhotoEditMainUI;
+class MiboPhotoEditSideUI;
 class MissionInteraction;
 class PhotoEditUI;
 
@@ -34,6 +35,7 @@ class MiboPhotoEditUI : public Engine::Behaviour {
 
   Engine::Ref<MiboPhotoEditCommonUI> commonUI;
   Engine::Ref<MiboPhotoEditMainUI> mainUI;
+  Engine::Ref<MiboPhotoEditSideUI> sideUI;
   Engine::Ref<Engine::GameObject> recodeStateObject;
   Engine::Ref<CreateAIBackgroundUI> aIBackgroundUI;
   Engine::Ref<PhotoEditUI> photoEditUI;  // the crop page; the template's controls open it

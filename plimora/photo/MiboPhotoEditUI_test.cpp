@@ -40,7 +40,7 @@ class MiboPhotoEditUITest : public Testing::StudioTest {
     EXPECT_TRUE(TickUntil([&] { return backend.LastRequest(path).has_value(); }, 30s)) << path;
     return backend.LastRequest(path);
   }
-  // The popup the send ended with, confirmed.
+  // The popup the send ended with, confirmed; a capture and its gallery save come first.
   std::string SendResult() {
     EXPECT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
     if (OpenPopups().empty()) return {};

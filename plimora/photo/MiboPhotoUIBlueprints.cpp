@@ -1,8 +1,11 @@
 // The studio panel as it ships: mode buttons over the creation pages, the template list and the
 // editor (stage view, frame, common row with its picture-or-video choice, input block).
+#include <type_traits>
+
 #include "engine/assets/Blueprints.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Objects.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Toggle.h"
@@ -19,12 +22,15 @@
 #include "plimora/photo/MiboPhotoButtonHandler.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditMainUI.h"
+#include "plimora/photo/MiboPhotoEditSideBackgroundScrollUI.h"
+#include "plimora/photo/MiboPhotoEditSideUI.h"
 #include "plimora/photo/MiboPhotoEditUI.h"
 #include "plimora/photo/MiboPhotoListItem.h"
 #include "plimora/photo/MiboPhotoListUI.h"
 #include "plimora/photo/MiboPhotoRenderTexture.h"
 #include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/photo/PhotoEditUI.h"
+#include "plimora/photo/ResourceItem.h"
 #include "plimora/photo/TextToAIImageUI.h"
 #include "plimora/photo/TextToMiboPhotoUI.h"
 #include "plimora/ui/PanelBlueprints.h"
@@ -204,6 +210,78 @@ CreateAIBackgroundUI* BuildAIBackgroundPage(Engine::Transform* parent) {
   return page;
 }
 
+Engine::GameObject* BuildResourceCell(Engine::Transform* parent) {
+  Engine::RectTransform* cell = B::Child("ResourceItem", parent, {140, 140});
+  auto* entry = cell->gameObject()->AddComponent<ResourceItem>();
+  entry->backgroundImage = B::Fill(*cell->gameObject(), Engine::Color(0.92f, 0.92f, 0.92f, 1));
+  cell->gameObject()->AddComponent<Engine::Toggle>();
+  cell->gameObject()->SetActive(false);
+  return cell->gameObject();
+}
+
+// One tab's list: a scroll view over a grid of thumbnails, with the eight feeling categories
+// above it when the list has them.
+template <class List>
+List* BuildSideList(const char* name, Engine::Transform* parent, bool categories) {
+  Engine::GameObject* view = B::Child(name, parent, {520, 760}, {0, -60})->gameObject();
+  auto* scroll = view->AddComponent<Engine::ScrollRect>();
+  auto* list = view->AddComponent<List>();
+  Engine::RectTransform* content = B::Child("Contents", view->transform(), {520, 640}, {0, -60});
+  content->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+  content->gameObject()->AddComponent<Engine::ToggleGroup>()->SetAllowSwitchOff(true);
+  scroll->SetContent(content);
+  list->contentsArea = content;
+  list->item = BuildResourceCell(view->transform());
+  if constexpr (std::is_base_of_v<MiboPhotoEditSideToggleScrollUI, List>) {
+    if (categories) {
+      Engine::RectTransform* row = B::Child("Categories", view->transform(), {520, 60}, {0, 340});
+      row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+      auto* group = row->gameObject()->AddComponent<Engine::ToggleGroup>();
+      const char* feelings[] = {"기본", "기쁨", "슬픔", "화남", "놀람", "두려움", "액션", "기타"};
+      for (const char* feeling : feelings) {
+        Engine::RectTransform* toggle = B::Child(feeling, row, {60, 60});
+        B::Fill(*toggle->gameObject(), Engine::Color::white());
+        B::MakeLabel("Text", toggle, feeling, {60, 60}, 18);
+        toggle->gameObject()->AddComponent<Engine::Toggle>()->SetGroup(group);
+      }
+      list->toggleGroupObject = row->gameObject();
+    }
+  }
+  view->SetActive(false);
+  return list;
+}
+
+// The right side: six tab toggles over their lists; the avatar and background lists by feeling.
+MiboPhotoEditSideUI* BuildSidePanel(Engine::Transform* parent) {
+  Engine::RectTransform* panel = B::Child("MiboPhotoEditSideUI", parent, {540, 900}, {660, -40});
+  B::Fill(*panel->gameObject(), Engine::Color(1, 1, 1, 0.9f));
+  auto* side = panel->gameObject()->AddComponent<MiboPhotoEditSideUI>();
+  side->titleText = B::MakeLabel("Title", panel, "꾸미기", {520, 60}, 32);
+  side->titleText->transform()->SetLocalPosition({0, 420, 0});
+  Engine::RectTransform* tabs = B::Child("Tabs", panel, {520, 70}, {0, 350});
+  tabs->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  auto* tabGroup = tabs->gameObject()->AddComponent<Engine::ToggleGroup>();
+  const char* names[] = {"동작", "물건", "효과", "배경", "음악", "액자"};
+  for (const char* tabName : names) {
+    Engine::RectTransform* tab = B::Child(tabName, tabs, {80, 70});
+    B::Fill(*tab->gameObject(), Engine::Color::white());
+    B::MakeLabel("Text", tab, tabName, {80, 70}, 22);
+    auto* toggle = tab->gameObject()->AddComponent<Engine::Toggle>();
+    toggle->SetGroup(tabGroup);
+    side->editTypeToggle.emplace_back(toggle);
+  }
+  side->scrollViews.emplace_back(BuildSideList<MiboPhotoEditSideToggleScrollUI>("AvatarList", panel, true)->gameObject());
+  side->scrollViews.emplace_back(BuildSideList<MiboPhotoEditSideScrollUI>("ObjectList", panel, false)->gameObject());
+  side->scrollViews.emplace_back(BuildSideList<MiboPhotoEditSideScrollUI>("EffectList", panel, false)->gameObject());
+  auto* background = BuildSideList<MiboPhotoEditSideBackgroundScrollUI>("BackgroundList", panel, true);
+  background->galleryButton = B::MakeButton("GalleryButton", background->transform(), "앨범", {160, 60}, {-90, -420});
+  background->aiButton = B::MakeButton("AIButton", background->transform(), "AI", {160, 60}, {90, -420});
+  side->scrollViews.emplace_back(background->gameObject());
+  side->scrollViews.emplace_back(BuildSideList<MiboPhotoEditSideScrollUI>("MusicList", panel, false)->gameObject());
+  side->scrollViews.emplace_back(BuildSideList<MiboPhotoEditSideScrollUI>("FrameList", panel, false)->gameObject());
+  return side;
+}
+
 MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   Engine::GameObject* object = StudioPage("MiboPhotoEditUI", parent);
   auto* editor = object->AddComponent<MiboPhotoEditUI>();
@@ -213,6 +291,7 @@ MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   editor->recodeStateObject = indicator->gameObject();
   editor->mainUI->recodeStateObject = editor->recodeStateObject;
   editor->commonUI = BuildCommonRow(object->transform());
+  editor->sideUI = BuildSidePanel(object->transform());
   editor->photoEditUI = BuildCropPage(object->transform());
   editor->aIBackgroundUI = BuildAIBackgroundPage(object->transform());
   Engine::Button* ai = B::MakeButton("AIBackgroundButton", object->transform(), "AI 배경", {200, 90}, {800, -450});

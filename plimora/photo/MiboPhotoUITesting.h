@@ -3,7 +3,9 @@
 // for a creation whose background is not one flat colour. Tests only; main thread.
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <utility>
 #include <string>
 
 #include "engine/platform/Permission.h"
@@ -41,10 +43,15 @@ class StudioTest : public Network::NetworkManagerTest {
     MiboPhotoDataManager::Instance().ClearAvatarArea();
     NetworkManagerTest::TearDown();
   }
+  // Captures, recordings and gallery saves are slow on a loaded machine: a longer budget by default.
+  template <class Pred>
+  bool TickUntil(Pred&& condition, std::chrono::milliseconds budget = std::chrono::seconds(30)) {
+    return NetworkManagerTest::TickUntil(std::forward<Pred>(condition), budget);
+  }
   bool EditorOpen() const { return studio->editUI->gameObject()->activeSelf(); }
   // Creates from the page's text and waits for the editor, with the background on the stage.
-  void CreateInEditor(MiboPhotoCreatorUI* page) {
-    backend.Script("Glimmet/CreateGlimmet", Dev::Reply::Envelope(200, "ok", Creation()));
+  void CreateInEditor(MiboPhotoCreatorUI* page, nlohmann::ordered_json creation = nullptr) {
+    backend.Script("Glimmet/CreateGlimmet", Dev::Reply::Envelope(200, "ok", creation.is_null() ? Creation() : creation));
     page->createPhotoButton->onClick.Invoke();
     ASSERT_TRUE(TickUntil([&] { return EditorOpen(); }));
     ASSERT_TRUE(TickUntil([&] {
@@ -52,11 +59,11 @@ class StudioTest : public Network::NetworkManagerTest {
       return area && area->backgroundImage->sprite() != nullptr && MiboPhotoDataManager::Instance().GetAvatar();
     }));
   }
-  void OpenFromText() {
+  void OpenFromText(nlohmann::ordered_json creation = nullptr) {
     studio->Show(MiboPhotoType::TextToGlimmet);
     studio->textToMiboPhotoUI->inputField->SetText("사진");
     engine.Frames(1);
-    CreateInEditor(studio->textToMiboPhotoUI.get());
+    CreateInEditor(studio->textToMiboPhotoUI.get(), std::move(creation));
   }
   // The backend's creation: a striped background behind the avatar.
   nlohmann::ordered_json Creation() {

@@ -145,15 +145,16 @@ TEST(TokenGate, AFloodOfTokensIsBoundedAndStaleOnesAreNotAsked) {
 }
 
 // Keeps a window of made-up tokens in flight, as many connections presenting them would, until count
-// were answered; false when they were not answered within the time-out.
-bool Flood(TokenGate& gate, Inbox& inbox, int count, std::size_t tokenBytes, std::chrono::milliseconds timeout) {
+// were answered; false when they were not answered within the time-out. Tokens are numbered from first.
+bool Flood(TokenGate& gate, Inbox& inbox, int count, std::size_t tokenBytes, std::chrono::milliseconds timeout,
+           int first = 0) {
   constexpr int kWindow = 256;
   int sent = 0, answered = 0;
   auto end = std::chrono::steady_clock::now() + timeout;
   std::string padding(tokenBytes > 8 ? tokenBytes - 8 : 0, 'x');
   while (answered < count) {
     while (sent < count && sent - answered < kWindow)
-      gate.Check(padding + std::to_string(sent++), [&](const TokenCheck&) { ++answered; });
+      gate.Check(padding + std::to_string(first + sent++), [&](const TokenCheck&) { ++answered; });
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     if (left.count() <= 0 || !inbox.RunUntil([&] { return sent < count ? sent - answered < kWindow / 2 : answered == count; }, left))
       return false;
@@ -173,7 +174,18 @@ TEST(TokenGate, AFullCacheKeepsAnsweringAtItsUsualPace) {
   std::atomic<int> asked{0};
   Inbox inbox;
   TokenGate gate({Unknowing(asked), 5000ms, 60000ms, 1}, inbox.Hook());
-  EXPECT_TRUE(Flood(gate, inbox, 40000, 48, 8000ms)) << "40,000 made-up tokens answered in time";
+  // The last thousands against the first, in one run: a loaded machine slows both alike.
+  constexpr int kBatch = 4000;
+  auto timed = [&](int first, int count) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(Flood(gate, inbox, count, 48, 60000ms, first)) << count << " made-up tokens from " << first;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+  const double emptyCache = timed(0, kBatch);
+  timed(kBatch, 40000 - 2 * kBatch);
+  const double fullCache = timed(40000 - kBatch, kBatch);
+  EXPECT_LT(fullCache, 4 * emptyCache + 100) << "ms for " << kBatch << " answers into a full cache, against "
+                                             << emptyCache << " into an empty one";
   std::optional<TokenCheck> again;
   gate.Check("x" + std::to_string(39999), [&](const TokenCheck& c) { again = c; });
   ASSERT_TRUE(inbox.RunUntil([&] { return again.has_value(); }));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <latch>
@@ -174,18 +175,23 @@ TEST(TokenGate, AFullCacheKeepsAnsweringAtItsUsualPace) {
   std::atomic<int> asked{0};
   Inbox inbox;
   TokenGate gate({Unknowing(asked), 5000ms, 60000ms, 1}, inbox.Hook());
-  // The last thousands against the first, in one run: a loaded machine slows both alike.
-  constexpr int kBatch = 4000;
-  auto timed = [&](int first, int count) {
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(Flood(gate, inbox, count, 48, 60000ms, first)) << count << " made-up tokens from " << first;
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // Answers into a full cache against answers into an empty one, in one run; the fastest of a few
+  // batches each, so that a burst of load elsewhere does not decide it.
+  constexpr int kBatch = 1000, kBatches = 3, kTokens = 40000;
+  auto fastest = [&](int first) {
+    double best = 1e9;
+    for (int b = 0; b < kBatches; ++b) {
+      const auto start = std::chrono::steady_clock::now();
+      EXPECT_TRUE(Flood(gate, inbox, kBatch, 48, 60000ms, first + b * kBatch)) << "tokens from " << first;
+      best = std::min(best, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    return best;
   };
-  const double emptyCache = timed(0, kBatch);
-  timed(kBatch, 40000 - 2 * kBatch);
-  const double fullCache = timed(40000 - kBatch, kBatch);
-  EXPECT_LT(fullCache, 4 * emptyCache + 100) << "ms for " << kBatch << " answers into a full cache, against "
-                                             << emptyCache << " into an empty one";
+  const double emptyCache = fastest(0);
+  EXPECT_TRUE(Flood(gate, inbox, kTokens - 2 * kBatches * kBatch, 48, 60000ms, kBatches * kBatch));
+  const double fullCache = fastest(kTokens - kBatches * kBatch);
+  EXPECT_LT(fullCache, 4 * emptyCache + 50) << "ms for " << kBatch << " answers into a full cache, against "
+                                            << emptyCache << " into an empty one";
   std::optional<TokenCheck> again;
   gate.Check("x" + std::to_string(39999), [&](const TokenCheck& c) { again = c; });
   ASSERT_TRUE(inbox.RunUntil([&] { return again.has_value(); }));

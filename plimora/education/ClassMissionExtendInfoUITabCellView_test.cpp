@@ -44,7 +44,9 @@ class ClassMissionExtendInfoUITabCellViewTest : public ClassMissionTest {
     std::vector<std::string> asked;
     for (const auto& sent : backend.Requests("ClassRoom/GetClassMissionList"))
       asked.push_back(sent.Field("educationMissionSeqNo").value_or(""));
+    // A page shown twice before its answer comes asks twice; which missions were asked is what counts.
     std::ranges::sort(asked);
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
     return asked;
   }
   // The small panel on the mission at that page, then its info button.

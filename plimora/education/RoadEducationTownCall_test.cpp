@@ -29,7 +29,11 @@ class RoadEducationTownCallTest : public SessionObjectsTest {
     own->transform()->SetPosition({6, 0, 4});
     teacher = CopyOn(app, own);
     ASSERT_NE(teacher, nullptr);
-    ASSERT_TRUE(TickUntil([&] { return teacher->UserSeqNoValue() == kTeacher; }));
+    // The copy takes the teacher's number and place from the session, a few frames apart.
+    ASSERT_TRUE(TickUntil([&] {
+      return teacher->UserSeqNoValue() == kTeacher &&
+             (teacher->transform()->position() - Engine::Vector3(6, 0, 4)).magnitude() < 0.01f;
+    }));
     SessionManager::Instance()->SetHostUserSeqNo(kTeacher);
     Engine::GameObject::Create("RoadEducationTown")->AddComponent<RoadEducationTown>();
   }

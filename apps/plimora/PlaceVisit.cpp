@@ -262,6 +262,7 @@ bool PlaceVisit::StepEntrances() {
     if (room_.Join(items, !tivra)) {
       resumeStore_ = stores_[next_]->gameObject()->name();
       resumeEntrance_ = entrance_;
+      frames_ = 0;
       return false;
     }
     Fail(room_.why().c_str(), false);
@@ -283,14 +284,19 @@ bool PlaceVisit::StepRoom(bool settled) {
 }
 
 bool PlaceVisit::Resume() {
-  const std::string name = std::exchange(resumeStore_, std::string());
   CollectStores();
   const auto found = std::find_if(stores_.begin(), stores_.end(),
-                                  [&name](const auto& store) { return store->gameObject()->name() == name; });
-  if (found == stores_.end()) return Fail(("the town came back without " + name).c_str(), true);
+                                  [this](const auto& store) { return store->gameObject()->name() == resumeStore_; });
+  if (found == stores_.end()) return Fail(("the town came back without " + std::exchange(resumeStore_, {})).c_str(), true);
   next_ = static_cast<std::size_t>(found - stores_.begin());
-  if (MiboTownStore::CurrentEnteredStore() != found->get() || !(*found)->indoorScript())
+  // The town may settle before the store has taken the player back inside.
+  MiboTownStore* store = found->get();
+  if (MiboTownStore::CurrentEnteredStore() != store || store->IsMoving() || !store->indoorScript()) {
+    if (++frames_ <= kMostFramesAPlace) return false;
+    resumeStore_.clear();
     return Fail("came back from the room outside the lobby", true);
+  }
+  resumeStore_.clear();
   CollectEntrances();
   entrance_ = resumeEntrance_ + 1;
   leg_ = Leg::Entrances;

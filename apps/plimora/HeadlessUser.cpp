@@ -53,6 +53,11 @@ void HeadlessUser::Step() {
   if (TapWhenShown("IntroPopupCanvas/AlertAgreePanel/Box/AgreeYesButton")) return;
   if (TapWhenShown("IntroPopupCanvas/AccessRightPopUp/Box/AccessRightConfirmButton")) return;
   if (StepLobby()) return;
+  if (visit_ && visit_->InRoom()) {
+    if (visit_->StepRoom(settle_.settled()) && !Engine::Application::quitRequested())
+      Engine::Application::Quit(visit_->Failures() ? 1 : 0);
+    return;
+  }
   if (!tour_) {
     if (!StepTown()) StepDownTown();
     return;

@@ -39,6 +39,7 @@ float VisitFlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
 bool PlaceVisit::Step() {
   if (leg_ == Leg::Done) return true;
   if (leg_ == Leg::Start) return Begin();
+  if (!resumeStore_.empty()) return Resume();
   if (next_ >= stores_.size()) return Finish();
   if (!stores_[next_]) return Fail("the store went", true);
   if (++frames_ > kMostFramesAPlace) {
@@ -49,14 +50,26 @@ bool PlaceVisit::Step() {
   return StepInside();
 }
 
-bool PlaceVisit::Begin() {
+void PlaceVisit::CollectStores() {
+  stores_.clear();
   for (MiboTownStore* store : Engine::FindObjectsOfType<MiboTownStore>())
     if (store->enterTriggerCollider && store->outdoorSpawnPoint() && store->_indoorBlueprint) stores_.emplace_back(store);
-  if (stores_.empty()) return Fail("the town has no store to walk into", true);
   std::stable_sort(stores_.begin(), stores_.end(), [](const auto& a, const auto& b) {
     if (a->_indoorType != b->_indoorType) return a->_indoorType < b->_indoorType;
     return a->gameObject()->name() < b->gameObject()->name();
   });
+}
+
+void PlaceVisit::CollectEntrances() {
+  entrances_.clear();
+  listShown_ = false;
+  for (PlaygroundType* entrance : stores_[next_]->indoorScript()->GetComponentsInChildren<PlaygroundType>())
+    entrances_.emplace_back(entrance->gameObject());
+}
+
+bool PlaceVisit::Begin() {
+  CollectStores();
+  if (stores_.empty()) return Fail("the town has no store to walk into", true);
   next_ = 0;
   leg_ = Leg::ToFront;
   way_.clear();
@@ -120,11 +133,8 @@ bool PlaceVisit::StepInside() {
     CheckIndoor();
     if (screenshots_) screenshots_->Take("place-" + name);
     FindStairs();
-    entrances_.clear();
+    CollectEntrances();
     entrance_ = 0;
-    listShown_ = false;
-    for (PlaygroundType* entrance : store->indoorScript()->GetComponentsInChildren<PlaygroundType>())
-      entrances_.emplace_back(entrance->gameObject());
     leg_ = Leg::Floors;
     return false;
   }
@@ -248,12 +258,49 @@ bool PlaceVisit::StepEntrances() {
                 state->first);
     std::fflush(stdout);
     listShown_ = true;
+    Engine::Transform* items = tivra ? VisitShownTivraList()->_itemsRoot.get() : VisitShownTandemList()->_itemsRoot.get();
+    if (room_.Join(items, !tivra)) {
+      resumeStore_ = stores_[next_]->gameObject()->name();
+      resumeEntrance_ = entrance_;
+      frames_ = 0;
+      return false;
+    }
+    Fail(room_.why().c_str(), false);
     Engine::UIDriver::Click(state->second);
     return false;
   }
   if (state) return false;  // closing
   listShown_ = false;
   ++entrance_;
+  return false;
+}
+
+bool PlaceVisit::StepRoom(bool settled) {
+  switch (room_.Step(settled, screenshots_)) {
+    case RoomVisit::Outcome::Missed: return Fail(room_.why().c_str(), false);
+    case RoomVisit::Outcome::Failed: return Fail(room_.why().c_str(), true);
+    default: return false;
+  }
+}
+
+bool PlaceVisit::Resume() {
+  CollectStores();
+  const auto found = std::find_if(stores_.begin(), stores_.end(),
+                                  [this](const auto& store) { return store->gameObject()->name() == resumeStore_; });
+  if (found == stores_.end()) return Fail(("the town came back without " + std::exchange(resumeStore_, {})).c_str(), true);
+  next_ = static_cast<std::size_t>(found - stores_.begin());
+  // The town may settle before the store has taken the player back inside.
+  MiboTownStore* store = found->get();
+  if (MiboTownStore::CurrentEnteredStore() != store || store->IsMoving() || !store->indoorScript()) {
+    if (++frames_ <= kMostFramesAPlace) return false;
+    resumeStore_.clear();
+    return Fail("came back from the room outside the lobby", true);
+  }
+  resumeStore_.clear();
+  CollectEntrances();
+  entrance_ = resumeEntrance_ + 1;
+  leg_ = Leg::Entrances;
+  frames_ = 0;
   return false;
 }
 

@@ -5,15 +5,18 @@
 // entered" and "visit: <place> left" for each, and in a place of two floors walks up its stairs and
 // down again first, printing "visit: <place> floor by <stairs>" after each change, and in the studio
 // lobby walks into each entrance, whose room list must show its rooms ("visit: <place> <entrance>
-// lists <n> rooms") before its close button puts it away, "visit: FAIL: <place>: <why>" for a miss, and
+// lists <n> rooms") and joins its first room (RoomVisit), coming back to the lobby by the room's go-out
+// button and going on with the next entrance; "visit: FAIL: <place>: <why>" for a miss, and
 // "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
 // With screenshots, one picture of each place once it has settled. Plain object owned by the
 // headless user; main thread, between frames.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "apps/plimora/RoomVisit.h"
 #include "apps/plimora/StickSteer.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -35,14 +38,21 @@ class PlaceVisit {
  public:
   explicit PlaceVisit(Screenshots* screenshots) : screenshots_(screenshots) {}
 
-  // Steps the round; true once it has ended.
+  // Steps the round in the town; true once it has ended.
   bool Step();
+  // Out of the town in a studio room the round joined: steps its visit; true once the round has ended.
+  bool InRoom() const { return room_.Active(); }
+  bool StepRoom(bool settled);
   int Failures() const { return failures_; }
 
  private:
   enum class Leg { Start, ToFront, ToDoor, Entering, Floors, Entrances, ToWayOut, Leaving, Done };
 
   bool Begin();
+  void CollectStores();
+  void CollectEntrances();
+  // Back from a room: the town was made anew, so the round finds its store and entrance again.
+  bool Resume();
   bool StepOutside();
   bool StepInside();
   void CheckIndoor();
@@ -71,6 +81,9 @@ class PlaceVisit {
   std::vector<Engine::Ref<Engine::GameObject>> entrances_;
   std::size_t entrance_ = 0;
   bool listShown_ = false;
+  RoomVisit room_;
+  std::string resumeStore_;  // set while the round is out in a room
+  std::size_t resumeEntrance_ = 0;
   std::vector<Engine::Vector3> way_;
   std::size_t wayPoint_ = 0;
   int frames_ = 0;

@@ -2,8 +2,9 @@
 # Runs the built client with --visit-places against a dev backend serving the default bundles and a
 # realtime server, and checks its round of the town's places: every store of the town layout entered
 # and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
-# each opening its room list with rooms in it, no miss printed, no panel or popup warned of on the way, and one picture of
-# each place that shows more than one colour in most of its regions.
+# each opening its room list with rooms in it and one room of each joined and left again, no miss
+# printed, no panel or popup warned of on the way, and one picture of each place that shows more than
+# one colour in most of its regions.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
 set -euo pipefail
 client=$1 devbackend=$2 realtime=$3 profile=$4 bundles=$5 shotcheck=$6 layout=$7
@@ -23,10 +24,12 @@ grep -q '^visit: done, 0 failed$' "$work/client.out" || fail "the round did not 
 # The stores of the layout the client was served, each entered and then left before the next.
 mapfile -t stores < <(grep -E '"blueprint": "Blueprints/Places/(Studio)?Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
 [ "${#stores[@]}" -gt 0 ] || fail "the layout has no store"
-for store in "${stores[@]}"; do
+# The studio's rooms are entered from its lobby and left back into it.
+rooms=(Tivra Tandem)
+for store in "${stores[@]}" "${rooms[@]}"; do
   seen=$(grep -E "^visit: $store (entered|left)$" "$work/client.out" | tr '\n' '|')
   [ "$seen" = "visit: $store entered|visit: $store left|" ] || fail "$store was '${seen:-not visited}'"
-  shot=$(ls "$work/shots" | grep -E "^[0-9]+-MiboTown-place-$store\.png$" || true)
+  shot=$(ls "$work/shots" | grep -E "^[0-9]+-[A-Za-z]+-place-$store\.png$" || true)
   [ -n "$shot" ] || fail "no picture of $store"
   # A place drawn shows in most of the picture: a black screen with a label in a corner does not.
   "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $store shows little but one colour"
@@ -38,10 +41,16 @@ for entrance in IntoTivra IntoTandem; do
   grep -qE "^visit: StudioMiboMIRT $entrance lists [1-9][0-9]* rooms$" "$work/client.out" ||
     fail "the studio lobby's $entrance opened no room list"
 done
-round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c |
-  awk '$1 != 2' || true)
+inside=$(sed -n '/^visit: StudioMiboMIRT entered$/,/^visit: StudioMiboMIRT left$/p' "$work/client.out" |
+  grep -E '^visit: (Tivra|Tandem) (entered|left)$' | tr '\n' '|')
+[ "$inside" = "visit: Tivra entered|visit: Tivra left|visit: Tandem entered|visit: Tandem left|" ] ||
+  fail "the studio's rooms were '${inside:-not visited}' from its lobby"
+round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | grep -vE '^visit: (Tivra|Tandem) ' |
+  sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c | awk '$1 != 2' || true)
 [ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"
-# Nothing the round opened warned of a panel or popup it could not show.
-warned=$(sed -n '/^visit: /,$p' "$work/client.out" | grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
+# Nothing the round opened warned of a panel or popup it could not show. The town's own load through
+# the transit scene, which coming back from a room repeats, warns as the first one does.
+warned=$(sed -n '/^visit: /,$p' "$work/client.out" | awk '/^\[scene\] /{through = $2 == "Through"} !through' |
+  grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
 [ -z "$warned" ] || fail "the round warned: $warned"
-echo "PASS: ${#stores[@]} places"
+echo "PASS: ${#stores[@]} places and ${#rooms[@]} rooms"

@@ -24,8 +24,7 @@ struct ItemLook {
 };
 
 // A template of the item, skinned by the bones of its boxes when it has any.
-template <class T>
-std::shared_ptr<T> Item(const std::string& name, std::int32_t id, ItemLook look = {}) {
+Engine::GameObject* ItemTemplate(const std::string& name, ItemLook look) {
   const std::string path = PathOf(name);
   if (!Engine::Blueprints::IsRegistered(path)) {
     Engine::Blueprints::Register(path, [look](Engine::GameObject& root) {
@@ -38,11 +37,16 @@ std::shared_ptr<T> Item(const std::string& name, std::int32_t id, ItemLook look 
       skin->SetSharedMaterial(AvatarFigure::Paint(look.color));
     });
   }
+  return Engine::Blueprints::Get(path);
+}
+
+template <class T>
+std::shared_ptr<T> Item(const std::string& name, std::int32_t id, ItemLook look = {}) {
   auto item = std::make_shared<T>();
   item->Name = name;
   item->Id = id;
   item->assetSeqNo = id;
-  item->Blueprint = Engine::Blueprints::Get(path);
+  item->Blueprint = ItemTemplate(name, look);
   return item;
 }
 
@@ -58,6 +62,11 @@ std::shared_ptr<Engine::Object> BuildCatalogue() {
 }
 
 }  // namespace
+
+Engine::GameObject* AvatarCatalogue::PaintedItem(const std::string& name, const std::vector<AvatarFigure::Box>& boxes,
+                                              Engine::Color color) {
+  return ItemTemplate(name, {&boxes, color});
+}
 
 void AvatarCatalogue::Register() {
   Engine::Resources::RegisterAsset(std::string(AvatarAssetManager::CATALOGUE_PATH), &BuildCatalogue);

@@ -1,5 +1,8 @@
 #include "plimora/world/StudioBlueprints.h"
 
+#include <cstddef>
+#include <iterator>
+#include <memory>
 #include <string>
 
 #include "engine/assets/Blueprints.h"
@@ -8,6 +11,8 @@
 #include "engine/realtime/NetworkPrefabTable.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "plimora/avatar/AvatarCatalogue.h"
+#include "plimora/avatar/AvatarCostumeSet.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/IndoorBase.h"
@@ -119,6 +124,22 @@ void StudioBlueprints::BuildTandemRoomCell(Engine::GameObject& root) {
   team("BlueTeamButton", 90, 1, cell->_blueTeamButton, cell->_blueTeamPlayersCount);
 }
 
+namespace {
+
+// The character's outfit: the body's hair, top and bottoms in the character's own colours.
+std::shared_ptr<AvatarCostumeSet> MakeCastCostume(std::size_t index) {
+  static const Engine::Color kTops[] = {{0.9f, 0.3f, 0.45f}, {0.95f, 0.6f, 0.2f}, {0.75f, 0.35f, 0.85f},
+                                        {0.2f, 0.5f, 0.9f},  {0.2f, 0.7f, 0.55f}, {0.35f, 0.35f, 0.75f}};
+  const std::string name = std::string("Tandem") + kCast[index];
+  auto set = std::make_shared<AvatarCostumeSet>();
+  set->hair = AvatarCatalogue::PaintedItem(name + "Hair", AvatarFigure::HairBoxes(), Engine::Color(0.15f, 0.1f, 0.08f));
+  set->top = AvatarCatalogue::PaintedItem(name + "Top", AvatarFigure::TopBoxes(), kTops[index]);
+  set->bottom = AvatarCatalogue::PaintedItem(name + "Bottoms", AvatarFigure::BottomBoxes(), Engine::Color(0.2f, 0.2f, 0.25f));
+  return set;
+}
+
+}  // namespace
+
 void StudioBlueprints::Register() {
   PhotoZone::Register();
   Engine::Blueprints::Register(TivraRoomCellUI::TivraRoomCell, &BuildTivraRoomCell);
@@ -134,6 +155,10 @@ void StudioBlueprints::Register() {
                                  [name](Engine::GameObject& root) { BuildScroll(root, name); });
   }
   Engine::DataAssetBuilders::Register(TandemCostumeSetCollection::kPath, [] { return MakeTandemCast(); });
+  for (std::size_t i = 0; i < std::size(kCast); ++i) {
+    Engine::DataAssetBuilders::Register(std::string(AvatarCostumeSet::kFolder) + "Tandem/" + kCast[i],
+                                        [i] { return MakeCastCostume(i); });
+  }
 }
 
 std::shared_ptr<TandemCostumeSetCollection> StudioBlueprints::MakeTandemCast() {

@@ -7,7 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "plimora/avatar/AvatarCostumeSet.h"
+#include "plimora/avatar/TandemCostumeSetCollection.h"
 #include "plimora/core/Client.h"
+#include "plimora/core/ResourceManager.h"
 #include "plimora/session/SessionTesting.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/SessionStudioMiboMIRTTandemController.h"
@@ -81,6 +84,20 @@ TEST_F(TandemSceneTest, TheStudioStandsWithItsSpawnAndItsScrollStageHidden) {
   ASSERT_NE(scroll->scrollTransform, nullptr);
   EXPECT_FALSE(scroll->IsShown());
   EXPECT_FALSE(scroll->scrollCamera->gameObject()->activeSelf()) << "the scroll camera draws only while it shows";
+}
+
+// The player wears its character's costume set on the stage: a set the bundle lacks left the body
+// in its own clothes and the look-up failing every frame.
+TEST_F(TandemSceneTest, EveryCharacterOfTheShippedCastHasItsCostumeSet) {
+  auto cast = ResourceManager::Load<TandemCostumeSetCollection>(TandemCostumeSetCollection::kPath, ".asset");
+  ASSERT_NE(cast, nullptr);
+  ASSERT_FALSE(cast->tandemCostumeSets.empty());
+  for (const auto& character : cast->tandemCostumeSets) {
+    SCOPED_TRACE(character.CostumeSetPath);
+    auto set = ResourceManager::Load<AvatarCostumeSet>(AvatarCostumeSet::kFolder + character.CostumeSetPath, ".asset");
+    ASSERT_NE(set, nullptr);
+    EXPECT_NE(set->Top(), nullptr);
+  }
 }
 
 TEST_F(TandemSceneTest, TwoClientsMeetInOneRoomEachPlayingACharacterOfItsTeam) {

@@ -9,6 +9,8 @@
 #include "engine/assets/PlaceLayout.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
+#include "plimora/companions/QnAUIBlueprint.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/CreatorMarketIndoor.h"
 #include "plimora/world/CreatorMarketInteraction.h"
@@ -23,7 +25,10 @@
 #include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/NQPlazaIndoor.h"
+#include "plimora/world/NQPlazaIndoorUI.h"
+#include "plimora/world/NQStaffNPCTalkInteraction.h"
 #include "plimora/world/PlazaToLounge.h"
+#include "plimora/world/ReadwellInNQPlazaNPCTalkInteraction.h"
 #include "plimora/world/StepDonationBlueprints.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -207,14 +212,33 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
     {TownIndoorBlueprints::kStairs, &BuildIndoorStairs},
     {TownIndoorBlueprints::kLandingPlane, &BuildIndoorLandingPlane},
     {TownIndoorBlueprints::kCreatorMarketNPC, &BuildCreatorMarketNPC},
+    {TownIndoorBlueprints::kNQStaffNPC,
+     [](GameObject& r) {
+       TownPlaceBlueprints::NPCFigure(r, Color(0.3f, 0.65f, 0.6f));
+       r.AddComponent<NQStaffNPCTalkInteraction>();
+     }},
+    {TownIndoorBlueprints::kReadwellNPC,
+     [](GameObject& r) {
+       TownPlaceBlueprints::NPCFigure(r, Color(0.85f, 0.45f, 0.3f));
+       r.AddComponent<ReadwellInNQPlazaNPCTalkInteraction>();
+     }},
     {TownIndoorBlueprints::kIntoTivra, [](GameObject& r) { BuildStudioEntrance<IntoTivra>(r, Color(0.75f, 0.3f, 0.45f)); }},
     {TownIndoorBlueprints::kIntoTandem, [](GameObject& r) { BuildStudioEntrance<IntoTandem>(r, Color(0.3f, 0.45f, 0.8f)); }},
 };
 
 }  // namespace
 
+void TownIndoorBlueprints::BuildNQPlazaIndoorUI(GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  auto* panel = root.AddComponent<NQPlazaIndoorUI>();
+  auto part = [&root](const char* name) { return UI::UIBuild::Child(name, root.transform(), {1000, 800})->gameObject(); };
+  panel->nqPlazaQna = QnAUIBlueprint::BuildShippedNQPlaza(*part("NQPlazaQnA"));
+  panel->readwellQna = QnAUIBlueprint::BuildShippedReadwell(*part("ReadwellQnA"));
+}
+
 void TownIndoorBlueprints::Register() {
   StepDonationBlueprints::Register();
+  UI::PanelBlueprints::RegisterPanel(kNQPlazaIndoorUI, &BuildNQPlazaIndoorUI);
   for (const IndoorPieceShape& piece : kIndoorPieces) Engine::Blueprints::Register(piece.path, piece.build);
   for (const IndoorKindSpec& kind : kIndoorKinds)
     Engine::Blueprints::Register(PathOf(kind.name), [&kind](GameObject& root) { BuildIndoorOfKind(root, kind); });

@@ -8,6 +8,8 @@
 // it. Register once at start, after the bundles' text assets can be loaded at first use; main thread.
 #pragma once
 
+#include "engine/core/GameObject.h"
+
 #include <string>
 #include <string_view>
 
@@ -31,10 +33,16 @@ class TownIndoorBlueprints {
   static constexpr const char* kIntoTivra = "Blueprints/Places/Studio/IntoTivra";
   static constexpr const char* kIntoTandem = "Blueprints/Places/Studio/IntoTandem";
   static constexpr const char* kCreatorMarketNPC = "Blueprints/Places/CreatorMarketNPC";
+  // The maker's plaza's staff and e-book service NPCs, which open its Q&A panels.
+  static constexpr const char* kNQStaffNPC = "Blueprints/Places/NQStaffNPC";
+  static constexpr const char* kReadwellNPC = "Blueprints/Places/ReadwellNPC";
+  // The maker's plaza's indoor panel, holding the two shipped Q&A panels.
+  static constexpr const char* kNQPlazaIndoorUI = "NQPlazaIndoorUI";
   // The child of an indoor canvas that shows the place's name.
   static constexpr const char* kTitleName = "Title";
 
   static void Register();
+  static void BuildNQPlazaIndoorUI(Engine::GameObject& root);
   // The template path of the indoor named so.
   static std::string PathOf(std::string_view indoor) { return kFolder + std::string(indoor); }
 };

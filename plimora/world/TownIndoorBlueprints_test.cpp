@@ -23,6 +23,9 @@
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/MiboTownTesting.h"
 #include "plimora/world/NQPlazaIndoor.h"
+#include "plimora/world/NQPlazaIndoorUI.h"
+#include "plimora/world/NQStaffNPCTalkInteraction.h"
+#include "plimora/world/ReadwellInNQPlazaNPCTalkInteraction.h"
 #include "plimora/world/PlazaToLounge.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 
@@ -132,6 +135,37 @@ TEST_F(TownIndoorBlueprintsTest, EachMarketNPCTalksOpenAndOffersItsShopOnceItsMa
                                          ? CreatorMarketInteraction::kItemShopPanel
                                          : CreatorMarketInteraction::kFurnitureShopPanel);
   }
+}
+
+// The plaza's staff asks first and its confirm opens the staff's Q&A for that NPC; the e-book NPC's
+// talk button opens the service's Q&A at once; both on the plaza's shipped panel, with the bundle's
+// questions.
+TEST_F(TownIndoorBlueprintsTest, ThePlazaNPCsOpenTheirOwnQnAOnThePlazaPanel) {
+  MiboTownIndoor* plaza = IndoorOf("NQPlaza");
+  ASSERT_NE(plaza, nullptr);
+  auto* staff = plaza->GetComponentInChildren<NQStaffNPCTalkInteraction>(true);
+  auto* partner = plaza->GetComponentInChildren<ReadwellInNQPlazaNPCTalkInteraction>(true);
+  ASSERT_NE(staff, nullptr);
+  ASSERT_NE(partner, nullptr);
+  ASSERT_NE(staff->GetTalkContent(), nullptr);
+  EXPECT_FALSE(staff->GetTalkContent()->actionButtonText.empty()) << "the staff's dialog offers its confirm";
+
+  staff->ConfirmAction();
+  auto* panel = ui().FindUI<NQPlazaIndoorUI>();
+  ASSERT_NE(panel, nullptr);
+  const QnAUI* staffQnA = panel->nqPlazaQna.get();
+  const QnAUI* partnerQnA = panel->readwellQna.get();
+  ASSERT_NE(staffQnA, nullptr);
+  ASSERT_NE(partnerQnA, nullptr);
+  EXPECT_TRUE(staffQnA->gameObject()->activeInHierarchy());
+  EXPECT_EQ(staffQnA->NpcName(), "Staff");
+  EXPECT_FALSE(partnerQnA->gameObject()->activeSelf());
+  ASSERT_NE(staffQnA->_pageContent, nullptr);
+  EXPECT_FALSE(staffQnA->_pageContent->pages.empty()) << "the bundle's questions";
+
+  partner->OnInteractionButtonClicked();
+  EXPECT_TRUE(partnerQnA->gameObject()->activeInHierarchy());
+  EXPECT_EQ(partnerQnA->NpcName(), NQPlazaIndoorUI::ReadwellNPCName);
 }
 
 }  // namespace

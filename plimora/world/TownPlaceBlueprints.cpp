@@ -327,6 +327,7 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
     auto contents = std::make_shared<DialogNPCTalkContents>();
     contents->npcName = node.name;
     contents->talkContents.push_back({{std::string(node.Field("talk"))}});
+    contents->actionButtonText = std::string(node.Field("action"));
     talk->_talkContent = std::move(contents);
   }
   if (auto* store = made.GetComponent<MiboTownStore>()) {

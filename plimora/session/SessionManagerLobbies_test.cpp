@@ -177,7 +177,12 @@ TEST_F(SessionManagerLobbiesTest, ARoomThatCannotBeEnteredLeadsBackToItsLobby) {
     if (c.close) host->SetSessionIsOpen(false);
     lists.clear();
     ASSERT_TRUE(Enter("Bumpyrace_MiboTown"));
-    ASSERT_TRUE(TickUntil([&] { return !lists.empty(); }));
+    // The host's close travels on its own connection: the join waits until the server lists it.
+    ASSERT_TRUE(TickUntil([&] {
+      if (lists.empty() || !lists.back()) return false;
+      return std::any_of(lists.back()->begin(), lists.back()->end(),
+                         [&](const auto& s) { return s.Name() == room && s.IsOpen() != c.close; });
+    }));
     Engine::LogCapture log;
     Sessions().JoinBumpyraceSession(c.close ? 2 : 1, "MiboTown");
     ASSERT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));

@@ -166,11 +166,12 @@ void GuestCell::UpdateGuestCell() {
   ColourWhenPresent().Forget();
 }
 
-// The sibling index is final only once the list has been sorted, a frame later.
+// The sibling index is final only once the list has been sorted, a frame later. The friend may have
+// left in that frame: the cell is coloured only while it still shows them present.
 Engine::Task<> GuestCell::ColourWhenPresent() {
   Engine::Ref<GuestCell> self(this);
   co_await Engine::NextFrame();
-  if (!self || !self->_backGround || self->_invitedColor.empty()) co_return;
+  if (!self || !self->shownPresent_ || !self->_backGround || self->_invitedColor.empty()) co_return;
   const auto index = static_cast<std::size_t>(self->transform()->GetSiblingIndex());
   self->_backGround->SetEnabled(true);
   self->_backGround->SetColor(self->_invitedColor[index % self->_invitedColor.size()]);

@@ -87,10 +87,19 @@ class MiboFarmTreeTest : public Testing::GamesTest {
     auto wrapper = Engine::Json::FromJson<MiboFarmServerData>(sent->File("userFarmFile")->bytes);
     return Engine::Json::FromJson<MiboFarmData>(*wrapper->SaveData)->CoffeeTrees;
   }
-  // Game time passes until the condition holds or the seconds are spent.
+  // Game time passes until the condition holds or the seconds are spent, in coarse frames: the trees
+  // count seconds, and minutes of them at 60 drawn frames a second were most of what these tests
+  // cost on a loaded machine.
+  static constexpr double kPlayStep = 0.25;
   template <class Pred>
   bool PlayUntil(Pred&& condition, double seconds) {
-    return engine.FramesUntil(std::forward<Pred>(condition), static_cast<int>(seconds * 60));
+    engine.clock().SetFrameStep(kPlayStep);
+    const bool held = engine.FramesUntil(std::forward<Pred>(condition), static_cast<int>(seconds / kPlayStep));
+    engine.clock().SetFrameStep(1.0 / 60);
+    return held;
+  }
+  void Play(double seconds) {
+    PlayUntil([] { return false; }, seconds);
   }
 
   std::shared_ptr<Engine::AssetBundle> townBundle;
@@ -147,7 +156,7 @@ TEST_F(MiboFarmTreeTest, ATreeMeetsOneConditionPerLevelUpToThreeStopsWhileIllAnd
     const TreeCondition ill = tree->TreeData()->Condition;
     EXPECT_FALSE(ill.IsHealthy()) << "the record holds the condition";
     const double growLeft = tree->GrowCountdown();
-    engine.Frames(60 * 90);
+    Play(90);
     EXPECT_EQ(tree->CurrentLevel(), level) << "an ill tree does not grow";
     EXPECT_EQ(tree->GrowCountdown(), growLeft);
     if (ill.IsWithered) tree->OnWater();
@@ -160,7 +169,7 @@ TEST_F(MiboFarmTreeTest, ATreeMeetsOneConditionPerLevelUpToThreeStopsWhileIllAnd
   for (int level = 1; level <= 3; ++level) EXPECT_EQ(conditionsAtLevel[level], 1) << level;
   EXPECT_EQ(conditionsAtLevel[4], 0);
   EXPECT_EQ(LastUpload()[0].Level, 5);
-  engine.Frames(60 * 120);
+  Play(120);
   EXPECT_TRUE(tree->IsHealthy()) << "a grown tree meets no condition";
 }
 
@@ -236,7 +245,7 @@ TEST_F(MiboFarmTreeTest, AFailedHarvestCallLeavesTheTreeGoneFromTheSave) {
 TEST_F(MiboFarmTreeTest, PausingSavesEveryTreeOnceAndResumingGrowsThemByTheTimeAway) {
   MiboFarmTreeManager* registry =
       FarmWith({GrowingRecord(0, MiboFarmTreeType::Apple, 1, {}, 40, 30), GrowingRecord(1, MiboFarmTreeType::Peach, 2, {}, 40, 30)}, "");
-  engine.Frames(60 * 5);
+  Play(5);
   registry->OnApplicationPause(true);
   const std::vector<MiboFarmTreeData> paused = LastUpload();
   ASSERT_EQ(paused.size(), 2u);
@@ -257,7 +266,7 @@ TEST_F(MiboFarmTreeTest, AGuestsCopyNeitherGrowsNorSavesNorPlants) {
   MiboFarmTree* tree = TreeOn(copy, 0);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->CurrentLevel(), 2) << "no growth for the time away";
-  engine.Frames(60 * 70);
+  Play(70);
   EXPECT_EQ(tree->CurrentLevel(), 2);
   EXPECT_TRUE(tree->IsHealthy());
   copy->soils[1]->PlantTree(MiboFarmTreeType::Coffee);

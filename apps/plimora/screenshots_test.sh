@@ -3,8 +3,8 @@
 # through the built screens with --screenshots, and checks the pictures it leaves: one PNG of the
 # screen's size for each screen in the order passed (the start scene, the lobby, its download
 # question, the town), none of the hop scene, one of every screen the walk opened (panels and
-# popups alike), and no single colour over 60 % of the lobby and its popups, or the town with its
-# overlay.
+# popups alike), and no single colour over 60 % of the lobby and its popups, or over 70 % of the town
+# with its overlay.
 #   screenshots_test.sh PLIMORA DEVBACKEND PROFILE_DIR BUNDLES_DIR SHOTCHECK
 set -euo pipefail
 client=$1 devbackend=$2 profile=$3 bundles=$4 shotcheck=$5
@@ -35,8 +35,12 @@ for shot in "${shots[@]}"; do
   [[ $verdict == *": 1920x1080, "* ]] || fail "$verdict"
 done
 # What a person sees first: no screen that is mostly one fill. The town's overlay is the first
-# screen the walk opens, over the town.
-for shot in $(printf '%s\n' "${shots[@]}" | grep -- '-MiboLobby') 004-MiboTown.png 005-MiboTown-screen-ScreenUIManager.png; do
+# screen the walk opens, over the town, whose grass covered 51-56 % of its pictures in the runs
+# measured and once 62 % on a loaded machine.
+for shot in $(printf '%s\n' "${shots[@]}" | grep -- '-MiboLobby'); do
   "$shotcheck" "$work/shots/$shot" --most 60 || fail "$shot is mostly one colour"
+done
+for shot in 004-MiboTown.png 005-MiboTown-screen-ScreenUIManager.png; do
+  "$shotcheck" "$work/shots/$shot" --most 70 || fail "$shot is mostly one colour"
 done
 echo "PASS: ${#shots[@]} pictures"

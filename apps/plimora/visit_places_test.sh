@@ -53,9 +53,8 @@ boards=$(grep -E "^visit: $county [A-Za-z]+ opens " "$work/client.out" | sed -E 
 round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | grep -vE '^visit: (Tivra|Tandem) ' |
   sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c | awk '$1 != 2' || true)
 [ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"
-# Nothing the round opened warned of a panel or popup it could not show. The town's own load through
-# the transit scene, which coming back from a room repeats, warns as the first one does.
-warned=$(sed -n '/^visit: /,$p' "$work/client.out" | awk '/^\[scene\] /{through = $2 == "Through"} !through' |
-  grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
+# Nothing the round opened warned of a panel or popup it could not show, the loads through the
+# transit scene included.
+warned=$(sed -n '/^visit: /,$p' "$work/client.out" | grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
 [ -z "$warned" ] || fail "the round warned: $warned"
 echo "PASS: ${#stores[@]} places, ${#rooms[@]} rooms and the county town"

@@ -40,7 +40,7 @@ bool PlaceVisit::Step() {
   if (leg_ == Leg::Done) return true;
   if (leg_ == Leg::Start) return Begin();
   if (!resumeStore_.empty()) return Resume();
-  if (next_ >= stores_.size()) return Finish();
+  if (next_ >= stores_.size()) return StepCounty();
   if (!stores_[next_]) return Fail("the store went", true);
   if (++frames_ > kMostFramesAPlace) {
     const bool in = leg_ == Leg::ToWayOut || leg_ == Leg::Leaving;
@@ -275,7 +275,25 @@ bool PlaceVisit::StepEntrances() {
   return false;
 }
 
+bool PlaceVisit::StepCounty() {
+  if (!countyStarted_) {
+    countyStarted_ = true;
+    county_.Start();
+  }
+  if (!county_.Active()) return Finish();
+  return CountyOutcome(county_.Step(true, screenshots_));
+}
+
+bool PlaceVisit::CountyOutcome(CountyVisit::Outcome outcome) {
+  switch (outcome) {
+    case CountyVisit::Outcome::Missed: return Fail(county_.why().c_str(), false);
+    case CountyVisit::Outcome::Failed: return Fail(county_.why().c_str(), true);
+    default: return false;
+  }
+}
+
 bool PlaceVisit::StepRoom(bool settled) {
+  if (county_.Away()) return CountyOutcome(county_.Step(settled, screenshots_));
   switch (room_.Step(settled, screenshots_)) {
     case RoomVisit::Outcome::Missed: return Fail(room_.why().c_str(), false);
     case RoomVisit::Outcome::Failed: return Fail(room_.why().c_str(), true);
@@ -313,7 +331,9 @@ void PlaceVisit::NextPlace() {
 
 bool PlaceVisit::Fail(const char* why, bool fatal) {
   ++failures_;
-  const char* place = next_ < stores_.size() && stores_[next_] ? stores_[next_]->gameObject()->name().c_str() : "town";
+  const char* place = next_ < stores_.size() && stores_[next_] ? stores_[next_]->gameObject()->name().c_str()
+                      : countyStarted_                        ? "HarlinPromotionTown"
+                                                              : "town";
   std::printf("visit: FAIL: %s: %s\n", place, why);
   std::fflush(stdout);
   if (!fatal) return false;

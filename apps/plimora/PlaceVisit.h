@@ -6,7 +6,8 @@
 // down again first, printing "visit: <place> floor by <stairs>" after each change, and in the studio
 // lobby walks into each entrance, whose room list must show its rooms ("visit: <place> <entrance>
 // lists <n> rooms") and joins its first room (RoomVisit), coming back to the lobby by the room's go-out
-// button and going on with the next entrance; "visit: FAIL: <place>: <why>" for a miss, and
+// button and going on with the next entrance; then it takes the shuttle to the county promotion town
+// and back (CountyVisit); "visit: FAIL: <place>: <why>" for a miss, and
 // "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
 // With screenshots, one picture of each place once it has settled. Plain object owned by the
 // headless user; main thread, between frames.
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/plimora/CountyVisit.h"
 #include "apps/plimora/RoomVisit.h"
 #include "apps/plimora/StickSteer.h"
 #include "engine/core/Ref.h"
@@ -40,8 +42,9 @@ class PlaceVisit {
 
   // Steps the round in the town; true once it has ended.
   bool Step();
-  // Out of the town in a studio room the round joined: steps its visit; true once the round has ended.
-  bool InRoom() const { return room_.Active(); }
+  // Out of the town in a studio room or the county town the round went to: steps that visit; true
+  // once the round has ended.
+  bool InRoom() const { return room_.Active() || county_.Away(); }
   bool StepRoom(bool settled);
   int Failures() const { return failures_; }
 
@@ -60,6 +63,9 @@ class PlaceVisit {
   void FindStairs();
   bool StepFloors();
   bool StepEntrances();
+  // After the stores: the shuttle to the county town and back.
+  bool StepCounty();
+  bool CountyOutcome(CountyVisit::Outcome outcome);
   void NextPlace();
   // Walks the planned way; true once its last point is reached.
   bool Follow(float reach);
@@ -82,6 +88,8 @@ class PlaceVisit {
   std::size_t entrance_ = 0;
   bool listShown_ = false;
   RoomVisit room_;
+  CountyVisit county_;
+  bool countyStarted_ = false;
   std::string resumeStore_;  // set while the round is out in a room
   std::size_t resumeEntrance_ = 0;
   std::vector<Engine::Vector3> way_;

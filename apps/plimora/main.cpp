@@ -85,6 +85,8 @@
 #include "plimora/editing/GroundBlueprints.h"
 #include "plimora/world/WeatherBlueprints.h"
 #include "plimora/world/DownTownScene.h"
+#include "plimora/world/HarlinEducationTownScene.h"
+#include "plimora/world/HarlinPromotionTownScene.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/TandemScene.h"
 #include "plimora/world/TivraScene.h"
@@ -149,6 +151,8 @@ void RegisterScenes() {
   // The studio's networked places, after the table on every client alike.
   Plimora::TivraScene::Register();
   Plimora::TandemScene::Register();
+  Plimora::HarlinEducationTownScene::Register();
+  Plimora::HarlinPromotionTownScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

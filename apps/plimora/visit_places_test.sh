@@ -2,7 +2,8 @@
 # Runs the built client with --visit-places against a dev backend serving the default bundles and a
 # realtime server, and checks its round of the town's places: every store of the town layout entered
 # and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
-# each opening its room list with rooms in it and one room of each joined and left again, no miss
+# each opening its room list with rooms in it and one room of each joined and left again, the county
+# promotion town reached by the shuttle with each of its boards opening its own popup, no miss
 # printed, no panel or popup warned of on the way, and one picture of each place that shows more than
 # one colour in most of its regions.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
@@ -26,7 +27,8 @@ mapfile -t stores < <(grep -E '"blueprint": "Blueprints/Places/(Studio)?Store"' 
 [ "${#stores[@]}" -gt 0 ] || fail "the layout has no store"
 # The studio's rooms are entered from its lobby and left back into it.
 rooms=(Tivra Tandem)
-for store in "${stores[@]}" "${rooms[@]}"; do
+county=HarlinPromotionTown
+for store in "${stores[@]}" "${rooms[@]}" "$county"; do
   seen=$(grep -E "^visit: $store (entered|left)$" "$work/client.out" | tr '\n' '|')
   [ "$seen" = "visit: $store entered|visit: $store left|" ] || fail "$store was '${seen:-not visited}'"
   shot=$(ls "$work/shots" | grep -E "^[0-9]+-[A-Za-z]+-place-$store\.png$" || true)
@@ -45,12 +47,14 @@ inside=$(sed -n '/^visit: StudioMiboMIRT entered$/,/^visit: StudioMiboMIRT left$
   grep -E '^visit: (Tivra|Tandem) (entered|left)$' | tr '\n' '|')
 [ "$inside" = "visit: Tivra entered|visit: Tivra left|visit: Tandem entered|visit: Tandem left|" ] ||
   fail "the studio's rooms were '${inside:-not visited}' from its lobby"
+boards=$(grep -E "^visit: $county [A-Za-z]+ opens " "$work/client.out" | sed -E 's/.* opens //' | tr '\n' '|')
+[ "$boards" = "HarlinInteractionPopup_0|HarlinInteractionPopup_1|HarlinInteractionPopup_2|" ] ||
+  fail "the county town's boards opened '${boards:-nothing}'"
 round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | grep -vE '^visit: (Tivra|Tandem) ' |
   sed -E 's/^visit: (.*) (entered|left)$/\1/' | uniq -c | awk '$1 != 2' || true)
 [ -z "$round" ] || fail "a place was entered twice or not left in turn: $round"
-# Nothing the round opened warned of a panel or popup it could not show. The town's own load through
-# the transit scene, which coming back from a room repeats, warns as the first one does.
-warned=$(sed -n '/^visit: /,$p' "$work/client.out" | awk '/^\[scene\] /{through = $2 == "Through"} !through' |
-  grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
+# Nothing the round opened warned of a panel or popup it could not show, the loads through the
+# transit scene included.
+warned=$(sed -n '/^visit: /,$p' "$work/client.out" | grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
 [ -z "$warned" ] || fail "the round warned: $warned"
-echo "PASS: ${#stores[@]} places and ${#rooms[@]} rooms"
+echo "PASS: ${#stores[@]} places, ${#rooms[@]} rooms and the county town"

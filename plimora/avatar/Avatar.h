@@ -88,7 +88,9 @@ class Avatar : public Engine::Behaviour {
   // ---- costume sets ----
   // Puts the set at the path on every slot; an empty path leaves every slot empty.
   void ApplyCostumeSet(const std::string& avatarCustomSetPath);
-  // Refills from the loaded set every slot that overlapping loads left with two or more objects.
+  // Refills from the loaded set every slot that overlapping loads left with two or more objects, and
+  // loads an asked set that is not loaded yet; a set that could not be found is tried again only
+  // when it is asked for again.
   void CheckAvatarCostumeSet();
   const std::string& AvatarCostumeSetPath() const { return avatarCostumeSetPath; }
   const std::shared_ptr<AvatarCostumeSet>& LoadedCostumeSet() const { return loadedCostumeSet; }
@@ -134,6 +136,8 @@ class Avatar : public Engine::Behaviour {
   std::map<std::string, Engine::Ref<Engine::Transform>> _bonesMap;
   std::string avatarCostumeSetPath;
   std::shared_ptr<AvatarCostumeSet> loadedCostumeSet;
+  // The asked set whose load found nothing.
+  std::string missingCostumeSetPath;
   Engine::Ref<MiboCar> currentCar;
   Engine::Ref<Engine::Transform> _avatarBodyTransform;
 };

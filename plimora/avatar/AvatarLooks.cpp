@@ -68,11 +68,16 @@ void Avatar::ApplyCostumeSet(const std::string& avatarCustomSetPath) {
                          ? nullptr
                          : ResourceManager::Load<AvatarCostumeSet>(AvatarCostumeSet::kFolder + avatarCustomSetPath,
                                                                    ".asset");
+  missingCostumeSetPath = loadedCostumeSet ? std::string() : avatarCustomSetPath;
   for (const CostumeSlot& slot : CostumeSlots()) FillCostumeSlot(slot);
 }
 
 void Avatar::CheckAvatarCostumeSet() {
-  if (!loadedCostumeSet && !avatarCostumeSetPath.empty()) return ApplyCostumeSet(avatarCostumeSetPath);
+  if (!loadedCostumeSet && !avatarCostumeSetPath.empty()) {
+    // The check runs every frame: a set that is not there is not looked for (and logged) again.
+    if (avatarCostumeSetPath != missingCostumeSetPath) ApplyCostumeSet(avatarCostumeSetPath);
+    return;
+  }
   for (const CostumeSlot& slot : CostumeSlots())
     if (slot.root && slot.root->childCount() >= 2) FillCostumeSlot(slot);
 }

@@ -208,6 +208,22 @@ TEST_F(AvatarCostumeTest, ASetFillsItsSlotsAndEmptiesTheOthersAndAnEmptyPathEmpt
   }
 }
 
+// The networked avatar checks its set every frame: a missing set is looked for once per asking.
+TEST_F(AvatarCostumeTest, AMissingSetIsLookedForOncePerAskingNotOnEveryCheck) {
+  Avatar* body = Body();
+  Engine::LogCapture log;
+  body->ApplyCostumeSet("Tandem/Nobody");
+  const int asked = log.Count(Engine::LogType::Error);
+  EXPECT_GE(asked, 1) << "the missing set is reported";
+  for (int frame = 0; frame < 3; ++frame) body->CheckAvatarCostumeSet();
+  EXPECT_EQ(log.Count(Engine::LogType::Error), asked) << "and not again on each check";
+  body->ApplyCostumeSet("Tandem/Nobody");
+  EXPECT_EQ(log.Count(Engine::LogType::Error), 2 * asked) << "asking again looks again";
+  body->ApplyCostumeSet("Tandem/Anchor");
+  body->CheckAvatarCostumeSet();
+  EXPECT_EQ(Filled(*body), 3) << "a set that is there is put on";
+}
+
 TEST_F(AvatarCostumeTest, TheCheckRefillsOnlySlotsThatOverlappingLoadsLeftDoubled) {
   Avatar* body = Body();
   body->ApplyCostumeSet("Tandem/Anchor");

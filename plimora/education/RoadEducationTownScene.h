@@ -5,6 +5,9 @@
 // points. Register once at start. Main thread only.
 #pragma once
 
+#include <functional>
+
+#include "engine/assets/PlaceLayout.h"
 #include "engine/core/Scene.h"
 
 namespace Plimora {
@@ -17,6 +20,12 @@ class RoadEducationTownScene {
 
   static void Register();
   static void BuildScene(Engine::Scene scene);
+  // An education town of the layout under a root of the name (with its `RoadEducationTown`), the
+  // editor beside it; onBuilt sees each made node after its fields are set. The root is left
+  // inactive, for the caller to add its own components before the town wakes.
+  static Engine::GameObject* BuildTown(
+      const char* rootName, const char* layout,
+      const std::function<void(Engine::GameObject&, const Engine::PlaceNode&)>& onBuilt = {});
 };
 
 }  // namespace Plimora

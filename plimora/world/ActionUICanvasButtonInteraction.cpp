@@ -22,8 +22,6 @@ UI::ActionUIButtonGuideHandler* ActionUICanvasButtonInteraction::GuideHandler() 
 
 void ActionUICanvasButtonInteraction::Init() {
   WorldCanvasButtonInteraction::Init();
-  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
-    _actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
   FinishWorldCanvases();
 }
 
@@ -37,6 +35,9 @@ const UI::UIAction& ActionUICanvasButtonInteraction::ClickAction() {
 }
 
 void ActionUICanvasButtonInteraction::ActiveButton() {
+  if (!_actionUI)
+    if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+      _actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
   if (_actionUI) _actionUI->ActiveButton(actionButtonName(), ClickAction());
 }
 

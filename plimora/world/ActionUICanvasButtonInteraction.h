@@ -23,12 +23,15 @@ class ActionUICanvasButtonInteraction : public WorldCanvasButtonInteraction {
   virtual std::string actionButtonName() const = 0;
   // None for an empty name or one without an icon.
   std::shared_ptr<Engine::Sprite> ButtonIcon() const;
+  // None until the button has first been shown.
   virtual UI::ActionUIButton* ActionUIButton() const;
   UI::ActionUIButtonGuideHandler* GuideHandler() const;
   UI::ActionUI* ActionUI() const { return _actionUI.get(); }
 
-  // Overrides call this first, so that the strip is found.
+  // Overrides call this first.
   void Init() override;
+  // The strip is looked up here, when the button is first shown: an interaction may wake with its
+  // scene, before the scene's overlay exists.
   void ActiveButton();
   void DeactiveButton();
 

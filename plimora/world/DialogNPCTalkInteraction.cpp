@@ -16,8 +16,13 @@ void DialogNPCTalkInteraction::Awake() {
     _npcTalkSceneObject->SetActive(false);
     _npcTalkBtn = _npcTalkSceneObject->GetComponentInChildren<Engine::Button>(true);
   }
-  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
-    _actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
+}
+
+UI::ActionUI* DialogNPCTalkInteraction::actionUI() {
+  if (!_actionUI)
+    if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+      _actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
+  return _actionUI.get();
 }
 
 void DialogNPCTalkInteraction::OnEnable() {
@@ -36,11 +41,10 @@ void DialogNPCTalkInteraction::Interaction(bool value) {
       row->ShowInteractionBtn(UI::ActionUIButtonsData::GetButtonIcon(kTalkButtonName), ClickAction());
     else
       row->HideInteractionButton();
+  } else if (value) {
+    if (UI::ActionUI* strip = actionUI()) strip->GetOrAddActionButton(kTalkButtonName, ClickAction());
   } else if (_actionUI) {
-    if (value)
-      _actionUI->GetOrAddActionButton(kTalkButtonName, ClickAction());
-    else
-      _actionUI->RemoveButton(kTalkButtonName);
+    _actionUI->RemoveButton(kTalkButtonName);
   }
 }
 

@@ -31,7 +31,9 @@ class DialogNPCTalkInteraction : public NPCTalkInteractionBase {
       : NPCTalkInteractionBase(other), _talkContent(other._talkContent) {}
 
   std::string NPCName() const { return _talkContent ? _talkContent->npcName : std::string(); }
-  UI::ActionUI* actionUI() const { return _actionUI.get(); }
+  // The overlay's action strip, looked up when first needed: an NPC may wake before the scene's
+  // overlay exists.
+  UI::ActionUI* actionUI();
   Engine::Button* TalkButton() const { return _npcTalkBtn.get(); }
 
   void Awake() override;

@@ -5,11 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
+#include "plimora/ui/ScreenUIManager.h"
 #include "plimora/world/TalkTesting.h"
 #include "plimora/world/TownTalkAssets.h"
 
@@ -94,6 +97,33 @@ TEST_F(DialogNPCTalkInteractionTest, TalkGoesToTheTownRowWhenThereIsOneElseToThe
     Engine::Destroy(npc->gameObject());
     engine.Frames(1);
   }
+}
+
+// The client makes the overlay on the scene's own canvas, which comes after the scene's objects have
+// woken: an NPC asking for the strip as it woke was refused (and warned) on every town load.
+TEST_F(DialogNPCTalkInteractionTest, AnNpcAsksForTheStripOnlyWhenItOffersItsTalk) {
+  UI::PlimoraUIDontDestoryPanelManager::DestroyInstance();
+  engine.Frames(1);
+  Engine::LogCapture log;
+  AskingNpc* npc = nullptr;
+  Load("NpcTown", [&] {
+    Engine::GameObject* object = Engine::GameObject::Create("Photographer");
+    object->SetActive(false);
+    Body(*object);
+    npc = object->AddComponent<AskingNpc>();
+    npc->_talkContent = std::make_shared<DialogNPCTalkContents>();
+    npc->_talkContent->talkContents.push_back({{"Say cheese!"}});
+    object->SetActive(true);
+  });
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << "nothing is asked of the overlay while the scene builds";
+  npc->OnStartInteraction();
+  engine.Frames(2);
+  auto* overlay = ui().FindUI<UI::ScreenUIManager>();
+  ASSERT_NE(overlay, nullptr) << "made on the scene's canvas once the talk is offered";
+  EXPECT_TRUE(Shown(overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath)->Item("Talk")));
+  npc->OnFinshInteraction();
+  engine.Frames(2);
+  EXPECT_EQ(overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath)->Item("Talk"), nullptr);
 }
 
 TEST_F(DialogNPCTalkInteractionTest, TheButtonOverTheNpcPlaysTheDialogOnlyWhileTheNpcIsEnabled) {

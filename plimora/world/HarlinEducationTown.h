@@ -26,6 +26,8 @@ class HarlinEducationTown : public Engine::Behaviour {
   static HarlinEducationTown* Instance() { return _instance.get(); }
 
   void Awake() override;
+  // Starts the county video on the screen, once per load of the town.
+  void Start() override;
   void OnDestroy() override;
 
  private:

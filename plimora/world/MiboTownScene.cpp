@@ -20,6 +20,7 @@
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/HarlinPlaceBlueprints.h"
 #include "plimora/world/InteractionBtn.h"
 #include "plimora/world/MiboTown.h"
 #include "plimora/world/MiboTownBarrierGate.h"
@@ -62,6 +63,7 @@ void MiboTownScene::Register() {
   TownIndoorBlueprints::Register();
   MediaScreenBlueprints::Register();
   MinigamePlaceBlueprints::Register();
+  HarlinPlaceBlueprints::Register();  // the shuttle stop
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 

@@ -24,6 +24,9 @@
 #include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
+
+MiboTownIndoor* MiboTownStore::indoorScript() const { return _indoorScript.get(); }
+
 namespace {
 
 constexpr const char* kDownTownScene = "DownTown";

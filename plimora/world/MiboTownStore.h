@@ -66,7 +66,7 @@ class MiboTownStore : public TriggerArea {
   Engine::Transform* outdoorSpawnPoint() const { return _outdoorSpawnPoint.get(); }
   Engine::Transform* indoorSpawnPoint() const { return _indoorSpawnPoint.get(); }
   void SetIndoorSpawnPoint(Engine::Transform* point) { _indoorSpawnPoint = point; }
-  MiboTownIndoor* indoorScript() const { return _indoorScript.get(); }
+  MiboTownIndoor* indoorScript() const;
   // An entry or exit routine runs.
   bool IsMoving() const { return _isMoving; }
 

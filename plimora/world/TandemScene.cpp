@@ -40,9 +40,10 @@ void BuildTandemScrollStage(GameObject& root) {
   lens->SetClearFlags(Engine::CameraClearFlags::SolidColor);
   lens->SetBackgroundColor(Color(0.95f, 0.9f, 0.75f));
   camera->SetActive(false);
+  // A card is read from its -z side: the holder faces the way the camera looks, far enough ahead
+  // that the whole card shows with a margin round it.
   GameObject* holder = GameObject::Create(TandemScene::kScrollHolderName, root.transform());
-  holder->transform()->SetLocalPosition({0, 0, 8});
-  holder->transform()->SetLocalEulerAngles({0, 180, 0});
+  holder->transform()->SetLocalPosition({0, 0, 11});
   holder->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
   holder->SetActive(false);
 }

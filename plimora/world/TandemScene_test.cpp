@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "plimora/world/SpawnSetting.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/Tandem.h"
+#include "plimora/world/TandemScrollHandler.h"
 
 namespace Plimora {
 namespace {
@@ -84,6 +86,37 @@ TEST_F(TandemSceneTest, TheStudioStandsWithItsSpawnAndItsScrollStageHidden) {
   ASSERT_NE(scroll->scrollTransform, nullptr);
   EXPECT_FALSE(scroll->IsShown());
   EXPECT_FALSE(scroll->scrollCamera->gameObject()->activeSelf()) << "the scroll camera draws only while it shows";
+}
+
+// Each character's card is read from its -z side: the scroll camera stands there and sees the whole
+// card, not its back filling the view.
+TEST_F(TandemSceneTest, TheScrollCameraSeesEachCardsFrontWhole) {
+  Tandem* studio = Enter(0);
+  ASSERT_NE(studio, nullptr);
+  TandemScrollHandler* scroll = studio->tandemScrollHandler.get();
+  ASSERT_NE(scroll, nullptr);
+  auto cast = ResourceManager::Load<TandemCostumeSetCollection>(TandemCostumeSetCollection::kPath, ".asset");
+  ASSERT_NE(cast, nullptr);
+  for (const auto& character : cast->tandemCostumeSets) {
+    SCOPED_TRACE(character.Name);
+    scroll->Show(character.Scroll.get());
+    engine.Frames(1);
+    ASSERT_EQ(scroll->scrollTransform->childCount(), 1);
+    auto* card = scroll->scrollTransform->GetChild(0)->GetComponent<Engine::RectTransform>();
+    ASSERT_NE(card, nullptr);
+    const Engine::Camera& camera = *scroll->scrollCamera;
+    const Engine::Vector3 toCamera = camera.transform()->position() - card->position();
+    EXPECT_LT(Engine::Vector3::Dot(toCamera, card->forward()), 0) << "the camera stands on the card's front";
+    std::array<Engine::Vector3, 4> corners;
+    card->GetWorldCorners(corners);
+    for (const Engine::Vector3& corner : corners) {
+      const Engine::Vector3 seen = camera.WorldToViewportPoint(corner);
+      EXPECT_GT(seen.z, 0);
+      EXPECT_TRUE(seen.x > 0.02f && seen.x < 0.98f && seen.y > 0.02f && seen.y < 0.98f)
+          << "a corner at " << seen.x << ", " << seen.y << ": the card does not fit the view";
+    }
+  }
+  scroll->Hide();
 }
 
 // The player wears its character's costume set on the stage: a set the bundle lacks left the body

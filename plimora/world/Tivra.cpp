@@ -1,6 +1,7 @@
 #include "plimora/world/Tivra.h"
 
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/games/MissionGiver.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenUIManager.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
@@ -9,6 +10,7 @@ namespace Plimora {
 
 void Tivra::Start() {
   IndoorBase::Start();
+  if (auto* giver = GetComponent<MissionGiver>()) giver->OnGive();
   Network::NetworkManager::Instance()->CreateUserSpaceUsage(StudioMiboLobby);
 }
 

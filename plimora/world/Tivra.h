@@ -1,6 +1,7 @@
 // Tivra: the Tivra drama house, a networked place of the studio: its lobby and three drama sets that
 // the players of one room share. Entering a set reports the set's usage and leaves the house lobby as
-// the place the go-out button steps back to. Owned by its GameObject in the house's scene; main
+// the place the go-out button steps back to. The house's object carries the `MissionGiver` of the
+// place's missions, which it gives on its first frame. Owned by its GameObject in the house's scene; main
 // thread only.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "plimora/games/MissionGiver.h"
 #include "plimora/world/IndoorChangeFloorInstant.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
@@ -80,6 +81,7 @@ void TivraScene::BuildScene(Engine::Scene) {
   GameObject* root = GameObject::Create(kSceneName);
   root->SetActive(false);
   auto* house = root->AddComponent<Tivra>();
+  root->AddComponent<MissionGiver>();
   root->AddComponent<SpaceOverlay>();
   std::vector<std::pair<TriggerArea*, std::string>> doors;
   std::map<std::string, Engine::Transform*> sets;

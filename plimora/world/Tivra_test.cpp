@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,10 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Utility.h"
+#include "plimora/games/MiboTask.h"
+#include "plimora/games/Mission.h"
+#include "plimora/games/MissionGiver.h"
+#include "plimora/games/MissionSystem.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/StudioTesting.h"
@@ -104,6 +109,23 @@ TEST_F(TivraTest, GoingToTownForgetsTheWayBackAndAnAnchorThatWentIsSkipped) {
   ASSERT_TRUE(Engine::UIDriver::Click(pair->GoTownButton()->gameObject()));
   EXPECT_EQ(Confirm(), Utility::GetSceneKRName("MiboTown") + "(으)로 이동하시겠습니까?");
   EXPECT_TRUE(pair->BackPositions().empty());
+}
+
+TEST_F(TivraTest, TheHouseGivesItsMissionsOnItsFirstFrameOnceTheSceneHasAMissionSystem) {
+  auto* system = Engine::GameObject::Create("MissionSystem")->AddComponent<MissionSystem>();
+  ASSERT_TRUE(FramesUntilReply([&] { return system->IsInitialized(); }));
+  Engine::GameObject* house = Engine::GameObject::Create("AnotherHouse");
+  house->SetActive(false);
+  house->AddComponent<Tivra>();
+  auto mission = std::make_shared<Mission>();
+  mission->_missionCode = "TivraShorts";
+  mission->SetTask(std::make_shared<MiboTask>());
+  house->AddComponent<MissionGiver>()->_missionToRegister = {mission};
+  house->SetActive(true);
+  EXPECT_TRUE(system->ActiveMissions().empty()) << "given on the house's first frame, not as it wakes";
+  engine.Frames(1);
+  ASSERT_EQ(system->ActiveMissions().size(), 1u);
+  EXPECT_EQ(system->ActiveMissions()[0]->MissionCode(), "TivraShorts");
 }
 
 }  // namespace

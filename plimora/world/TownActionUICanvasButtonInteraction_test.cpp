@@ -22,6 +22,7 @@
 #include "plimora/world/TrendShopInteraction.h"
 #include "plimora/world/HomeInteraction.h"
 #include "plimora/world/LeaderboardInteraction.h"
+#include "plimora/ui/PlimoraUIDontDestoryPanelManager.h"
 #include "plimora/world/WAirInteraction.h"
 #include "plimora/world/MultipleChildInteractions.h"
 #include "plimora/world/ShopInteractionBase.h"
@@ -152,6 +153,23 @@ TEST_F(InteractionChainTest, TheShuttleBubbleShowsEveryTimeThePlayerArrives) {
     shuttle->OnFinshInteraction();
     guide->HideGuide();
   }
+}
+
+// The client makes the overlay on the scene's own canvas after the scene's objects have woken: a
+// shuttle that looked the strip up as it woke had none and never showed its button.
+TEST_F(InteractionChainTest, AnInteractionWakingWithItsSceneFindsTheStripWhenItShowsItsButton) {
+  UI::PlimoraUIDontDestoryPanelManager::DestroyInstance();
+  engine.Frames(1);
+  Engine::LogCapture log;
+  WAirInteraction* shuttle = nullptr;
+  Load("ShuttleTown", [&] { shuttle = Place<WAirInteraction>("Shuttle"); });
+  engine.Frames(1);
+  EXPECT_EQ(log.Count(Engine::LogType::Warning), 0) << "nothing is asked of the overlay while the scene builds";
+  shuttle->OnStartInteraction();
+  engine.Frames(1);
+  EXPECT_TRUE(Shown(shuttle->ActionUIButton())) << "on the strip of the scene's own overlay";
+  shuttle->OnFinshInteraction();
+  EXPECT_FALSE(Shown(shuttle->ActionUIButton()));
 }
 
 template <class Shop>

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/input/TextUnits.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
@@ -16,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/FontModel.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboGround.h"
@@ -170,7 +173,7 @@ void BuildBench(GameObject& root) {
 
 void BuildSign(GameObject& root) {
   PlaceBox("Post", root.transform(), {0.15f, 1.6f, 0.15f}, {0, 0, 0}, Color(0.4f, 0.4f, 0.4f));
-  PlaceBox("Board", root.transform(), {1.6f, 0.8f, 0.1f}, {0, 1.6f, 0}, Color(0.2f, 0.55f, 0.3f));
+  PlaceBox(TownPlaceBlueprints::kBoardName, root.transform(), {1.6f, 0.8f, 0.1f}, {0, 1.6f, 0}, Color(0.2f, 0.55f, 0.3f));
   PlaceLabel(root.transform(), 2.0f);
 }
 
@@ -358,8 +361,31 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
       }
     });
   }
-  if (Engine::Transform* label = made.transform()->Find(kLabelName))
-    label->GetComponent<Engine::TextMesh>()->SetText(std::string(node.Field("text", node.name)));
+  if (Engine::Transform* label = made.transform()->Find(kLabelName)) {
+    auto* text = label->GetComponent<Engine::TextMesh>();
+    text->SetText(std::string(node.Field("text", node.name)));
+    FitBoard(made, *text);
+  }
+}
+
+void TownPlaceBlueprints::FitBoard(GameObject& made, Engine::TextMesh& label) {
+  Engine::Transform* board = made.transform()->Find(kBoardName);
+  if (!board) return;
+  const Vector3 size = board->localScale();
+  const float points = static_cast<float>(label.fontSize() > 0 ? label.fontSize() : Engine::TextMesh::kDefaultFontSize);
+  const float width = TextWidth(label.text(), points);
+  const float widest = std::max(size.x, kMostBoardWidth);
+  const float boardWidth = std::clamp(width + 2 * kBoardMargin, size.x, widest);
+  board->SetLocalScale({boardWidth, size.y, size.z});
+  const float room = boardWidth - 2 * kBoardMargin;
+  if (width > room) label.SetFontSize(std::max(1, static_cast<int>(std::floor(points * room / width))));
+}
+
+float TownPlaceBlueprints::TextWidth(std::string_view text, float points) {
+  // The fixed-advance model is no narrower than the font's glyphs: what fits by it fits drawn.
+  float width = 0;
+  for (char32_t c : Engine::TextUnits::Decode(text)) width += Engine::FontModel::Advance(c, points);
+  return width * Engine::TextMesh::kUnitsPerPoint;
 }
 
 }  // namespace Plimora

@@ -5,6 +5,8 @@
 // what a layout node's fields say on the object made from it. Register once at start; main thread.
 #pragma once
 
+#include <string_view>
+
 #include "engine/assets/PlaceLayout.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
@@ -48,6 +50,10 @@ class TownPlaceBlueprints {
   static constexpr const char* kGroundPlot = "Blueprints/Places/GroundPlot";
   // The child of a sign or building that carries its shown text.
   static constexpr const char* kLabelName = "Label";
+  // The child of a sign that its label is read on, and how wide it may grow for a long text.
+  static constexpr const char* kBoardName = "Board";
+  static constexpr float kMostBoardWidth = 5.0f;
+  static constexpr float kBoardMargin = 0.15f;
   // The child of a spawn point the camera stands at.
   static constexpr const char* kCameraPointName = "CameraPoint";
   // A scene-change area into this scene goes to the user's own home.
@@ -69,6 +75,11 @@ class TownPlaceBlueprints {
   // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name
   // is not a kind).
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
+  // Fits the label's text on the object's board, when it has one: the board widens with the text up
+  // to kMostBoardWidth (or its own width when wider), and a text still too long is set smaller.
+  static void FitBoard(Engine::GameObject& made, Engine::TextMesh& label);
+  // How wide the text stands at that font size, in world units before the object's scale.
+  static float TextWidth(std::string_view text, float points);
 };
 
 }  // namespace Plimora

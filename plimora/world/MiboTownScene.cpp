@@ -16,6 +16,7 @@
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/media/MediaScreenBlueprints.h"
+#include "plimora/photo/MiboPhotoPlaceBlueprints.h"
 #include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
@@ -62,6 +63,7 @@ void MiboTownScene::Register() {
   TownIndoorBlueprints::Register();
   MediaScreenBlueprints::Register();
   MinigamePlaceBlueprints::Register();
+  MiboPhotoPlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/assets/PlaceLayout.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -17,6 +18,7 @@ class Transform;
 
 namespace Plimora {
 
+class MiboTownStore;
 class TriggerArea;
 
 class TownPlaceBlueprints {
@@ -64,11 +66,22 @@ class TownPlaceBlueprints {
   static void DetectPlayer(TriggerArea& area);
   // An NPC's figure in those clothes, its name label and the range its interaction is offered in.
   static void NPCFigure(Engine::GameObject& root, Engine::Color clothes);
+  // An enterable building whose store is a TStore (a MiboTownStore): body, roof, door, label, the
+  // door's trigger, the spot outside the door and the indoor's root.
+  template <class TStore>
+  static void StoreOf(Engine::GameObject& root) {
+    StoreShell(root);
+    WireStore(root, *root.AddComponent<TStore>());
+  }
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
   // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
   // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name
   // is not a kind).
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
+
+ private:
+  static void StoreShell(Engine::GameObject& root);
+  static void WireStore(Engine::GameObject& root, MiboTownStore& store);
 };
 
 }  // namespace Plimora

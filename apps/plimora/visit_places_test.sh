@@ -23,7 +23,7 @@ fail() { grep -E '^(visit:|\[scene\]|\[screenshot\])' "$work/client.out"; echo "
 grep -q '^visit: FAIL' "$work/client.out" && fail "the round missed a place"
 grep -q '^visit: done, 0 failed$' "$work/client.out" || fail "the round did not end"
 # The stores of the layout the client was served, each entered and then left before the next.
-mapfile -t stores < <(grep -E '"blueprint": "Blueprints/Places/(Studio)?Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
+mapfile -t stores < <(grep -E '"blueprint": "Blueprints/Places/(Studio|Photo)?Store"' "$layout" | sed -E 's/.*"name": "([^"]+)".*/\1/')
 [ "${#stores[@]}" -gt 0 ] || fail "the layout has no store"
 # The studio's rooms are entered from its lobby and left back into it.
 rooms=(Tivra Tandem)

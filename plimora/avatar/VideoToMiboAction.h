@@ -43,6 +43,15 @@ class VideoToMiboAction : public MiboPhotoCreatorUI {
   Engine::Ref<Engine::Button> generatingBackButton, generatingCancelButton;
   std::unique_ptr<Engine::CancellationTokenSource> cancellationTokenSource;
 
+  VideoToMiboAction() = default;
+  // A copy starts with no generation running.
+  VideoToMiboAction(const VideoToMiboAction& other)
+      : MiboPhotoCreatorUI(other),
+        pickVideoUI(other.pickVideoUI),
+        generatingMiboActionUI(other.generatingMiboActionUI),
+        generatingBackButton(other.generatingBackButton),
+        generatingCancelButton(other.generatingCancelButton) {}
+
   // The page's objects: the two screens, their buttons and the create button.
   static void BuildTemplate(Engine::GameObject& root);
 

@@ -18,6 +18,7 @@
 #include "plimora/lobby/LobbyDecorateModes.h"
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/LobbyDownloadTesting.h"
+#include "plimora/lobby/LobbySceneTesting.h"
 #include "plimora/lobby/LobbyScreenTesting.h"
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyScene.h"
@@ -33,20 +34,8 @@ using namespace std::chrono_literals;
 
 // The lobby scene as the app builds it, against the dev backend, which serves the resource list
 // and five small real bundle files.
-class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
+class MiboLobbyManagerTest : public Testing::LobbySceneTest {
  protected:
-  void SetUp() override {
-    AssetDownloadUI::RegisterTemplates();
-    LobbyScreenTest::SetUp();
-    LobbyBlueprints::Register();
-    TermsUIBase::RegisterTemplate();
-    MiboLobbyScene::Register();
-    bundles.emplace(backend);
-  }
-  void TearDown() override {
-    TickUntil([] { return Engine::WebRequest::TEST_InFlight() == 0; });
-    LobbyScreenTest::TearDown();
-  }
   void EnterLobby() {
     Engine::SceneManager::LoadScene(MiboLobbyScene::kSceneName);
     engine.Frames(2);
@@ -60,12 +49,6 @@ class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
     Engine::GameObject* found = Find(path);
     return found && found->activeInHierarchy();
   }
-  UI::PlimoraUIConfirmPopup* Question() const {
-    for (const auto& popup : UI::PlimoraUIManager::Instance().ActivePopups())
-      if (popup && !popup->IsClosed() && popup->gameObject()->name() == AssetDownloadUI::kQuestionPopupName)
-        return dynamic_cast<UI::PlimoraUIConfirmPopup*>(popup.get());
-    return nullptr;
-  }
   static int QuitConfirmations() {
     int count = 0;
     for (UI::PlimoraUICommonPopup* popup : OpenPopups())
@@ -78,7 +61,6 @@ class MiboLobbyManagerTest : public Testing::LobbyScreenTest {
   }
 
   static constexpr const char* kTerrier = "Essentials/Blueprints/Pets/MiboPet_01_JRTerrier";
-  std::optional<Testing::ServedBundles> bundles;
   MiboLobbyManager* lobby = nullptr;
 };
 

@@ -93,6 +93,40 @@ TEST_F(GlimmetOutputUITest, OnlyTheExactStudioExtensionsAreShown) {
   }
 }
 
+TEST_F(GlimmetOutputUITest, AFileThatDoesNotArriveShowsTheErrorWhoseConfirmClosesTheView) {
+  for (const char* file : {"gone.png", "gone.mp4"}) {
+    SCOPED_TRACE(file);
+    studio->ShowGlimmetOutput("미보", "", Url(file), false, {});
+    ASSERT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
+    EXPECT_EQ(ContentOf(OpenPopups().front()), GlimmetOutputUI::kNetworkError);
+    EXPECT_TRUE(view->gameObject()->activeSelf()) << "open until the error is confirmed";
+    OpenPopups().front()->ConfirmButton()->onClick.Invoke();
+    EXPECT_FALSE(view->gameObject()->activeSelf());
+    EXPECT_EQ(Player(), nullptr);
+    EXPECT_FLOAT_EQ(Volume(), 0.8f) << "nothing played, nothing muted";
+  }
+}
+
+TEST_F(GlimmetOutputUITest, SavingATextMessageCapturesItsCardIntoTheAlbum) {
+  studio->ShowGlimmetOutput("미보", "잘 지내?", "", false, {});
+  view->saveButton->onClick.Invoke();
+  ASSERT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
+  EXPECT_EQ(ContentOf(OpenPopups().front()), GlimmetOutputUI::kSavedPhoto);
+  std::vector<std::filesystem::path> saved;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::Gallery::AlbumPath("Plimora")))
+    if (entry.path().filename().string().starts_with("MiboPhotoText_")) saved.push_back(entry.path());
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].extension(), ".png");
+  const std::string bytes = Engine::TestTempFolder::Read(saved[0]);
+  Engine::Texture2D card(1, 1);
+  ASSERT_TRUE(card.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())));
+  // The card's own rect on the 1920 x 1080 screen, in its own colour: not the page around it.
+  EXPECT_EQ(card.width(), 600);
+  EXPECT_EQ(card.height(), 600);
+  const Engine::Color middle = card.GetPixel(300, 300);
+  EXPECT_NEAR(middle.b, 0.85f, 0.02f) << "the card, not the white page";
+}
+
 TEST_F(GlimmetOutputUITest, AVideoLoopsMutedFromItsLocalCopyUntilClosed) {
   studio->ShowGlimmetOutput("미보", "", Url("clip.mp4"), false, {});
   ASSERT_TRUE(TickUntil([&] { return Player() != nullptr; }));

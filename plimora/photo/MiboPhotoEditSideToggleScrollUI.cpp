@@ -21,9 +21,12 @@ void MiboPhotoEditSideToggleScrollUI::Show() {
   if (toggles.empty()) return;
   const std::optional<Network::MiboPhotoResource> chosen = MiboPhotoDataManager::Instance().GetResourceData(contentType);
   const Network::GlimmetTypeCode type = chosen ? chosen->typeCode : TypeOf(createdInfo);
+  // One already on loads again: its group keeps it from being switched off and on.
   Engine::Toggle* category = toggles[CategoryIndex(type, toggles.size())].get();
-  if (category->isOn()) category->SetIsOn(false);
-  category->SetIsOn(true);
+  if (category->isOn())
+    category->onValueChanged.Invoke(true);
+  else
+    category->SetIsOn(true);
 }
 
 void MiboPhotoEditSideToggleScrollUI::ActiveToggle() {

@@ -6,9 +6,12 @@
 namespace Plimora {
 namespace {
 
+// A tab already on is told again: its group keeps it from being switched off and on.
 void Reselect(Engine::Toggle* toggle) {
-  if (toggle->isOn()) toggle->SetIsOn(false);
-  toggle->SetIsOn(true);
+  if (toggle->isOn())
+    toggle->onValueChanged.Invoke(true);
+  else
+    toggle->SetIsOn(true);
 }
 
 }  // namespace

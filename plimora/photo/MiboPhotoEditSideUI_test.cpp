@@ -4,6 +4,7 @@
 
 #include "engine/platform/GalleryDriver.h"
 #include "engine/platform/ImageCropperDriver.h"
+#include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoEditSideToggleScrollUI.h"
 #include "plimora/photo/MiboPhotoUITesting.h"
 #include "plimora/photo/ResourceItem.h"
@@ -68,6 +69,27 @@ TEST_F(MiboPhotoEditSideUITest, AGalleryBackgroundSwitchesEveryBackgroundItemOff
   ASSERT_TRUE(Engine::ImageCropperDriver::Crop(0, 0, 4, 4));
   ASSERT_TRUE(TickUntil([] { return MiboPhotoDataManager::Instance().IsSelectedExternalBackground(); }));
   for (ResourceItem* item : Items(3)) EXPECT_FALSE(On(item));
+}
+
+TEST_F(MiboPhotoEditSideUITest, RefreshDropsThePickedChoiceAndSelectsTheCreatedOneAgain) {
+  ASSERT_TRUE(TickUntil([&] { return Items(0).size() == 2; }));
+  Items(0)[0]->GetToggle()->SetIsOn(true);
+  ASSERT_TRUE(TickUntil([] {
+    const auto chosen = MiboPhotoDataManager::Instance().GetResourceData(GlimmetGroupCode::Avatar);
+    return chosen && chosen->glimmetResourceSeqNoInt() == 21;
+  }));
+  backend.ClearRecorded();
+  studio->editUI->commonUI->refreshButton->onClick.Invoke();
+  EXPECT_FALSE(MiboPhotoDataManager::Instance().HasResourceData(GlimmetGroupCode::Avatar)) << "the pick is dropped";
+  ASSERT_TRUE(TickUntil([&] {
+    const std::vector<ResourceItem*> items = Items(0);
+    return items.size() == 2 && On(items[1]);
+  })) << "the list made again, the creation's own choice on";
+  EXPECT_FALSE(On(Items(0)[0]));
+  EXPECT_EQ(backend.LastRequest(kResources)->Field("glimmetTypeCode"), "5701") << "reloaded on the creation's category";
+  const auto chosen = MiboPhotoDataManager::Instance().GetResourceData(GlimmetGroupCode::Avatar);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->glimmetResourceSeqNoInt(), 22);
 }
 
 TEST(SideCategoryIndex, IsTheTypeCodeLessIdleOrTheFirstPastTheToggles) {

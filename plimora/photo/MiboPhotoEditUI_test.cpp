@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/Gallery.h"
 #include "engine/render/Texture2D.h"
 #include "plimora/core/CachedAssetDictionary.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundManager.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/SoundObject.h"
+#include "plimora/games/MissionSeqCode.h"
+#include "plimora/games/MissionUIDataManager.h"
+#include "plimora/media/ScreenRecorder.h"
 #include "plimora/photo/GlimmetToMiboPhotoUI.h"
 #include "plimora/photo/MiboPhotoEditCommonUI.h"
 #include "plimora/photo/MiboPhotoUITesting.h"
@@ -40,14 +45,35 @@ class MiboPhotoEditUITest : public Testing::StudioTest {
     EXPECT_TRUE(TickUntil([&] { return backend.LastRequest(path).has_value(); }, 30s)) << path;
     return backend.LastRequest(path);
   }
-  // The popup the send ended with, confirmed; a capture and its gallery save come first.
+  // The popup the send ended with, confirmed by its button; a capture and its gallery save come first.
   std::string SendResult() {
     EXPECT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
     if (OpenPopups().empty()) return {};
     UI::PlimoraUICommonPopup* popup = OpenPopups().back();
     std::string text = ContentOf(popup);
-    popup->OnClickedConfirm();
+    popup->ConfirmButton()->onClick.Invoke();
     return text;
+  }
+  // With the send mission open, a photo or video sent from the writer completes it: a video as soon
+  // as its success shows, a photo only once that popup is confirmed.
+  void ExpectSendCompletesTheMission(bool video) {
+    constexpr auto kSendMission = static_cast<std::int32_t>(MissionChallengeCode::SEND_MESSAGE);
+    MissionUIDataManager& missions = *MissionUIDataManager::Instance();
+    missions.TEST_Forget();
+    Testing::StudioTest::Await(missions.LoadMissionList());
+    ASSERT_TRUE(missions.GetMission(kSendMission)) << "open before the send";
+    ASSERT_NO_FATAL_FAILURE(OpenFromWriter(SendType::Message));
+    backend.Script("Communication/CreateMessageGlimmetV2", Reply::Envelope(200, "ok"));
+    ASSERT_NO_FATAL_FAILURE(Choose(Row()->sendButton.get(), video));
+    ASSERT_TRUE(TickUntil([&] { return !OpenPopups().empty(); }));
+    if (video) {
+      EXPECT_TRUE(TickUntil([&] { return !missions.GetMission(kSendMission); })) << "asked with the popup";
+    } else {
+      SettleRequests();
+      EXPECT_TRUE(missions.GetMission(kSendMission)) << "still open before the confirm";
+    }
+    EXPECT_EQ(SendResult(), MiboPhotoEditUI::kSentText);
+    EXPECT_TRUE(TickUntil([&] { return !missions.GetMission(kSendMission); }));
   }
 };
 
@@ -91,13 +117,23 @@ TEST_F(MiboPhotoEditUITest, TheWriterRoadSendsTheDrawnStageByItsSendType) {
   }
 }
 
-TEST_F(MiboPhotoEditUITest, AFailedSendSaysSoAndKeepsTheEditorOpen) {
+TEST_F(MiboPhotoEditUITest, AFailedSendSaysSoKeepsTheEditorOpenAndLeavesTheMissionOpen) {
+  MissionUIDataManager::Instance()->TEST_Forget();
+  Testing::StudioTest::Await(MissionUIDataManager::Instance()->LoadMissionList());
   ASSERT_NO_FATAL_FAILURE(OpenFromWriter(SendType::Memo));
   backend.Script("Communication/CreateMemoGlimmetV2", Reply::Envelope(500, "down"));
   ASSERT_NO_FATAL_FAILURE(Choose(Row()->sendButton.get(), false));
   EXPECT_EQ(SendResult(), MiboPhotoEditUI::kSendFailedText);
   EXPECT_TRUE(EditorOpen());
+  SettleRequests();
+  EXPECT_TRUE(backend.Requests("Mission/SetUserMissionV3").empty());
 }
+
+TEST_F(MiboPhotoEditUITest, ASentPhotoCompletesTheSendMissionOnceItsPopupIsConfirmed) {
+  ExpectSendCompletesTheMission(false);
+}
+
+TEST_F(MiboPhotoEditUITest, ASentVideoCompletesTheSendMissionAtOnce) { ExpectSendCompletesTheMission(true); }
 
 TEST_F(MiboPhotoEditUITest, AnyOtherRoadUploadsToThePhotoStoreByKind) {
   ASSERT_NO_FATAL_FAILURE(OpenFromText());
@@ -137,6 +173,22 @@ TEST_F(MiboPhotoEditUITest, TheEditorMutesWhileOpenAndClosingRestoresTheSoundsAn
   EXPECT_FLOAT_EQ(music->getAudioSource()->volume(), 0.8f);
   EXPECT_EQ(MiboPhotoDataManager::Instance().GetAvatarArea(), nullptr) << "the stage is destroyed";
   EXPECT_TRUE(MiboPhotoDataManager::Instance().MiboMotionPath().empty());
+}
+
+TEST_F(MiboPhotoEditUITest, OpeningTheEditorStopsARunningScreenRecording) {
+  ScreenRecorder* recorder = Client::Instance()->Recorder();
+  ASSERT_NE(recorder, nullptr);
+  engine.Frames(1);
+  recorder->OnStartRecording();
+  ASSERT_TRUE(TickUntil([&] { return recorder->_stopButton->activeInHierarchy(); })) << "past its countdown";
+  ASSERT_NO_FATAL_FAILURE(OpenFromText());
+  ASSERT_TRUE(TickUntil([&] { return !recorder->IsRecording(); }));
+  EXPECT_TRUE(recorder->_recordButton->activeInHierarchy());
+  EXPECT_FALSE(recorder->_stopButton->activeInHierarchy());
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::Gallery::AlbumPath("Plimora")))
+    if (entry.path().extension() == ".mp4") kept.push_back(entry.path());
+  EXPECT_EQ(kept.size(), 1u) << "stopped with its result: the recording is in the album";
 }
 
 }  // namespace

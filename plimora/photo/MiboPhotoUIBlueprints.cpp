@@ -12,6 +12,8 @@
 #include "engine/ui/ToggleGroup.h"
 #include "plimora/avatar/VideoToMiboAction.h"
 #include "plimora/companions/aichat/ReportPanel.h"
+#include "plimora/games/MissionInteraction.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/photo/AIBackgroundItem.h"
 #include "plimora/photo/AIImageItem.h"
 #include "plimora/photo/CreateAIBackgroundUI.h"
@@ -285,6 +287,8 @@ MiboPhotoEditSideUI* BuildSidePanel(Engine::Transform* parent) {
 MiboPhotoEditUI* BuildEditor(Engine::Transform* parent) {
   Engine::GameObject* object = StudioPage("MiboPhotoEditUI", parent);
   auto* editor = object->AddComponent<MiboPhotoEditUI>();
+  // A photo emoji sent completes the mission of sending a message; the editor takes it from its object.
+  object->AddComponent<MissionInteraction>()->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::SEND_MESSAGE);
   editor->mainUI = BuildStage(object->transform());
   Engine::RectTransform* indicator = B::Child("RecodeState", object->transform(), {200, 60}, {0, 400});
   B::MakeLabel("Text", indicator, "REC", {200, 60}, 32);

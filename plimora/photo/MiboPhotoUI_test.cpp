@@ -82,6 +82,26 @@ TEST_F(MiboPhotoUITest, APickedTemplateIsCreatedByItsSeqNoNotItsPlace) {
   EXPECT_EQ(list->contentArea->childCount(), 0) << "a hidden list keeps no cells";
 }
 
+TEST_F(MiboPhotoUITest, EachModeButtonOfTheShippedPanelOpensItsPage) {
+  const struct {
+    const char* button;
+    Engine::Ref<MiboPhotoCreatorUI> MiboPhotoUI::*page;
+  } cases[] = {{"TextButton", &MiboPhotoUI::textToMiboPhotoUI},
+               {"AIImageButton", &MiboPhotoUI::textToAIImageUI},
+               {"MotionButton", &MiboPhotoUI::videoToMiboActionUI}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    MiboPhotoCreatorUI* page = (studio->*c.page).get();
+    ASSERT_NE(page, nullptr) << "the panel carries the page";
+    page->gameObject()->SetActive(false);
+    Engine::Transform* button = studio->transform()->Find(c.button);
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<Engine::Button>()->onClick.Invoke();
+    EXPECT_TRUE(page->gameObject()->activeSelf());
+    page->gameObject()->SetActive(false);
+  }
+}
+
 TEST_F(MiboPhotoUITest, OnlyTheSendOverloadOpensTheMemoPageWithTheWrittenText) {
   studio->Show(MiboPhotoType::GlimmetToMiboPhoto);
   EXPECT_FALSE(studio->glimmetToMiboPhotoUI->gameObject()->activeSelf());

@@ -16,6 +16,7 @@
 #include "plimora/editing/PlimoraDecorateEditUI.h"
 #include "plimora/editing/TownDecorateBlueprints.h"
 #include "plimora/media/MediaScreenBlueprints.h"
+#include "plimora/photo/MiboPhotoPlaceBlueprints.h"
 #include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
@@ -64,6 +65,7 @@ void MiboTownScene::Register() {
   MediaScreenBlueprints::Register();
   MinigamePlaceBlueprints::Register();
   HarlinPlaceBlueprints::Register();  // the shuttle stop
+  MiboPhotoPlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
 

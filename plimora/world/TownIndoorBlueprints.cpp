@@ -177,12 +177,7 @@ void WireIndoorPiece(MiboTownIndoor& indoor, GameObject& made, const Engine::Pla
 }
 
 void BuildIndoorOfKind(GameObject& root, const IndoorKindSpec& kind) {
-  MiboTownIndoor* indoor = kind.add(root);
-  const std::string path = TownIndoorBlueprints::kLayoutFolder + std::string(kind.name);
-  if (std::optional<Engine::PlaceLayout> layout = MiboTownScene::LoadLayout(path.c_str()))
-    layout->Build(root.transform(), [indoor](GameObject& made, const Engine::PlaceNode& node) {
-      WireIndoorPiece(*indoor, made, node);
-    });
+  TownIndoorBlueprints::BuildIndoor(root, *kind.add(root), kind.name);
 }
 
 struct IndoorPieceShape {
@@ -234,6 +229,17 @@ void TownIndoorBlueprints::BuildNQPlazaIndoorUI(GameObject& root) {
   auto part = [&root](const char* name) { return UI::UIBuild::Child(name, root.transform(), {1000, 800})->gameObject(); };
   panel->nqPlazaQna = QnAUIBlueprint::BuildShippedNQPlaza(*part("NQPlazaQnA"));
   panel->readwellQna = QnAUIBlueprint::BuildShippedReadwell(*part("ReadwellQnA"));
+}
+
+void TownIndoorBlueprints::BuildIndoor(GameObject& root, MiboTownIndoor& indoor, std::string_view name,
+                                       const PieceWiring& wireMore) {
+  const std::string path = kLayoutFolder + std::string(name);
+  std::optional<Engine::PlaceLayout> layout = MiboTownScene::LoadLayout(path.c_str());
+  if (!layout) return;
+  layout->Build(root.transform(), [&](GameObject& made, const Engine::PlaceNode& node) {
+    WireIndoorPiece(indoor, made, node);
+    if (wireMore) wireMore(made, node);
+  });
 }
 
 void TownIndoorBlueprints::Register() {

@@ -8,12 +8,16 @@
 // it. Register once at start, after the bundles' text assets can be loaded at first use; main thread.
 #pragma once
 
+#include "engine/assets/PlaceLayout.h"
 #include "engine/core/GameObject.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace Plimora {
+
+class MiboTownIndoor;
 
 class TownIndoorBlueprints {
  public:
@@ -41,7 +45,14 @@ class TownIndoorBlueprints {
   // The child of an indoor canvas that shows the place's name.
   static constexpr const char* kTitleName = "Title";
 
+  // What a feature's own indoor sets on a piece of its layout, after the shared wiring.
+  using PieceWiring = std::function<void(Engine::GameObject& made, const Engine::PlaceNode& node)>;
+
   static void Register();
+  // The indoor's layout "Layouts/Indoors/<name>" placed under root and wired into the indoor, as the
+  // town's own indoors are.
+  static void BuildIndoor(Engine::GameObject& root, MiboTownIndoor& indoor, std::string_view name,
+                          const PieceWiring& wireMore = {});
   static void BuildNQPlazaIndoorUI(Engine::GameObject& root);
   // The template path of the indoor named so.
   static std::string PathOf(std::string_view indoor) { return kFolder + std::string(indoor); }

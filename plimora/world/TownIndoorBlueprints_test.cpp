@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
 #include "plimora/core/Utility.h"
+#include "plimora/photo/MiboPhotoOutDoor.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/CreatorMarketIndoor.h"
 #include "plimora/world/CreatorMarketInteraction.h"
@@ -71,6 +72,7 @@ TEST_F(TownIndoorBlueprintsTest, EveryStoreHasItsIndoorWithSpawnCanvasAndWayOutB
       {"CreatorsMarket", "CreatorsMarket", "-1",
        [](MiboTownIndoor& i) { return dynamic_cast<CreatorMarketIndoor*>(&i) != nullptr; }},
       {"StepDonation", "ESG_1F", "2127", [](MiboTownIndoor& i) { return dynamic_cast<ESGInDoor*>(&i) != nullptr; }},
+      {"MiboPhoto", "M_Photo_In", "2124", [](MiboTownIndoor& i) { return dynamic_cast<MiboPhotoInDoor*>(&i) != nullptr; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.store);

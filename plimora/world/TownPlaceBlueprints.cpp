@@ -95,23 +95,24 @@ void BuildEditable(GameObject& root, Vector3 size, Color color) {
   editable->_data->IsSolid = true;
 }
 
-template <class TStore>
-void BuildStoreOf(GameObject& root) {
+void BuildStoreShell(GameObject& root) {
   PlaceBox("Body", root.transform(), {8, 5, 6}, {0, 0, 0}, Color(0.85f, 0.55f, 0.35f));
   PlaceBox("Roof", root.transform(), {9, 0.6f, 7}, {0, 5, 0}, Color(0.55f, 0.2f, 0.2f));
   PlaceBox("Door", root.transform(), {1.6f, 2.4f, 0.2f}, {0, 0, -3.05f}, Color(0.35f, 0.2f, 0.1f));
   PlaceLabel(root.transform(), 6.2f);
-  Engine::BoxCollider* door = PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
-  auto* store = root.AddComponent<TStore>();
-  store->enterTriggerCollider = door;
-  DetectPlayer(*store);
+  PlaceCollider(root, {2, 2.5f, 1.5f}, {0, 1.25f, -3.6f}, true);
+}
+
+void WireStoreShell(GameObject& root, MiboTownStore& store) {
+  store.enterTriggerCollider = root.GetComponent<Engine::BoxCollider>();
+  DetectPlayer(store);
   GameObject* outdoor = GameObject::Create(MiboTownIndoor::kOutdoorSpawnPoint, root.transform());
   outdoor->transform()->SetLocalPosition({0, 0, -5.5f});
   outdoor->transform()->SetLocalEulerAngles({0, 180, 0});
-  store->_outdoorSpawnPoint = outdoor->transform();
-  store->_indoorBlueprint = Engine::Blueprints::Get(TownPlaceBlueprints::kStoreIndoor);
+  store._outdoorSpawnPoint = outdoor->transform();
+  store._indoorBlueprint = Engine::Blueprints::Get(TownPlaceBlueprints::kStoreIndoor);
   // Placed at the store's own slot far below the town once the store knows its kind.
-  store->_indoorTransform = GameObject::Create("IndoorRoot", root.transform())->transform();
+  store._indoorTransform = GameObject::Create("IndoorRoot", root.transform())->transform();
 }
 
 // A store named after an indoor kind has that kind's slot.
@@ -250,8 +251,8 @@ constexpr Shape kPlaceShapes[] = {
      [](GameObject& r) { PlaceBox("Surface", r.transform(), {1, 0.02f, 1}, Vector3::zero(), Color(0.85f, 0.8f, 0.65f)); }},
     {TownPlaceBlueprints::kBuilding, [](GameObject& r) { BuildEditable(r, {6, 7, 6}, Color(0.7f, 0.72f, 0.8f)); }},
     {TownPlaceBlueprints::kRoad, [](GameObject& r) { BuildEditable(r, {4, 0.05f, 4}, Color(0.3f, 0.3f, 0.33f)); }},
-    {TownPlaceBlueprints::kStore, &BuildStoreOf<MiboTownStore>},
-    {TownPlaceBlueprints::kStudioStore, &BuildStoreOf<StudioMiboMIRT>},
+    {TownPlaceBlueprints::kStore, &TownPlaceBlueprints::StoreOf<MiboTownStore>},
+    {TownPlaceBlueprints::kStudioStore, &TownPlaceBlueprints::StoreOf<StudioMiboMIRT>},
     {TownPlaceBlueprints::kStoreIndoor, &BuildStoreIndoor},
     {TownPlaceBlueprints::kNPC, &BuildNPC},
     {TownPlaceBlueprints::kTogetherNPC,
@@ -309,6 +310,10 @@ Engine::TextMesh* TownPlaceBlueprints::Label(Engine::Transform* parent, float he
 void TownPlaceBlueprints::DetectPlayer(TriggerArea& area) { Plimora::DetectPlayer(area); }
 
 void TownPlaceBlueprints::NPCFigure(GameObject& root, Color clothes) { BuildNPCFigure(root, clothes); }
+
+void TownPlaceBlueprints::StoreShell(GameObject& root) { BuildStoreShell(root); }
+
+void TownPlaceBlueprints::WireStore(GameObject& root, MiboTownStore& store) { WireStoreShell(root, store); }
 
 void TownPlaceBlueprints::Register() {
   Engine::LayerMask::SetLayerName(kFloorLayer, EditableObject::kFloorLayer);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/assets/PlaceLayout.h"
+#include "engine/core/GameObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -19,6 +20,7 @@ class Transform;
 
 namespace Plimora {
 
+class MiboTownStore;
 class TriggerArea;
 
 class TownPlaceBlueprints {
@@ -70,6 +72,13 @@ class TownPlaceBlueprints {
   static void DetectPlayer(TriggerArea& area);
   // An NPC's figure in those clothes, its name label and the range its interaction is offered in.
   static void NPCFigure(Engine::GameObject& root, Engine::Color clothes);
+  // An enterable building whose store is a TStore (a MiboTownStore): body, roof, door, label, the
+  // door's trigger, the spot outside the door and the indoor's root.
+  template <class TStore>
+  static void StoreOf(Engine::GameObject& root) {
+    StoreShell(root);
+    WireStore(root, *root.AddComponent<TStore>());
+  }
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
   // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
   // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name
@@ -80,6 +89,10 @@ class TownPlaceBlueprints {
   static void FitBoard(Engine::GameObject& made, Engine::TextMesh& label);
   // How wide the text stands at that font size, in world units before the object's scale.
   static float TextWidth(std::string_view text, float points);
+
+ private:
+  static void StoreShell(Engine::GameObject& root);
+  static void WireStore(Engine::GameObject& root, MiboTownStore& store);
 };
 
 }  // namespace Plimora

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/companions/PetManager.h"
+#include "plimora/ui/NotificationPanel.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -144,7 +145,12 @@ Engine::Task<> ReportPanel::ReportChat() {
   std::filesystem::remove(file, ignored);
   if (!sent || !self) co_return;
   OnclickCancelButton();
-  Popup(kReceivedText);
+  if (!notification) {
+    Popup(kReceivedText);
+    co_return;
+  }
+  if (Engine::Transform* holder = notification->transform()->parent()) holder->gameObject()->SetActive(true);
+  notification->OpenWindow();
 }
 
 Engine::Task<> ReportPanel::ReportImage() {

@@ -24,6 +24,10 @@
 
 namespace Plimora {
 
+namespace UI {
+class NotificationPanel;
+}
+
 // One line of a reported conversation.
 struct ChatData {
   std::optional<std::string> owner;
@@ -51,6 +55,8 @@ class ReportPanel : public Engine::Behaviour {
   Engine::Ref<Engine::Button> cancelButton;
   Engine::Ref<Engine::ToggleGroup> toggleGroup;
   std::vector<Engine::Ref<Engine::Toggle>> toggles;  // each one's second child holds its label
+  // The slide-in notice of a received chat report, under a holder it shows; without it, a popup.
+  Engine::Ref<UI::NotificationPanel> notification;
 
   static void BuildTemplate(Engine::GameObject& root);
 

@@ -12,6 +12,7 @@
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/companions/PetManager.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
+#include "plimora/ui/NotificationPanel.h"
 
 namespace Plimora {
 namespace {
@@ -91,6 +92,21 @@ TEST_F(ReportPanelTest, AChatReportUploadsTheTranscriptAndNeverLeavesTheFile) {
     }
     panel->OnclickCancelButton();
   }
+}
+
+TEST_F(ReportPanelTest, WithANoticeAReceivedChatReportSlidesItInInsteadOfThePopup) {
+  Engine::GameObject* holder = Engine::GameObject::Create("NoticeHolder");
+  auto* notice = Engine::GameObject::Create("Notice", holder->transform())->AddComponent<UI::NotificationPanel>();
+  holder->SetActive(false);
+  panel->notification = notice;
+  backend.Script(kChatReport, Reply::Envelope(200, "ok"));
+  panel->Show({Line(Network::NPCTalkCellType::MyChat, "사진 찍자")});
+  ASSERT_NO_FATAL_FAILURE(Pick(0));
+  ASSERT_TRUE(TickUntil([&] { return notice->isOn(); }));
+  EXPECT_TRUE(holder->activeSelf());
+  EXPECT_FALSE(Shown());
+  engine.Frames(2);
+  EXPECT_TRUE(OpenPopups().empty()) << "the notice, not the popup";
 }
 
 TEST_F(ReportPanelTest, APictureReportSendsItsIdIndexAndReason) {

@@ -15,6 +15,7 @@
 #include "plimora/social/ChattingCell.h"
 #include "plimora/social/ChattingUIManager.h"
 #include "plimora/social/FamilyCalendarUI.h"
+#include "plimora/social/InterestUI.h"
 #include "plimora/social/InviteCell.h"
 #include "plimora/social/InviteUI.h"
 #include "plimora/social/MemberCell.h"
@@ -221,6 +222,7 @@ void SocialBlueprints::Register() {
   MemberManagerUI::RegisterTemplate();
   CalendarUI::RegisterTemplates();
   FamilyCalendarUI::RegisterTemplate();
+  InterestUI::RegisterTemplate();
 }
 
 }  // namespace Plimora

@@ -183,6 +183,11 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Space/GetTown", [self](const RecordedRequest& r) { return self->towns_->Town(r); });
   Route(backend, "Space/SetTownOpenClose", [self](const RecordedRequest& r) { return self->towns_->SetOpen(r); });
   Route(backend, "Space/SetTownEditStatus", [self](const RecordedRequest& r) { return self->towns_->SetEditing(r); });
+  Route(backend, "Space/SetInterestButton", [self](const RecordedRequest& r) { return self->towns_->SetInterestKind(r); });
+  Route(backend, "Space/GetInterestButtonCount",
+        [self](const RecordedRequest& r) { return self->towns_->InterestCount(r); });
+  Route(backend, "Space/SetInterestButtonClick",
+        [self](const RecordedRequest& r) { return self->towns_->AddInterestClicks(r); });
   for (const char* save : {"Space/SetTown", "Space/CreateTown"})
     Route(backend, save, [self](const RecordedRequest& r) { return self->towns_->SaveTownFile(r); });
   backend.Handle(TownService::kTownFilePath, [self](const RecordedRequest& r) { return self->towns_->TownFile(r); });

@@ -1,6 +1,8 @@
 #include "apps/devbackend/TownService.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "apps/devbackend/DevBackend.h"
 
@@ -50,7 +52,9 @@ Reply TownService::Town(const RecordedRequest& request) const {
                             {"userTownArea4OpenYn", "Y"},
                             {"userTownOpenYn", flag(open_, *owner, true)},
                             {"userTownEditYn", flag(editing_, *owner, false)},
-                            {"userTownVisitCount", it == visits_.end() ? 0 : it->second}});
+                            {"userTownVisitCount", it == visits_.end() ? 0 : it->second},
+                            {"InterestButtonTypeCode", interestKinds_.contains(*owner) ? interestKinds_.at(*owner) : "6501"},
+                            {"InterestButtonTotalClickCount", TotalClicksLocked(*owner)}});
 }
 
 Reply TownService::SaveTownFile(const RecordedRequest& request) {
@@ -115,6 +119,62 @@ Reply TownService::SetOpen(const RecordedRequest& request) { return SetOwnFlag(r
 
 Reply TownService::SetEditing(const RecordedRequest& request) {
   return SetOwnFlag(request, "userTownEditYn", editing_);
+}
+
+long long TownService::TotalClicksLocked(int owner) const {
+  long long total = 0;
+  if (const auto it = interestClicks_.find(owner); it != interestClicks_.end())
+    for (const auto& [liker, clicks] : it->second) total += clicks;
+  return total;
+}
+
+Reply TownService::SetInterestKind(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  const std::optional<int> kind = request.IntField("InterestButtonTypeCode");
+  if (!kind || *kind < 6501 || *kind > 6509)
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "InterestButtonTypeCode is 6501 to 6509");
+  std::lock_guard lock(mutex_);
+  interestKinds_[*user] = std::to_string(*kind);
+  return accounts_.Success();
+}
+
+Reply TownService::InterestCount(const RecordedRequest& request) const {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  std::vector<std::pair<int, long long>> likers;
+  long long total = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (const auto it = interestClicks_.find(*user); it != interestClicks_.end())
+      likers.assign(it->second.begin(), it->second.end());
+    total = TotalClicksLocked(*user);
+  }
+  std::stable_sort(likers.begin(), likers.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  Json list = Json::array();
+  for (const auto& [liker, clicks] : likers) {
+    const std::optional<Json> info = accounts_.PublicInformation(liker);
+    list.push_back({{"clickUserSeqNo", std::to_string(liker)},
+                    {"clickUserNickname", info ? info->value("nickname", "") : ""},
+                    {"clickCount", std::to_string(clicks)}});
+  }
+  return accounts_.Success({{"clickUserCount", static_cast<int>(list.size())},
+                            {"interestButtonTotalClickCount", std::to_string(total)},
+                            {"clickUserList", std::move(list)}});
+}
+
+Reply TownService::AddInterestClicks(const RecordedRequest& request) {
+  const std::optional<int> user = tokens_.UserOf(request.BearerToken().value_or(std::string()));
+  if (!user) return accounts_.InvalidToken();
+  const std::optional<int> owner = request.IntField("townOwnerUserSeqNo");
+  const std::optional<int> clicks = request.IntField("clickCount");
+  if (!owner || !accounts_.PublicInformation(*owner)) return UnknownUser();
+  if (*owner == *user) return accounts_.Refused(accounts_.InvalidRequestCode(), "one's own town takes no likes");
+  if (!clicks || *clicks < 1 || *clicks > kMaxClicksPerVisit)
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "clickCount is 1 to " + std::to_string(kMaxClicksPerVisit));
+  std::lock_guard lock(mutex_);
+  interestClicks_[*owner][*user] += *clicks;
+  return accounts_.Success();
 }
 
 }  // namespace Plimora::Dev

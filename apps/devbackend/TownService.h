@@ -41,12 +41,22 @@ public:
   // ("Space/SetTownEditStatus").
   Reply SetOpen(const RecordedRequest& request);
   Reply SetEditing(const RecordedRequest& request);
+  // Likes: the kind of the token's own town's like object, "InterestButtonTypeCode" 6501 to 6509
+  // ("Space/SetInterestButton"); who liked the token's own town and how often
+  // ("Space/GetInterestButtonCount", most taps first); a visitor's taps on another's town,
+  // "townOwnerUserSeqNo" and "clickCount" 1 to kMaxClicksPerVisit ("Space/SetInterestButtonClick").
+  Reply SetInterestKind(const RecordedRequest& request);
+  Reply InterestCount(const RecordedRequest& request) const;
+  Reply AddInterestClicks(const RecordedRequest& request);
+
+  static constexpr int kMaxClicksPerVisit = 100000;
 
 private:
   // The owner a request names in the field; -99 is the most visited town (the lowest number on a
   // tie); none for a missing or unknown number.
   std::optional<int> OwnerOf(const RecordedRequest& request, const char* field) const;
   int BestOwnerLocked() const;
+  long long TotalClicksLocked(int owner) const;
   Reply UnknownUser() const;
   // Keeps the token's user's flag from a "Y"/"N" field.
   Reply SetOwnFlag(const RecordedRequest& request, const char* field, std::map<int, bool>& flags);
@@ -58,6 +68,9 @@ private:
   std::map<int, int> visits_;
   std::map<int, std::string> townFiles_;
   std::map<int, bool> open_, editing_;
+  std::map<int, std::string> interestKinds_;
+  // Owner to liker to taps.
+  std::map<int, std::map<int, long long>> interestClicks_;
 };
 
 }  // namespace Plimora::Dev

@@ -110,5 +110,33 @@ TEST_F(TownServiceTest, AnUploadedTownFileIsWhatItsOwnersTownNamesAndOnlyTheOwne
   EXPECT_EQ(unknown->status, 404);
 }
 
+TEST_F(TownServiceTest, VisitorsTapsAddUpOnTheOwnersTownWhoseOwnerSeesTheLikersAndPicksTheKind) {
+  const std::string mine = token;
+  token = backend.TEST_IssueToken(1002);
+  EXPECT_EQ(Post("Space/SetInterestButtonClick", {{"townOwnerUserSeqNo", "1001"}, {"clickCount", "3"}})["code"], 200);
+  EXPECT_EQ(Post("Space/SetInterestButtonClick", {{"townOwnerUserSeqNo", "1001"}, {"clickCount", "4"}})["code"], 200);
+  for (const auto& [owner, clicks] : {std::pair{"1002", "1"}, std::pair{"1001", "0"}, std::pair{"1001", "-2"},
+                                      std::pair{"1001", "100001"}, std::pair{"5", "1"}, std::pair{"1001", "x"}}) {
+    SCOPED_TRACE(std::string(owner) + " " + clicks);
+    EXPECT_NE(Post("Space/SetInterestButtonClick", {{"townOwnerUserSeqNo", owner}, {"clickCount", clicks}})["code"], 200);
+  }
+  EXPECT_EQ(Post("Space/GetInterestButtonCount", {})["result"]["clickUserCount"], 0) << "1002's own town";
+
+  token = mine;
+  const nlohmann::json count = Post("Space/GetInterestButtonCount", {})["result"];
+  EXPECT_EQ(count["clickUserCount"], 1);
+  EXPECT_EQ(count["interestButtonTotalClickCount"], "7");
+  ASSERT_EQ(count["clickUserList"].size(), 1u);
+  EXPECT_EQ(count["clickUserList"][0]["clickUserNickname"], "이웃");
+  EXPECT_EQ(count["clickUserList"][0]["clickCount"], "7");
+
+  nlohmann::json town = Post("Space/GetTown", {{"userSeqNo", "1001"}})["result"];
+  EXPECT_EQ(town["InterestButtonTypeCode"], "6501");
+  EXPECT_EQ(town["InterestButtonTotalClickCount"], 7);
+  EXPECT_NE(Post("Space/SetInterestButton", {{"InterestButtonTypeCode", "6510"}})["code"], 200);
+  EXPECT_EQ(Post("Space/SetInterestButton", {{"InterestButtonTypeCode", "6504"}})["code"], 200);
+  EXPECT_EQ(Post("Space/GetTown", {{"userSeqNo", "1001"}})["result"]["InterestButtonTypeCode"], "6504");
+}
+
 }  // namespace
 }  // namespace Plimora::Dev

@@ -26,6 +26,7 @@
 #include "plimora/lobby/LobbyUI.h"
 #include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/lobby/MiboLobbyScene.h"
+#include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/PushNotificationUI.h"
 #include "plimora/ui/MainMenu.h"
@@ -149,7 +150,11 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
   }, TapToClose("CloseButton"));
   VisitMenuEntry("PointButton", "MCoinHistoryUI", [] { return ShownPanel<MCoinHistoryUI>(); },
                  TapToClose("CloseButton"));
-  VisitMenuEntry("CalendarButton", "CalendarUI", {}, {});
+  // Its user has no family: the month comes without marks, once the refused load is answered.
+  VisitMenuEntry("CalendarButton", "CalendarUI", [] {
+    auto* calendar = Engine::FindObjectOfType<FamilyCalendarUI>();
+    return calendar && !calendar->MonthElements().empty() ? Shown(calendar->gameObject()) : nullptr;
+  }, TapToClose("CloseButton"));
   VisitMenuEntry("BestTownButton", "CommonPopup", popup, TapToClose("CancelButton"));
   VisitMenuEntry("RecommendedTownButton", "CommonPopup", popup, TapToClose("CancelButton"));
   VisitMenuEntry("MiboTogetherButton", "MiboTogetherUI", [] { return ShownPanel<MiboTogetherUI>(); },

@@ -98,6 +98,7 @@ void HomeBlueprints::Register() {
     if (std::string_view(piece.path) == "Calendar") {
       Engine::Blueprints::Register(Furniture(piece.path), [size](Engine::GameObject& root) {
         BuildFurniture<CalendarIcon>(root, size);
+        CalendarIcon::BuildFace(root, size.y);
       });
     } else {
       Engine::Blueprints::Register(Furniture(piece.path), [size](Engine::GameObject& root) {

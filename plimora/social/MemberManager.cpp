@@ -11,6 +11,7 @@
 #include "plimora/core/UserManager.h"
 #include "plimora/editing/HomeJsonManager.h"
 #include "plimora/social/CalendarIcon.h"
+#include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/MemberPopups.h"
 
 namespace Plimora {
@@ -67,6 +68,8 @@ void MemberManager::ClearFamily() {
     client->GetGroundList(client->UserSeqNo(), {}, {});
   OnFamilyLeaved.Invoke();
 }
+
+void MemberManager::CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }
 
 void MemberManager::InitSchedule() {
   const Engine::LocalDateTime today = Engine::WallClock::Today();

@@ -16,11 +16,12 @@
 #include "plimora/backend/NetworkManagerResults.h"
 #include "plimora/core/ISingleton.h"
 #include "plimora/social/CalendarType.h"
-#include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/FriendData.h"
 #include "plimora/social/MemberData.h"
 
 namespace Plimora {
+
+class CalendarIcon;
 
 class MemberManager : public ISingleton<MemberManager> {
  public:
@@ -119,7 +120,7 @@ class MemberManager : public ISingleton<MemberManager> {
   void ShowFamilyGroundCreatePopUp();
   void ShowInvitedFamilyGroundPopUp();
   // Opens the family calendar screen, bound to the prop when one is given.
-  void CreateCalendarUI(CalendarIcon* icon) { FamilyCalendarUI::Create(icon); }
+  void CreateCalendarUI(CalendarIcon* icon);
 
   // The invitation popups of the push messages (MemberManagerInvites.cpp). An answer goes to the
   // backend as "Y" (수락) or "N" (거절); the family one completes when its popup closes.

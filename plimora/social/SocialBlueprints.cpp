@@ -14,6 +14,8 @@
 #include "plimora/social/ChatMemberListUI.h"
 #include "plimora/social/ChattingCell.h"
 #include "plimora/social/ChattingUIManager.h"
+#include "plimora/social/FamilyCalendarUI.h"
+#include "plimora/social/InterestUI.h"
 #include "plimora/social/InviteCell.h"
 #include "plimora/social/InviteUI.h"
 #include "plimora/social/MemberCell.h"
@@ -219,6 +221,8 @@ void SocialBlueprints::Register() {
   Engine::Blueprints::Register(ChattingUIManager::kTemplate, &BuildChattingManager);
   MemberManagerUI::RegisterTemplate();
   CalendarUI::RegisterTemplates();
+  FamilyCalendarUI::RegisterTemplate();
+  InterestUI::RegisterTemplate();
 }
 
 }  // namespace Plimora

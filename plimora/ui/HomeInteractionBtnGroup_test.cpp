@@ -15,6 +15,7 @@
 #include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemberManagerUI.h"
+#include "plimora/social/SocialBlueprints.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/UITesting.h"
 #include "plimora/world/BedInteraction.h"
@@ -29,6 +30,7 @@ class HomeInteractionBtnGroupTest : public Testing::UISceneTest {
  protected:
   void SetUp() override {
     UISceneTest::SetUp();
+    SocialBlueprints::Register();
     ASSERT_TRUE(Engine::PlayerPrefs::Open(folder.path()).ok());
     for (const char* scene : {SceneChangeManager::kThroughScene, "MiboTown"})
       Engine::SceneManager::Register(scene, [](Engine::Scene) {});
@@ -112,6 +114,8 @@ TEST_F(HomeInteractionBtnGroupTest, OneContextButtonAtATimeAndEachClickReachesIt
   auto* prop = Engine::GameObject::Create("CalendarProp")->AddComponent<CalendarIcon>();
   group->ShowFamilyCalendarUI(prop);
   EXPECT_EQ(LiveObjectsOfType<FamilyCalendarUI>().back()->Icon(), prop);
+  for (FamilyCalendarUI* calendar : LiveObjectsOfType<FamilyCalendarUI>()) calendar->OnClickCloseBtn();
+  engine.Frames(1);
 
   int memos = 0, pictures = 0;
   group->ShowSpaceMemoBtn([&] { ++memos; });

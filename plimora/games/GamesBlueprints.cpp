@@ -21,6 +21,7 @@
 #include "plimora/games/PlimoraMCoinRewardPopup.h"
 #include "plimora/games/PlimoraUIBestCoupleVotePopup.h"
 #include "plimora/games/PlimoraUITopRankingPopup.h"
+#include "plimora/games/ShopBlueprints.h"
 #include "plimora/games/UserPoint.h"
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
@@ -90,6 +91,7 @@ void GamesBlueprints::Register() {
   });
   Engine::Blueprints::Register(UserPoint::kCoinEffectPath, &BuildCoinEffect);
   FarmBlueprints::Register();
+  ShopBlueprints::Register();
   Engine::Blueprints::Register(MCoinHistoryCellUI::kBlueprintPath, &MCoinHistoryCellUI::BuildTemplate);
   Engine::Blueprints::Register(MCoinReward::kPopupPath, &MCoinRewardPopup::BuildTemplate);
   Engine::Blueprints::Register(ItemRewardCenterPopup::kPopupPath,

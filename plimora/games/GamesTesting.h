@@ -58,6 +58,13 @@ class GamesTest : public Network::NetworkManagerTest {
     std::lock_guard lock(mutex_);
     grants_[usageTypeCode] = coins;
   }
+  // Takes the coins when the balance covers them, as the backend charges a purchase.
+  bool Charge(int coins) {
+    std::lock_guard lock(mutex_);
+    if (balance_ < coins) return false;
+    balance_ -= coins;
+    return true;
+  }
   // The counter on the client root, loaded with the backend's balance.
   UserPoint* LoadedCounter(int coins) {
     SetBalance(coins);

@@ -1,15 +1,26 @@
-// TownShopUI: the town's shop panel, opened by the town shop's NPC. So far the panel itself; its
-// goods come with the shop's own work. A managed panel owned by its GameObject; main thread only.
+// TownShopUI: the town shop that the town shop's NPC opens: one town item at a time on its room,
+// grounds and buildings at their own size and props three times larger. A managed panel owned by
+// its GameObject; main thread only.
 #pragma once
 
-#include "plimora/ui/PlimoraUIPanelBase.h"
+#include "plimora/games/SingleSelectableShopUI.h"
 
 namespace Plimora {
 
-class TownShopUI : public UI::PlimoraUIPanelBase {
+class TownShopUI : public SingleSelectableShopUI {
  public:
+  static constexpr const char* kPreviewPlacePath = "Blueprints/UI/Mibo_Town_Item_Room";
+  static constexpr const char* kMenuCode = "2231";
+
   TownShopUI() = default;
   TownShopUI(const TownShopUI& other) = default;
+
+ protected:
+  UI::PreviewPlace* GetPreviewPlaceTemplate() override { return LoadPreviewPlaceTemplate(kPreviewPlacePath); }
+  float GetPreviewItemScale(const ShopItemData& model) override {
+    return model.typeCode == "2801" || model.typeCode == "2802" ? 1.0f : 3.0f;
+  }
+  const char* ShownMenuCode() const override { return kMenuCode; }
 };
 
 }  // namespace Plimora

@@ -17,7 +17,6 @@
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
-#include "plimora/games/TownShopUI.h"
 #include "plimora/media/WLWebViewUI.h"
 #include "plimora/social/NoticeUI.h"
 #include "plimora/social/PushNotificationUI.h"
@@ -64,7 +63,6 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"MiboTogetherUI", &MiboTogetherBlueprints::BuildPanel},
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
-      {"TownShopUI", &BuildTitledPanel<TownShopUI>},
       {"ScrollUI", &BuildTitledPanel<ScrollUI>},
       {"LeaderboardUI", &LeaderboardUI::BuildTemplate},
       {"MissionUI",

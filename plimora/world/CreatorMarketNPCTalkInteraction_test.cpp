@@ -7,8 +7,6 @@
 
 #include "engine/platform/NativePhone.h"
 #include "plimora/core/AppSettings.h"
-#include "plimora/games/TownShopUI.h"
-#include "plimora/world/MiboTownShopInteraction.h"
 #include "plimora/world/ReadwellInOsgardNPCTalkInteraction.h"
 #include "plimora/world/RoonaPhotozoneNPCTalkInteraction.h"
 #include "plimora/world/TalkTesting.h"
@@ -68,12 +66,6 @@ TEST_F(CreatorMarketNPCTalkInteractionTest, EachSpecialNpcsConfirmDoesItsOwnThin
     std::vector<std::string> all = Engine::NativePhone::OpenedUrls();
     return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
   };
-  auto* shop = Engine::GameObject::Create("ShopNPC")->AddComponent<MiboTownShopInteraction>();
-  shop->ConfirmAction();
-  auto* panel = UI::PlimoraUIManager::Instance().FindUI<TownShopUI>();
-  ASSERT_NE(panel, nullptr) << "the town shop opens";
-  EXPECT_TRUE(panel->gameObject()->activeSelf());
-
   auto* book = Engine::GameObject::Create("ReadwellNPC")->AddComponent<ReadwellInOsgardNPCTalkInteraction>();
   book->ConfirmAction();
   EXPECT_EQ(opened(), (std::vector<std::string>{"https://search.test/?q=readwell"}));

@@ -69,9 +69,9 @@ GlimmetConfirmUI* BuildGlimmetViewer(Engine::Transform* panel, MemoUI* ui) {
   if (!shipped) return nullptr;
   auto* viewer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetConfirmUI>();
   if (auto* reply = viewer->_replyBtn ? viewer->_replyBtn->GetComponent<Engine::Button>() : nullptr)
-    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyTextMemoBtn(); });
+    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyGlimmetBtn(); });
   Build::MakeButton("ConfirmButton", viewer->transform(), "확인", {260, 90}, {-330, -370})
-      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickMemoConfirmBtn(); });
+      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetConfirmBtn(); });
   return viewer;
 }
 
@@ -92,6 +92,11 @@ void BuildMemoUI(Engine::GameObject& root) {
   ui->_memoInputUI = input;
   ui->_memoSendBtn = Build::MakeButton("SendButton", panel, "보내기", {300, 100}, {480, -320});
   ui->_memoSendBtn->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickSendTextMemoBtn(); });
+  ui->_glimmetBtn = Build::MakeButton("GlimmetButton", panel, "이모지", {300, 100}, {140, -320});
+  ui->_glimmetBtn->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetBtn(); });
+  Engine::GameObject* camera = Engine::GameObject::Create("GlimmetCamera", root.transform());
+  ui->_glimmetCamera = camera->AddComponent<Engine::Camera>();
+  camera->SetActive(false);
   Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})
       ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickCloseBtn(); });
   ui->_memoConfirmUI = BuildReader(panel, ui);

@@ -15,6 +15,8 @@ class MemoBlueprints {
   static void Register();
   // The list panel under parent, hidden.
   static SpaceMemoListUI* BuildSpaceMemoList(Engine::Transform* parent);
+  // The post-it object on root: its bell and read animators, icons, close camera and world button.
+  static void BuildSpaceMemoObject(Engine::GameObject& root);
 };
 
 }  // namespace Plimora

@@ -60,7 +60,7 @@ TEST_F(MemoUITest, TheWriterSendsOnlyATypedTextToChosenReceiversAndIsGoneAfterTh
   EXPECT_FALSE(panelRoot) << "the template is destroyed; the next use makes a new one";
 }
 
-TEST_F(MemoUITest, ARefusedSendIsToldAndClosesThePanelAsASuccessDoes) {
+TEST_F(MemoUITest, ARefusedSendIsToldAndKeepsTheWriterWithItsTextAndReceivers) {
   backend.Script("Communication/CreateMemoV2", Dev::Reply::HttpError(500, 10100, "down"));
   Engine::GameObject* hud = Engine::GameObject::Create("Hud");
   MemoUI* panel = MakePanel(Family(), hud);
@@ -72,6 +72,16 @@ TEST_F(MemoUITest, ARefusedSendIsToldAndClosesThePanelAsASuccessDoes) {
   panel->OnClickSendTextMemoBtn();
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Popups(), std::vector<std::string>{MemoUI::kSendFailedText});
+  ASSERT_TRUE(panelRoot) << "nothing typed is lost";
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(panel->_memoInputUI->Content(), "안녕");
+  ASSERT_EQ(panel->_selectMemoReceiverUI->SelectedUserData().size(), 1u);
+  EXPECT_TRUE(panel->CanSend()) << "the user can send again";
+  EXPECT_FALSE(hud->activeSelf());
+
+  backend.Script("Communication/CreateMemoV2", Dev::Reply::Envelope(200, "ok"));
+  panel->OnClickSendTextMemoBtn();
+  ASSERT_TRUE(Quiet());
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(Movement()->enabled());
   engine.Frames(1);

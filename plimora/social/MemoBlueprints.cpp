@@ -141,6 +141,7 @@ void MemoBlueprints::Register() {
   Engine::Blueprints::Register(MemoUI::kTemplate, &BuildMemoUI);
   Engine::Blueprints::Register(SelectMemoReceiverUI::kCellBlueprint, &BuildReceiverCell);
   Engine::Blueprints::Register(SpaceMemoListUI::kCellBlueprint, &BuildListCell);
+  RegisterInventory();
 }
 
 SpaceMemoListUI* MemoBlueprints::BuildSpaceMemoList(Engine::Transform* parent) {

@@ -13,6 +13,8 @@ class SpaceMemoListUI;
 class MemoBlueprints {
  public:
   static void Register();
+  // The memo inventory "Blueprints/UI/MemoInventory", its card and the memo alert box.
+  static void RegisterInventory();
   // The list panel under parent, hidden.
   static SpaceMemoListUI* BuildSpaceMemoList(Engine::Transform* parent);
   // The post-it object on root: its bell and read animators, icons, close camera and world button.

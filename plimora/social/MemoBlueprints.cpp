@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/photo/emoji/GlimmetUI.h"
+#include "plimora/social/LetterBoxUI.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/social/SpaceMemoListUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -139,9 +140,12 @@ UI::HighlightButton* MakeTab(const char* name, Engine::Transform* parent, const 
 void MemoBlueprints::Register() {
   GlimmetUI::RegisterBlueprints();
   Engine::Blueprints::Register(MemoUI::kTemplate, &BuildMemoUI);
+  // Letters are written in the same panel, made from a template of their own.
+  Engine::Blueprints::Register(LetterBoxUI::kMessageUI, &BuildMemoUI);
   Engine::Blueprints::Register(SelectMemoReceiverUI::kCellBlueprint, &BuildReceiverCell);
   Engine::Blueprints::Register(SpaceMemoListUI::kCellBlueprint, &BuildListCell);
   RegisterInventory();
+  RegisterLetters();
 }
 
 SpaceMemoListUI* MemoBlueprints::BuildSpaceMemoList(Engine::Transform* parent) {

@@ -170,8 +170,12 @@ Reply CommunicationService::List(const RecordedRequest& request, const Shelf& sh
   Json list = Json::array();
   const long long first = paged ? static_cast<long long>(pageNo - 1) * perPage : 0;
   const long long end = paged ? first + perPage : static_cast<long long>(mine.size());
-  for (long long i = first; i < end && i < static_cast<long long>(mine.size()); ++i)
-    list.push_back(Record(shelf.kind, *mine[static_cast<std::size_t>(i)]));
+  for (long long i = first; i < end && i < static_cast<long long>(mine.size()); ++i) {
+    Json entry = Record(shelf.kind, *mine[static_cast<std::size_t>(i)]);
+    // The letter lists leave the user's own side empty: the client tells received from sent by it.
+    if (&shelf.kind == &kLetterKind) entry[received ? shelf.kind.receiver : shelf.kind.sender] = "";
+    list.push_back(std::move(entry));
+  }
   Json result{{received ? shelf.kind.receivedList : shelf.kind.sentList, std::move(list)}};
   if (paged) {
     const long long total = static_cast<long long>(mine.size());

@@ -92,6 +92,9 @@ class CloudServicesManager : public ISingleton<CloudServicesManager> {
   void MessageSimulate(const std::string& messageId, const MessageData& messageData);
   // The reaction of a feature service to its push type; replaces one set before.
   void SetPushAction(std::string pushTypeCode, PushAction action);
+  // A feature's reaction to its push type, kept for every manager made from now on and set on the
+  // live one: the base reaches the feature without including it.
+  static void AddFeaturePushAction(std::string pushTypeCode, PushAction action);
   bool HasPushAction(const std::string& pushTypeCode) const { return _pushActions.contains(pushTypeCode); }
   static bool IsFreshSpaceInvite(Clock::time_point sentAt, Clock::time_point now) {
     return now - sentAt < kSpaceInviteLifetime;

@@ -1,7 +1,8 @@
 // The reactions of the feature services to their push types: the family, friend and town
 // invitations, the home post-its, the work memos, the seat changes and the visits to the own town; and the member service's
-// befriending of a confirmed invite link. The services of the other types are not built yet; their
-// messages are only logged by the dispatcher.
+// befriending of a confirmed invite link; then the reactions features add themselves (the letters).
+// The services of the other types are not built yet; their messages are only logged by the dispatcher.
+#include <map>
 #include <string>
 
 #include "plimora/backend/NetworkManager.h"
@@ -20,7 +21,17 @@ std::string Field(const CloudServicesManager::MessageData& data, const char* key
   return found == data.end() ? std::string() : found->second;
 }
 
+std::map<std::string, CloudServicesManager::PushAction>& FeaturePushActions() {
+  static std::map<std::string, CloudServicesManager::PushAction> actions;
+  return actions;
+}
+
 }  // namespace
+
+void CloudServicesManager::AddFeaturePushAction(std::string pushTypeCode, PushAction action) {
+  if (CloudServicesManager* live = GetInstance()) live->SetPushAction(pushTypeCode, action);
+  FeaturePushActions()[std::move(pushTypeCode)] = std::move(action);
+}
 
 void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::FamilyInvite), [](const MessageData& data, Clock::time_point) {
@@ -74,6 +85,7 @@ void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::VisitMiboTown), [](const MessageData& data, Clock::time_point) {
     MemberManager::ShowUserVisitTown(Field(data, "nickname"));
   });
+  for (const auto& [code, action] : FeaturePushActions()) SetPushAction(code, action);
   SetBeFriendAction([](const std::string& userSeqNo, const std::string& nickname) {
     MemberManager::Instance()->BeFriendConfirmedLink(userSeqNo, nickname).Forget();
   });

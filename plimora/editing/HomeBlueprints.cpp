@@ -84,10 +84,7 @@ void BuildDoorTheme(Engine::GameObject& root) {
 void BuildSpaceMemo(Engine::GameObject& root) {
   AddShape(root);
   root.AddComponent<Engine::BoxCollider>()->SetSize({0.3f, 0.3f, 0.05f});
-  auto* memo = root.AddComponent<SpaceMemoBtn>();
-  Engine::GameObject* badge = Engine::GameObject::Create("ReadMe", root.transform());
-  badge->SetActive(false);
-  memo->_readMeUI = badge;
+  MemoBlueprints::BuildSpaceMemoObject(root);
 }
 
 }  // namespace

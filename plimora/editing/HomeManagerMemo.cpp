@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "engine/core/Objects.h"
-#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/HomeManager.h"
 #include "plimora/lobby/TutorialManager.h"
@@ -120,7 +119,6 @@ void HomeManager::FinishReadMemo() {
 }
 
 void HomeManager::OnMemoClosed(SpaceMemoBtn* memo) {
-  Network::NetworkManager::Instance()->CreateUserMenuOut(std::string(MemoUI::kMenuCode));
   FinishReadMemo();
   if (memo) memo->SetActiveReadMeUI(SpaceMemoManager::Instance()->HasUnReadMemo());
 }

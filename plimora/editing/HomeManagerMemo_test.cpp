@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/RichTextMarkup.h"
+#include "plimora/companions/NPCDialogUI.h"
+#include "plimora/core/BuiltinResources.h"
 #include "plimora/editing/HomeTesting.h"
 #include "plimora/session/SessionAvatarSpawnerController.h"
 #include "plimora/session/SessionCallback.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemoServerTesting.h"
 #include "plimora/social/MemoUI.h"
+#include "plimora/social/SpaceMemoManager.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
+#include "plimora/world/DialogNPCTalkContents.h"
 
 namespace Plimora {
 namespace {
@@ -109,6 +114,111 @@ TEST_F(HomeManagerMemoTest, AReplyStandsAtMemoHeightWhereTheAnsweredMemoWas) {
   SpaceMemoBtn* reply = home->SpaceMemoList().back().get();
   EXPECT_EQ(reply->transform()->position(), Engine::Vector3(-2, HomeManager::DEFAULT_MEMO_HEIGHT, 3));
   EXPECT_EQ(home->spaceMemoUI()->SelectedBtn(), reply);
+}
+
+TEST_F(HomeManagerMemoTest, ThePostItObjectGuidesOncePerRunAndRingsWhilePostItsWaitUnread) {
+  DialogNPCTalkContents::RegisterType();
+  ASSERT_TRUE(BuiltinResources::Add(PLIMORA_BUILTIN_RESOURCES));
+  SpaceMemoBtn::ShouldGuideToWrite = SpaceMemoBtn::ShouldGuideToRead = true;
+  HomeManager* home = EnterFamilyHome();
+  UI::HomeInteractionBtnGroup* hud = UI::HomeInteractionBtnGroup::Instance();
+  SpaceMemoBtn* entry = home->DefaultMemo();
+  const auto talk = [&] { return NPCDialogUI::Current() ? NPCDialogUI::Current()->Content() : std::string(); };
+  const auto closeTalk = [&] {
+    while (NPCDialogUI* box = NPCDialogUI::Current()) {
+      const Engine::Ref<NPCDialogUI> closing(box);
+      box->OnClickPanel();
+      ASSERT_TRUE(TickUntil([&] { return !closing; }));
+      engine.Frames(1);
+    }
+  };
+
+  entry->OnStartInteraction();
+  EXPECT_TRUE(entry->_interactionBtnObj->activeSelf());
+  EXPECT_TRUE(hud->SpaceMemoHudBtn()->gameObject()->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return !talk().empty(); }));
+  EXPECT_EQ(talk(), "여기에 포스트잇을 남길 수 있어님비!");
+  EXPECT_FALSE(entry->IsBellRinging()) << "nothing unread";
+  closeTalk();
+  entry->OnFinshInteraction();
+  EXPECT_FALSE(entry->_interactionBtnObj->activeSelf());
+  EXPECT_TRUE(hud->HomeEditBtn()->activeSelf());
+
+  const std::string seqNo = server->Receive("21", "<b>엄마</b>", "간식 먹어");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  SettleRequests();
+  entry->OnStartInteraction();
+  engine.Frames(2);
+  EXPECT_EQ(talk(), "") << "the write guide plays once per run";
+  EXPECT_TRUE(entry->IsBellRinging());
+  entry->OnFinshInteraction();
+  EXPECT_FALSE(entry->IsBellRinging());
+
+  // Objects holding a memo: the read guide once, with the sender's name as text; a memo the user
+  // sent neither guides nor rings.
+  const std::string mine = server->Sent("21", "학원 갔다 올게", "N");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  SettleRequests();
+  const std::string readGuide = Engine::RichTextMarkup::Escape("<b>엄마</b>") + "님이 포스트잇을 남겼어님비!";
+  struct Case {
+    std::string id, sender;
+    bool guides, rings;
+  };
+  const Case cases[] = {
+      {mine, "나", false, false},
+      {seqNo, "<b>엄마</b>", true, true},
+      {seqNo, "<b>엄마</b>", false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    SpaceMemoBtn* holder = home->CreateSpaceMemo({3, 1.5f, 1}, {}, {});
+    holder->SetMemo(c.id, c.sender);
+    engine.Frames(1);
+    holder->OnStartInteraction();
+    if (c.guides) {
+      ASSERT_TRUE(TickUntil([&] { return !talk().empty(); }));
+    }
+    EXPECT_EQ(talk(), c.guides ? readGuide : "");
+    EXPECT_EQ(holder->IsBellRinging(), c.rings);
+    closeTalk();
+    holder->OnFinshInteraction();
+    home->RemoveSpaceMemo(holder);
+  }
+}
+
+TEST_F(HomeManagerMemoTest, AHeldMemoOpensThroughTheReadAnimationAndItsConfirmationClosesThroughIt) {
+  HomeManager* home = EnterFamilyHome();
+  const std::string seqNo = server->Receive("21", "엄마", "우유 사 와");
+  SpaceMemoManager::Instance()->UpdateMemoList();
+  SettleRequests();
+  SpaceMemoBtn* held = home->CreateSpaceMemo({-2, 1.5f, 2}, {}, {});
+  held->SetMemo(seqNo, "엄마");
+  engine.Frames(1);
+  held->OnStartInteraction();
+  UI::HomeInteractionBtnGroup::Instance()->SpaceMemoHudBtn()->_btn->onClick.Invoke();
+  MemoUI* panel = home->spaceMemoUI();
+  EXPECT_FALSE(home->DefaultMemo()->gameObject()->activeSelf()) << "the other post-its step aside";
+  EXPECT_FALSE(panel->_memoConfirmUI->gameObject()->activeSelf()) << "shown once the open animation ends";
+  ASSERT_TRUE(TickUntil([&] { return panel->_memoConfirmUI->gameObject()->activeSelf(); }));
+  EXPECT_EQ(panel->_memoConfirmUI->_content->text(), "우유 사 와");
+  SettleRequests();
+  EXPECT_EQ(server->Memos()[0].readYN, "Y");
+
+  panel->OnClickMemoConfirmBtn();
+  EXPECT_TRUE(held->IsWritedMemo()) << "cleared when the close animation ends";
+  ASSERT_TRUE(TickUntil([&] { return !held->IsWritedMemo(); }));
+  EXPECT_TRUE(home->DefaultMemo()->gameObject()->activeSelf());
+  EXPECT_FALSE(held->_readAnimator->transform()->parent()->gameObject()->activeSelf());
+  EXPECT_TRUE(held->_shakeAnimator->transform()->parent()->gameObject()->activeSelf());
+
+  // A memo the server no longer has closes again and its object leaves the home.
+  SpaceMemoBtn* gone = home->CreateSpaceMemo({2, 1.5f, 2}, {}, {});
+  gone->SetMemo("999", "엄마");
+  engine.Frames(1);
+  const Engine::Ref<SpaceMemoBtn> goneRef(gone);
+  gone->ReadMemo();
+  ASSERT_TRUE(TickUntil([&] { return !goneRef; }));
+  EXPECT_TRUE(home->DefaultMemo()->gameObject()->activeSelf());
 }
 
 TEST_F(HomeManagerMemoTest, InASessionTheHomeWaitsForTheOwnSpawnerBeforeThePlayerIsPlaced) {

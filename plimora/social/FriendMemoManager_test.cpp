@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/platform/CloudDevice.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
+#include "plimora/core/CloudServicesManager.h"
 
 namespace Plimora {
 namespace {
@@ -80,6 +83,96 @@ TEST_F(FriendMemoManagerTest, OnlyAReceivedLetterMarkedNIsNew) {
   Store().OnGetReceivedMemos({{first, repeat}});
   EXPECT_EQ(Store().ReceivedMessageList().size(), 1u);
   EXPECT_FALSE(Store().IsExistNewMessage());
+}
+
+TEST_F(FriendMemoManagerTest, TheShownListsMergeEachAnswerNewestFirstKeepingTheLettersTheyHold) {
+  const auto letter = [](const char* seqNo, const char* sender, const char* text) {
+    Network::Messageinfo info;
+    info.messageSeqNo = seqNo;
+    info.messageSendUserSeqNo = sender;
+    info.messageTextContent = text;
+    return info;
+  };
+  std::vector<Network::Messageinfo> shown{letter("9", "", "kept"), letter("10", "21", "gone")};
+  // "9" from the user's own number is the same letter as "9" with the sender left empty; "8" from
+  // another sender is a different letter from "8" already shown by number alone.
+  FriendMemoManager::MergeLetters(shown, {letter("8", "22", "new"), letter("9", "1001", "answer"), letter("11", "21", "newest")},
+                                  "1001");
+  std::vector<std::string> texts;
+  for (const auto& kept : shown) texts.push_back(kept.messageTextContent);
+  EXPECT_EQ(texts, (std::vector<std::string>{"newest", "kept", "new"})) << "newest first; a kept letter is not replaced";
+  EXPECT_EQ(SeqNos(shown), (std::vector<std::string>{"11", "9", "8"}));
+
+  int merges = 0;
+  const auto handle = Store().OnFinishUpdateFinalMessage.Add([&] { ++merges; });
+  ASSERT_TRUE(Await(Network::MiboNetworkManager::Instance().CreateMessageV2(R"(["1002","1001"])", "하나")));
+  ASSERT_TRUE(Await(Network::MiboNetworkManager::Instance().CreateMessageV2(R"(["1001"])", "둘")));
+  Refresh();
+  EXPECT_EQ(merges, 2) << "each answer is merged once";
+  EXPECT_EQ(SeqNos(Store().FinalSendMessage()), (std::vector<std::string>{"3", "2", "1"}));
+  EXPECT_EQ(SeqNos(Store().FinalReceiveMessage()), (std::vector<std::string>{"3", "2"}));
+  Store().OnFinishUpdateFinalMessage.Remove(handle);
+}
+
+TEST_F(FriendMemoManagerTest, ALetterToSeveralFriendsIsOneRequestAndARefusalRefreshesAndIsTold) {
+  int sent = 0, failed = 0;
+  Store().InitEvent([&] { ++sent; }, {}, [&] { ++failed; }, {});
+  MemoData letter;
+  letter.info.memoTextContent = "주말에 놀자";
+  Store().SendMemo({MemberData("1002", {}, "친구", {}), MemberData("1001", {}, "나", {})}, letter);
+  ASSERT_TRUE(Quiet());
+  ExpectOneForm("Communication/CreateMessageV2",
+                {{"userSeqNo", R"(["1002","1001"])"}, {"messageTextContent", "주말에 놀자"}});
+  EXPECT_EQ(sent, 1);
+
+  backend.ClearRecorded();
+  Store().SendMemo({MemberData("999999", {}, "모르는 사람", {})}, letter);
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(Sent("Communication/GetReceiveMessageList"), 1u);
+  EXPECT_EQ(Sent("Communication/GetSendMessageList"), 1u);
+  Store().ClearEvent();
+}
+
+TEST_F(FriendMemoManagerTest, DeletingSeveralLettersGoesOnPastARefusalAndRefreshesOnceAfterTheLast) {
+  ASSERT_TRUE(Await(Network::MiboNetworkManager::Instance().CreateMessageV2(R"(["1001"])", "하나")));
+  ASSERT_TRUE(Await(Network::MiboNetworkManager::Instance().CreateMessageV2(R"(["1001"])", "둘")));
+  Refresh();
+  std::vector<Network::Messageinfo> doomed = Store().FinalReceiveMessage();
+  ASSERT_EQ(doomed.size(), 2u);
+  Network::Messageinfo stranger = doomed[0];
+  stranger.messageSeqNo = "77";  // no such letter: the backend refuses it
+  doomed.insert(doomed.begin() + 1, stranger);
+  backend.ClearRecorded();
+  Engine::Task<> removing = Store().RemoveMessages(doomed);
+  ASSERT_TRUE(TickUntil([&] { return removing.IsCompleted(); }));
+  EXPECT_EQ(Sent("Communication/DeleteMessage"), 3u);
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(Sent("Communication/GetReceiveMessageList"), 1u);
+  EXPECT_TRUE(Store().FinalReceiveMessage().empty());
+}
+
+TEST_F(FriendMemoManagerTest, ALetterPushFromAnotherUserRefreshesAndAnnouncesAndTheUsersOwnDoesNothing) {
+  CloudServicesManager::Instance()->Initialize();
+  ASSERT_TRUE(CloudServicesManager::Instance()->IsInitialized());
+  struct Case {
+    const char* from;
+    bool told;
+  };
+  int id = 0;
+  for (const Case& c : {Case{"1001", false}, Case{"1002", true}}) {
+    SCOPED_TRACE(c.from);
+    backend.ClearRecorded();
+    Engine::RemoteMessage message{"l" + std::to_string(++id),
+                                  {{"pushTypeCode", "0911"}, {"fromUserSeqNo", c.from}, {"nickname", "개발자2"}}};
+    std::thread push([&message] { Engine::CloudDevice::DeliverMessage(message); });
+    push.join();
+    ASSERT_TRUE(TickUntil([] { return CloudServicesManager::Instance()->PendingMessageCount() == 0; }));
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(Sent("Communication/GetReceiveMessageList"), c.told ? 1u : 0u);
+    EXPECT_EQ(PopupTexts(), c.told ? std::vector<std::string>{"개발자2님으로부터\n메세지가 도착했어요."}
+                                   : std::vector<std::string>{});
+  }
 }
 
 TEST_F(FriendMemoManagerTest, ANewLetterIsAnnouncedWithItsSender) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/photo/emoji/GlimmetUI.h"
+#include "plimora/social/LetterBoxUI.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/social/SpaceMemoListUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -69,9 +70,9 @@ GlimmetConfirmUI* BuildGlimmetViewer(Engine::Transform* panel, MemoUI* ui) {
   if (!shipped) return nullptr;
   auto* viewer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetConfirmUI>();
   if (auto* reply = viewer->_replyBtn ? viewer->_replyBtn->GetComponent<Engine::Button>() : nullptr)
-    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyTextMemoBtn(); });
+    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyGlimmetBtn(); });
   Build::MakeButton("ConfirmButton", viewer->transform(), "확인", {260, 90}, {-330, -370})
-      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickMemoConfirmBtn(); });
+      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetConfirmBtn(); });
   return viewer;
 }
 
@@ -92,6 +93,11 @@ void BuildMemoUI(Engine::GameObject& root) {
   ui->_memoInputUI = input;
   ui->_memoSendBtn = Build::MakeButton("SendButton", panel, "보내기", {300, 100}, {480, -320});
   ui->_memoSendBtn->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickSendTextMemoBtn(); });
+  ui->_glimmetBtn = Build::MakeButton("GlimmetButton", panel, "이모지", {300, 100}, {140, -320});
+  ui->_glimmetBtn->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetBtn(); });
+  Engine::GameObject* camera = Engine::GameObject::Create("GlimmetCamera", root.transform());
+  ui->_glimmetCamera = camera->AddComponent<Engine::Camera>();
+  camera->SetActive(false);
   Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})
       ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickCloseBtn(); });
   ui->_memoConfirmUI = BuildReader(panel, ui);
@@ -134,8 +140,12 @@ UI::HighlightButton* MakeTab(const char* name, Engine::Transform* parent, const 
 void MemoBlueprints::Register() {
   GlimmetUI::RegisterBlueprints();
   Engine::Blueprints::Register(MemoUI::kTemplate, &BuildMemoUI);
+  // Letters are written in the same panel, made from a template of their own.
+  Engine::Blueprints::Register(LetterBoxUI::kMessageUI, &BuildMemoUI);
   Engine::Blueprints::Register(SelectMemoReceiverUI::kCellBlueprint, &BuildReceiverCell);
   Engine::Blueprints::Register(SpaceMemoListUI::kCellBlueprint, &BuildListCell);
+  RegisterInventory();
+  RegisterLetters();
 }
 
 SpaceMemoListUI* MemoBlueprints::BuildSpaceMemoList(Engine::Transform* parent) {

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/Text.h"
 #include "plimora/core/TextFormat.h"
 #include "plimora/social/MemoData.h"
@@ -44,7 +45,7 @@ class MemoConfirmUI : public Engine::Behaviour {
     gameObject()->SetActive(true);
     _senderNickName = senderName;
     SetContent(content);
-    if (_sendUserNickName) _sendUserNickName->SetText(TextFormat::Format(kFromText, {senderName}));
+    if (_sendUserNickName) _sendUserNickName->SetText(TextFormat::Format(kFromText, {Engine::RichTextMarkup::Escape(senderName)}));
     if (_replyBtn) _replyBtn->SetActive(canReply);
   }
   // Only a work memo offers deletion here.
@@ -52,7 +53,7 @@ class MemoConfirmUI : public Engine::Behaviour {
     if (_deleteBtn) _deleteBtn->SetActive(workMemo);
   }
   void SetContent(const std::string& content) {
-    if (_content) _content->SetText(content);
+    if (_content) _content->SetText(Engine::RichTextMarkup::Escape(content));
   }
   void ResetUI() {
     SetContent("");

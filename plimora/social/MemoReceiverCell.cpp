@@ -1,5 +1,6 @@
 #include "plimora/social/MemoReceiverCell.h"
 
+#include "engine/ui/RichTextMarkup.h"
 #include "plimora/social/SelectMemoReceiverUI.h"
 
 namespace Plimora {
@@ -19,7 +20,7 @@ void MemoReceiverCell::Awake() {
 void MemoReceiverCell::Init(SelectMemoReceiverUI* owner, const MemberData& memderData) {
   _owner = owner;
   _memberData = memderData;
-  if (Engine::Text* name = _nameText.get()) name->SetText(Name());
+  if (Engine::Text* name = _nameText.get()) name->SetText(Engine::RichTextMarkup::Escape(Name()));
 }
 
 void MemoReceiverCell::ResetCell() {

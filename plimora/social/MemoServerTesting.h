@@ -17,7 +17,7 @@ namespace Plimora::Testing {
 class MemoServer {
  public:
   struct PostIt {
-    std::string seqNo, sender, senderNick, receiver, text, readYN = "N";
+    std::string seqNo, sender, senderNick, receiver, text, readYN = "N", glimmetFilePath;
   };
 
   MemoServer(Dev::DevBackend& backend, std::string me, std::string myNick)
@@ -29,7 +29,7 @@ class MemoServer {
       if (!receivers.is_array() || receivers.empty()) return Reply::HttpError(400, 10100, "no receivers");
       std::lock_guard lock(mutex_);
       for (const auto& receiver : receivers)
-        AddLocked({"", me_, myNick_, receiver.get<std::string>(), r.Field("memoTextContent").value_or("")});
+        AddLocked({"", me_, myNick_, receiver.get<std::string>(), r.Field("memoTextContent").value_or(""), "N", ""});
       return Reply::Envelope(200, "ok");
     });
     backend.Handle("Communication/GetReceiveMemoList", [this](const Request&) {
@@ -62,14 +62,14 @@ class MemoServer {
 
   // A post-it from another member to the signed-in user; its seq no.
   std::string Receive(const std::string& sender, const std::string& nick, const std::string& text,
-                      const std::string& readYN = "N") {
+                      const std::string& readYN = "N", const std::string& glimmetFilePath = "") {
     std::lock_guard lock(mutex_);
-    return AddLocked({"", sender, nick, me_, text, readYN});
+    return AddLocked({"", sender, nick, me_, text, readYN, glimmetFilePath});
   }
   // A post-it the signed-in user sent earlier.
   std::string Sent(const std::string& receiver, const std::string& text, const std::string& readYN) {
     std::lock_guard lock(mutex_);
-    return AddLocked({"", me_, myNick_, receiver, text, readYN});
+    return AddLocked({"", me_, myNick_, receiver, text, readYN, ""});
   }
   std::vector<PostIt> Memos() const {
     std::lock_guard lock(mutex_);
@@ -98,7 +98,7 @@ class MemoServer {
     return {{"memoSeqNo", memo.seqNo},         {"memoSendUserSeqNo", memo.sender},
             {"memoSendUserNickName", memo.senderNick}, {"memoReceiveUserSeqNo", memo.receiver},
             {"memoReceiveUserNickName", ""},   {"memoTextContent", memo.text},
-            {"memoSendDatetime", ""},          {"glimmetFilePath", ""}};
+            {"memoSendDatetime", ""},          {"glimmetFilePath", memo.glimmetFilePath}};
   }
   nlohmann::ordered_json List(bool received) const {
     std::lock_guard lock(mutex_);

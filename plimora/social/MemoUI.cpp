@@ -1,5 +1,6 @@
 #include "plimora/social/MemoUI.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +11,12 @@
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
+#include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
+#include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
+#include "plimora/photo/emoji/GlimmetUI.h"
+#include "plimora/social/FriendData.h"
 #include "plimora/social/ChattingUIManager.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
@@ -39,13 +46,25 @@ MemoUI::MemoUI(const MemoUI& other)
       _memoInputUI(other._memoInputUI),
       _memoConfirmUI(other._memoConfirmUI),
       _glimmetConfirmUI(other._glimmetConfirmUI),
-      _memoSendBtn(other._memoSendBtn) {}
+      _glimmetEditUI(other._glimmetEditUI),
+      _memoSendBtn(other._memoSendBtn),
+      _glimmetBtn(other._glimmetBtn),
+      _glimmetCamera(other._glimmetCamera) {}
 
 void MemoUI::Start() {
   if (MemoInputUI* input = _memoInputUI.get()) input->onContentChanged.Add([this] { UpdateMemoBtns(); });
   if (SelectMemoReceiverUI* picker = _selectMemoReceiverUI.get())
     picker->onReceiverChanged.Add([this] { UpdateMemoBtns(); });
   UpdateMemoBtns();
+  MiboLobbyManager* lobby = MiboLobbyManager::GetInstance();
+  if (AssetDownloadUI* download = lobby ? lobby->AssetDownloadUI() : nullptr) {
+    _interactableGlimmetBtn = false;
+    download->InvokeOrAddOnDownloadCompleted([self = Engine::Ref<MemoUI>(this)] {
+      if (!self) return;
+      self->_interactableGlimmetBtn = true;
+      self->UpdateMemoBtns();
+    });
+  }
 }
 
 void MemoUI::OnDestroy() {
@@ -60,7 +79,8 @@ void MemoUI::Init(const std::vector<MemberData>& data, MemoManagerInterface* mem
   _storeIsObject = object != nullptr;
   sendMessageType = SendType::Memo;
   if (memoManager) {
-    memoManager->InitEvent([this] { CheckSendTextMemo(); }, {}, [this] { OnFailSendText(); }, {});
+    memoManager->InitEvent([this] { CheckSendTextMemo(); }, [this] { CheckSendGlimmet(); },
+                           [this] { OnFailSendText(); }, [this] { OnFailSendGlimmet(); });
   }
   AssginNecessaryObj();
   _disappearObject.AddObject(disapperObj);
@@ -68,7 +88,16 @@ void MemoUI::Init(const std::vector<MemberData>& data, MemoManagerInterface* mem
   gameObject()->SetActive(false);
 }
 
+void MemoUI::Init(const std::vector<FriendData>& data, MemoManagerInterface* memoManager) {
+  std::vector<MemberData> members;
+  members.reserve(data.size());
+  for (const FriendData& friendData : data) members.emplace_back(friendData);
+  Init(members, memoManager, nullptr);
+  sendMessageType = SendType::Message;
+}
+
 void MemoUI::AssginNecessaryObj() {
+  _rootCanvas = Engine::Canvas::Of(transform()->parent());
   if (Client* client = Client::GetInstance()) {
     if (Player* player = client->Player()) _playerController = player->playerController;
     _cameraController = client->CameraController();
@@ -100,6 +129,7 @@ void MemoUI::UpdateMemoBtns() {
   const bool chosen = _selectMemoReceiverUI && _selectMemoReceiverUI->IsSelectUser();
   const bool typed = _memoInputUI && !_memoInputUI->Content().empty();
   if (Engine::Button* send = _memoSendBtn.get()) send->SetInteractable(chosen && typed);
+  if (Engine::Button* emoji = _glimmetBtn.get()) emoji->SetInteractable(chosen && _interactableGlimmetBtn);
 }
 
 void MemoUI::Show() {
@@ -133,7 +163,7 @@ void MemoUI::OnClickSendTextMemoBtn() {
   if (!_selectMemoReceiverUI || !_memoInputUI || !_memoManager) return;
   MemoData record;
   record.info.memoTextContent = _memoInputUI->Content();
-  if (const SpaceMemoBtn* memo = _selectedBtn.get()) {
+  if (const MemoBtn* memo = _selectedBtn.get()) {
     const Engine::Vector3 at = memo->transform()->position();
     const Engine::Vector3 turn = memo->transform()->localEulerAngles();
     record.memoLocationX = Placement(at.x, turn.x);
@@ -150,8 +180,10 @@ void MemoUI::CheckSendTextMemo() {
   ShowCommonPopup(kSentText);
 }
 
+// The writer stays open with its text and receivers, so nothing typed is lost; the store has asked
+// for its lists again.
 void MemoUI::OnFailSendText() {
-  OnSendTextMemo();
+  UpdateMemoBtns();
   ShowCommonPopup(kSendFailedText);
 }
 
@@ -160,10 +192,69 @@ void MemoUI::OnSendTextMemo() {
     reader->ResetUI();
     reader->gameObject()->SetActive(false);
   }
+  CloseAfterSend();
+}
+
+void MemoUI::CheckSendGlimmet() {
+  OnSendGlimmet();
+  ShowCommonPopup(kSentText);
+}
+
+void MemoUI::OnFailSendGlimmet() {
+  OnSendGlimmet();
+  ShowCommonPopup(kSendFailedText);
+}
+
+void MemoUI::OnSendGlimmet() {
+  if (GlimmetConfirmUI* viewer = _glimmetConfirmUI.get()) {
+    viewer->ResetUI();
+    viewer->gameObject()->SetActive(false);
+  }
+  if (GlimmetUI* composer = _glimmetEditUI.get()) {
+    composer->ResetUI();
+    composer->gameObject()->SetActive(false);
+  }
+  ShowGlimmetCamera(false);
+  CloseAfterSend();
+}
+
+void MemoUI::CloseAfterSend() {
   _selectedBtn = nullptr;
   MemoManagerInterface* store = _memoManager;
   OnClickCloseBtn();
   if (store) store->AllMemoSend();
+}
+
+void MemoUI::ShowGlimmetCamera(bool show) {
+  Engine::Camera* camera = _glimmetCamera.get();
+  if (camera) camera->gameObject()->SetActive(show);
+  if (Engine::Canvas* canvas = _rootCanvas.get()) canvas->SetWorldCamera(show ? camera : nullptr);
+}
+
+void MemoUI::OnClickGlimmetBtn() {
+  if (!_selectMemoReceiverUI) return;
+  _disappearObject.Disappear();
+  MiboPhotoUI* studio = UI::PlimoraUIManager::Instance().RequestGetUI<MiboPhotoUI>(true);
+  if (!studio) return;
+  auto receivers = std::make_shared<std::vector<std::int32_t>>();
+  for (const MemberData& member : _selectMemoReceiverUI->SelectedUserData()) {
+    const std::string& seqNo = member.userSeqNo.value_or("");
+    std::int32_t number = 0;
+    const auto [end, error] = std::from_chars(seqNo.data(), seqNo.data() + seqNo.size(), number);
+    // A number that does not read as one would send the emoji to user 0.
+    if (error != std::errc() || end != seqNo.data() + seqNo.size()) continue;
+    receivers->push_back(number);
+  }
+  studio->Show(sendMessageType, _memoInputUI ? _memoInputUI->Content() : std::string(), std::move(receivers));
+}
+
+void MemoUI::OnClickGlimmetCloseBtn() {
+  if (GlimmetUI* composer = _glimmetEditUI.get()) {
+    composer->gameObject()->SetActive(false);
+    composer->ResetUI();
+  }
+  if (_selectMemoReceiverUI) _selectMemoReceiverUI->gameObject()->SetActive(true);
+  ShowGlimmetCamera(false);
 }
 
 void MemoUI::OnClickCloseBtn() {

@@ -19,7 +19,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "plimora/backend/MemoRecords.h"
 #include "plimora/photo/SendType.h"
 #include "plimora/social/MemberData.h"
@@ -35,7 +37,9 @@ namespace Plimora {
 class CameraController;
 class PlayerController;
 
+struct FriendData;
 class GlimmetConfirmUI;
+class GlimmetUI;
 
 class MemoUI : public Engine::Behaviour {
  public:
@@ -50,7 +54,12 @@ class MemoUI : public Engine::Behaviour {
   Engine::Ref<MemoConfirmUI> _memoConfirmUI;
   // The view of a received custom emoji.
   Engine::Ref<GlimmetConfirmUI> _glimmetConfirmUI;
+  // The custom-emoji composer: only reset and hidden here.
+  Engine::Ref<GlimmetUI> _glimmetEditUI;
   Engine::Ref<Engine::Button> _memoSendBtn;
+  Engine::Ref<Engine::Button> _glimmetBtn;
+  // Renders a shown custom emoji into the panel's canvas; on only while one is shown.
+  Engine::Ref<Engine::Camera> _glimmetCamera;
 
   SendType sendMessageType = SendType::Memo;
   // Each fires once: its listeners are removed after every firing.
@@ -71,6 +80,8 @@ class MemoUI : public Engine::Behaviour {
 
   // ---- binding (MemoUI.cpp) ----
   void Init(const std::vector<MemberData>& data, MemoManagerInterface* memoManager, Engine::GameObject* disapperObj);
+  // Friends as receivers: the panel writes letters.
+  void Init(const std::vector<FriendData>& data, MemoManagerInterface* memoManager);
   void AssginNecessaryObj();
   void PrepareReadMemo();
   void Appear() { _disappearObject.Appear(); }
@@ -83,11 +94,15 @@ class MemoUI : public Engine::Behaviour {
   void ShowReplySpaceMemoUI(SpaceMemoBtn* spaceMemoBtn, const std::string& nickName);
   void OnClickSendTextMemoBtn();
   void OnClickCloseBtn();
+  // Hands the text and the chosen receivers to the photo studio, which sends the emoji itself.
+  void OnClickGlimmetBtn();
+  void OnClickGlimmetCloseBtn();
   bool CanSend() const { return _memoSendBtn && _memoSendBtn->interactable(); }
+  bool CanSendGlimmet() const { return _glimmetBtn && _glimmetBtn->interactable(); }
 
   // ---- reading (MemoUIRead.cpp) ----
   // onShow runs at once.
-  void ShowMemo(const Network::GetMemoInfomationResult& resultData, SpaceMemoBtn* memoBtn,
+  void ShowMemo(const Network::GetMemoInfomationResult& resultData, MemoBtn* memoBtn,
                 const std::function<void()>& onShow);
   void ShowTextMemo(const Network::GetMemoInfomationResult& resultData, bool canReply, bool workMemo);
   // Downloads the memo's custom emoji and shows it with the memo's server info as its memo; a memo
@@ -99,17 +114,28 @@ class MemoUI : public Engine::Behaviour {
   // sender's nickname.
   void ShowListedMemo(const Network::MemoInfo& info, std::function<void(const std::string&)> onReply);
   void HideTextMemo();
+  void HideGlimmetMemo();
   void OnClickMemoConfirmBtn();
+  void OnClickGlimmetConfirmBtn() { OnClickMemoConfirmBtn(); }
   void OnClickReplyTextMemoBtn();
+  void OnClickReplyGlimmetBtn() { OnClickReplyTextMemoBtn(); }
+  // A work memo's details are asked for, then shown without reply.
+  void ShowMemo(const Network::WorkMemoInfo& workMemoInfo);
+  void ShowMemoByType(const Network::GetWorkMemoInfomationResult& resultData);
 
   const UI::DisappearObject& Hidden() const { return _disappearObject; }
-  SpaceMemoBtn* SelectedBtn() const { return _selectedBtn.get(); }
+  MemoBtn* SelectedBtn() const { return _selectedBtn.get(); }
 
  private:
   void UpdateMemoBtns();
   void CheckSendTextMemo();
   void OnFailSendText();
   void OnSendTextMemo();
+  void CheckSendGlimmet();
+  void OnFailSendGlimmet();
+  void OnSendGlimmet();
+  void CloseAfterSend();
+  void ShowGlimmetCamera(bool show);
   void OnConfirmClose();
   void OnReplyClose(Engine::Vector3 position, const std::string& nickName);
   void DestroySpaceMemoWhenConfirmMemo();
@@ -118,7 +144,10 @@ class MemoUI : public Engine::Behaviour {
   static void FireOnce(Engine::Event<>& event);
 
   UI::DisappearObject _disappearObject;
-  Engine::Ref<SpaceMemoBtn> _selectedBtn;
+  Engine::Ref<Engine::Canvas> _rootCanvas;
+  // False in the lobby until the resource download has finished.
+  bool _interactableGlimmetBtn = true;
+  Engine::Ref<MemoBtn> _selectedBtn;
   Engine::Ref<CameraController> _cameraController;
   Engine::Ref<PlayerController> _playerController;
   Engine::Vector3 _replyMemoPos;

@@ -12,13 +12,49 @@
 #include "plimora/social/MemoUI.h"
 
 namespace Plimora {
+namespace {
 
-void MemoUI::ShowMemo(const Network::GetMemoInfomationResult& resultData, SpaceMemoBtn* memoBtn,
+// A work memo's details in the post-it reader's record; the read flag is not carried.
+Network::GetMemoInfomationResult MemoDetailsOfWorkMemo(const Network::GetWorkMemoInfomationResult& work) {
+  Network::GetMemoInfomationResult details;
+  Network::MemoInfo& memo = details.memo;
+  memo.memoSeqNo = work.workMemo.workMemoSeqNo;
+  memo.memoSendUserSeqNo = work.workMemo.workMemoSendUserSeqNo;
+  memo.memoSendUserNickName = work.workMemo.workMemoSendUserNickname;
+  memo.memoReceiveUserSeqNo = work.workMemo.workMemoReceiveUserSeqNo;
+  memo.memoReceiveUserNickName = work.workMemo.workMemoReceiveUserNickname;
+  memo.memoTextContent = work.workMemo.workMemoTextContent;
+  memo.memoSendDatetime = work.workMemo.workMemoSendDatetime;
+  memo.glimmetFilePath = work.workMemo.glimmetFilePath;
+  return details;
+}
+
+}  // namespace
+
+void MemoUI::ShowMemo(const Network::WorkMemoInfo& workMemoInfo) {
+  const Engine::Ref<MemoUI> self(this);
+  Network::NetworkManager::Instance()->GetWorkMemoInfomation(
+      workMemoInfo.workMemoSeqNo,
+      [self](const Network::GetWorkMemoInfomationResult& result) {
+        if (self) self->ShowMemoByType(result);
+      },
+      {});
+}
+
+void MemoUI::ShowMemoByType(const Network::GetWorkMemoInfomationResult& resultData) {
+  const Network::GetMemoInfomationResult details = MemoDetailsOfWorkMemo(resultData);
+  if (IsGlimmetRecordPath(details.memo.glimmetFilePath))
+    ShowGlimmetMemo(details, false, true);
+  else
+    ShowTextMemo(details, false, true);
+}
+
+void MemoUI::ShowMemo(const Network::GetMemoInfomationResult& resultData, MemoBtn* memoBtn,
                       const std::function<void()>& onShow) {
   _selectedBtn = memoBtn;
   if (memoBtn) {
     _replyMemoPos = memoBtn->transform()->position();
-    memoBtn->SetActiveReadMeUI(false);
+    if (auto* postIt = dynamic_cast<SpaceMemoBtn*>(memoBtn)) postIt->SetActiveReadMeUI(false);
   }
   if (IsGlimmetRecordPath(resultData.memo.glimmetFilePath))
     ShowGlimmetMemo(resultData, true, false);
@@ -76,6 +112,7 @@ void MemoUI::ShowGlimmetMemo(const Network::GetMemoInfomationResult& resultData,
         viewer->CheckWorkMemo(workMemo);
         viewer->ConfirmGlimmet(record, canReply);
         self->gameObject()->SetActive(true);
+        self->ShowGlimmetCamera(true);
         self->_disappearObject.Disappear();
         self->CloseChatLog();
         if (self->_memoManager)
@@ -98,18 +135,25 @@ void MemoUI::ShowListedMemo(const Network::MemoInfo& info, std::function<void(co
   if (_selectMemoReceiverUI) _selectMemoReceiverUI->gameObject()->SetActive(false);
 }
 
+// Either reader may be the one shown: both are put away.
 void MemoUI::HideTextMemo() {
   SetActiveControllers(true);
   if (MemoConfirmUI* reader = _memoConfirmUI.get()) reader->gameObject()->SetActive(false);
+  HideGlimmetMemo();
+}
+
+void MemoUI::HideGlimmetMemo() {
+  SetActiveControllers(true);
   if (GlimmetConfirmUI* viewer = _glimmetConfirmUI.get()) {
     viewer->ResetUI();
     viewer->gameObject()->SetActive(false);
   }
+  ShowGlimmetCamera(false);
 }
 
 void MemoUI::OnClickMemoConfirmBtn() {
   HideTextMemo();
-  if (SpaceMemoBtn* memo = _selectedBtn.get()) {
+  if (MemoBtn* memo = _selectedBtn.get()) {
     _selectedBtn = nullptr;
     memo->CloseMemo([this] { OnConfirmClose(); });
   } else if (_listedReply) {
@@ -145,7 +189,7 @@ void MemoUI::OnClickReplyTextMemoBtn() {
     _listedReply = {};
     if (_selectMemoReceiverUI) _selectMemoReceiverUI->gameObject()->SetActive(true);
     listed(nickName);
-  } else if (SpaceMemoBtn* memo = _selectedBtn.get()) {
+  } else if (MemoBtn* memo = _selectedBtn.get()) {
     const Engine::Vector3 at = _replyMemoPos;
     memo->CloseMemo([this, at, nickName] { OnReplyClose(at, nickName); });
   } else {

@@ -4,11 +4,14 @@
 
 #include "engine/store/TestTempFolder.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/photo/MiboPhotoDataManager.h"
+#include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/photo/emoji/GlimmetFile.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/social/FriendData.h"
 #include "plimora/social/MemoTesting.h"
 
 namespace Plimora {
@@ -60,7 +63,44 @@ TEST_F(MemoUITest, TheWriterSendsOnlyATypedTextToChosenReceiversAndIsGoneAfterTh
   EXPECT_FALSE(panelRoot) << "the template is destroyed; the next use makes a new one";
 }
 
-TEST_F(MemoUITest, ARefusedSendIsToldAndClosesThePanelAsASuccessDoes) {
+TEST_F(MemoUITest, TheEmojiButtonHandsTheTextAndTheChosenNumbersToThePhotoStudioWithTheSendType) {
+  MiboPhotoUI::RegisterBlueprints();
+  struct Case {
+    bool letters;
+    SendType type;
+  };
+  for (const Case& c : {Case{false, SendType::Memo}, Case{true, SendType::Message}}) {
+    SCOPED_TRACE(c.letters);
+    MemoUI* panel = MakePanel({});
+    if (c.letters) {
+      std::vector<FriendData> friends(2);
+      friends[0].userSeqNo = "21", friends[0].nickname = "엄마";
+      friends[1].userSeqNo = "22", friends[1].nickname = "아빠";
+      panel->Init(friends, SpaceMemoManager::Instance());
+    } else {
+      panel->Init(Family(), SpaceMemoManager::Instance(), nullptr);
+    }
+    panel->Show();
+    engine.Frames(1);
+    Type(panel, "생일 축하해");
+    EXPECT_FALSE(panel->CanSendGlimmet()) << "no receiver yet";
+    panel->_selectMemoReceiverUI->SelectReceiver("아빠");
+    panel->_selectMemoReceiverUI->SelectReceiver("엄마");
+    EXPECT_TRUE(panel->CanSendGlimmet());
+
+    ASSERT_TRUE(Engine::UIDriver::Click(panel->_glimmetBtn->gameObject()));
+    const MiboPhotoDataManager& studio = MiboPhotoDataManager::Instance();
+    EXPECT_EQ(studio.MessgeType(), c.type);
+    EXPECT_EQ(studio.InputText(), "생일 축하해");
+    ASSERT_TRUE(studio.SendTargetList());
+    EXPECT_EQ(*studio.SendTargetList(), (std::vector<std::int32_t>{22, 21})) << "in the order chosen";
+    EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the writer stays behind the studio";
+    panel->OnClickCloseBtn();
+    engine.Frames(1);
+  }
+}
+
+TEST_F(MemoUITest, ARefusedSendIsToldAndKeepsTheWriterWithItsTextAndReceivers) {
   backend.Script("Communication/CreateMemoV2", Dev::Reply::HttpError(500, 10100, "down"));
   Engine::GameObject* hud = Engine::GameObject::Create("Hud");
   MemoUI* panel = MakePanel(Family(), hud);
@@ -72,6 +112,16 @@ TEST_F(MemoUITest, ARefusedSendIsToldAndClosesThePanelAsASuccessDoes) {
   panel->OnClickSendTextMemoBtn();
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(Popups(), std::vector<std::string>{MemoUI::kSendFailedText});
+  ASSERT_TRUE(panelRoot) << "nothing typed is lost";
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_EQ(panel->_memoInputUI->Content(), "안녕");
+  ASSERT_EQ(panel->_selectMemoReceiverUI->SelectedUserData().size(), 1u);
+  EXPECT_TRUE(panel->CanSend()) << "the user can send again";
+  EXPECT_FALSE(hud->activeSelf());
+
+  backend.Script("Communication/CreateMemoV2", Dev::Reply::Envelope(200, "ok"));
+  panel->OnClickSendTextMemoBtn();
+  ASSERT_TRUE(Quiet());
   EXPECT_TRUE(hud->activeSelf());
   EXPECT_TRUE(Movement()->enabled());
   engine.Frames(1);
@@ -181,10 +231,13 @@ TEST_F(MemoUITest, AnEmojiPostItOpensTheEmojiViewerWithTheServersMemoAndOtherFil
       EXPECT_EQ(viewer->Studio()->GlimmetData()->memoData->info.memoTextContent, "밥 먹자");
       EXPECT_EQ(viewer->Studio()->GlimmetData()->animationData->animationID, "Happy_03");
       EXPECT_TRUE(viewer->_replyBtn->activeSelf());
+      EXPECT_TRUE(panel->_glimmetCamera->gameObject()->activeSelf());
+      EXPECT_EQ(Engine::Canvas::Of(panel->transform())->rootCanvas()->worldCamera(), panel->_glimmetCamera.get());
     } else {
       EXPECT_EQ(panel->_memoConfirmUI->_content->text(), "밥 먹자");
     }
     panel->HideTextMemo();
+    EXPECT_FALSE(panel->_glimmetCamera->gameObject()->activeSelf());
   }
   EXPECT_TRUE(MemoUI::IsGlimmetRecordPath("a/b.Glimmet"));
   EXPECT_FALSE(MemoUI::IsGlimmetRecordPath("a/glimmet"));

@@ -6,6 +6,7 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/Utility.h"
+#include "plimora/social/MemberManager.h"
 
 namespace Plimora {
 namespace {
@@ -34,11 +35,15 @@ void SelectMemoReceiverUI::Init(const std::vector<MemberData>& data) {
 }
 
 void SelectMemoReceiverUI::OnPageInit(const std::vector<MemberData>& memberinfos) {
-  // The friend list with its pending invitations is not kept yet: only the user is left out.
+  // Neither the user nor a friend whose request is still open can be written to.
   const std::string& self = Network::NetworkManager::Instance()->UserSeqNo();
+  const MemberManager* members = MemberManager::GetInstance();
   _listInfo.clear();
-  for (const MemberData& member : memberinfos)
-    if (member.userSeqNo.value_or("") != self) _listInfo.push_back(member);
+  for (const MemberData& member : memberinfos) {
+    const std::string& seqNo = member.userSeqNo.value_or("");
+    if (seqNo == self || (members && members->IsInviteingFriend(seqNo))) continue;
+    _listInfo.push_back(member);
+  }
   ListUpdate(_listInfo);
 }
 
@@ -104,16 +109,15 @@ std::vector<MemoReceiverCell*> SelectMemoReceiverUI::ShownCells() const {
 }
 
 void SelectMemoReceiverUI::SelectReceiver(const std::string& receiverName) {
-  auto named = [&](const MemberData& member) { return member.nickname.value_or("") == receiverName; };
-  const auto found = std::find_if(_listInfo.begin(), _listInfo.end(), named);
-  const auto index = found == _listInfo.end() ? 0 : static_cast<std::int32_t>(found - _listInfo.begin());
+  // The page of the receiver's place in the grid, which shows the cells sorted.
+  const std::vector<MemoReceiverCell*> shown = ShownCells();
+  const auto named = [&](const MemoReceiverCell* cell) { return cell->Data() && cell->Name() == receiverName; };
+  const auto found = std::find_if(shown.begin(), shown.end(), named);
+  const auto index = found == shown.end() ? 0 : static_cast<std::int32_t>(found - shown.begin());
   ListUpdate(index / MAX_CELL_CNT);
-  for (MemoReceiverCell* cell : ShownCells()) {
-    if (cell->Name() != receiverName || !cell->Data()) continue;
-    cell->ImmediateSelect();
-    AddReceiver(*cell->Data());
-    return;
-  }
+  if (found == shown.end()) return;
+  (*found)->ImmediateSelect();
+  AddReceiver(*(*found)->Data());
 }
 
 bool SelectMemoReceiverUI::IsChosen(const MemberData& member) const {

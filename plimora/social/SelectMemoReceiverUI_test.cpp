@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "plimora/social/MemberManager.h"
 #include "plimora/social/MemoTesting.h"
 
 namespace Plimora {
@@ -63,21 +64,39 @@ TEST_F(SelectMemoReceiverUITest, TakingOneOffAfterSelectAllClearsOnlyTheToggle) 
   EXPECT_EQ(Chosen(picker).size(), 3u);
 }
 
-TEST_F(SelectMemoReceiverUITest, AReplyOpensThePageOfTheSendersPlaceInTheGivenList) {
-  // Given order: z1 .. z4, then a5; sorted, a5 comes first, but the page follows the given order.
+TEST_F(SelectMemoReceiverUITest, AReplyOpensThePageWhereTheGridShowsTheSender) {
+  // Given order: z1 .. z4, then a5; the grid shows them sorted: a5, z1, z2, z3 | z4.
   std::vector<MemberData> members;
   for (const char* name : {"z1", "z2", "z3", "z4", "a5"}) members.push_back(Member(std::string("4") + name[1], name));
   MemoUI* panel = MakePanel(members);
   SelectMemoReceiverUI* picker = panel->_selectMemoReceiverUI.get();
-  panel->ShowReply("a5", true);
-  EXPECT_EQ(picker->Page(), 1);
-  EXPECT_EQ(Chosen(picker), std::vector<std::string>{"a5"});
+  struct Case {
+    const char* name;
+    int page;
+    std::vector<std::string> chosen;
+  };
+  for (const Case& c : {Case{"a5", 0, {"a5"}}, Case{"z4", 1, {"z4"}}, Case{"nobody", 0, {}}}) {
+    SCOPED_TRACE(c.name);
+    picker->ResetUI();
+    picker->UpdateAllReceiver(false);
+    panel->ShowReply(c.name, true);
+    EXPECT_EQ(picker->Page(), c.page);
+    EXPECT_EQ(Chosen(picker), c.chosen);
+  }
+}
 
-  picker->ResetUI();
-  picker->UpdateAllReceiver(false);
-  panel->ShowReply("nobody", true);
-  EXPECT_EQ(picker->Page(), 0);
-  EXPECT_TRUE(Chosen(picker).empty());
+TEST_F(SelectMemoReceiverUITest, AFriendWhoseRequestIsOpenIsNotOffered) {
+  Network::GetFriendInfoResult friends;
+  friends.userFriendList = {FriendData{}, FriendData{}};
+  friends.userFriendList[0].userSeqNo = "51";
+  friends.userFriendList[0].userFriendStatusCode = MemberManager::FRIEND_INVITED_CODE;
+  friends.userFriendList[1].userSeqNo = "52";
+  friends.userFriendList[1].userFriendStatusCode = MemberManager::FRIEND_NORMAL_CODE;
+  MemberManager::Instance()->OnGetGuestData(friends);
+  MemoUI* panel = MakePanel({Member("51", "요청중"), Member("52", "친구"), Member(Client().UserSeqNo(), "나")});
+  std::vector<std::string> offered;
+  for (const MemberData& member : panel->_selectMemoReceiverUI->Offered()) offered.push_back(*member.nickname);
+  EXPECT_EQ(offered, std::vector<std::string>{"친구"});
 }
 
 }  // namespace

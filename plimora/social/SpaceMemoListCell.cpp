@@ -1,5 +1,6 @@
 #include "plimora/social/SpaceMemoListCell.h"
 
+#include "engine/ui/RichTextMarkup.h"
 #include "plimora/core/TextFormat.h"
 #include "plimora/social/SpaceMemoListUI.h"
 
@@ -24,8 +25,8 @@ void SpaceMemoListCell::Init(SpaceMemoListUI* owner, const Network::MemoInfo& in
                              std::function<void()> onClickCellAction) {
   _owner = owner;
   _info = info;
-  if (_sender) _sender->SetText(TextFormat::Format(kSenderText, {info.memoSendUserNickName}));
-  if (_memoText) _memoText->SetText(info.memoTextContent);
+  if (_sender) _sender->SetText(TextFormat::Format(kSenderText, {Engine::RichTextMarkup::Escape(info.memoSendUserNickName)}));
+  if (_memoText) _memoText->SetText(Engine::RichTextMarkup::Escape(info.memoTextContent));
   _onClickAction = std::move(onClickCellAction);
   DeSelect();
 }

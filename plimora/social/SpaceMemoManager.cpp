@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
@@ -59,7 +60,9 @@ void SpaceMemoManager::ClearEvent() {
 
 bool SpaceMemoManager::MarkRead(const std::string& memoSeqNo, const std::string& memoReceiveUserSeqNo,
                                 const std::string& memoSendUserSeqNo, std::function<void()> onConfirmed) {
-  if (GetMemoReadYN(memoSeqNo) != "N") return false;
+  // Only the receiver reads a post-it: a sender opening his own unread one leaves it unread.
+  const Network::MemoListinfo* received = Find(_receivedMemoList, memoSeqNo);
+  if (!received || received->memoReadYN != "N") return false;
   Network::NetworkManager::Instance()->UpdateMemoReadYN(memoSeqNo, memoReceiveUserSeqNo, memoSendUserSeqNo, true,
                                                         std::move(onConfirmed));
   return true;
@@ -134,10 +137,16 @@ bool SpaceMemoManager::HasUnReadMemo() const {
                      [](const Network::MemoListinfo& memo) { return memo.memoReadYN == "N"; });
 }
 
-void SpaceMemoManager::RemoveMemo(const Network::GetMemoInfomationResult& info) {
+void SpaceMemoManager::RemoveMemo(const Network::GetMemoInfomationResult& info, std::function<void()> onFailed) {
   Network::NetworkManager::Instance()->DeleteMemo(
       info.memo.memoSeqNo, info.memo.memoReceiveUserSeqNo, info.memo.memoSendUserSeqNo,
-      [] { SpaceMemoManager::Instance()->UpdateMemoList(); }, {});
+      [] { SpaceMemoManager::Instance()->UpdateMemoList(); },
+      [seqNo = info.memo.memoSeqNo, onFailed = std::move(onFailed)] {
+        // The post-it stays: the lists are asked again so that it shows as the server keeps it.
+        Engine::Debug::LogError("[SpaceMemoManager] the post-it " + seqNo + " was not deleted");
+        SpaceMemoManager::Instance()->UpdateMemoList();
+        if (onFailed) onFailed();
+      });
 }
 
 void SpaceMemoManager::OnFailTextMemo() {

@@ -43,7 +43,8 @@ class SpaceMemoManager : public ISingleton<SpaceMemoManager>, public MemoManager
   void InitEvent(Action sendTextAction, Action sendGlimmetAction, Action failedSendTextAction,
                  Action failedSendGlimmetAction) override;
   void ClearEvent() override;
-  // An unread post-it is marked read on the backend, and the lists are asked again once it confirms.
+  // An unread received post-it is marked read on the backend, and the lists are asked again once it
+  // confirms; a sent one is never marked.
   void OnMemoRead(const std::string& memoSeqNo, const std::string& memoReceiveUserSeqNo,
                   const std::string& memoSendUserSeqNo) override;
   void AllMemoSend() override { UpdateMemoList(); }
@@ -75,8 +76,8 @@ class SpaceMemoManager : public ISingleton<SpaceMemoManager>, public MemoManager
   // changes nothing and OnClick does not run.
   void OnMemoClicked(const std::string& memoSeqNo, const std::string& memoReceiveUserSeqNo,
                      const std::string& memoSendUserSeqNo, std::function<void()> OnClick);
-  // A failed deletion is ignored.
-  void RemoveMemo(const Network::GetMemoInfomationResult& info);
+  // A refused deletion is logged, the lists are asked again, and onFailed runs.
+  void RemoveMemo(const Network::GetMemoInfomationResult& info, std::function<void()> onFailed = {});
   void OnSendTextMemo() { OnSendTextEvent.Invoke(); }
   void OnSendGlimmetMemo() { OnSendGlimmetEvent.Invoke(); }
   void OnFailTextMemo();

@@ -60,6 +60,7 @@ TEST_F(SpaceMemoManagerTest, OnlyAnUnreadReceivedPostItIsMarkedReadAndThenTheLis
   const std::string unread = server->Receive("21", "엄마", "숙제 했니?");
   const std::string read = server->Receive("21", "엄마", "밥 먹어", "Y");
   const std::string mine = server->Sent("21", "알았어요", "Y");
+  const std::string mineUnread = server->Sent("21", "늦어요", "N");
   Refresh();
   EXPECT_TRUE(Store().HasUnReadMemo());
 
@@ -68,7 +69,8 @@ TEST_F(SpaceMemoManagerTest, OnlyAnUnreadReceivedPostItIsMarkedReadAndThenTheLis
     std::string seqNo;
     bool marks;
   };
-  for (const Case& c : {Case{"sent by me", mine, false}, Case{"already read", read, false},
+  for (const Case& c : {Case{"sent by me", mine, false}, Case{"sent by me, unread by them", mineUnread, false},
+                        Case{"already read", read, false},
                         Case{"unknown", "999", false}, Case{"unread", unread, true}}) {
     SCOPED_TRACE(c.name);
     Store().OnMemoRead(c.seqNo, Client().UserSeqNo(), "21");
@@ -116,15 +118,26 @@ TEST_F(SpaceMemoManagerTest, TheQueriesAnswerForPostItsNeitherListHolds) {
   EXPECT_TRUE(Store().IsMemoRead("5")) << "not received";
 }
 
-TEST_F(SpaceMemoManagerTest, RemovingAPostItDeletesItAndRefreshesTheLists) {
+TEST_F(SpaceMemoManagerTest, RemovingAPostItDeletesItAndARefusalKeepsItListedAndIsReported) {
   const std::string seqNo = server->Receive("21", "엄마", "숙제 했니?");
   Refresh();
   Network::GetMemoInfomationResult info;
   info.memo.memoSeqNo = seqNo;
   info.memo.memoReceiveUserSeqNo = Client().UserSeqNo();
   info.memo.memoSendUserSeqNo = "21";
-  Store().RemoveMemo(info);
+
+  backend.Script("Communication/DeleteMemo", Dev::Reply::HttpError(403, 10100, "not yours"));
+  int refused = 0;
+  Store().RemoveMemo(info, [&] { ++refused; });
   ASSERT_TRUE(Quiet());
+  EXPECT_EQ(refused, 1);
+  EXPECT_EQ(Sent("Communication/GetReceiveMemoList"), 1u) << "the list shows what the server keeps";
+  EXPECT_EQ(Store().ReceivedMemoList().size(), 1u);
+
+  backend.ClearScripts();
+  Store().RemoveMemo(info, [&] { ++refused; });
+  ASSERT_TRUE(Quiet());
+  EXPECT_EQ(refused, 1);
   EXPECT_TRUE(server->Memos().empty());
   EXPECT_TRUE(Store().ReceivedMemoList().empty());
 }

@@ -57,6 +57,7 @@ class HomeInteractionBtnGroup : public Engine::Behaviour {
 
   Engine::GameObject* HomeEditBtn() const { return _homeEditBtn ? _homeEditBtn->gameObject() : nullptr; }
   InteractionBtn* AvatarEditBtn() const { return _avatarBtn.get(); }
+  InteractionBtn* SpaceMemoHudBtn() const { return _memoBtn.get(); }
   NewGuideUI* AvatarEditBtnGuide() const { return _avatarBtn ? _avatarBtn->GuideUI() : nullptr; }
   NewGuideUI* HomeEditBtnGudie() const { return _homeEditBtn ? _homeEditBtn->GuideUI() : nullptr; }
   Engine::Button* ExitButton() const { return _exitBtn.get(); }

@@ -1,0 +1,38 @@
+// LetterKey: what makes two listed letters the same letter: the letter number and its sender's and
+// receiver's numbers, an empty number standing for the signed-in user's own; with its hash, so that
+// lists of letters are merged through a hash set. Also the letter's sides with that substitution,
+// and the newest-first order of letter numbers. Plain values; any thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "plimora/backend/MemoRecords.h"
+
+namespace Plimora {
+
+struct LetterKey {
+  std::string seqNo;
+  std::string sender;
+  std::string receiver;
+
+  // ownSeqNo stands in for an empty sender or receiver.
+  static LetterKey Of(const Network::Messageinfo& letter, const std::string& ownSeqNo);
+  bool operator==(const LetterKey& other) const = default;
+};
+
+struct LetterKeyHash {
+  std::size_t operator()(const LetterKey& key) const;
+};
+
+// The sender's and the receiver's numbers, the user's own standing in for an empty one.
+std::string LetterSender(const Network::Messageinfo& letter, const std::string& ownSeqNo);
+std::string LetterReceiver(const Network::Messageinfo& letter, const std::string& ownSeqNo);
+// A letter the user received: its receiver is empty; one the user sent: its sender is.
+inline bool IsReceivedLetter(const Network::Messageinfo& letter) { return letter.messageReceiveUserSeqNo.empty(); }
+inline bool IsSentLetter(const Network::Messageinfo& letter) { return letter.messageSendUserSeqNo.empty(); }
+// Larger letter numbers first; a number that does not read sorts as 0.
+bool IsNewerLetter(const Network::Messageinfo& a, const Network::Messageinfo& b);
+
+}  // namespace Plimora

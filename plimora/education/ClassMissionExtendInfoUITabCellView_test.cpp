@@ -76,7 +76,7 @@ TEST_F(ClassMissionExtendInfoUITabCellViewTest, TheInfoButtonOpensTheTabPageOfTh
   EXPECT_EQ(ranking->_missionName->text(), "미션6");
 
   UI::PlimoraUIManager::Instance().CloseUI(view);
-  engine.Frames(1);
+  SettleRequests();  // the first page's ranking may still be on its way to the backend
   backend.ClearRecorded();
   view = OpenFromSmallPanel(3);
   ASSERT_NE(view, nullptr);

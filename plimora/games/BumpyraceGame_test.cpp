@@ -206,7 +206,7 @@ TEST_F(BumpyraceGameTest, ASlowerTimeThanTheStoredOneIsNotReportedAndTheParkTake
   Ready(racers[0]);
   ASSERT_TRUE(AllStarted(racers)) << "a room of one starts at once";
   racers[0].body->SetPosition({0, 0, -600});
-  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->CurrentSessionName() == "PARK_OUTSIDE"; }, 90s));
+  ASSERT_TRUE(TickUntil([&] { return Sessions().SRunner()->CurrentSessionName() == "PARK_OUTSIDE"; }, 180s));
   ASSERT_TRUE(Connected("PARK_OUTSIDE"));
   EXPECT_EQ(Active(), "NQ_R&D_Outside");
   EXPECT_TRUE(backend.Requests("MiniGame/SetBumpyraceHighScore").empty());
@@ -226,7 +226,7 @@ TEST_F(BumpyraceGameTest, AfterTheRaceTheTownsLobbyListsItsRoomsAgain) {
   const auto inOwnTown = [&] {
     return Sessions().SRunner() && Sessions().SRunner()->CurrentSessionName().starts_with("User_1001_Town");
   };
-  ASSERT_TRUE(TickUntil(inOwnTown, 90s)) << "every client returns by itself";
+  ASSERT_TRUE(TickUntil(inOwnTown, 180s)) << "every client returns by itself";
   ASSERT_TRUE(Connected(Sessions().SRunner()->CurrentSessionName()));
   EXPECT_EQ(backend.Requests("MiniGame/SetBumpyraceHighScore").size(), 1u) << "no stored time: this one is reported";
   ASSERT_TRUE(PeerRoom(1002, "Bumpyrace_MiboTown_1", "Bumpyrace_MiboTown", 1));

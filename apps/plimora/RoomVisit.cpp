@@ -19,6 +19,7 @@
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/TandemRoomCellUI.h"
 #include "plimora/world/TandemScene.h"
+#include "plimora/world/TandemScrollHandler.h"
 #include "plimora/world/TivraRoomCellUI.h"
 #include "plimora/world/TivraScene.h"
 
@@ -103,7 +104,10 @@ RoomVisit::Outcome RoomVisit::Step(bool settled, Screenshots* screenshots) {
         return Outcome::Running;
       }
     }
-    // The picture shows the place itself, once nothing lies over it.
+    // The picture shows the place itself, once nothing lies over it: a character's scroll is shown
+    // over the whole view for a while.
+    for (const TandemScrollHandler* scroll : Engine::FindObjectsOfType<TandemScrollHandler>())
+      if (scroll->IsShown()) return Outcome::Running;
     if (screenshots) screenshots->Take("place-" + scene_);
     Engine::UIDriver::Click(goOut);
     leg_ = Leg::Confirming;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Blueprints.h"
 #include "engine/assets/PlaceLayout.h"
+#include "engine/render/TextMesh.h"
 #include "engine/video/VideoPlayer.h"
 #include "plimora/world/HarlinPromotionInteraction.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -33,8 +34,9 @@ void BuildHarlinPromotionBoard(GameObject& root) {
   const Color post(0.35f, 0.3f, 0.25f);
   TownPlaceBlueprints::Box("LeftPost", root.transform(), {0.2f, 1.2f, 0.2f}, {-1.4f, 0, 0}, post);
   TownPlaceBlueprints::Box("RightPost", root.transform(), {0.2f, 1.2f, 0.2f}, {1.4f, 0, 0}, post);
-  TownPlaceBlueprints::Box("Board", root.transform(), {3.2f, 1.8f, 0.15f}, {0, 1.2f, 0}, Color(0.95f, 0.8f, 0.3f));
-  TownPlaceBlueprints::Label(root.transform(), 2.1f);
+  TownPlaceBlueprints::Box(TownPlaceBlueprints::kBoardName, root.transform(), {3.2f, 1.8f, 0.15f}, {0, 1.2f, 0},
+                           Color(0.95f, 0.8f, 0.3f));
+  TownPlaceBlueprints::Label(root.transform(), 2.1f)->transform()->SetLocalPosition({0, 2.1f, -0.09f});
   TownPlaceBlueprints::Collider(root, {3.5f, 2, 3}, {0, 1, -1.5f}, true);
   root.AddComponent<HarlinPromotionInteraction>();
 }

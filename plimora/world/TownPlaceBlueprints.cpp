@@ -175,7 +175,8 @@ void BuildBench(GameObject& root) {
 void BuildSign(GameObject& root) {
   PlaceBox("Post", root.transform(), {0.15f, 1.6f, 0.15f}, {0, 0, 0}, Color(0.4f, 0.4f, 0.4f));
   PlaceBox(TownPlaceBlueprints::kBoardName, root.transform(), {1.6f, 0.8f, 0.1f}, {0, 1.6f, 0}, Color(0.2f, 0.55f, 0.3f));
-  PlaceLabel(root.transform(), 2.0f);
+  // On the board's face, the side a text is read from: inside the board it is hidden.
+  PlaceLabel(root.transform(), 2.0f)->transform()->SetLocalPosition({0, 2.0f, -0.06f});
 }
 
 std::shared_ptr<Engine::RuntimeAnimatorController> GateEffectController() {

@@ -35,6 +35,9 @@ TEST(TownPlaceBlueprintsTest, ASignsTextFitsItsBoard) {
     auto* label = sign->transform()->Find(TownPlaceBlueprints::kLabelName)->GetComponent<Engine::TextMesh>();
     const float board = sign->transform()->Find(TownPlaceBlueprints::kBoardName)->localScale().x;
     EXPECT_EQ(label->text(), c.text);
+    const Engine::Transform* boardBox = sign->transform()->Find(TownPlaceBlueprints::kBoardName);
+    EXPECT_LT(label->transform()->localPosition().z, boardBox->localPosition().z - boardBox->localScale().z / 2)
+        << "on the face it is read from, not inside the board";
     EXPECT_LE(TownPlaceBlueprints::TextWidth(c.text, static_cast<float>(label->fontSize())),
               board - 2 * TownPlaceBlueprints::kBoardMargin)
         << "the text stands inside the board's edges";

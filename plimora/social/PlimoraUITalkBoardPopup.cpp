@@ -58,6 +58,11 @@ Engine::Task<std::optional<Page>> FirstPage(Network::BoardType type, std::int32_
   co_return std::nullopt;
 }
 
+void ShowTalkBoardPopup(std::string_view text) {
+  if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(std::string(text)))
+    popup->Show();
+}
+
 }  // namespace
 
 Engine::Task<> PlimoraUITalkBoardPopup::UpdateTalkList() { return Load(Engine::Ref<PlimoraUITalkBoardPopup>(this)); }
@@ -75,9 +80,7 @@ Engine::Task<> PlimoraUITalkBoardPopup::Load(Engine::Ref<PlimoraUITalkBoardPopup
   std::optional<Page> page = co_await std::move(request);
   if (!self) co_return;
   if (!page) {
-    if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
-                      UI::setContent(std::string(StringDefine::COMMONPOPUP_TALK_FAILUPDATE)))
-      popup->Show();
+    ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAILUPDATE);
     co_return;
   }
   // Merged when the page arrives, so loads that overlap add each reply once.
@@ -108,9 +111,81 @@ void PlimoraUITalkBoardPopup::AddCells(const std::vector<Network::ThreadReplyDet
     auto* cell = object->GetComponent<TalkInfo>();
     if (!cell) continue;
     cell->talkData = *reply;
+    Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+    cell->feedbackEvent.Add([self](TalkInfo* marked, FeedbackCode code) {
+      if (self) self->FeedBackButtonClick(marked, code);
+    });
+    // Drawn before the toggles listen, so that drawing marks raises nothing.
     cell->UpdateTalkInfo();
+    cell->Init();
     talkInfoList.emplace_back(cell);
   }
+}
+
+void PlimoraUITalkBoardPopup::Awake() {
+  UI::PlimoraUIPopupBase::Awake();
+  talkInfoList.clear();
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  if (sendButton)
+    sendButton->onClick.AddListener([self] {
+      if (self) self->SendButtonClick();
+    });
+  if (talkInputField) {
+    talkInputField->onValueChanged.AddListener([self](const std::string& text) {
+      if (self) self->CheckInputField(text);
+    });
+    CheckInputField(talkInputField->text());
+  }
+}
+
+void PlimoraUITalkBoardPopup::CheckInputField(const std::string& text) {
+  if (sendButton) sendButton->SetInteractable(!text.empty());
+}
+
+Engine::Task<> PlimoraUITalkBoardPopup::SendButtonClick() {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  if (sendButton) sendButton->SetInteractable(false);
+  const std::string text = talkInputField ? talkInputField->text() : std::string();
+  bool posted = false;
+  try {
+    posted = co_await Network::MiboNetworkManager::Instance().CreateThreadReply(boardType, threadSeqNo, text);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the reply was not posted: ") + e.what());
+  }
+  if (!self) co_return;
+  if (!posted) {
+    ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAILCREATE);
+    co_return;
+  }
+  co_await self->UpdateTalkList();
+  if (!self) co_return;
+  if (self->scrollRect && self->scrollRect->content()) self->scrollRect->content()->SetAnchoredPosition({0, 0});
+  if (self->talkInputField) self->talkInputField->SetText("");
+}
+
+Engine::Task<> PlimoraUITalkBoardPopup::FeedBackButtonClick(TalkInfo* cell, FeedbackCode code) {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  Engine::Ref<TalkInfo> marked(cell);
+  if (!cell) co_return;
+  try {
+    co_await Network::MiboNetworkManager::Instance().SetThreadReplyFeedback(boardType, threadSeqNo,
+                                                                            cell->talkData.replySeqNo, ToText(code));
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the mark was not sent: ") + e.what());
+  }
+  if (self && marked) co_await self->UpdateTalkInfoCell(marked.get());
+}
+
+Engine::Task<> PlimoraUITalkBoardPopup::UpdateTalkInfoCell(TalkInfo* cell) {
+  Engine::Ref<TalkInfo> drawn(cell);
+  auto request = FirstPage(boardType, threadSeqNo);
+  std::optional<Page> page = co_await std::move(request);
+  if (!page || !drawn) co_return;
+  for (const Network::ThreadReplyDetail& reply : page->threadReplyList)
+    if (reply.replySeqNo == drawn->talkData.replySeqNo) {
+      drawn->talkData = reply;
+      drawn->UpdateTalkInfo();
+    }
 }
 
 }  // namespace Plimora

@@ -1,18 +1,21 @@
 // PlimoraUITalkBoardPopup: the talk board of a studio exhibition: the board's title, its question in
-// the content text, and one cell per reply of the exhibition's discussion thread. So far it loads
-// and shows the replies; posting, editing and reactions come with the boards' own work. Owned by its
-// GameObject on the popup canvas; main thread only.
+// the content text, one cell per reply of the exhibition's discussion thread, the input that posts a
+// reply and the cells' like and dislike marks. Owned by its GameObject on the popup canvas; main
+// thread only.
 //
 //   co_await board->UpdateTalkList();   // a failed load shows the common popup
 //   board->Show();
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "plimora/backend/BoardType.h"
@@ -30,6 +33,8 @@ class PlimoraUITalkBoardPopup : public UI::PlimoraUIPopupBase {
   Engine::Ref<Engine::ScrollRect> scrollRect;
   Network::BoardType boardType = Network::BoardType::NonType;
   Engine::Ref<Engine::GameObject> talkInfoBlueprint;  // a cell with its TalkInfo
+  Engine::Ref<Engine::InputField> talkInputField;
+  Engine::Ref<Engine::Button> sendButton;
 
   PlimoraUITalkBoardPopup() = default;
   PlimoraUITalkBoardPopup(const PlimoraUITalkBoardPopup& other) = default;
@@ -44,6 +49,17 @@ class PlimoraUITalkBoardPopup : public UI::PlimoraUIPopupBase {
   virtual Engine::Task<> UpdateTalkList();
   // The replies that have no cell yet.
   std::vector<Network::ThreadReplyDetail> MergeList(const std::vector<Network::ThreadReplyDetail>& replies) const;
+
+  void Awake() override;
+  // The send button is on exactly while there is text to send.
+  void CheckInputField(const std::string& text);
+  // Posts the input as a reply and adds its cell; a failed post keeps the text, the button off until
+  // the text changes.
+  Engine::Task<> SendButtonClick();
+  // Sends the mark (its answer is not looked at) and redraws the cell from the thread.
+  Engine::Task<> FeedBackButtonClick(TalkInfo* cell, FeedbackCode code);
+  // The cell's reply as the thread has it now; the cell stays as it was when it is not there.
+  Engine::Task<> UpdateTalkInfoCell(TalkInfo* cell);
 
  protected:
   std::int32_t threadSeqNo = 0;

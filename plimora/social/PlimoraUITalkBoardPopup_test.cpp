@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/TextUnits.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/social/PairquestBoardUI.h"
@@ -166,6 +167,76 @@ TEST_F(PlimoraUITalkBoardPopupTest, AFailedLoadSaysSoAndKeepsTheCellsAsTheyWere)
     backend.ClearScripts();
     CloseAll();
   }
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, APostAddsOnlyItsCellAndAFailedOneKeepsTheTextWithTheButtonOff) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 2u);
+  EXPECT_FALSE(board->sendButton->interactable()) << "nothing typed";
+  board->talkInputField->SetText("새 댓글");
+  EXPECT_TRUE(board->sendButton->interactable());
+
+  backend.Script("Board/CreateThreadReply", Dev::Reply::Envelope(500, "down"));
+  auto failed = board->SendButtonClick();
+  Await(failed);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_FAILCREATE)}));
+  EXPECT_EQ(board->talkInputField->text(), "새 댓글");
+  EXPECT_FALSE(board->sendButton->interactable()) << "until the text changes";
+  EXPECT_EQ(board->TalkInfoList().size(), 2u);
+  OpenPopups()[0]->ClosePopup();
+  backend.ClearScripts();
+  board->talkInputField->SetText("새 댓글!");
+  EXPECT_TRUE(board->sendButton->interactable());
+
+  auto posted = board->SendButtonClick();
+  Await(posted);
+  ASSERT_EQ(board->TalkInfoList().size(), 3u);
+  EXPECT_EQ(board->TalkInfoList().back()->talkText->text(), "새 댓글!");
+  EXPECT_EQ(board->talkInputField->text(), "");
+  EXPECT_EQ(backend.LastRequest("Board/CreateThreadReply")->Field("threadSeqNo"), "80");
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, AMarkLocksItsToggleKeepsTheOtherOpenAndRedrawsTheCountsFromTheThread) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  TalkInfo* cell = board->TalkInfoList()[0].get();
+  ASSERT_EQ(cell->talkData.replySeqNo, 801);
+  EXPECT_TRUE(cell->upToggle->interactable());
+  EXPECT_TRUE(cell->downToggle->interactable());
+
+  struct Step {
+    Engine::Toggle* toggle;
+    const char* code;
+    const char* counts;
+    bool liked;
+  };
+  for (const Step step : {Step{cell->upToggle.get(), "3801", "6/0", true}, Step{cell->downToggle.get(), "3802", "5/1", false}}) {
+    SCOPED_TRACE(step.code);
+    step.toggle->SetIsOn(true);
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(backend.LastRequest("Board/SetThreadReplyFeedback")->Field("feedbackCode"), step.code);
+    EXPECT_EQ(cell->upText->text() + "/" + cell->downText->text(), step.counts);
+    EXPECT_EQ(cell->upToggle->isOn(), step.liked);
+    EXPECT_EQ(cell->upToggle->interactable(), !step.liked) << "the mark in force is locked";
+    EXPECT_EQ(cell->downToggle->interactable(), step.liked);
+  }
+  EXPECT_EQ(Sent("Board/SetThreadReplyFeedback"), 2u);
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, ALongReplyShowsItsFirst35CharactersAndKeepsTheWholeText) {
+  std::string whole;
+  for (int i = 0; i < 4; ++i) whole += "가나다라마바사아자" + std::to_string(i);
+  ASSERT_EQ(Engine::TextUnits::Utf16Length(whole), 40);
+  backend.Script("Board/GetThreadReplyListByPage", PageOf({{805, whole.c_str()}}));
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 1u);
+  EXPECT_EQ(board->TalkInfoList()[0]->talkText->text(), Engine::TextUnits::TruncateUtf16(whole, 35));
+  EXPECT_EQ(board->TalkInfoList()[0]->talkData.replyDetailContent, whole);
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ Engine::Task<std::optional<Page>> FirstPage(Network::BoardType type, std::int32_
   co_return std::nullopt;
 }
 
+// False also when the request fails on the way.
+Engine::Task<bool> TalkBoardAccepted(Engine::Task<bool> request, const char* what) {
+  try {
+    co_return co_await std::move(request);
+  } catch (const std::exception& e) {
+    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: ") + what + ": " + e.what());
+  }
+  co_return false;
+}
+
 void ShowTalkBoardPopup(std::string_view text) {
   if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(std::string(text)))
     popup->Show();
@@ -115,6 +125,15 @@ void PlimoraUITalkBoardPopup::AddCells(const std::vector<Network::ThreadReplyDet
     cell->feedbackEvent.Add([self](TalkInfo* marked, FeedbackCode code) {
       if (self) self->FeedBackButtonClick(marked, code);
     });
+    cell->editEvent.Add([self](TalkInfo* edited) {
+      if (self) self->EditButtonClick(edited);
+    });
+    cell->deleteEvent.Add([self](TalkInfo* deleted) {
+      if (self) self->DeleteButtonClick(deleted);
+    });
+    cell->fireEvent.Add([self](TalkInfo* reported) {
+      if (self) self->FireButtonClick(reported);
+    });
     // Drawn before the toggles listen, so that drawing marks raises nothing.
     cell->UpdateTalkInfo();
     cell->Init();
@@ -146,12 +165,23 @@ Engine::Task<> PlimoraUITalkBoardPopup::SendButtonClick() {
   Engine::Ref<PlimoraUITalkBoardPopup> self(this);
   if (sendButton) sendButton->SetInteractable(false);
   const std::string text = talkInputField ? talkInputField->text() : std::string();
-  bool posted = false;
-  try {
-    posted = co_await Network::MiboNetworkManager::Instance().CreateThreadReply(boardType, threadSeqNo, text);
-  } catch (const std::exception& e) {
-    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the reply was not posted: ") + e.what());
+  if (isEditting && editTalkInfo) {
+    Engine::Ref<TalkInfo> edited = editTalkInfo;
+    Network::MiboNetworkManager& client = Network::MiboNetworkManager::Instance();
+    const bool updated = co_await TalkBoardAccepted(
+        client.UpdateThreadReply(boardType, threadSeqNo, edited->talkData.replySeqNo, text), "the reply was not updated");
+    if (!self) co_return;
+    if (!updated) {
+      ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAILEDITREPLY);
+      co_return;
+    }
+    self->isEditting = false;
+    if (self->talkInputField) self->talkInputField->SetText("");
+    if (edited) co_await self->UpdateTalkInfoCell(edited.get());
+    co_return;
   }
+  const bool posted = co_await TalkBoardAccepted(
+      Network::MiboNetworkManager::Instance().CreateThreadReply(boardType, threadSeqNo, text), "the reply was not posted");
   if (!self) co_return;
   if (!posted) {
     ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAILCREATE);
@@ -186,6 +216,75 @@ Engine::Task<> PlimoraUITalkBoardPopup::UpdateTalkInfoCell(TalkInfo* cell) {
       drawn->talkData = reply;
       drawn->UpdateTalkInfo();
     }
+}
+
+void PlimoraUITalkBoardPopup::EditButtonClick(TalkInfo* cell) {
+  if (!cell) return;
+  editTalkInfo = cell;
+  isEditting = true;
+  if (talkInputField) talkInputField->SetText(cell->talkData.replyDetailContent.value_or(""));
+}
+
+void PlimoraUITalkBoardPopup::DeleteButtonClick(TalkInfo* cell) {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  Engine::Ref<TalkInfo> target(cell);
+  if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
+                    UI::setContent(std::string(StringDefine::COMMONPOPUP_TALK_REQUESTDELETECONFIRM)) |
+                    UI::showCancelButton() | UI::addConfirmButtonClicked([self, target] {
+                      if (self && target) self->DeleteThreadReply(target.get());
+                    }))
+    popup->Show();
+}
+
+Engine::Task<> PlimoraUITalkBoardPopup::DeleteThreadReply(TalkInfo* cell) {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  Engine::Ref<TalkInfo> target(cell);
+  if (!cell) co_return;
+  const bool deleted = co_await TalkBoardAccepted(
+      Network::MiboNetworkManager::Instance().DeleteThreadReply(boardType, threadSeqNo, cell->talkData.replySeqNo),
+      "the reply was not deleted");
+  if (!self) co_return;
+  if (!deleted) {
+    ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAILDELETEREPLY);
+    co_return;
+  }
+  if (target) self->DistroyInfoCell(target.get());
+}
+
+void PlimoraUITalkBoardPopup::FireButtonClick(TalkInfo* cell) {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  Engine::Ref<TalkInfo> target(cell);
+  if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() |
+                    UI::setContent(std::string(StringDefine::COMMONPOPUP_TALK_REQUEST_REPORTREPLY)) |
+                    UI::showCancelButton() | UI::addConfirmButtonClicked([self, target] {
+                      if (self && target) self->ReportThreadReply(target.get());
+                    }))
+    popup->Show();
+}
+
+Engine::Task<> PlimoraUITalkBoardPopup::ReportThreadReply(TalkInfo* cell) {
+  Engine::Ref<PlimoraUITalkBoardPopup> self(this);
+  Engine::Ref<TalkInfo> target(cell);
+  if (!cell) co_return;
+  const bool reported = co_await TalkBoardAccepted(
+      Network::MiboNetworkManager::Instance().SetReportThreadReply(boardType, threadSeqNo, cell->talkData.replySeqNo, true),
+      "the report was not sent");
+  if (!self) co_return;
+  if (!reported) {
+    ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_FAIL_REPORTREPLY);
+    co_return;
+  }
+  ShowTalkBoardPopup(StringDefine::COMMONPOPUP_TALK_SUCCESS_REPORTREPLY);
+  if (target) co_await self->UpdateTalkInfoCell(target.get());
+}
+
+void PlimoraUITalkBoardPopup::DistroyInfoCell(TalkInfo* cell) {
+  std::erase_if(talkInfoList, [cell](const Engine::Ref<TalkInfo>& shown) { return shown.get() == cell; });
+  cell->feedbackEvent = {};
+  cell->editEvent = {};
+  cell->deleteEvent = {};
+  cell->fireEvent = {};
+  Engine::Destroy(cell->gameObject());
 }
 
 }  // namespace Plimora

@@ -1,6 +1,6 @@
 // PlimoraUITalkBoardPopup: the talk board of a studio exhibition: the board's title, its question in
 // the content text, one cell per reply of the exhibition's discussion thread, the input that posts a
-// reply and the cells' like and dislike marks. Owned by its GameObject on the popup canvas; main
+// reply or updates the one being edited, and the cells' marks, deletes and reports. Owned by its GameObject on the popup canvas; main
 // thread only.
 //
 //   co_await board->UpdateTalkList();   // a failed load shows the common popup
@@ -60,10 +60,22 @@ class PlimoraUITalkBoardPopup : public UI::PlimoraUIPopupBase {
   Engine::Task<> FeedBackButtonClick(TalkInfo* cell, FeedbackCode code);
   // The cell's reply as the thread has it now; the cell stays as it was when it is not there.
   Engine::Task<> UpdateTalkInfoCell(TalkInfo* cell);
+  // The next send updates this cell's reply, starting from its whole text.
+  void EditButtonClick(TalkInfo* cell);
+  // Asks first; a confirmed and accepted delete removes the cell.
+  void DeleteButtonClick(TalkInfo* cell);
+  Engine::Task<> DeleteThreadReply(TalkInfo* cell);
+  // Asks first; a confirmed report is sent and the cell redrawn.
+  void FireButtonClick(TalkInfo* cell);
+  Engine::Task<> ReportThreadReply(TalkInfo* cell);
+  void DistroyInfoCell(TalkInfo* cell);
+  bool IsEditting() const { return isEditting; }
 
  protected:
   std::int32_t threadSeqNo = 0;
   std::vector<Engine::Ref<TalkInfo>> talkInfoList;
+  Engine::Ref<TalkInfo> editTalkInfo;
+  bool isEditting = false;
 
  private:
   static Engine::Task<> Load(Engine::Ref<PlimoraUITalkBoardPopup> self);

@@ -239,5 +239,60 @@ TEST_F(PlimoraUITalkBoardPopupTest, ALongReplyShowsItsFirst35CharactersAndKeepsT
   EXPECT_EQ(board->TalkInfoList()[0]->talkData.replyDetailContent, whole);
 }
 
+TEST_F(PlimoraUITalkBoardPopupTest, OwnRepliesAreEditedAndDeletedAfterAYesOthersReportedAndFailuresKeepTheCell) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 2u);
+  TalkInfo* others = board->TalkInfoList()[0].get();
+  TalkInfo* mine = board->TalkInfoList()[1].get();
+  ASSERT_EQ(mine->talkData.replySeqNo, 802);
+  EXPECT_FALSE(mine->fireToggle->gameObject()->activeSelf()) << "one's own reply is not reported";
+  EXPECT_TRUE(mine->editToggle->interactable());
+  EXPECT_TRUE(others->fireToggle->gameObject()->activeSelf());
+  EXPECT_FALSE(others->editToggle->interactable());
+  EXPECT_FALSE(others->deleteToggle->interactable());
+
+  mine->editToggle->SetIsOn(true);
+  EXPECT_TRUE(board->IsEditting());
+  EXPECT_EQ(board->talkInputField->text(), "연락을 먼저 해도 될까요?");
+  board->talkInputField->SetText("먼저 연락했어요");
+  auto edited = board->SendButtonClick();
+  Await(edited);
+  ASSERT_TRUE(Quiet());
+  EXPECT_FALSE(board->IsEditting());
+  EXPECT_EQ(mine->talkText->text(), "먼저 연락했어요");
+  EXPECT_EQ(board->TalkInfoList().size(), 2u) << "an edit adds no cell";
+
+  const auto answer = [&](bool confirm) {
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    auto* popup = OpenPopups()[0];
+    (confirm ? popup->confirmButton : popup->cancelButton)->onClick.Invoke();
+    ASSERT_TRUE(Quiet());
+  };
+  board->DeleteButtonClick(mine);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_REQUESTDELETECONFIRM)}));
+  answer(false);
+  EXPECT_EQ(Sent("Board/DeleteThreadReply"), 0u);
+  backend.Script("Board/DeleteThreadReply", Dev::Reply::Envelope(500, "down"));
+  board->DeleteButtonClick(mine);
+  answer(true);
+  EXPECT_EQ(PopupTexts().back(), StringDefine::COMMONPOPUP_TALK_FAILDELETEREPLY);
+  EXPECT_EQ(board->TalkInfoList().size(), 2u);
+  answer(true);  // the failure's popup
+  backend.ClearScripts();
+  board->DeleteButtonClick(mine);
+  answer(true);
+  ASSERT_EQ(board->TalkInfoList().size(), 1u);
+  EXPECT_EQ(board->TalkInfoList()[0].get(), others);
+
+  others->fireToggle->SetIsOn(true);
+  EXPECT_FALSE(others->fireToggle->interactable());
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_REQUEST_REPORTREPLY)}));
+  answer(true);
+  EXPECT_EQ(PopupTexts().back(), StringDefine::COMMONPOPUP_TALK_SUCCESS_REPORTREPLY);
+  EXPECT_EQ(backend.LastRequest("Board/SetReportThreadReply")->Field("threadReportYn"), "Y");
+}
+
 }  // namespace
 }  // namespace Plimora

@@ -43,6 +43,12 @@ void BuildCell(Engine::GameObject& cell) {
   info->downText = Label("DownText", cell.transform(), {80, 60}, {410, 0});
   info->upToggle = TalkMarkToggle("UpToggle", cell.transform(), {270, 0});
   info->downToggle = TalkMarkToggle("DownToggle", cell.transform(), {360, 0});
+  info->fireToggle = TalkMarkToggle("FireToggle", cell.transform(), {-470, 0});
+  info->editToggle = TalkMarkToggle("EditToggle", cell.transform(), {-420, 30});
+  info->deleteToggle = TalkMarkToggle("DeleteToggle", cell.transform(), {-420, -30});
+  Engine::Text* mine = UI::UIBuild::MakeLabel("MyTalk", cell.transform(), "내 글", {80, 40}, 22);
+  mine->rectTransform()->SetAnchoredPosition({-330, 40});
+  info->myTalk = mine->gameObject();
 }
 
 template <class Board>

@@ -1,6 +1,7 @@
 // TalkInfo: one reply cell of a talk board: the reply's text (its first kTextShown characters) and its
-// like and dislike counts, and the like and dislike toggles that raise feedbackEvent; the mark in
-// force is locked, the other one stays open. The text is users' own, so the template's label shows it
+// like and dislike counts, and the like and dislike toggles that raise feedbackEvent (the mark in
+// force is locked, the other one stays open), the edit and delete toggles of one's own replies and
+// the report toggle of others'. The text is users' own, so the template's label shows it
 // as typed. Owned by its GameObject under the board's list; main thread only.
 #pragma once
 
@@ -22,10 +23,12 @@ class TalkInfo : public Engine::Behaviour {
   Engine::Ref<Engine::Text> talkText;
   Engine::Ref<Engine::Text> upText;
   Engine::Ref<Engine::Text> downText;
-  Engine::Ref<Engine::Toggle> upToggle, downToggle;
+  Engine::Ref<Engine::Toggle> upToggle, downToggle, fireToggle, editToggle, deleteToggle;
+  Engine::Ref<Engine::GameObject> myTalk;
 
   Network::ThreadReplyDetail talkData;
   Engine::Event<TalkInfo*, FeedbackCode> feedbackEvent;
+  Engine::Event<TalkInfo*> editEvent, deleteEvent, fireEvent;
 
   TalkInfo() = default;
   TalkInfo(const TalkInfo& other);
@@ -35,6 +38,12 @@ class TalkInfo : public Engine::Behaviour {
   // Connects the toggles, once the cell is drawn.
   void Init();
   void SetToggleSatting(bool liked);
+  // Own replies can be edited and deleted, others' reported.
+  void SetMyTalkCell();
+  void SetOtherTalkCell();
+  void EnterFireToggle();
+  void EditTalk();
+  void DeleteTalk() { deleteEvent.Invoke(this); }
   void EnterUpToggle(bool on);
   void EnterDownToggle(bool on);
   void OnDisable() override;

@@ -67,6 +67,8 @@ TEST_F(SettingTest, ClosingFromTheMainPageSendsOneExitAndQuestionsAndControllerE
   ASSERT_TRUE(Click("Main/QnAButton"));
   ASSERT_TRUE(MenuReportsReach(3));
   EXPECT_EQ(Engine::FindObjectsOfType<QnAManager>().size(), 1u) << "the question form is made from its template";
+  Engine::FindObjectsOfType<QnAManager>()[0]->OnClickCloseQnA();  // it covers the settings
+  engine.Frames(1);
   ASSERT_TRUE(Click("Main/ControllerButton"));
   ASSERT_TRUE(MenuReportsReach(5));
   Settle();

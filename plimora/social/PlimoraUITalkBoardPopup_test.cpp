@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/TextUnits.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
 #include "plimora/core/StringDefine.h"
 #include "plimora/social/PairquestBoardUI.h"
@@ -166,6 +167,131 @@ TEST_F(PlimoraUITalkBoardPopupTest, AFailedLoadSaysSoAndKeepsTheCellsAsTheyWere)
     backend.ClearScripts();
     CloseAll();
   }
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, APostAddsOnlyItsCellAndAFailedOneKeepsTheTextWithTheButtonOff) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 2u);
+  EXPECT_FALSE(board->sendButton->interactable()) << "nothing typed";
+  board->talkInputField->SetText("새 댓글");
+  EXPECT_TRUE(board->sendButton->interactable());
+
+  backend.Script("Board/CreateThreadReply", Dev::Reply::Envelope(500, "down"));
+  auto failed = board->SendButtonClick();
+  Await(failed);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_FAILCREATE)}));
+  EXPECT_EQ(board->talkInputField->text(), "새 댓글");
+  EXPECT_FALSE(board->sendButton->interactable()) << "until the text changes";
+  EXPECT_EQ(board->TalkInfoList().size(), 2u);
+  OpenPopups()[0]->ClosePopup();
+  backend.ClearScripts();
+  board->talkInputField->SetText("새 댓글!");
+  EXPECT_TRUE(board->sendButton->interactable());
+
+  auto posted = board->SendButtonClick();
+  Await(posted);
+  ASSERT_EQ(board->TalkInfoList().size(), 3u);
+  EXPECT_EQ(board->TalkInfoList().back()->talkText->text(), "새 댓글!");
+  EXPECT_EQ(board->talkInputField->text(), "");
+  EXPECT_EQ(backend.LastRequest("Board/CreateThreadReply")->Field("threadSeqNo"), "80");
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, AMarkLocksItsToggleKeepsTheOtherOpenAndRedrawsTheCountsFromTheThread) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  TalkInfo* cell = board->TalkInfoList()[0].get();
+  ASSERT_EQ(cell->talkData.replySeqNo, 801);
+  EXPECT_TRUE(cell->upToggle->interactable());
+  EXPECT_TRUE(cell->downToggle->interactable());
+
+  struct Step {
+    Engine::Toggle* toggle;
+    const char* code;
+    const char* counts;
+    bool liked;
+  };
+  for (const Step step : {Step{cell->upToggle.get(), "3801", "6/0", true}, Step{cell->downToggle.get(), "3802", "5/1", false}}) {
+    SCOPED_TRACE(step.code);
+    step.toggle->SetIsOn(true);
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(backend.LastRequest("Board/SetThreadReplyFeedback")->Field("feedbackCode"), step.code);
+    EXPECT_EQ(cell->upText->text() + "/" + cell->downText->text(), step.counts);
+    EXPECT_EQ(cell->upToggle->isOn(), step.liked);
+    EXPECT_EQ(cell->upToggle->interactable(), !step.liked) << "the mark in force is locked";
+    EXPECT_EQ(cell->downToggle->interactable(), step.liked);
+  }
+  EXPECT_EQ(Sent("Board/SetThreadReplyFeedback"), 2u);
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, ALongReplyShowsItsFirst35CharactersAndKeepsTheWholeText) {
+  std::string whole;
+  for (int i = 0; i < 4; ++i) whole += "가나다라마바사아자" + std::to_string(i);
+  ASSERT_EQ(Engine::TextUnits::Utf16Length(whole), 40);
+  backend.Script("Board/GetThreadReplyListByPage", PageOf({{805, whole.c_str()}}));
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 1u);
+  EXPECT_EQ(board->TalkInfoList()[0]->talkText->text(), Engine::TextUnits::TruncateUtf16(whole, 35));
+  EXPECT_EQ(board->TalkInfoList()[0]->talkData.replyDetailContent, whole);
+}
+
+TEST_F(PlimoraUITalkBoardPopupTest, OwnRepliesAreEditedAndDeletedAfterAYesOthersReportedAndFailuresKeepTheCell) {
+  PlimoraUITalkBoardPopup* board = Open(TivraBoardUI::kPopupName);
+  ASSERT_NE(board, nullptr);
+  Load(board);
+  ASSERT_EQ(board->TalkInfoList().size(), 2u);
+  TalkInfo* others = board->TalkInfoList()[0].get();
+  TalkInfo* mine = board->TalkInfoList()[1].get();
+  ASSERT_EQ(mine->talkData.replySeqNo, 802);
+  EXPECT_FALSE(mine->fireToggle->gameObject()->activeSelf()) << "one's own reply is not reported";
+  EXPECT_TRUE(mine->editToggle->interactable());
+  EXPECT_TRUE(others->fireToggle->gameObject()->activeSelf());
+  EXPECT_FALSE(others->editToggle->interactable());
+  EXPECT_FALSE(others->deleteToggle->interactable());
+
+  mine->editToggle->SetIsOn(true);
+  EXPECT_TRUE(board->IsEditting());
+  EXPECT_EQ(board->talkInputField->text(), "연락을 먼저 해도 될까요?");
+  board->talkInputField->SetText("먼저 연락했어요");
+  auto edited = board->SendButtonClick();
+  Await(edited);
+  ASSERT_TRUE(Quiet());
+  EXPECT_FALSE(board->IsEditting());
+  EXPECT_EQ(mine->talkText->text(), "먼저 연락했어요");
+  EXPECT_EQ(board->TalkInfoList().size(), 2u) << "an edit adds no cell";
+
+  const auto answer = [&](bool confirm) {
+    ASSERT_EQ(OpenPopups().size(), 1u);
+    auto* popup = OpenPopups()[0];
+    (confirm ? popup->confirmButton : popup->cancelButton)->onClick.Invoke();
+    ASSERT_TRUE(Quiet());
+  };
+  board->DeleteButtonClick(mine);
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_REQUESTDELETECONFIRM)}));
+  answer(false);
+  EXPECT_EQ(Sent("Board/DeleteThreadReply"), 0u);
+  backend.Script("Board/DeleteThreadReply", Dev::Reply::Envelope(500, "down"));
+  board->DeleteButtonClick(mine);
+  answer(true);
+  EXPECT_EQ(PopupTexts().back(), StringDefine::COMMONPOPUP_TALK_FAILDELETEREPLY);
+  EXPECT_EQ(board->TalkInfoList().size(), 2u);
+  answer(true);  // the failure's popup
+  backend.ClearScripts();
+  board->DeleteButtonClick(mine);
+  answer(true);
+  ASSERT_EQ(board->TalkInfoList().size(), 1u);
+  EXPECT_EQ(board->TalkInfoList()[0].get(), others);
+
+  others->fireToggle->SetIsOn(true);
+  EXPECT_FALSE(others->fireToggle->interactable());
+  EXPECT_EQ(PopupTexts(), (std::vector<std::string>{std::string(StringDefine::COMMONPOPUP_TALK_REQUEST_REPORTREPLY)}));
+  answer(true);
+  EXPECT_EQ(PopupTexts().back(), StringDefine::COMMONPOPUP_TALK_SUCCESS_REPORTREPLY);
+  EXPECT_EQ(backend.LastRequest("Board/SetReportThreadReply")->Field("threadReportYn"), "Y");
 }
 
 }  // namespace

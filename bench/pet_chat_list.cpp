@@ -29,9 +29,9 @@ using Plimora::Network::NPCTalkCellType;
 
 constexpr int kEntries = 1000;
 
-AIChatData Line(int i) {
+AIChatData Line(int i, NPCTalkCellType type) {
   AIChatData line;
-  line.cellType = i % 2 ? NPCTalkCellType::MyChat : NPCTalkCellType::NPCChat;
+  line.cellType = type;
   line.Message("오늘 있었던 일 " + std::to_string(i) + (i % 3 ? "" : " 그리고 조금 더 긴 이야기를 해볼게"));
   line.time = Engine::WallClock::Now();
   return line;
@@ -49,7 +49,15 @@ struct LongChat {
     for (auto* panel : made->GetComponentsInChildren<AINPCPetChatPanel>(true)) chat = panel;
     chat->gameObject()->SetActive(true);
     Settle();
-    for (int i = static_cast<int>(chat->chatDataList.size()); i < kEntries - 1; ++i) Append(Line(i));
+    // The user's line, then the pet's answer taking over its loading bubble.
+    for (int i = static_cast<int>(chat->chatDataList.size()); i < kEntries - 1; ++i) {
+      if (i % 2) {
+        Append(Line(i, NPCTalkCellType::MyChat));
+      } else {
+        Append(Line(i, NPCTalkCellType::NPCChat_Loading));
+        Append(Line(i, NPCTalkCellType::NPCChat));
+      }
+    }
   }
   ~LongChat() { Engine::PlayerPrefs::Close(); }
   void Append(AIChatData line) {
@@ -70,7 +78,7 @@ void BM_PetChatAppendThousandth(benchmark::State& state) {
   LongChat talk;
   const int madeBefore = talk.chat->Scroller()->createdCellCount();
   for (auto _ : state) {
-    talk.Append(Line(kEntries));
+    talk.Append(Line(kEntries, NPCTalkCellType::MyChat));
     state.PauseTiming();
     talk.chat->chatDataList.pop_back();
     state.ResumeTiming();
@@ -78,13 +86,15 @@ void BM_PetChatAppendThousandth(benchmark::State& state) {
   state.counters["cells_made"] = talk.chat->Scroller()->createdCellCount() - madeBefore;
   state.counters["cells_total"] = talk.chat->Scroller()->createdCellCount();
   state.counters["entries"] = static_cast<double>(talk.chat->chatDataList.size() + 1);
+  state.counters["cells_shown"] = static_cast<double>(
+      talk.chat->Scroller()->scrollRect()->content()->GetComponentsInChildren<Plimora::AINPCTalkCellBase>().size());
 }
 BENCHMARK(BM_PetChatAppendThousandth)->Unit(benchmark::kMicrosecond);
 
 void BM_PetChatScrollThousand(benchmark::State& state) {
   Engine::TestEngine engine;
   LongChat talk;
-  talk.Append(Line(kEntries));
+  talk.Append(Line(kEntries, NPCTalkCellType::MyChat));
   Engine::RecyclingListView* list = talk.chat->Scroller();
   const float step = list->scrollRect()->GetComponent<Engine::RectTransform>()->rect().height;
   const int madeBefore = list->createdCellCount();
@@ -97,6 +107,7 @@ void BM_PetChatScrollThousand(benchmark::State& state) {
   }
   state.counters["cells_made"] = list->createdCellCount() - madeBefore;
   state.counters["cells_total"] = list->createdCellCount();
+  state.counters["entries"] = static_cast<double>(talk.chat->chatDataList.size());
   state.counters["screens"] = static_cast<double>(screens) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PetChatScrollThousand)->Unit(benchmark::kMillisecond);

@@ -67,6 +67,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
   groupRooms_ = std::make_unique<GroupRoomService>(*accounts_, *tokens_);
   mediaRooms_ = std::make_unique<MediaRoomService>(*accounts_, *tokens_);
   statuses_ = std::make_unique<ServerStatusService>(*accounts_);
+  aiNpc_ = std::make_unique<AINpcService>(*accounts_);
   if (const auto rooms = folder / "grouprooms.json"; std::filesystem::exists(rooms)) {
     Json document;
     if (Status s = ReadJsonFile(rooms, document); !s) return s;
@@ -221,6 +222,9 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Common/GetCode", [self](const RecordedRequest& r) { return self->Code(r); });
   Route(backend, "Common/GetServerStatus",
         [self](const RecordedRequest& r) { return self->statuses_->Status(r); });
+  Route(backend, "Common/GetCodeList", [self](const RecordedRequest& r) { return self->aiNpc_->CodeList(r); });
+  Route(backend, "Pet/AiNpcTalk", [self](const RecordedRequest& r) { return self->aiNpc_->Talk(r); });
+  Route(backend, "Glimmet/SetAiNpcFeedback", [self](const RecordedRequest& r) { return self->aiNpc_->Feedback(r); });
   Route(backend, "Devuru/TotalSteps",
         [self](const RecordedRequest& r) { return self->statuses_->TotalSteps(r); });
   Route(backend, "ExhibitionRoom/GetExhibitionRoom",

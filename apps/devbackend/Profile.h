@@ -50,6 +50,7 @@
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/SchoolService.h"
 #include "apps/devbackend/SecretRoomService.h"
+#include "apps/devbackend/AINpcService.h"
 #include "apps/devbackend/ServerStatusService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
@@ -92,6 +93,7 @@ private:
   std::unique_ptr<GroupRoomService> groupRooms_;
   std::unique_ptr<MediaRoomService> mediaRooms_;
   std::unique_ptr<ServerStatusService> statuses_;
+  std::unique_ptr<AINpcService> aiNpc_;
   std::unique_ptr<BoardService> boards_;
   std::unique_ptr<SecretRoomService> secretRooms_;
   std::unique_ptr<VoteService> votes_;

@@ -107,6 +107,9 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   // The guide mascot's summon button, when the client carries the guide chat.
   if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
     Engine::Instantiate(summon, canvas->transform(), false);
+  // The pet chat's talk button, bottom centre; it shows itself once the AI NPC service answers.
+  if (Engine::GameObject* petTalk = Engine::Blueprints::Get(AIChatBlueprints::kPetTalkButtonPath))
+    Engine::Instantiate(petTalk, canvas->transform(), false);
   if (Engine::GameObject* studio = Engine::Blueprints::Get(MiboPhotoUI::kHudButtonPath))
     Engine::Instantiate(studio, canvas->transform(), false);
   MiboTownEditor* editor = BuildEditor();

@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/companions/aichat/AINPCBlueprints.h"
 #include "plimora/companions/aichat/AINimbiButtonHandler.h"
 #include "plimora/companions/aichat/AINimbiChatInteraction.h"
 #include "plimora/companions/aichat/DefaultAIChatAnswer.h"
@@ -149,6 +150,7 @@ void AIChatBlueprints::Register() {
   Engine::Blueprints::Register(kSummonButtonPath, &BuildNimbiSummon);
   UI::PanelBlueprints::RegisterPanel(kChatPanelName, &BuildChatPanel);
   Engine::Blueprints::Register(ReportPanel::kBlueprint, &ReportPanel::BuildTemplate);
+  AINPCBlueprints::Register();
 }
 
 void AIChatBlueprints::BuildChatPanel(Engine::GameObject& root) {

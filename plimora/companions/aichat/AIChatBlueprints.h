@@ -13,6 +13,8 @@ class AIChatBlueprints {
   static constexpr const char* kChatPanelName = "RoadEducationAINimbiChatUI";
   static constexpr const char* kSummonButtonPath = "Blueprints/UI/NimbiSummon";
   static constexpr const char* kSummonButtonName = "AINimbiButton";
+  // The pet chat's talk button with the pet's preview.
+  static constexpr const char* kPetTalkButtonPath = "Blueprints/UI/AINPC/AINPCButtonPanel";
 
   static void Register();
   static void BuildChatPanel(Engine::GameObject& root);

@@ -72,12 +72,22 @@ void FriendMemoManager::MergeLetters(std::vector<Network::Messageinfo>& shown,
   std::erase_if(shown, [&](const Network::Messageinfo& letter) {
     return !answered.contains(LetterKey::Of(letter, ownSeqNo));
   });
+  // The keys view the kept letters: no growth may move them while the set lives.
+  shown.reserve(shown.size() + answer.size());
   std::unordered_set<LetterKey, LetterKeyHash> kept;
   kept.reserve(shown.size());
   for (const Network::Messageinfo& letter : shown) kept.insert(LetterKey::Of(letter, ownSeqNo));
   for (const Network::Messageinfo& letter : answer)
     if (kept.insert(LetterKey::Of(letter, ownSeqNo)).second) shown.push_back(letter);
-  std::stable_sort(shown.begin(), shown.end(), IsNewerLetter);
+  // Newest first, each number read once.
+  std::vector<std::pair<std::int64_t, std::size_t>> order;
+  order.reserve(shown.size());
+  for (std::size_t i = 0; i < shown.size(); ++i) order.emplace_back(LetterNumber(shown[i].messageSeqNo), i);
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Network::Messageinfo> sorted;
+  sorted.reserve(shown.size());
+  for (const auto& [number, at] : order) sorted.push_back(std::move(shown[at]));
+  shown = std::move(sorted);
 }
 
 void FriendMemoManager::SendMemo(const std::vector<MemberData>& targetUser, const MemoData& data) {

@@ -69,7 +69,7 @@ class FriendMemoManager : public ISingleton<FriendMemoManager>, public MemoManag
   void OnGetReceivedMemos(const Network::GetReceiveMessageListResult& result);
   void OnGetSendMemoList(const Network::GetSendMessageListResult& result);
   // Letters of shown no longer in answer leave, letters of answer not yet shown join; then newest
-  // first. The letters that stay are the same objects.
+  // first. A letter that stays keeps what it showed; the answer's copy of it is not taken.
   static void MergeLetters(std::vector<Network::Messageinfo>& shown, const std::vector<Network::Messageinfo>& answer,
                            const std::string& ownSeqNo);
 

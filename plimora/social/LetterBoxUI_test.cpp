@@ -127,6 +127,27 @@ TEST_F(LetterBoxUITest, TickedLettersAreDeletedPastOneTheServerRefusesAndNothing
   EXPECT_EQ(box->Cells()[0]->Info().messageSeqNo, "1");
 }
 
+TEST_F(LetterBoxUITest, OnlyOpeningAnUnreadReceivedLetterReportsItRead) {
+  Write(1);
+  LetterBoxUI* box = Open();
+  ASSERT_EQ(box->Cells().size(), 1u);
+  struct Case {
+    const char* name;
+    bool sentTab;
+    std::size_t reports;
+  };
+  for (const Case& c : {Case{"unread received", false, 1}, Case{"read received", false, 0}, Case{"sent", true, 0}}) {
+    SCOPED_TRACE(c.name);
+    if (c.sentTab) box->OnClickSentMailBox();
+    backend.ClearRecorded();
+    ASSERT_EQ(box->Cells().size(), 1u);
+    box->Cells()[0]->OnClickCell();
+    ASSERT_TRUE(Quiet());
+    EXPECT_EQ(Sent("Communication/UpdateMessageReadYN"), c.reports);
+  }
+  EXPECT_FALSE(FriendMemoManager::Instance()->IsExistNewMessage());
+}
+
 TEST_F(LetterBoxUITest, AReplyToOneselfIsRefusedAndAReplyToAFriendOpensTheWriterToThem) {
   Network::GetFriendInfoResult friends;
   friends.userFriendList.resize(1);

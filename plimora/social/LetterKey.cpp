@@ -3,15 +3,12 @@
 #include <charconv>
 
 namespace Plimora {
-namespace {
 
-std::int64_t LetterNumber(const std::string& text) {
+std::int64_t LetterNumber(std::string_view seqNo) {
   std::int64_t number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
+  std::from_chars(seqNo.data(), seqNo.data() + seqNo.size(), number);
   return number;
 }
-
-}  // namespace
 
 std::string LetterSender(const Network::Messageinfo& letter, const std::string& ownSeqNo) {
   return letter.messageSendUserSeqNo.empty() ? ownSeqNo : letter.messageSendUserSeqNo;
@@ -22,14 +19,16 @@ std::string LetterReceiver(const Network::Messageinfo& letter, const std::string
 }
 
 LetterKey LetterKey::Of(const Network::Messageinfo& letter, const std::string& ownSeqNo) {
-  return {letter.messageSeqNo, LetterSender(letter, ownSeqNo), LetterReceiver(letter, ownSeqNo)};
+  const std::string& sender = letter.messageSendUserSeqNo.empty() ? ownSeqNo : letter.messageSendUserSeqNo;
+  const std::string& receiver = letter.messageReceiveUserSeqNo.empty() ? ownSeqNo : letter.messageReceiveUserSeqNo;
+  return {letter.messageSeqNo, sender, receiver};
 }
 
 std::size_t LetterKeyHash::operator()(const LetterKey& key) const {
-  const std::hash<std::string> hash;
+  const std::hash<std::string_view> hash;
   std::size_t seed = hash(key.seqNo);
-  for (const std::string* part : {&key.sender, &key.receiver})
-    seed ^= hash(*part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+  for (std::string_view part : {key.sender, key.receiver})
+    seed ^= hash(part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
   return seed;
 }
 

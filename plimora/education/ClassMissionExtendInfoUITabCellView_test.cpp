@@ -76,7 +76,7 @@ TEST_F(ClassMissionExtendInfoUITabCellViewTest, TheInfoButtonOpensTheTabPageOfTh
   EXPECT_EQ(ranking->_missionName->text(), "미션6");
 
   UI::PlimoraUIManager::Instance().CloseUI(view);
-  SettleRequests();  // the first page's ranking may still be on its way to the backend
+  ASSERT_TRUE(FramesUntilRepliesSettle());  // the first page's ranking may still be on its way
   backend.ClearRecorded();
   view = OpenFromSmallPanel(3);
   ASSERT_NE(view, nullptr);

@@ -18,6 +18,8 @@
 #include "plimora/games/CreatorItemMarketShopUI.h"
 #include "plimora/games/HomeInteriorShopUIPanel.h"
 #include "plimora/games/MiboPhotoShopUI.h"
+#include "plimora/games/MiboShop.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/ShopCategoryToggle.h"
 #include "plimora/games/ShoppingCartUIPopup.h"
 #include "plimora/games/TivraCaldane.h"
@@ -31,6 +33,7 @@
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/TownIndoorBlueprints.h"
 
 namespace Plimora {
 namespace {
@@ -182,6 +185,20 @@ void BuildTownTemplateConfirmPopup(Engine::GameObject& root) {
   root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("이 타운 템플릿을 구매할까요?\n구매하면 내 타운의 땅을 새로 받아요.");
 }
 
+// The shop building's indoor: its clerk greets while "buy an item in the shop" is open.
+MiboTownIndoor* AddMiboShop(Engine::GameObject& root) {
+  auto* mission = root.AddComponent<MissionInteraction>();
+  mission->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::BUY_ITEM_IN_MIBOSHOP);
+  auto* shop = root.AddComponent<MiboShop>();
+  auto talk = std::make_shared<DialogNPCTalkContents>();
+  talk->SetName("MiboShopGreeting");
+  talk->npcName = "ShopNPC";
+  talk->talkContents.push_back({{"어서 오세요! 옷을 하나 사 보면 미션을 완료할 수 있어요."}});
+  shop->dialogNPCTalkContents = talk;
+  shop->missionInteraction = mission;
+  return shop;
+}
+
 }  // namespace
 
 void ShopBlueprints::BuildPreviewPlace(Engine::GameObject& root, bool avatarStage, float viewDistance) {
@@ -223,6 +240,7 @@ void ShopBlueprints::Register() {
       data->categoryItems = content.categories;
       return data;
     });
+  TownIndoorBlueprints::SetIndoorComponent("MiboShop", &AddMiboShop);
   Engine::Resources::RegisterBlueprint(HomeInteriorShopUICell::kBlueprintPath,
                                        &TemplateShopUICell::BuildTemplate<HomeInteriorShopUICell>);
   Engine::Resources::RegisterBlueprint(TownTemplateShopUICell::kBlueprintPath,

@@ -1,5 +1,6 @@
 #include "plimora/world/TownIndoorBlueprints.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,8 +177,14 @@ void WireIndoorPiece(MiboTownIndoor& indoor, GameObject& made, const Engine::Pla
   }
 }
 
+std::map<std::string, TownIndoorBlueprints::IndoorAdder>& IndoorComponents() {
+  static std::map<std::string, TownIndoorBlueprints::IndoorAdder> components;
+  return components;
+}
+
 void BuildIndoorOfKind(GameObject& root, const IndoorKindSpec& kind) {
-  MiboTownIndoor* indoor = kind.add(root);
+  const auto replaced = IndoorComponents().find(kind.name);
+  MiboTownIndoor* indoor = replaced != IndoorComponents().end() ? replaced->second(root) : kind.add(root);
   const std::string path = TownIndoorBlueprints::kLayoutFolder + std::string(kind.name);
   if (std::optional<Engine::PlaceLayout> layout = MiboTownScene::LoadLayout(path.c_str()))
     layout->Build(root.transform(), [indoor](GameObject& made, const Engine::PlaceNode& node) {
@@ -227,6 +234,10 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
 };
 
 }  // namespace
+
+void TownIndoorBlueprints::SetIndoorComponent(std::string indoor, IndoorAdder add) {
+  IndoorComponents()[std::move(indoor)] = add;
+}
 
 void TownIndoorBlueprints::BuildNQPlazaIndoorUI(GameObject& root) {
   UI::UIBuild::Stretch(root);

@@ -15,6 +15,8 @@
 
 namespace Plimora {
 
+class MiboTownIndoor;
+
 class TownIndoorBlueprints {
  public:
   static constexpr const char* kFolder = "Blueprints/Places/Indoors/";
@@ -42,6 +44,10 @@ class TownIndoorBlueprints {
   static constexpr const char* kTitleName = "Title";
 
   static void Register();
+  // The component of the indoor named so, for stores whose own component lives in a later
+  // subsystem: it replaces the plain indoor from then on, whenever the indoor is built.
+  using IndoorAdder = MiboTownIndoor* (*)(Engine::GameObject&);
+  static void SetIndoorComponent(std::string indoor, IndoorAdder add);
   static void BuildNQPlazaIndoorUI(Engine::GameObject& root);
   // The template path of the indoor named so.
   static std::string PathOf(std::string_view indoor) { return kFolder + std::string(indoor); }

@@ -94,6 +94,10 @@ void MiboShopPanelUI::OnEnable() {
 
 void MiboShopPanelUI::OnDisable() {
   LogMenuOut(ShownMenuCode());
+  // However the shop was closed, its stage and texture go with it.
+  CancelPreviewLoad();
+  DestroyPreviewPlace();
+  DestroyPreviewRenderTexture();
   Base::OnDisable();
 }
 

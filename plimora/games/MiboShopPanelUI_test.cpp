@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/ui/RichTextMarkup.h"
@@ -10,6 +11,9 @@
 #include "plimora/games/CreatorItemMarketShopUI.h"
 #include "plimora/games/ShopTesting.h"
 #include "plimora/games/TownShopUI.h"
+#include "plimora/games/TrendShopUI.h"
+#include "plimora/world/MiboTownShopInteraction.h"
+#include "plimora/world/TrendShopInteraction.h"
 
 namespace Plimora {
 namespace {
@@ -103,6 +107,47 @@ TEST_F(MiboShopPanelUITest, EntriesShowTheirPriceOrBoughtAndTheirBadges) {
   }
   EXPECT_EQ(shop->Items()[0]->Model()->typeCode, "2611");
   EXPECT_EQ(shop->Items()[0]->Model()->storeNo, kAvatarStore);
+}
+
+TEST_F(MiboShopPanelUITest, EveryShopTheTownOpensByNameShipsWithItsStage) {
+  for (const char* name : {"AvatarShopUI", "TrendShopUI", "TownShopUI", "MiboPhotoShopUI", "CreatorItemMarketShopUI",
+                           "CreatorFurnitureMarketShopUI", "TivraCaldane", "TivraGoodsShop"}) {
+    SCOPED_TRACE(name);
+    auto* shop = OpenShop<MiboShopPanelUI>(name);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(shop->CurrentPreviewPlace(), nullptr);
+    EXPECT_FALSE(shop->CategoryToggles().empty());
+    shop->CloseUI();
+    engine.Frames(1);
+    EXPECT_EQ(shop->CurrentPreviewPlace(), nullptr) << "closing takes the stage away";
+  }
+  // A lookup by name copies the template anew, so the counter's shop is whichever copy is shown.
+  auto shown = [](auto* kind) {
+    using Shop = std::remove_pointer_t<decltype(kind)>;
+    for (Shop* shop : Engine::FindObjectsOfType<Shop>(false))
+      if (shop->gameObject()->activeInHierarchy()) return true;
+    return false;
+  };
+  Engine::GameObject::Create("TrendCounter")->AddComponent<TrendShopInteraction>()->OnButtonClicked();
+  EXPECT_TRUE(shown(static_cast<TrendShopUI*>(nullptr)));
+  Engine::GameObject::Create("ShopNPC")->AddComponent<MiboTownShopInteraction>()->ConfirmAction();
+  EXPECT_TRUE(shown(static_cast<TownShopUI*>(nullptr)));
+}
+
+TEST_F(MiboShopPanelUITest, ACreatorStoreShowsTheRegistrantWhileTheirItemIsChosen) {
+  AddStore(5, "2902", "logo.png", "https://market.test");
+  AddItem(5, "2612", 1, 10, {{"registrationUserNickName", "<b>미나</b>"}});
+  AddItem(5, "2612", 2, 10, {{"registrationUserNickName", ""}});
+  auto* shop = OpenShop<CreatorItemMarketShopUI>("CreatorItemMarketShopUI");
+  ASSERT_TRUE(TickUntil([&] { return shop->Items().size() == 2 && shop->ItemStore().has_value(); }));
+  EXPECT_EQ(shop->MarketTypeCode(), ItemStoreMarketTypeCodes::Creator);
+  EXPECT_FALSE(shop->_shopLogoButton->gameObject()->activeSelf()) << "a creator market shows no logo";
+  Engine::GameObject* card = shop->_creatorUI->transform()->parent()->gameObject();
+  shop->Items()[0]->Toggle()->SetIsOn(true);
+  EXPECT_TRUE(card->activeSelf());
+  EXPECT_EQ(shop->_creatorUI->profileNameText->text(), Engine::RichTextMarkup::Escape("<b>미나</b>"));
+  shop->Items()[1]->Toggle()->SetIsOn(true);
+  EXPECT_FALSE(card->activeSelf()) << "an item without a registrant shows no one";
 }
 
 }  // namespace

@@ -16,18 +16,24 @@
 #include "plimora/games/AvatarShopUI.h"
 #include "plimora/games/CreatorFurnitureMarketShopUI.h"
 #include "plimora/games/CreatorItemMarketShopUI.h"
+#include "plimora/games/HomeInteriorShopUIPanel.h"
 #include "plimora/games/MiboPhotoShopUI.h"
+#include "plimora/games/MiboShop.h"
+#include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/ShopCategoryToggle.h"
 #include "plimora/games/ShoppingCartUIPopup.h"
 #include "plimora/games/TivraCaldane.h"
 #include "plimora/games/TivraGoodsShop.h"
 #include "plimora/games/TownShopUI.h"
+#include "plimora/games/TownTemplateShopUIPanel.h"
 #include "plimora/games/TrendShopUI.h"
 #include "plimora/ui/AvatarPreviewPlace.h"
 #include "plimora/ui/PageController.h"
 #include "plimora/ui/PanelBlueprints.h"
+#include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/TownIndoorBlueprints.h"
 
 namespace Plimora {
 namespace {
@@ -159,6 +165,40 @@ Engine::BlueprintBuilder ShopPanelBuilder(ShopLayout layout) {
   };
 }
 
+// A template shop's list: the cells in a grid and a close button.
+template <class Panel>
+void BuildTemplateShopPanel(Engine::GameObject& root) {
+  SB::Stretch(root);
+  SB::Fill(root, Engine::Color(0.95f, 0.95f, 0.97f, 1));
+  SB::MakeLabel("Title", root.transform(), root.name(), {800, 100}, 48);
+  auto* panel = root.AddComponent<Panel>();
+  Engine::RectTransform* items = SB::Child("Items", root.transform(), {1600, 880}, {0, -60});
+  auto* grid = items->gameObject()->AddComponent<Engine::GridLayoutGroup>();
+  grid->SetCellSize({360, 420});
+  grid->SetSpacing({20, 20});
+  panel->_itemsRoot = items;
+  panel->_closeButton = SB::MakeButton("CloseButton", root.transform(), "닫기", {200, 100}, {800, 470});
+}
+
+void BuildTownTemplateConfirmPopup(Engine::GameObject& root) {
+  UI::UIBlueprints::BuildAutoSizeConfirmCancelPopup(root);
+  root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("이 타운 템플릿을 구매할까요?\n구매하면 내 타운의 땅을 새로 받아요.");
+}
+
+// The shop building's indoor: its clerk greets while "buy an item in the shop" is open.
+MiboTownIndoor* AddMiboShop(Engine::GameObject& root) {
+  auto* mission = root.AddComponent<MissionInteraction>();
+  mission->challengeCode = static_cast<std::int32_t>(MissionChallengeCode::BUY_ITEM_IN_MIBOSHOP);
+  auto* shop = root.AddComponent<MiboShop>();
+  auto talk = std::make_shared<DialogNPCTalkContents>();
+  talk->SetName("MiboShopGreeting");
+  talk->npcName = "ShopNPC";
+  talk->talkContents.push_back({{"어서 오세요! 옷을 하나 사 보면 미션을 완료할 수 있어요."}});
+  shop->dialogNPCTalkContents = talk;
+  shop->missionInteraction = mission;
+  return shop;
+}
+
 }  // namespace
 
 void ShopBlueprints::BuildPreviewPlace(Engine::GameObject& root, bool avatarStage, float viewDistance) {
@@ -200,6 +240,14 @@ void ShopBlueprints::Register() {
       data->categoryItems = content.categories;
       return data;
     });
+  TownIndoorBlueprints::SetIndoorComponent("MiboShop", &AddMiboShop);
+  Engine::Resources::RegisterBlueprint(HomeInteriorShopUICell::kBlueprintPath,
+                                       &TemplateShopUICell::BuildTemplate<HomeInteriorShopUICell>);
+  Engine::Resources::RegisterBlueprint(TownTemplateShopUICell::kBlueprintPath,
+                                       &TemplateShopUICell::BuildTemplate<TownTemplateShopUICell>);
+  UI::UIBlueprints::AddLocalPopup(TownTemplateShopUICell::kConfirmPopupPath, &BuildTownTemplateConfirmPopup);
+  UI::PanelBlueprints::RegisterPanel("HomeInteriorShopUIPanel", &BuildTemplateShopPanel<HomeInteriorShopUIPanel>);
+  UI::PanelBlueprints::RegisterPanel("TownTemplateShopUIPanel", &BuildTemplateShopPanel<TownTemplateShopUIPanel>);
   UI::PanelBlueprints::RegisterPanel("AvatarShopUI", ShopPanelBuilder<AvatarShopUI>({"DataAssets/ShopCategory/AvatarShop", true}));
   UI::PanelBlueprints::RegisterPanel("TrendShopUI", ShopPanelBuilder<TrendShopUI>({"DataAssets/ShopCategory/TrendShop", true}));
   UI::PanelBlueprints::RegisterPanel("TownShopUI", ShopPanelBuilder<TownShopUI>({"DataAssets/ShopCategory/TownShop"}));

@@ -65,6 +65,11 @@ class ShopTest : public GamesTest {
     std::lock_guard lock(mutex_);
     delays_[typeCode] = delay;
   }
+  // Purchases answer this much later.
+  void DelayPurchases(std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    purchaseDelay_ = delay;
+  }
   bool Bought(int assetSeqNo) {
     std::lock_guard lock(mutex_);
     return bought_.contains(assetSeqNo);
@@ -125,10 +130,12 @@ class ShopTest : public GamesTest {
       std::lock_guard lock(mutex_);
       for (int seqNo : seqNos) total += prices_[seqNo];
     }
-    if (!Charge(total)) return Dev::Reply::HttpError(400, 11151, "W코인이 부족합니다");
+    const bool charged = Charge(total);
     std::lock_guard lock(mutex_);
-    bought_.insert(seqNos.begin(), seqNos.end());
-    return Dev::Reply::Envelope(200, "ok", {{"userMCoin", 0}});
+    Dev::Reply reply = charged ? Dev::Reply::Envelope(200, "ok") : Dev::Reply::HttpError(400, 11151, "W코인이 부족합니다");
+    if (charged) bought_.insert(seqNos.begin(), seqNos.end());
+    reply.WithDelay(purchaseDelay_);
+    return reply;
   }
 
   std::mutex mutex_;
@@ -137,6 +144,7 @@ class ShopTest : public GamesTest {
   std::map<int, int> prices_;
   std::map<std::string, std::chrono::milliseconds> delays_;
   std::set<int> bought_;
+  std::chrono::milliseconds purchaseDelay_{0};
 };
 
 }  // namespace Plimora::Testing

@@ -1,7 +1,6 @@
-// TemplateShopUICellData: the list-cell model of the home-template shop: the standard cell model, the
-// address of the template's home file and, in the shop, the template record it came from. So far
-// only what the bought-interior list uses; the shop comes with its own work. Plain object held by
-// std::shared_ptr; main thread only.
+// TemplateShopUICellData: the list-cell model of the template shops and the bought-interior list: the
+// standard cell model, the address of the template's file and, in the shops, the template record it
+// came from. Plain object held by std::shared_ptr; main thread only.
 #pragma once
 
 #include <optional>
@@ -18,6 +17,11 @@ class TemplateShopUICellData : public UI::ImageItemData {
   std::optional<Network::ResGetHomeTemplateListByPage::HomeTemplate> template_;
 
   TemplateShopUICellData() = default;
+  explicit TemplateShopUICellData(const Network::ResGetHomeTemplateListByPage::HomeTemplate& record)
+      : ImageItemData(record.homeTemplateSeqNo, record.homeTemplateName.value_or(""),
+                      record.homeTemplateImageFilePath.value_or(""), record.homeTemplateName.value_or("")),
+        templateFilePath(record.homeTemplateFilePath.value_or("")),
+        template_(record) {}
 };
 
 }  // namespace Plimora

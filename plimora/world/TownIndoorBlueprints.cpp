@@ -1,5 +1,6 @@
 #include "plimora/world/TownIndoorBlueprints.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -176,8 +177,15 @@ void WireIndoorPiece(MiboTownIndoor& indoor, GameObject& made, const Engine::Pla
   }
 }
 
+std::map<std::string, TownIndoorBlueprints::IndoorAdder>& IndoorComponents() {
+  static std::map<std::string, TownIndoorBlueprints::IndoorAdder> components;
+  return components;
+}
+
 void BuildIndoorOfKind(GameObject& root, const IndoorKindSpec& kind) {
-  TownIndoorBlueprints::BuildIndoor(root, *kind.add(root), kind.name);
+  const auto replaced = IndoorComponents().find(kind.name);
+  MiboTownIndoor* indoor = replaced != IndoorComponents().end() ? replaced->second(root) : kind.add(root);
+  TownIndoorBlueprints::BuildIndoor(root, *indoor, kind.name);
 }
 
 struct IndoorPieceShape {
@@ -222,6 +230,10 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
 };
 
 }  // namespace
+
+void TownIndoorBlueprints::SetIndoorComponent(std::string indoor, IndoorAdder add) {
+  IndoorComponents()[std::move(indoor)] = add;
+}
 
 void TownIndoorBlueprints::BuildNQPlazaIndoorUI(GameObject& root) {
   UI::UIBuild::Stretch(root);

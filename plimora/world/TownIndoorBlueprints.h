@@ -53,6 +53,10 @@ class TownIndoorBlueprints {
   // town's own indoors are.
   static void BuildIndoor(Engine::GameObject& root, MiboTownIndoor& indoor, std::string_view name,
                           const PieceWiring& wireMore = {});
+  // The component of the indoor named so, for stores whose own component lives in a later
+  // subsystem: it replaces the plain indoor from then on, whenever the indoor is built.
+  using IndoorAdder = MiboTownIndoor* (*)(Engine::GameObject&);
+  static void SetIndoorComponent(std::string indoor, IndoorAdder add);
   static void BuildNQPlazaIndoorUI(Engine::GameObject& root);
   // The template path of the indoor named so.
   static std::string PathOf(std::string_view indoor) { return kFolder + std::string(indoor); }

@@ -20,7 +20,7 @@ else()
 endif()
 
 # Every test binary links most of the client, and a position-independent one carries a dynamic
-# relocation for each of its pointers: a fifth of its size. Only the shipped (Release) build needs PIE.
+# relocation for each of its pointers: a sixth of its size. Only the shipped (Release) build needs PIE.
 add_link_options($<$<CONFIG:Debug>:-no-pie>)
 
 # The linker: GNU ld takes many times longer than mold or lld on the large debug test binaries. Empty

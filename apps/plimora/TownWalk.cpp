@@ -32,6 +32,9 @@ bool TownWalk::Step() {
   if (++frames_ > kMostFrames) return End("the walk took too long");
   if (leg_ == Leg::Start) return Begin();
   if (!store_) return End("the store went");
+  // A talk that comes by itself (a clerk greeting the player) holds the stick while it plays: read
+  // through it, as a person would, before walking on.
+  if (leg_ != Leg::Talking && ReadTalkThrough()) return false;
   if (leg_ == Leg::AroundStore) {
     if (Steer(AsideOfStore(), 0.5f)) leg_ = Leg::ToNpc;
     return false;
@@ -79,6 +82,15 @@ Engine::Vector3 TownWalk::AsideOfStore() const {
   Engine::Vector3 along{-out.z, 0, out.x};
   if (Engine::Vector3::Dot(Flat(npc_->transform()->position() - front), along) < 0) along = along * -1.0f;
   return front + along * 6.0f;
+}
+
+bool TownWalk::ReadTalkThrough() {
+  Engine::GameObject* box = Engine::UIDriver::Find(kDialogBox);
+  if (!box || !box->activeInHierarchy()) return false;
+  Lift();
+  std::printf("[user] reads a talk\n");
+  Engine::UIDriver::Click(box);
+  return true;
 }
 
 bool TownWalk::StepNpc() {

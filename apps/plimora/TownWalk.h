@@ -38,6 +38,8 @@ class TownWalk {
   bool Begin();
   bool StepStore(bool inside);
   bool StepNpc();
+  // Taps a shown talk's box on; false when none is shown.
+  bool ReadTalkThrough();
   bool StepBench();
   bool StepDownTown();
   bool FindDownTownArea();

@@ -5,6 +5,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "plimora/lobby/LobbySceneTesting.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/MiboLobbyManager.h"
@@ -27,7 +28,9 @@ TEST_F(MiboPhotoButtonHandlerTest, InTheLobbyTheHudButtonWaitsForTheBundles) {
   engine.Frames(2);
   MiboLobbyManager* lobby = MiboLobbyManager::GetInstance();
   ASSERT_NE(lobby, nullptr);
-  Engine::GameObject* hud = Engine::Instantiate(Engine::Blueprints::Get(MiboPhotoUI::kHudButtonPath), canvas->transform());
+  // The fixture's canvas went with the scene it stood in.
+  auto* hudCanvas = Engine::GameObject::Create("HudCanvas")->AddComponent<Engine::Canvas>();
+  Engine::GameObject* hud = Engine::Instantiate(Engine::Blueprints::Get(MiboPhotoUI::kHudButtonPath), hudCanvas->transform());
   ASSERT_NE(hud, nullptr);
   auto* button = hud->GetComponentInChildren<MiboPhotoButtonHandler>()->GetComponent<Engine::Button>();
   engine.Frames(1);

@@ -120,6 +120,7 @@ TEST_F(InterestUITest, TheOwnerSeesFiveLikersAndHowManyMoreWithTheTotal) {
 TEST_F(InterestUITest, PickingAKindPreviewsItAndSavesOnlyOnSelectWhileARefusalKeepsThePreview) {
   likes->OnTownInterestValue(Network::InterestValue(std::string("6502"), std::string("0")));
   likes->ShowSelectUI();
+  engine.Frames(1);  // the picker is up a frame, and wired, before anyone taps it
   InterestSelectUI& picker = *likes->selectUI;
   ASSERT_TRUE(picker.gameObject()->activeSelf());
   EXPECT_EQ(picker.SelectedType(), InterestType::Heart) << "the town's kind is on";

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <coroutine>
+#include <unordered_map>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -28,6 +29,7 @@ struct WebRequest::State {
   bool sent = false;
   bool done = false;
   bool cancelledByToken = false;
+  bool endedByReset = false;
 
   void Complete(WebResponse outcome) {
     if (done) return;
@@ -56,16 +58,39 @@ std::uint64_t& Generation() {
   return generation;
 }
 
+// Requests a task awaits. A reset or shutdown ends them at once, cancelled, as it ends the frame
+// waits: a dropped outcome would leave the awaiting frames suspended for good. Main thread only.
+// Keyed by the state's address; a frame destroyed while it waited leaves an expired entry behind.
+struct AwaitedRequest {
+  std::weak_ptr<void> alive;
+  std::function<void()> end;
+};
+
+std::unordered_map<const void*, AwaitedRequest>& Awaited() {
+  static std::unordered_map<const void*, AwaitedRequest> awaited;
+  return awaited;
+}
+
+void EndAwaited() {
+  std::unordered_map<const void*, AwaitedRequest> left;
+  left.swap(Awaited());
+  for (auto& [key, request] : left)
+    if (std::shared_ptr<void> alive = request.alive.lock()) request.end();
+}
+
 void EnsureHooks() {
   static bool hooked = [] {
     AddResetHook([] {
       ++Generation();
       HttpWorker::Instance().AbortAll();
+      EndAwaited();
     });
+    AddShutdownHook(EndAwaited);
     return true;
   }();
   (void)hooked;
 }
+
 
 std::atomic<int>& InFlight() {
   static std::atomic<int> count{0};
@@ -246,9 +271,19 @@ Task<WebResponse> WebRequest::AwaitOutcome(std::shared_ptr<State> state, Cancell
     s->cancelledByToken = true;
     if (s->transfer) HttpWorker::Instance().Abort(s->transfer);
   });
+  if (!state->done) {
+    Awaited().insert_or_assign(state.get(), AwaitedRequest{state, [s = state.get()] {
+                           s->endedByReset = true;
+                           WebResponse ended;
+                           ended.result = WebRequestResult::ConnectionError;
+                           ended.aborted = true;
+                           s->Complete(std::move(ended));
+                         }});
+  }
   WebResponse response = co_await Outcome{state.get()};
   registration.Dispose();
-  if (state->cancelledByToken && response.aborted) throw OperationCanceledException();
+  if (!state->endedByReset) Awaited().erase(state.get());
+  if (state->endedByReset || (state->cancelledByToken && response.aborted)) throw OperationCanceledException();
   co_return response;
 }
 

@@ -162,6 +162,34 @@ TEST_F(WebRequestTest, AnEngineResetDropsTheOutcomesOfEarlierRequests) {
   EXPECT_FALSE(request.isDone());
 }
 
+// A forgotten task still awaiting a reply when the engine resets unwinds then, as its waits would:
+// the dropped outcome must not leave its frame suspended for good.
+TEST_F(WebRequestTest, AnEngineResetEndsAnAwaitedRequestCancelled) {
+  backend.Script("slow", Reply::Raw("late").WithDelay(5s));
+  bool unwound = false, resumed = false, sawCancel = false;
+  auto awaitSlow = [&]() -> Task<> {
+    struct Mark {
+      bool* flag;
+      ~Mark() { *flag = true; }
+    } mark{&unwound};
+    auto request = WebRequest::Get(Url("slow"));
+    try {
+      co_await request.SendAsync();
+      resumed = true;
+    } catch (const OperationCanceledException&) {
+      sawCancel = true;
+      throw;
+    }
+  };
+  awaitSlow().Forget();
+  ASSERT_TRUE(backend.WaitForRequest("slow", 2s));
+  EXPECT_FALSE(unwound);
+  ResetForTests();
+  EXPECT_TRUE(unwound);
+  EXPECT_TRUE(sawCancel);
+  EXPECT_FALSE(resumed);
+}
+
 TEST_F(WebRequestTest, OutcomesArriveOnTheMainThreadInAFrame) {
   backend.Script("ping", Reply::Raw("pong"));
   auto warmUp = WebRequest::Get(Url("ping"));  // also flushes what earlier tests left in the queue

@@ -111,6 +111,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(owned, document); !s) return s;
     if (Status s = itemStore_->Load(document, owned.string()); !s) return s;
   }
+  shops_ = std::make_unique<ShopService>(*accounts_, *tokens_);
+  if (const auto shop = folder / "shop.json"; std::filesystem::exists(shop)) {
+    Json document;
+    if (Status s = ReadJsonFile(shop, document); !s) return s;
+    if (Status s = shops_->Load(document, shop.string()); !s) return s;
+  }
   calendars_ = std::make_unique<CalendarService>(*accounts_, *tokens_, *members_);
   organization_ = std::make_unique<OrganizationService>(*accounts_, *cipher_, *tokens_);
   if (const auto org = folder / "organization.json"; std::filesystem::exists(org)) {
@@ -168,6 +174,22 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/GetLobbyInfo", [self](const RecordedRequest& r) { return self->accounts_->LobbyInfo(r); });
   Route(backend, "MCoin/GetMCoin", [self](const RecordedRequest& r) { return self->accounts_->Coins(r); });
   Route(backend, "MCoin/UseMCoinList", [self](const RecordedRequest& r) { return self->accounts_->CoinHistory(r); });
+  const std::pair<const char*, Reply (ShopService::*)(const RecordedRequest&)> shopWrites[] = {
+      {"MCoin/SetMCoinAssetPurchase", &ShopService::BuyAsset},
+      {"MCoin/SetMCoinMultiAssetPurchase", &ShopService::BuyOutfit},
+      {"MCoin/SetMCoinHomeTemplatePurchase", &ShopService::BuyHomeTemplate},
+      {"MCoin/SetMCoinTownTemplatePurchase", &ShopService::BuyTownTemplate},
+  };
+  for (const auto& [path, write] : shopWrites)
+    Route(backend, path, [self, write](const RecordedRequest& r) { return (*self->shops_.*write)(r); });
+  const std::pair<const char*, Reply (ShopService::*)(const RecordedRequest&) const> shopReads[] = {
+      {"ItemStore/GetItemStoreList", &ShopService::StoreList},
+      {"ItemStore/GetItemStoreContentAssetListByPage", &ShopService::CataloguePage},
+      {"ItemStore/GetHomeTemplateListByPage", &ShopService::HomeTemplates},
+      {"ItemStore/GetTownTemplateListByPage", &ShopService::TownTemplates},
+  };
+  for (const auto& [path, read] : shopReads)
+    Route(backend, path, [self, read](const RecordedRequest& r) { return (*self->shops_.*read)(r); });
   Route(backend, "Mission/GetMissionByPageV2", [self](const RecordedRequest& r) { return self->missions_->MissionList(r); });
   Route(backend, "Mission/SetUserMissionV3", [self](const RecordedRequest& r) { return self->missions_->ChangeState(r); });
   Route(backend, "Mission/SetUserMission", [self](const RecordedRequest& r) { return self->missions_->Complete(r); });

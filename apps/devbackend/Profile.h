@@ -16,6 +16,7 @@
 //   meetingrooms.json (optional) the campus's meeting rooms
 //   votes.json     (optional) the votes with their options and earlier counts
 //   owneditems.json (optional) the item-store items every user owns (ItemStoreService)
+//   shop.json      (optional) the shops' stores, catalogues and templates for coins (ShopService)
 //   codes.json     (optional) the code table by group and code, each {"codeName", "codeValue"}
 //   pushes.json    (optional) the push messages each user has received (PushService)
 // Pets and farms start empty (PetService, FarmService).
@@ -52,6 +53,7 @@
 #include "apps/devbackend/SecretRoomService.h"
 #include "apps/devbackend/AINpcService.h"
 #include "apps/devbackend/ServerStatusService.h"
+#include "apps/devbackend/ShopService.h"
 #include "apps/devbackend/TokenBook.h"
 #include "apps/devbackend/TownService.h"
 #include "apps/devbackend/VersionService.h"
@@ -108,6 +110,7 @@ private:
   std::unique_ptr<MemberService> members_;
   std::unique_ptr<PetService> pets_;
   std::unique_ptr<ItemStoreService> itemStore_;
+  std::unique_ptr<ShopService> shops_;
   std::unique_ptr<CalendarService> calendars_;
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;

@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kMCoinReward = "5301";
 constexpr const char* kMissionStates[] = {"7101", "7102", "7103"};
+constexpr const char* kShownTexts[] = {"missionDescriptionContent", "missionRewardAssetName", "missionGuideText1Content",
+                                       "missionGuideText2Content", "missionGuideText3Content",
+                                       "missionRewardTextContent", "missionRewardImageFilePath"};
 
 std::optional<int> MissionNumberOf(const std::string& text) {
   int number = 0;
@@ -28,7 +31,10 @@ Status MissionService::Load(const Json& document, const std::string& where) {
     missions_.push_back({entry["missionSeqNo"].get<int>(), entry.value("missionName", std::string()),
                          entry.value("missionTypeCode", std::string("6701")),
                          entry.value("missionStartTypeCode", std::string("6802")),
-                         entry.value("missionRewardTypeCode", std::string(kMCoinReward)), entry.value("rewardMCoin", 0)});
+                         entry.value("missionRewardTypeCode", std::string(kMCoinReward)), entry.value("rewardMCoin", 0),
+                         Json::object()});
+    for (const char* key : kShownTexts)
+      if (entry.contains(key) && entry[key].is_string()) missions_.back().shown[key] = entry[key];
   }
   // What the profile's users have done already (the dev user has moved into the town).
   const Json doneBy = document.value("doneBy", Json::object());
@@ -68,13 +74,15 @@ Reply MissionService::MissionList(const RecordedRequest& request) const {
   Json list = Json::array();
   for (const Mission& m : missions_) {
     if (m.missionTypeCode != type) continue;
-    list.push_back({{"missionSeqNo", m.missionSeqNo},
-                    {"missionName", m.missionName},
-                    {"missionTypeCode", m.missionTypeCode},
-                    {"missionStartTypeCode", m.missionStartTypeCode},
-                    {"missionRewardTypeCode", m.missionRewardTypeCode},
-                    {"missionRewardMCoinCode", std::to_string(m.rewardMCoin)},
-                    {"userMissionStatusCode", StateLocked(*user, m.missionSeqNo)}});
+    Json entry = {{"missionSeqNo", m.missionSeqNo},
+                  {"missionName", m.missionName},
+                  {"missionTypeCode", m.missionTypeCode},
+                  {"missionStartTypeCode", m.missionStartTypeCode},
+                  {"missionRewardTypeCode", m.missionRewardTypeCode},
+                  {"missionRewardMCoin", std::to_string(m.rewardMCoin)},
+                  {"userMissionStatusCode", StateLocked(*user, m.missionSeqNo)}};
+    entry.update(m.shown);
+    list.push_back(std::move(entry));
   }
   return accounts_.Success({{"totalItemCount", list.size()}, {"missionList", list}});
 }

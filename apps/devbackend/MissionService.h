@@ -3,7 +3,8 @@
 // state changes with the number RSA-encrypted under the profile's key ("Mission/SetUserMissionV3"),
 // the scripted missions' completions ("Mission/SetUserMission") and the user's completed list
 // ("Mission/GetUserMissionByPage"). A mission first set Done grants its coin reward to the user's
-// balance. Owned by the Profile; every method is thread-safe.
+// balance. The panel's texts (guide texts, reward text and picture, item name) are passed on as
+// missions.json gives them. Owned by the Profile; every method is thread-safe.
 #pragma once
 
 #include <map>
@@ -43,6 +44,7 @@ private:
     std::string missionStartTypeCode;
     std::string missionRewardTypeCode;
     int rewardMCoin = 0;
+    Json shown;  // the texts the mission panel shows: guide texts, reward text and picture, item name
   };
   const Mission* FindLocked(int missionSeqNo) const;
   // Sets the state; a first Done grants the coins.

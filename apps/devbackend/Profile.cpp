@@ -100,6 +100,12 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(missions, document); !s) return s;
     if (Status s = missions_->Load(document, missions.string()); !s) return s;
   }
+  ads_ = std::make_unique<AdService>(*accounts_, *tokens_);
+  if (const auto ads = folder / "ads.json"; std::filesystem::exists(ads)) {
+    Json document;
+    if (Status s = ReadJsonFile(ads, document); !s) return s;
+    if (Status s = ads_->Load(document, ads.string()); !s) return s;
+  }
   members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
   jumpups_ = std::make_unique<JumpupService>(*accounts_, *members_, *cipher_, *tokens_);
   accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
@@ -300,6 +306,7 @@ void Profile::Install(DevBackend& backend) {
        {members_->Routes(), pets_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(),
         classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
+  for (auto& [path, answer] : ads_->Routes()) Route(backend, path, std::move(answer));
   for (auto& [path, answer] : educationTowns_->FileRoutes()) backend.Handle(path, std::move(answer));
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });

@@ -9,7 +9,7 @@
 #include "engine/core/Objects.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/core/StringDefine.h"
-#include "plimora/media/ExhibitionType.h"
+#include "plimora/social/BoardTextUpdateManager.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/PopupExtensions.h"
@@ -18,33 +18,6 @@ namespace Plimora {
 namespace {
 
 using Page = Network::PostListInBoard<Network::ThreadReplyDetail>;
-
-ExhibitionType RoomOf(Network::BoardType type) {
-  switch (type) {
-    case Network::BoardType::Tivra: return ExhibitionType::Tivra;
-    case Network::BoardType::Pairquest: return ExhibitionType::Pairquest;
-    default: return ExhibitionType::NonType;
-  }
-}
-
-// The exhibition's discussion thread: that of the last of its room's boards that is this board; 0
-// when the room has none or cannot be read.
-Engine::Task<std::int32_t> FindThreadSeqNo(Network::BoardType type) {
-  const ExhibitionType room = RoomOf(type);
-  if (room == ExhibitionType::NonType) co_return 0;
-  std::optional<std::vector<Network::ExhibitionRoomBoard>> boards;
-  try {
-    auto lookup = Network::MiboNetworkManager::Instance().GetExhibitionRoomBoardList(room);
-    boards = co_await std::move(lookup);
-  } catch (const std::exception& e) {
-    Engine::Debug::LogError(std::string("PlimoraUITalkBoardPopup: the exhibition room is unreadable: ") + e.what());
-  }
-  std::int32_t found = 0;
-  if (boards)
-    for (const Network::ExhibitionRoomBoard& board : *boards)
-      if (board.exhibitionRoomBoardSeqNo == static_cast<std::int32_t>(type)) found = board.exhibitionRoomThreadSeqNo;
-  co_return found;
-}
 
 // None when the page cannot be had, also when its reply cannot be read.
 Engine::Task<std::optional<Page>> FirstPage(Network::BoardType type, std::int32_t threadSeqNo) {
@@ -79,9 +52,15 @@ Engine::Task<> PlimoraUITalkBoardPopup::UpdateTalkList() { return Load(Engine::R
 
 Engine::Task<> PlimoraUITalkBoardPopup::Load(Engine::Ref<PlimoraUITalkBoardPopup> self) {
   const Network::BoardType type = self->boardType;
-  // Asked again on each load until the room names the thread.
+  // The world's board knows the thread; without one that does (none in the scene, another
+  // exhibition's, its lookup not back yet) the popup asks the room itself, again on each load until
+  // the room names it.
   if (self->threadSeqNo == 0) {
-    auto lookup = FindThreadSeqNo(type);
+    const BoardTextUpdateManager* board = BoardTextUpdateManager::Instance();
+    if (board && board->boardType == type) self->threadSeqNo = board->ThreadSeqNo();
+  }
+  if (self->threadSeqNo == 0) {
+    auto lookup = BoardTextUpdateManager::GetThreadSeqNo(type);
     const std::int32_t found = co_await std::move(lookup);
     if (!self) co_return;
     self->threadSeqNo = found;
@@ -155,6 +134,17 @@ void PlimoraUITalkBoardPopup::Awake() {
     });
     CheckInputField(talkInputField->text());
   }
+}
+
+// Only the board of this popup's exhibition takes its replies.
+void PlimoraUITalkBoardPopup::OnDisable() {
+  UI::PlimoraUIPopupBase::OnDisable();
+  BoardTextUpdateManager* board = BoardTextUpdateManager::Instance();
+  if (!board || board->boardType != boardType) return;
+  std::vector<Network::ThreadReplyDetail> replies;
+  for (const Engine::Ref<TalkInfo>& cell : talkInfoList)
+    if (cell) replies.push_back(cell->talkData);
+  board->UpdateText(replies);
 }
 
 void PlimoraUITalkBoardPopup::CheckInputField(const std::string& text) {

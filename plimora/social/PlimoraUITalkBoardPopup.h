@@ -1,7 +1,8 @@
 // PlimoraUITalkBoardPopup: the talk board of a studio exhibition: the board's title, its question in
 // the content text, one cell per reply of the exhibition's discussion thread, the input that posts a
-// reply or updates the one being edited, and the cells' marks, deletes and reports. Owned by its GameObject on the popup canvas; main
-// thread only.
+// reply or updates the one being edited, and the cells' marks, deletes and reports; closing, it hands
+// its replies to the exhibition's board in the world. Owned by its GameObject on the popup canvas;
+// main thread only.
 //
 //   co_await board->UpdateTalkList();   // a failed load shows the common popup
 //   board->Show();
@@ -51,6 +52,8 @@ class PlimoraUITalkBoardPopup : public UI::PlimoraUIPopupBase {
   std::vector<Network::ThreadReplyDetail> MergeList(const std::vector<Network::ThreadReplyDetail>& replies) const;
 
   void Awake() override;
+  // Hands the cells' replies, in their order, to the exhibition's board in the world.
+  void OnDisable() override;
   // The send button is on exactly while there is text to send.
   void CheckInputField(const std::string& text);
   // Posts the input as a reply and adds its cell; a failed post keeps the text, the button off until

@@ -18,11 +18,14 @@
 #include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/photo/MiboPhotoPlaceBlueprints.h"
 #include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/social/InterestUI.h"
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/HarlinPlaceBlueprints.h"
 #include "plimora/world/InteractionBtn.h"
+#include "plimora/world/InterestInteraction.h"
+#include "plimora/world/InterestObjectBlueprints.h"
 #include "plimora/world/MiboTown.h"
 #include "plimora/world/MiboTownBarrierGate.h"
 #include "plimora/world/MiboTownBarrierGateManager.h"
@@ -35,8 +38,8 @@
 namespace Plimora {
 namespace {
 
-// The town's row of interaction buttons: the main button the current interaction binds and the
-// town-edit button that opens the editor.
+// The town's row of interaction buttons: the main button the current interaction binds, the
+// town-edit button that opens the editor and the like button shown at the like object.
 TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
   Engine::GameObject* root = Engine::GameObject::Create("InteractionBtnGroup", canvas);
   root->SetActive(false);
@@ -53,8 +56,27 @@ TownInteractionBtnGroup* BuildTownRow(Engine::Transform* canvas) {
   Engine::Button* edit = UI::UIBuild::MakeButton("TownEditBtn", root->transform(), "타운 꾸미기", {200, 130});
   row->_townEditBtn = edit->gameObject()->AddComponent<InteractionBtn>();
   row->_townEditBtn->_btn = edit;
+  Engine::Button* like = UI::UIBuild::MakeButton("InterestBtn", root->transform(), "좋아요", {160, 130});
+  row->_interestBtn = like->gameObject()->AddComponent<InteractionBtn>();
+  row->_interestBtn->_btn = like;
+  like->gameObject()->SetActive(false);
   root->SetActive(true);
   return row;
+}
+
+// The town's like controls over the layout's like object; the row's like button is their like action.
+void BuildLikes(TownInteractionBtnGroup& row, Engine::GameObject* likeObject) {
+  Engine::GameObject* controls = Engine::Blueprints::Get(InterestUI::kTemplate);
+  if (!controls || !likeObject) {
+    Engine::Debug::LogError("MiboTownScene: the town has no like object or no like controls");
+    return;
+  }
+  auto* likes = Engine::Instantiate(controls)->GetComponent<InterestUI>();
+  for (Engine::GameObject* kind : InterestObjectBlueprints::KindObjects(*likeObject)) likes->objects.emplace_back(kind);
+  if (row._interestBtn && row._interestBtn->Btn())
+    row._interestBtn->Btn()->onClick.AddListener([likes = Engine::Ref<InterestUI>(likes)] {
+      if (likes) likes->Show();
+    });
 }
 
 }  // namespace
@@ -65,6 +87,8 @@ void MiboTownScene::Register() {
   MediaScreenBlueprints::Register();
   MinigamePlaceBlueprints::Register();
   HarlinPlaceBlueprints::Register();  // the shuttle stop
+  InterestObjectBlueprints::Register();
+  InterestUI::RegisterTemplate();
   MiboPhotoPlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);
 }
@@ -103,7 +127,7 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   Engine::GameObject* canvas = Engine::GameObject::Create(kCanvasName);
   canvas->AddComponent<Engine::Canvas>();
   canvas->AddComponent<SpaceOverlay>();
-  BuildTownRow(canvas->transform());
+  TownInteractionBtnGroup* row = BuildTownRow(canvas->transform());
   // The guide mascot's summon button, when the client carries the guide chat.
   if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
     Engine::Instantiate(summon, canvas->transform(), false);
@@ -123,6 +147,7 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   town->barrierGateManager = gates;
   town->miboTownCanvas = canvas;
   auto* townCanvas = canvas->GetComponent<Engine::RectTransform>();
+  Engine::GameObject* likeObject = nullptr;
   if (std::optional<Engine::PlaceLayout> layout = LoadLayout(kLayout)) {
     layout->Build(root->transform(), [&](Engine::GameObject& made, const Engine::PlaceNode& node) {
       TownPlaceBlueprints::ApplyFields(made, node);
@@ -131,8 +156,10 @@ void MiboTownScene::BuildScene(Engine::Scene) {
       if (auto* editable = made.GetComponent<EditableObject>()) editor->_defaultObjects.emplace_back(editable);
       if (auto* store = made.GetComponent<MiboTownStore>()) store->_townCanvas = townCanvas;
       if (node.name == kMyHouseName) town->townMyHouse = &made;
+      if (made.GetComponent<InterestInteraction>()) likeObject = &made;
     });
   }
+  BuildLikes(*row, likeObject);
   // Gates wake in the order of their numbers, whatever the layout's order.
   std::sort(gates->MiboTownBarrierGates.begin(), gates->MiboTownBarrierGates.end(),
             [](const auto& a, const auto& b) { return a->_barrierGateNo < b->_barrierGateNo; });

@@ -2,7 +2,8 @@
 // town's overlay canvas with its button row and the town editor's panel, the editor itself, and
 // everything the layout "Layouts/MiboTown" of the default bundle places (ground, roads and buildings
 // as the editor's default objects, stores, NPCs, seats, signs, zone gates, spawn points, scene-change
-// areas, the user's house, weather). Register once at start. Main thread only.
+// areas, the user's house, the like object with its controls, weather). Register once at start. Main
+// thread only.
 #pragma once
 
 #include <optional>

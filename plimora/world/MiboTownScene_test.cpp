@@ -9,15 +9,19 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/CameraController.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerController.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboTownCatalogueTesting.h"
 #include "plimora/editing/MiboTownData.h"
 #include "plimora/editing/TownItemCategoryCodes.h"
 #include "plimora/media/MediaScreen.h"
+#include "plimora/social/InterestUI.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/DownTown.h"
 #include "plimora/world/DownTownScene.h"
+#include "plimora/world/InterestObjectBlueprints.h"
 #include "plimora/world/MiboTogetherInteraction.h"
 #include "plimora/world/MiboTogetherUI.h"
 #include "plimora/world/MiboTownStore.h"
@@ -186,6 +190,67 @@ TEST_F(MiboTownSceneTest, ATownTheBackendHasNotGotIsCreatedWithItsDefaultObjects
   ASSERT_TRUE(saved->MovableBuildings && !saved->MovableBuildings->empty());
   for (const PlacedObjectData& building : *saved->MovableBuildings)
     EXPECT_EQ(building.IsExist, "Y") << building.CustomName.value_or("") << ": a first save keeps it";
+}
+
+// The owner alone in the own town, at the like object the town ships, against the dev backend's likes.
+TEST_F(MiboTownSceneTest, AtTheLikeObjectTheOwnerSeesTheLikesAndPicksAKindTheNextEntryShows) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  backend.ClearScripts();
+  client->SetIsFinishIntro(true);
+  client->CameraController()->ChangeCameraState(CameraController::CameraState::Quarter);
+  Enter(MiboTownScene::kSceneName);
+  ASSERT_TRUE(FramesUntilReply([] { return MiboTown::Instance()->interestValue.has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  const auto kinds = [] {
+    Engine::GameObject* spot = Engine::GameObject::Find("InterestObject");
+    return spot ? InterestObjectBlueprints::KindObjects(*spot) : std::vector<Engine::GameObject*>{};
+  };
+  const auto shownKind = [&kinds] {
+    int shown = -1;
+    const auto objects = kinds();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      if (objects[i]->activeInHierarchy()) shown = shown == -1 ? static_cast<int>(i) : -2;
+    return shown;
+  };
+  ASSERT_EQ(kinds().size(), 9u) << "the layout places the like object with a figure per kind";
+  EXPECT_EQ(shownKind(), 0) << "a town that never chose shows the None kind";
+
+  TownInteractionBtnGroup* row = TownInteractionBtnGroup::Instance();
+  ASSERT_TRUE(row && row->_interestBtn);
+  EXPECT_FALSE(row->_interestBtn->gameObject()->activeSelf()) << "away from the like object";
+  const Engine::Vector3 spot = Engine::GameObject::Find("InterestObject")->transform()->position();
+  client->Player()->playerController->MovePosition(spot - Engine::Vector3(0, 0, 2), Engine::Quaternion::identity(), false);
+  ASSERT_TRUE(engine.FramesUntil([&] { return row->_interestBtn->gameObject()->activeInHierarchy(); }, 20));
+  ASSERT_TRUE(Engine::UIDriver::Click(row->_interestBtn->Btn()->gameObject()));
+
+  auto* likes = Engine::FindObjectOfType<InterestUI>();
+  ASSERT_NE(likes, nullptr);
+  ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Space/GetInterestButtonCount").has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  ASSERT_TRUE(likes->viewUI->gameObject()->activeInHierarchy()) << "the owner's view of the likes";
+  EXPECT_TRUE(likes->viewUI->zeroUserText->activeSelf()) << "nobody has liked the town yet";
+  EXPECT_EQ(likes->viewUI->countText->text(), "0");
+
+  ASSERT_TRUE(Engine::UIDriver::Click(likes->viewUI->changeButton->gameObject()));
+  engine.Frames(2);  // the picker's buttons are wired on its first frame
+  InterestSelectUI& picker = *likes->selectUI;
+  ASSERT_TRUE(picker.gameObject()->activeInHierarchy());
+  auto toggles = picker.contentsArea->GetComponentsInChildren<Engine::Toggle>(true);
+  ASSERT_EQ(toggles.size(), 9u);
+  toggles[3]->SetIsOn(true);
+  EXPECT_EQ(shownKind(), 3) << "the picked kind previews on the town's object";
+  ASSERT_TRUE(Engine::UIDriver::Click(picker.selectButton->gameObject()));
+  ASSERT_TRUE(FramesUntilReply([&] { return backend.LastRequest("Space/SetInterestButton").has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  EXPECT_FALSE(picker.gameObject()->activeInHierarchy());
+  EXPECT_EQ(shownKind(), 3);
+
+  Enter(DownTownScene::kSceneName);
+  Enter(MiboTownScene::kSceneName);
+  ASSERT_TRUE(FramesUntilReply([] { return MiboTown::Instance()->interestValue.has_value(); }));
+  ASSERT_TRUE(FramesUntilRepliesSettle());
+  EXPECT_EQ(MiboTown::Instance()->interestValue->interestButtonTypeCode, "6504");
+  EXPECT_EQ(shownKind(), 3) << "the backend kept the kind and the new town shows it";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
+#include "plimora/world/TalkBoardPlaceBlueprints.h"
 #include "plimora/world/Tandem.h"
 #include "plimora/world/TandemScrollHandler.h"
 #include "plimora/world/TownIndoorBlueprints.h"
@@ -75,6 +76,7 @@ void WireTandemPiece(Tandem& studio, GameObject& made, const Engine::PlaceNode& 
 void TandemScene::Register() {
   TownPlaceBlueprints::Register();
   TownIndoorBlueprints::Register();
+  TalkBoardPlaceBlueprints::Register();
   Engine::Blueprints::Register(kTeamStage, &BuildTandemTeamStage);
   Engine::Blueprints::Register(kScrollStage, &BuildTandemScrollStage);
   Engine::SceneManager::Register(kSceneName, &BuildScene);

@@ -1,7 +1,7 @@
 // TandemScene: the builder of the Tandem studio's scene "Tandem", a networked place of the studio:
 // the studio's root (`Tandem`, the in-space overlay) and what the layout "Layouts/Tandem" of the
 // default bundle places: the floor with its spawn setting, the two team stages with the cast's
-// costume rails, and the scroll stage (the scroll camera and the holder the character's intro scroll
+// costume rails, the show's talk board, and the scroll stage (the scroll camera and the holder the character's intro scroll
 // is shown in, handed to the studio). Register once at start, after the scene table. Main thread only.
 #pragma once
 

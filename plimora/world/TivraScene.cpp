@@ -13,6 +13,7 @@
 #include "plimora/world/IndoorChangeFloorInstant.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
+#include "plimora/world/TalkBoardPlaceBlueprints.h"
 #include "plimora/world/Tivra.h"
 #include "plimora/world/TownIndoorBlueprints.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -72,6 +73,7 @@ void WireTivraDoors(Tivra& house, const std::vector<std::pair<TriggerArea*, std:
 void TivraScene::Register() {
   TownPlaceBlueprints::Register();
   TownIndoorBlueprints::Register();
+  TalkBoardPlaceBlueprints::Register();
   Engine::Blueprints::Register(kDramaSet, &BuildTivraDramaSet);
   Engine::Blueprints::Register(kDramaSetDoor, &BuildTivraDramaSetDoor);
   Engine::SceneManager::Register(kSceneName, &BuildScene);

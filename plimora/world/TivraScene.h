@@ -1,8 +1,8 @@
 // TivraScene: the builder of the drama house's scene "Tivra", a networked place of the studio: the
 // house's root (`Tivra`, the in-space overlay) and what the layout "Layouts/Tivra" of the default
 // bundle places: the house lobby with its spawn setting (the anchor the go-out button steps back to),
-// the three drama sets, each with its spawn anchor, and the doors in the lobby that move the player
-// into a set. Register once at start, after the scene table. Main thread only.
+// the three drama sets, each with its spawn anchor, the doors in the lobby that move the player
+// into a set, and the drama's talk board. Register once at start, after the scene table. Main thread only.
 #pragma once
 
 #include "engine/core/Scene.h"

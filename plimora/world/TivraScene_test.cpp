@@ -8,10 +8,13 @@
 #include "engine/core/SceneManager.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/social/BoardTextUpdateManager.h"
+#include "plimora/world/BoardInteraction.h"
 #include "plimora/world/IndoorChangeFloorInstant.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/SpawnSetting.h"
 #include "plimora/world/StudioTesting.h"
+#include "plimora/world/TalkBoardPlaceBlueprints.h"
 #include "plimora/world/Tivra.h"
 
 namespace Plimora {
@@ -81,6 +84,22 @@ TEST_F(TivraSceneTest, EachDoorTakesThePlayerOntoItsSetWithTheSetsCodeAndGoingOu
     EXPECT_EQ(SpaceReports().back(), Tivra::StudioMiboLobby);
     EXPECT_TRUE(pair->BackPositions().empty());
   }
+}
+
+TEST_F(TivraSceneTest, TheLobbysTalkBoardShowsTheDramasRepliesRankedByLikesAndOpensTheDramasTalk) {
+  auto* board = Engine::FindObjectOfType<BoardTextUpdateManager>();
+  ASSERT_NE(board, nullptr) << "the layout places the drama's talk board";
+  EXPECT_EQ(board->boardType, Network::BoardType::Tivra);
+  ASSERT_EQ(board->boardTextList.size(), static_cast<std::size_t>(TalkBoardPlaceBlueprints::kSlots));
+  ASSERT_TRUE(FramesUntilReply([&] { return !board->boardTextList[0]->text().empty(); }));
+  EXPECT_EQ(board->ThreadSeqNo(), 80);
+  EXPECT_EQ(board->boardTextList[0]->text(), "연락을 먼저 해도 될까요?") << "the dev profile's 9 likes first";
+  EXPECT_EQ(board->boardTextList[1]->text(), "썸인지 아닌지 헷갈려요");
+  EXPECT_EQ(board->boardTextList[2]->text(), "");
+
+  auto* opens = board->gameObject()->GetComponent<BoardInteraction>();
+  ASSERT_NE(opens, nullptr);
+  EXPECT_EQ(opens->boardState, BoardState::DramaTalk);
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
-// MemoBlueprints: the letter box "Blueprints/UI/LetterBoxUI" with its cell, and the letter button.
+// MemoBlueprints: the letter box "Blueprints/UI/LetterBoxUI" with its reading panels and its cell.
 #include "engine/assets/Blueprints.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RawImage.h"
 #include "plimora/social/LetterBoxUI.h"
 #include "plimora/social/LetterBtnUI.h"
 #include "plimora/social/LetterCell.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/social/MemoBlueprints.h"
+#include "plimora/social/MemoConfirmUI.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -30,11 +33,27 @@ Engine::GameObject* MakeMailBox(const char* name, Engine::Transform* parent, con
   return button->gameObject();
 }
 
+// The text and emoji reading panels, hidden, and the camera that draws an emoji letter.
+void BuildLetterReaders(Engine::GameObject& root, LetterBoxUI* box) {
+  const Engine::Ref<LetterBoxUI> ref(box);
+  box->memoConfirmUI = MemoBlueprints::BuildTextReader(
+      root.transform(), [ref] { ref->OnClickTextReplyBtn(ref->memoConfirmUI->SendUserNickName()); },
+      [ref] { ref->OnClikTextCloseBtn(); });
+  box->glimmetConfirmUI = MemoBlueprints::BuildGlimmetReader(
+      root.transform(), [ref] { ref->OnClickTextReplyBtn(ref->glimmetConfirmUI->SendUserNickName()); },
+      [ref] { ref->OnClikGlimmetCloseBtn(); });
+  Engine::GameObject* camera = Engine::GameObject::Create("GlimmetCamera", root.transform());
+  box->glimmetCamera = camera->AddComponent<Engine::Camera>();
+  camera->SetActive(false);
+}
+
 void BuildLetterBox(Engine::GameObject& root) {
   LetterBuild::Stretch(root);
-  root.AddComponent<Engine::Canvas>()->SetSortingOrder(40);
+  auto* canvas = root.AddComponent<Engine::Canvas>();
+  canvas->SetSortingOrder(40);
   LetterBuild::Fill(root, Engine::Color(0.95f, 0.93f, 0.88f));
   auto* box = root.AddComponent<LetterBoxUI>();
+  box->mainCanvas = canvas;
   const Engine::Ref<LetterBoxUI> ref(box);
   Engine::RectTransform* panel = LetterBuild::StretchChild("SelectMessagePanel", root.transform());
   box->selectMessagePanel = panel->gameObject();
@@ -74,6 +93,7 @@ void BuildLetterBox(Engine::GameObject& root) {
       ->onClick.AddPersistentListener([ref] { ref->OnClickWriteNewLetter(); });
   LetterBuild::MakeButton("CloseButton", panel, "닫기", {200, 90}, {300, -430})
       ->onClick.AddPersistentListener([ref] { ref->OnClickCloseBtn(); });
+  BuildLetterReaders(root, box);
 }
 
 void BuildLetterCell(Engine::GameObject& root) {

@@ -8,9 +8,14 @@
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/lobby/AssetDownloadUI.h"
+#include "plimora/lobby/LobbyUI.h"
+#include "plimora/lobby/MiboLobbyManager.h"
 #include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/social/FriendMemoManager.h"
 #include "plimora/social/MemberManager.h"
+#include "plimora/social/MemoConfirmUI.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -22,6 +27,10 @@ namespace Plimora {
 LetterBoxUI::LetterBoxUI(const LetterBoxUI& other)
     : Engine::Behaviour(other),
       cellParent(other.cellParent),
+      memoConfirmUI(other.memoConfirmUI),
+      glimmetConfirmUI(other.glimmetConfirmUI),
+      mainCanvas(other.mainCanvas),
+      glimmetCamera(other.glimmetCamera),
       selectMessagePanel(other.selectMessagePanel),
       receivedMailBox(other.receivedMailBox),
       sentMailBox(other.sentMailBox),
@@ -189,8 +198,32 @@ void LetterBoxUI::OnClickTextReplyBtn(const std::string& senderName) {
     ShowScenePopup(kSelfReplyText);
     return;
   }
+  // Whichever reading panel the reply came from is put away, so that it does not stand in the box
+  // when it opens again.
+  if (glimmetConfirmUI) glimmetConfirmUI->gameObject()->SetActive(false);
+  OnClikTextCloseBtn();
   OnClickWriteNewLetter();
   if (MemoUI* panel = FriendMessageUI()) panel->ShowReply(senderName, false);
+}
+
+void LetterBoxUI::OnClikTextCloseBtn() {
+  if (memoConfirmUI) memoConfirmUI->gameObject()->SetActive(false);
+  ReturnToSelectMessage();
+}
+
+void LetterBoxUI::OnClikGlimmetCloseBtn() {
+  if (glimmetConfirmUI) glimmetConfirmUI->gameObject()->SetActive(false);
+  ReturnToSelectMessage();
+}
+
+void LetterBoxUI::ReturnToSelectMessage() {
+  if (glimmetCamera) glimmetCamera->gameObject()->SetActive(false);
+  if (mainCanvas) mainCanvas->SetWorldCamera(nullptr);
+  if (selectMessagePanel) selectMessagePanel->SetActive(true);
+  if (MiboLobbyManager* lobby = MiboLobbyManager::GetInstance()) {
+    if (AssetDownloadUI* download = lobby->AssetDownloadUI()) download->ShowUI();
+    if (LobbyUI* panel = lobby->LobbyUI()) panel->ShowUI();
+  }
 }
 
 void LetterBoxUI::ShowMessage(const std::string& senderName, const std::string& text,

@@ -1,8 +1,8 @@
 // LetterBoxUI: the friend letter box: received and sent tabs, the letters as cells in pages, an edit
 // mode to tick and delete several, opening a letter in the photo studio's output view and replying
 // through the letter panel (the memo panel bound to the letter store), which it makes on first use.
-// It redraws after every merge of the letter store's lists. Owned by its GameObject (the template
-// kTemplate); main thread only.
+// Its own text and emoji reading panels close back to the letter selection. It redraws after every
+// merge of the letter store's lists. Owned by its GameObject (the template kTemplate); main thread only.
 #pragma once
 
 #include <string>
@@ -11,7 +11,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -21,6 +23,8 @@
 
 namespace Plimora {
 
+class GlimmetConfirmUI;
+class MemoConfirmUI;
 class MemoUI;
 
 class LetterBoxUI : public Engine::Behaviour {
@@ -35,6 +39,12 @@ class LetterBoxUI : public Engine::Behaviour {
 
   // ---- set on the template ----
   Engine::Ref<Engine::RectTransform> cellParent;
+  // The reading panels of a text and of an emoji letter.
+  Engine::Ref<MemoConfirmUI> memoConfirmUI;
+  Engine::Ref<GlimmetConfirmUI> glimmetConfirmUI;
+  // The box's canvas, which the emoji camera draws into while an emoji letter is read.
+  Engine::Ref<Engine::Canvas> mainCanvas;
+  Engine::Ref<Engine::Camera> glimmetCamera;
   Engine::Ref<Engine::GameObject> selectMessagePanel;
   // Child 1 of each is its overlay for the tab that is not chosen.
   Engine::Ref<Engine::GameObject> receivedMailBox;
@@ -72,6 +82,11 @@ class LetterBoxUI : public Engine::Behaviour {
   MemoUI* FriendMessageUI();
   void OnClickWriteNewLetter();
   void OnClickTextReplyBtn(const std::string& senderName);
+  void OnClikTextCloseBtn();
+  void OnClikGlimmetCloseBtn();
+  // Back from a reading panel: the emoji camera off, the letter selection shown, and in the lobby
+  // its download and lobby panels shown again.
+  void ReturnToSelectMessage();
   void ShowMessage(const std::string& senderName, const std::string& text, const std::string& glimmetFilePath,
                    bool canReply);
   void OnClickEditLetter();

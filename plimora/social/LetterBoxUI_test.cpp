@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "engine/core/Objects.h"
+#include "engine/ui/UIDriver.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManagerSocialTesting.h"
 #include "plimora/core/Client.h"
 #include "plimora/photo/MiboPhotoUI.h"
+#include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/social/FriendMemoManager.h"
 #include "plimora/social/LetterBtnUI.h"
 #include "plimora/social/MemberManager.h"
 #include "plimora/social/MemoBlueprints.h"
+#include "plimora/social/MemoConfirmUI.h"
 #include "plimora/social/MemoUI.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/ui/PopupUI.h"
@@ -148,6 +151,28 @@ TEST_F(LetterBoxUITest, OnlyOpeningAnUnreadReceivedLetterReportsItRead) {
   EXPECT_FALSE(FriendMemoManager::Instance()->IsExistNewMessage());
 }
 
+TEST_F(LetterBoxUITest, ItsReadingPanelsCloseBackToTheLetterSelectionWithTheEmojiCameraOff) {
+  LetterBoxUI* box = Open();
+  ASSERT_NE(box->memoConfirmUI.get(), nullptr);
+  ASSERT_NE(box->glimmetConfirmUI.get(), nullptr);
+  for (Engine::GameObject* reader : {box->memoConfirmUI->gameObject(), box->glimmetConfirmUI->gameObject()}) {
+    SCOPED_TRACE(reader->name());
+    EXPECT_FALSE(reader->activeSelf()) << "hidden until a letter is read";
+    // A letter as a reading panel shows it: the selection away, an emoji drawn through the camera.
+    box->selectMessagePanel->SetActive(false);
+    box->glimmetCamera->gameObject()->SetActive(true);
+    box->mainCanvas->SetWorldCamera(box->glimmetCamera.get());
+    reader->SetActive(true);
+    engine.Frames(1);
+    ASSERT_TRUE(Engine::UIDriver::Click(reader->transform()->Find("ConfirmButton")->gameObject()));
+    EXPECT_FALSE(reader->activeSelf());
+    EXPECT_TRUE(box->selectMessagePanel->activeSelf());
+    EXPECT_FALSE(box->glimmetCamera->gameObject()->activeSelf());
+    EXPECT_EQ(box->mainCanvas->worldCamera(), nullptr);
+    EXPECT_TRUE(box->gameObject()->activeSelf()) << "the box stays open";
+  }
+}
+
 TEST_F(LetterBoxUITest, AReplyToOneselfIsRefusedAndAReplyToAFriendOpensTheWriterToThem) {
   Network::GetFriendInfoResult friends;
   friends.userFriendList.resize(1);
@@ -156,13 +181,22 @@ TEST_F(LetterBoxUITest, AReplyToOneselfIsRefusedAndAReplyToAFriendOpensTheWriter
   friends.userFriendList[0].userFriendStatusCode = MemberManager::FRIEND_NORMAL_CODE;
   MemberManager::Instance()->OnGetGuestData(friends);
   LetterBoxUI* box = Open();
+  MemoConfirmUI* reader = box->memoConfirmUI.get();
+  ASSERT_NE(reader, nullptr);
+  const auto replyTo = [&](const std::string& sender) {
+    reader->ConfirmTextMemo(sender, "안녕", true);
+    engine.Frames(1);
+    ASSERT_TRUE(Engine::UIDriver::Click(reader->_replyBtn.get()));
+  };
 
-  box->OnClickTextReplyBtn(Network::NetworkManager::Instance()->UserNickname());
+  replyTo(Network::NetworkManager::Instance()->UserNickname());
   EXPECT_EQ(ScenePopup(), LetterBoxUI::kSelfReplyText);
   EXPECT_TRUE(box->gameObject()->activeSelf()) << "no writer opens";
+  EXPECT_TRUE(reader->gameObject()->activeSelf());
   UI::PopupUI::Instance()->Hide();
 
-  box->OnClickTextReplyBtn("개발자2");
+  replyTo("개발자2");
+  EXPECT_FALSE(reader->gameObject()->activeSelf());
   MemoUI* writer = box->FriendMessageUI();
   ASSERT_NE(writer, nullptr);
   EXPECT_EQ(writer->sendMessageType, SendType::Message);

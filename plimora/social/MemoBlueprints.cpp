@@ -46,34 +46,17 @@ SelectMemoReceiverUI* BuildPicker(Engine::Transform* panel) {
   return picker;
 }
 
-MemoConfirmUI* BuildReader(Engine::Transform* panel, MemoUI* ui) {
-  Engine::RectTransform* root = Build::Child("MemoConfirmUI", panel, {1200, 700});
-  Build::Fill(*root->gameObject(), Engine::Color::white());
-  auto* reader = root->gameObject()->AddComponent<MemoConfirmUI>();
-  reader->_sendUserNickName = Build::MakeLabel("SendUserNickName", root, "", {1000, 80});
-  reader->_sendUserNickName->rectTransform()->SetAnchoredPosition({0, 280});
-  reader->_content = Build::MakeLabel("Content", root, "", {1000, 400});
-  Engine::Button* reply = Build::MakeButton("ReplyButton", root, "답장", {300, 100}, {-200, -280});
-  reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyTextMemoBtn(); });
-  reader->_replyBtn = reply->gameObject();
-  Engine::Button* confirm = Build::MakeButton("ConfirmButton", root, "확인", {300, 100}, {200, -280});
-  confirm->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickMemoConfirmBtn(); });
-  reader->_deleteBtn = Build::MakeButton("DeleteButton", root, "삭제", {200, 100}, {480, 280})->gameObject();
-  reader->_deleteBtn->SetActive(false);
-  root->gameObject()->SetActive(false);
-  return reader;
-}
-
-// The custom emoji's viewer as it ships, its reply and confirmation the reader's.
-GlimmetConfirmUI* BuildGlimmetViewer(Engine::Transform* panel, MemoUI* ui) {
-  Engine::GameObject* shipped = Engine::Blueprints::Get(GlimmetConfirmUI::kTemplate);
+// The custom-emoji composer as it ships, hidden, reading the writer's text field; its close button
+// is the writer's.
+GlimmetUI* BuildComposer(Engine::Transform* panel, MemoUI* ui, Engine::InputField* memoText) {
+  Engine::GameObject* shipped = Engine::Blueprints::Get(GlimmetUI::kTemplate);
   if (!shipped) return nullptr;
-  auto* viewer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetConfirmUI>();
-  if (auto* reply = viewer->_replyBtn ? viewer->_replyBtn->GetComponent<Engine::Button>() : nullptr)
-    reply->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickReplyGlimmetBtn(); });
-  Build::MakeButton("ConfirmButton", viewer->transform(), "확인", {260, 90}, {-330, -370})
-      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetConfirmBtn(); });
-  return viewer;
+  auto* composer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetUI>();
+  composer->_memoTextField = memoText;
+  Build::MakeButton("GlimmetCloseButton", composer->transform(), "닫기", {160, 80}, {700, 440})
+      ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickGlimmetCloseBtn(); });
+  composer->gameObject()->SetActive(false);
+  return composer;
 }
 
 void BuildMemoUI(Engine::GameObject& root) {
@@ -100,8 +83,12 @@ void BuildMemoUI(Engine::GameObject& root) {
   camera->SetActive(false);
   Build::MakeButton("CloseButton", panel, "닫기", {120, 100}, {860, 460})
       ->onClick.AddPersistentListener([ui = Engine::Ref<MemoUI>(ui)] { ui->OnClickCloseBtn(); });
-  ui->_memoConfirmUI = BuildReader(panel, ui);
-  ui->_glimmetConfirmUI = BuildGlimmetViewer(panel, ui);
+  const Engine::Ref<MemoUI> self(ui);
+  ui->_memoConfirmUI = MemoBlueprints::BuildTextReader(
+      panel, [self] { self->OnClickReplyTextMemoBtn(); }, [self] { self->OnClickMemoConfirmBtn(); });
+  ui->_glimmetConfirmUI = MemoBlueprints::BuildGlimmetReader(
+      panel, [self] { self->OnClickReplyGlimmetBtn(); }, [self] { self->OnClickGlimmetConfirmBtn(); });
+  ui->_glimmetEditUI = BuildComposer(panel, ui, input->_contentInput.get());
 }
 
 void BuildReceiverCell(Engine::GameObject& root) {
@@ -146,6 +133,37 @@ void MemoBlueprints::Register() {
   Engine::Blueprints::Register(SpaceMemoListUI::kCellBlueprint, &BuildListCell);
   RegisterInventory();
   RegisterLetters();
+}
+
+MemoConfirmUI* MemoBlueprints::BuildTextReader(Engine::Transform* panel, std::function<void()> onReply,
+                                               std::function<void()> onConfirm) {
+  Engine::RectTransform* root = Build::Child("MemoConfirmUI", panel, {1200, 700});
+  Build::Fill(*root->gameObject(), Engine::Color::white());
+  auto* reader = root->gameObject()->AddComponent<MemoConfirmUI>();
+  reader->_sendUserNickName = Build::MakeLabel("SendUserNickName", root, "", {1000, 80});
+  reader->_sendUserNickName->rectTransform()->SetAnchoredPosition({0, 280});
+  reader->_content = Build::MakeLabel("Content", root, "", {1000, 400});
+  Engine::Button* reply = Build::MakeButton("ReplyButton", root, "답장", {300, 100}, {-200, -280});
+  reply->onClick.AddPersistentListener(std::move(onReply));
+  reader->_replyBtn = reply->gameObject();
+  Build::MakeButton("ConfirmButton", root, "확인", {300, 100}, {200, -280})
+      ->onClick.AddPersistentListener(std::move(onConfirm));
+  reader->_deleteBtn = Build::MakeButton("DeleteButton", root, "삭제", {200, 100}, {480, 280})->gameObject();
+  reader->_deleteBtn->SetActive(false);
+  root->gameObject()->SetActive(false);
+  return reader;
+}
+
+GlimmetConfirmUI* MemoBlueprints::BuildGlimmetReader(Engine::Transform* panel, std::function<void()> onReply,
+                                                     std::function<void()> onConfirm) {
+  Engine::GameObject* shipped = Engine::Blueprints::Get(GlimmetConfirmUI::kTemplate);
+  if (!shipped) return nullptr;
+  auto* viewer = Engine::Instantiate(shipped, panel, false)->GetComponent<GlimmetConfirmUI>();
+  if (auto* reply = viewer->_replyBtn ? viewer->_replyBtn->GetComponent<Engine::Button>() : nullptr)
+    reply->onClick.AddPersistentListener(std::move(onReply));
+  Build::MakeButton("ConfirmButton", viewer->transform(), "확인", {260, 90}, {-330, -370})
+      ->onClick.AddPersistentListener(std::move(onConfirm));
+  return viewer;
 }
 
 SpaceMemoListUI* MemoBlueprints::BuildSpaceMemoList(Engine::Transform* parent) {

@@ -4,10 +4,14 @@
 // thread only.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/GameObject.h"
 
 namespace Plimora {
 
+class GlimmetConfirmUI;
+class MemoConfirmUI;
 class SpaceMemoListUI;
 
 class MemoBlueprints {
@@ -17,6 +21,12 @@ class MemoBlueprints {
   static void RegisterInventory();
   // The letter box "Blueprints/UI/LetterBoxUI" and its cell.
   static void RegisterLetters();
+  // A text reader under panel, hidden; its reply and confirm buttons run the two actions.
+  static MemoConfirmUI* BuildTextReader(Engine::Transform* panel, std::function<void()> onReply,
+                                        std::function<void()> onConfirm);
+  // The shipped custom-emoji viewer under panel, hidden, with its reply and a confirm button wired.
+  static GlimmetConfirmUI* BuildGlimmetReader(Engine::Transform* panel, std::function<void()> onReply,
+                                              std::function<void()> onConfirm);
   // The list panel under parent, hidden.
   static SpaceMemoListUI* BuildSpaceMemoList(Engine::Transform* parent);
   // The post-it object on root: its bell and read animators, icons, close camera and world button.

@@ -39,11 +39,10 @@ TEST_F(MemoInventoryTest, EveryPostItIsACardOnItsTabAndAnEmojiCardIsDrawnByItsSt
   GlimmetData emoji;
   emoji.animationData = GlimmetAnimationData{"Happy_03", std::nullopt};
   Engine::TestTempFolder served;
-  Engine::TestTempFolder::Write(served.path() / "emoji.glimmet", GlimmetFile::Write(emoji));
   backend.ServeFiles("files/", served.path());
-  server->Receive("21", "<b>엄마</b>", "숙제 했니?");
-  server->Receive("22", "아빠", "", "N", "/files/emoji.glimmet");
-  server->Sent("21", "다 했어요", "Y");
+  PostItFrom(SignUp("<b>엄마</b>"), "숙제 했니?");
+  EmojiPostItFrom(Dad(), "", GlimmetFile::Write(emoji), served.path());
+  PostItTo(Mom(), "다 했어요");
   SpaceMemoManager::Instance()->UpdateMemoList();
   ASSERT_TRUE(Quiet());
   MainCanvas()->SetPlaneDistance(42);
@@ -52,7 +51,8 @@ TEST_F(MemoInventoryTest, EveryPostItIsACardOnItsTabAndAnEmojiCardIsDrawnByItsSt
   ASSERT_TRUE(TickUntil([&] { return inventory->Cards(true).size() == 2; }));
   EXPECT_EQ(Senders(inventory->Cards(true)),
             (std::vector<std::string>{Engine::RichTextMarkup::Escape("<b>엄마</b>"), "아빠"}));
-  EXPECT_EQ(Senders(inventory->Cards(false)), std::vector<std::string>{"나"}) << "the user's own nickname";
+  EXPECT_EQ(Senders(inventory->Cards(false)), std::vector<std::string>{Client().UserNickname()})
+      << "the user's own nickname";
   EXPECT_TRUE(inventory->_receiveMemoView->activeSelf());
   EXPECT_FALSE(inventory->_sendMemoView->activeSelf());
 

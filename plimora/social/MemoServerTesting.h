@@ -1,4 +1,4 @@
-// MemoServer: the post-it endpoints of the dev backend as the memo tests use them, keeping the
+// MemoServer: the post-it endpoints of the dev backend as the home's memo tests use them, keeping the
 // post-its of one signed-in user in memory: sending to a JSON array of receivers, the received and
 // sent lists, the details, the read flag and deletion. Another member's post-it to the user is put in
 // with Receive. Tests only; the handlers run on the backend's thread, the test reads between requests.

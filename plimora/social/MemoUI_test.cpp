@@ -9,6 +9,7 @@
 #include "plimora/photo/emoji/GlimmetConfirmUI.h"
 #include "plimora/photo/emoji/GlimmetFile.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
+#include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/social/FriendData.h"
@@ -54,9 +55,10 @@ TEST_F(MemoUITest, TheWriterSendsOnlyATypedTextToChosenReceiversAndIsGoneAfterTh
 
   ASSERT_TRUE(Engine::UIDriver::Click(panel->_memoSendBtn->gameObject()));
   ASSERT_TRUE(Quiet());
-  ASSERT_EQ(server->Memos().size(), 1u);
-  EXPECT_EQ(server->Memos()[0].text, "저녁 뭐 먹어요?");
-  EXPECT_EQ(server->Memos()[0].receiver, "23") << "the first cell in nickname order: 동생";
+  const Engine::JsonValue received = ReceivedBy(Sibling());
+  ASSERT_EQ(received.size(), 1u) << "the first cell in nickname order: 동생";
+  EXPECT_EQ(received[0].value("memoTextContent", ""), "저녁 뭐 먹어요?");
+  EXPECT_TRUE(ReceivedBy(Mom()).empty());
   EXPECT_EQ(Popups(), std::vector<std::string>{MemoUI::kSentText});
   EXPECT_EQ(SpaceMemoManager::Instance()->SentMemoList().size(), 1u) << "the lists are asked again";
   engine.Frames(1);
@@ -74,8 +76,8 @@ TEST_F(MemoUITest, TheEmojiButtonHandsTheTextAndTheChosenNumbersToThePhotoStudio
     MemoUI* panel = MakePanel({});
     if (c.letters) {
       std::vector<FriendData> friends(2);
-      friends[0].userSeqNo = "21", friends[0].nickname = "엄마";
-      friends[1].userSeqNo = "22", friends[1].nickname = "아빠";
+      friends[0].userSeqNo = Mom().seqNo, friends[0].nickname = "엄마";
+      friends[1].userSeqNo = Dad().seqNo, friends[1].nickname = "아빠";
       panel->Init(friends, SpaceMemoManager::Instance());
     } else {
       panel->Init(Family(), SpaceMemoManager::Instance(), nullptr);
@@ -93,11 +95,33 @@ TEST_F(MemoUITest, TheEmojiButtonHandsTheTextAndTheChosenNumbersToThePhotoStudio
     EXPECT_EQ(studio.MessgeType(), c.type);
     EXPECT_EQ(studio.InputText(), "생일 축하해");
     ASSERT_TRUE(studio.SendTargetList());
-    EXPECT_EQ(*studio.SendTargetList(), (std::vector<std::int32_t>{22, 21})) << "in the order chosen";
+    EXPECT_EQ(*studio.SendTargetList(), (std::vector<std::int32_t>{std::stoi(Dad().seqNo), std::stoi(Mom().seqNo)}))
+        << "in the order chosen";
     EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the writer stays behind the studio";
     panel->OnClickCloseBtn();
     engine.Frames(1);
   }
+}
+
+TEST_F(MemoUITest, TheEmojiComposerReadsTheWritersTextAndItsCloseButtonResetsAndHidesIt) {
+  MemoUI* panel = MakePanel(Family());
+  panel->ViewSpaceMemoUI(nullptr);
+  GlimmetUI* composer = panel->_glimmetEditUI.get();
+  ASSERT_NE(composer, nullptr);
+  EXPECT_FALSE(composer->gameObject()->activeSelf());
+  EXPECT_EQ(composer->_memoTextField.get(), panel->_memoInputUI->_contentInput.get());
+  panel->_selectMemoReceiverUI->gameObject()->SetActive(false);
+  composer->gameObject()->SetActive(true);
+  composer->_recommandInputField->SetText("생일 축하해");
+  panel->_glimmetCamera->gameObject()->SetActive(true);
+  engine.Frames(1);
+
+  ASSERT_TRUE(Engine::UIDriver::Click(composer->transform()->Find("GlimmetCloseButton")->gameObject()));
+  EXPECT_FALSE(composer->gameObject()->activeSelf());
+  EXPECT_EQ(composer->_recommandInputField->text(), "");
+  EXPECT_TRUE(panel->_selectMemoReceiverUI->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->_glimmetCamera->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->gameObject()->activeSelf()) << "the writer stays open";
 }
 
 TEST_F(MemoUITest, ARefusedSendIsToldAndKeepsTheWriterWithItsTextAndReceivers) {
@@ -129,7 +153,7 @@ TEST_F(MemoUITest, ARefusedSendIsToldAndKeepsTheWriterWithItsTextAndReceivers) {
 }
 
 TEST_F(MemoUITest, AReadPostItIsReportedOnceAndItsConfirmationClosesTheObjectAndThePanel) {
-  const std::string seqNo = server->Receive("21", "엄마", "숙제 했니?");
+  const std::string seqNo = PostItFrom(Mom(), "숙제 했니?");
   SpaceMemoManager::Instance()->UpdateMemoList();
   ASSERT_TRUE(Quiet());
   Engine::GameObject* hud = Engine::GameObject::Create("Hud");
@@ -149,7 +173,7 @@ TEST_F(MemoUITest, AReadPostItIsReportedOnceAndItsConfirmationClosesTheObjectAnd
   EXPECT_TRUE(panel->_memoConfirmUI->_replyBtn->activeSelf());
   EXPECT_FALSE(hud->activeSelf());
   ASSERT_TRUE(Quiet());
-  EXPECT_EQ(server->Memos()[0].readYN, "Y");
+  EXPECT_EQ(ListOf(Mom().token, Mom().seqNo, false)[0].value("memoReadYN", ""), "Y") << "as its sender sees it";
   EXPECT_EQ(backend.Requests("Communication/UpdateMemoReadYN").size(), 1u);
 
   panel->OnClickMemoConfirmBtn();
@@ -162,7 +186,7 @@ TEST_F(MemoUITest, AReadPostItIsReportedOnceAndItsConfirmationClosesTheObjectAnd
 }
 
 TEST_F(MemoUITest, AReplyPlacesANewPostItAtTheAnsweredOneAndOpensTheWriterToItsSender) {
-  const std::string seqNo = server->Receive("22", "아빠", "주말에 등산?");
+  const std::string seqNo = PostItFrom(Dad(), "주말에 등산?");
   SpaceMemoManager::Instance()->UpdateMemoList();
   ASSERT_TRUE(Quiet());
   MemoUI* panel = MakePanel(Family());
@@ -191,7 +215,7 @@ TEST_F(MemoUITest, AReplyPlacesANewPostItAtTheAnsweredOneAndOpensTheWriterToItsS
 }
 
 TEST_F(MemoUITest, AnEmojiPostItOpensTheEmojiViewerWithTheServersMemoAndOtherFilesShowTheirText) {
-  const std::string seqNo = server->Receive("21", "엄마", "밥 먹자");
+  const std::string seqNo = PostItFrom(Mom(), "밥 먹자");
   SpaceMemoManager::Instance()->UpdateMemoList();
   ASSERT_TRUE(Quiet());
   GlimmetData record;

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/social/MemoTesting.h"
@@ -31,8 +29,8 @@ class SpaceMemoListUITest : public Testing::MemoTest {
     engine.Frames(2);
   }
   void Receive(int read, int unread) {
-    for (int i = 0; i < read; ++i) server->Receive("21", "엄마", "읽음" + std::to_string(i), "Y");
-    for (int i = 0; i < unread; ++i) server->Receive("22", "아빠", "새 글" + std::to_string(i), "N");
+    for (int i = 0; i < read; ++i) ReadPostItFrom(Mom(), "읽음" + std::to_string(i));
+    for (int i = 0; i < unread; ++i) PostItFrom(Dad(), "새 글" + std::to_string(i));
   }
   std::size_t Cells() const { return list->ActiveCells().size(); }
 
@@ -125,11 +123,12 @@ TEST_F(SpaceMemoListUITest, SelectAllInTheUnreadTabDeletesExactlyItsPostIts) {
   list->OnClickDeleteBtn();
   ASSERT_TRUE(Quiet());
   engine.Frames(2);
-  std::vector<std::string> left;
-  for (const auto& memo : server->Memos()) left.push_back(memo.readYN);
+  std::vector<std::string> unreadLeft;
+  const Engine::JsonValue left = MyReceived();
+  for (const auto& memo : left)
+    if (memo.value("memoReadYN", "") == "N") unreadLeft.push_back(memo.value("memoSeqNo", ""));
   EXPECT_EQ(left.size(), 6u) << "five read and the deselected unread one";
-  EXPECT_EQ(std::count(left.begin(), left.end(), "N"), 1);
-  EXPECT_EQ(server->Memos().back().seqNo, kept);
+  EXPECT_EQ(unreadLeft, std::vector<std::string>{kept});
   EXPECT_TRUE(list->_normalMode->activeSelf());
   EXPECT_EQ(Cells(), 1u) << "the tab is rebuilt from the new list";
 }

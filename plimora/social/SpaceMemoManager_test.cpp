@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "plimora/backend/NetworkManagerSocialTesting.h"
-#include "plimora/social/MemoServerTesting.h"
+#include "plimora/social/PostItFamilyTesting.h"
 
 namespace Plimora {
 namespace {
 
-class SpaceMemoManagerTest : public Network::NetworkManagerSocialTest {
+class SpaceMemoManagerTest : public Testing::PostItFamily<Network::NetworkManagerSocialTest> {
  protected:
   void SetUp() override {
-    NetworkManagerSocialTest::SetUp();
-    server = std::make_unique<Testing::MemoServer>(backend, Client().UserSeqNo(), "나");
+    PostItFamily::SetUp();
+    mom = SignUp("엄마");
   }
   SpaceMemoManager& Store() { return *SpaceMemoManager::Instance(); }
   // Both lists as the server has them now.
@@ -23,25 +21,32 @@ class SpaceMemoManagerTest : public Network::NetworkManagerSocialTest {
     ASSERT_TRUE(Quiet());
     backend.ClearRecorded();
   }
-  static MemberData Member(const char* seqNo) { return MemberData(seqNo, {}, std::string("m") + seqNo, {}); }
 
-  std::unique_ptr<Testing::MemoServer> server;
+  Relative mom;
 };
 
 TEST_F(SpaceMemoManagerTest, OneRequestSendsThePostItToEveryReceiverAndAFailureRefreshesBothLists) {
   int sent = 0, failed = 0;
   Store().InitEvent([&] { ++sent; }, {}, [&] { ++failed; }, {});
+  const Relative dad = SignUp("아빠"), sibling = SignUp("동생");
+  backend.ClearRecorded();
   MemoData memo;
   memo.info.memoTextContent = "저녁 같이 먹어요";
   memo.memoLocationX = "1.005";
-  Store().SendMemo({Member("11"), Member("12"), Member("13")}, memo);
+  Store().SendMemo({mom.Data(), dad.Data(), sibling.Data()}, memo);
   ASSERT_TRUE(Quiet());
-  ExpectOneForm("Communication/CreateMemoV2", {{"userSeqNo", R"(["11","12","13"])"},
-                                              {"memoTextContent", "저녁 같이 먹어요"}});
-  EXPECT_EQ(server->Memos().size(), 3u);
+  ExpectOneForm("Communication/CreateMemoV2",
+                {{"userSeqNo", "[\"" + mom.seqNo + "\",\"" + dad.seqNo + "\",\"" + sibling.seqNo + "\"]"},
+                 {"memoTextContent", "저녁 같이 먹어요"}});
+  for (const Relative& receiver : {mom, dad, sibling}) {
+    SCOPED_TRACE(receiver.nickname);
+    ASSERT_EQ(ReceivedBy(receiver).size(), 1u);
+    EXPECT_EQ(ReceivedBy(receiver)[0].value("memoTextContent", ""), "저녁 같이 먹어요");
+  }
   EXPECT_EQ(sent, 1);
   EXPECT_EQ(failed, 0);
 
+  // The backend refuses a post-it without receivers.
   backend.ClearRecorded();
   Store().SendMemo({}, memo);
   ASSERT_TRUE(Quiet());
@@ -51,16 +56,17 @@ TEST_F(SpaceMemoManagerTest, OneRequestSendsThePostItToEveryReceiverAndAFailureR
   ASSERT_EQ(Store().SentMemoList().size(), 3u);
 
   Store().ClearEvent();
-  Store().SendMemo({Member("11")}, memo);
+  Store().SendMemo({mom.Data()}, memo);
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(sent, 1) << "cleared listeners hear nothing";
 }
 
 TEST_F(SpaceMemoManagerTest, OnlyAnUnreadReceivedPostItIsMarkedReadAndThenTheListsAreAskedAgain) {
-  const std::string unread = server->Receive("21", "엄마", "숙제 했니?");
-  const std::string read = server->Receive("21", "엄마", "밥 먹어", "Y");
-  const std::string mine = server->Sent("21", "알았어요", "Y");
-  const std::string mineUnread = server->Sent("21", "늦어요", "N");
+  const std::string unread = PostItFrom(mom, "숙제 했니?");
+  const std::string read = ReadPostItFrom(mom, "밥 먹어");
+  const std::string mine = PostItTo(mom, "알았어요");
+  MarkRead(mom.token, mine, UserSeqNo(), mom.seqNo);
+  const std::string mineUnread = PostItTo(mom, "늦어요");
   Refresh();
   EXPECT_TRUE(Store().HasUnReadMemo());
 
@@ -73,7 +79,7 @@ TEST_F(SpaceMemoManagerTest, OnlyAnUnreadReceivedPostItIsMarkedReadAndThenTheLis
                         Case{"already read", read, false},
                         Case{"unknown", "999", false}, Case{"unread", unread, true}}) {
     SCOPED_TRACE(c.name);
-    Store().OnMemoRead(c.seqNo, Client().UserSeqNo(), "21");
+    Store().OnMemoRead(c.seqNo, Client().UserSeqNo(), mom.seqNo);
     ASSERT_TRUE(Quiet());
     EXPECT_EQ(Sent("Communication/UpdateMemoReadYN"), c.marks ? 1u : 0u);
     EXPECT_EQ(Sent("Communication/GetSendMemoList"), c.marks ? 1u : 0u) << "refreshed once confirmed";
@@ -84,10 +90,10 @@ TEST_F(SpaceMemoManagerTest, OnlyAnUnreadReceivedPostItIsMarkedReadAndThenTheLis
 }
 
 TEST_F(SpaceMemoManagerTest, AClickOnAnUnreadPostItRefreshesTheReceivedListBeforeItsActionAndAReadOneDoesNothing) {
-  const std::string unread = server->Receive("21", "엄마", "숙제 했니?");
+  const std::string unread = PostItFrom(mom, "숙제 했니?");
   Refresh();
   int clicked = 0;
-  Store().OnMemoClicked(unread, Client().UserSeqNo(), "21", [&] {
+  Store().OnMemoClicked(unread, Client().UserSeqNo(), mom.seqNo, [&] {
     ++clicked;
     EXPECT_EQ(Store().GetMemoReadYN(unread), "Y") << "the action sees the new list";
   });
@@ -96,7 +102,7 @@ TEST_F(SpaceMemoManagerTest, AClickOnAnUnreadPostItRefreshesTheReceivedListBefor
   EXPECT_EQ(Sent("Communication/GetSendMemoList"), 0u);
 
   backend.ClearRecorded();
-  Store().OnMemoClicked(unread, Client().UserSeqNo(), "21", [&] { ++clicked; });
+  Store().OnMemoClicked(unread, Client().UserSeqNo(), mom.seqNo, [&] { ++clicked; });
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(clicked, 1);
   EXPECT_EQ(Sent("Communication/UpdateMemoReadYN"), 0u);
@@ -119,14 +125,15 @@ TEST_F(SpaceMemoManagerTest, TheQueriesAnswerForPostItsNeitherListHolds) {
 }
 
 TEST_F(SpaceMemoManagerTest, RemovingAPostItDeletesItAndARefusalKeepsItListedAndIsReported) {
-  const std::string seqNo = server->Receive("21", "엄마", "숙제 했니?");
+  const std::string seqNo = PostItFrom(mom, "숙제 했니?");
   Refresh();
   Network::GetMemoInfomationResult info;
   info.memo.memoSeqNo = seqNo;
   info.memo.memoReceiveUserSeqNo = Client().UserSeqNo();
-  info.memo.memoSendUserSeqNo = "21";
 
-  backend.Script("Communication/DeleteMemo", Dev::Reply::HttpError(403, 10100, "not yours"));
+  // A form that names another sender names no post-it of this user's: the server refuses it.
+  info.memo.memoSendUserSeqNo = SignUp("이웃").seqNo;
+  backend.ClearRecorded();
   int refused = 0;
   Store().RemoveMemo(info, [&] { ++refused; });
   ASSERT_TRUE(Quiet());
@@ -134,12 +141,13 @@ TEST_F(SpaceMemoManagerTest, RemovingAPostItDeletesItAndARefusalKeepsItListedAnd
   EXPECT_EQ(Sent("Communication/GetReceiveMemoList"), 1u) << "the list shows what the server keeps";
   EXPECT_EQ(Store().ReceivedMemoList().size(), 1u);
 
-  backend.ClearScripts();
+  info.memo.memoSendUserSeqNo = mom.seqNo;
   Store().RemoveMemo(info, [&] { ++refused; });
   ASSERT_TRUE(Quiet());
   EXPECT_EQ(refused, 1);
-  EXPECT_TRUE(server->Memos().empty());
+  EXPECT_TRUE(MyReceived().empty());
   EXPECT_TRUE(Store().ReceivedMemoList().empty());
+  EXPECT_EQ(ListOf(mom.token, mom.seqNo, false).size(), 1u) << "its sender keeps it";
 }
 
 }  // namespace

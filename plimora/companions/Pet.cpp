@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Wait.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -18,6 +19,8 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
 #include "plimora/companions/NPCDialogUI.h"
+#include "plimora/companions/PetAnimationClip.h"
+#include "plimora/companions/PetAnimationClipObject.h"
 #include "plimora/companions/PetDecorationData.h"
 #include "plimora/companions/PetShoes.h"
 #include "plimora/companions/PetUI.h"
@@ -54,6 +57,7 @@ void Pet::Awake() {
   _animator = GetComponent<Engine::Animator>();
   _rigidbody = GetComponent<Engine::Rigidbody>();
   _petDecorationData = Engine::Resources::Load<PetDecorationData>(PetDecorationData::kPath);
+  petAnimationClipDatas = Engine::Resources::Load<PetAnimationClipObject>(PetAnimationClipObject::kPath);
   petAppeared = true;
 }
 
@@ -77,6 +81,8 @@ void Pet::Init(Player* owner, const PetData& record) {
   _shouldFollowPlayer = true;
   _isInit = true;
 }
+
+Player* Pet::Owner() const { return _ownerPlayer.get(); }
 
 void Pet::PlaceBesideOwner() {
   if (!_ownerPlayer) return;
@@ -157,16 +163,35 @@ void Pet::OnSetAnimatorState(const std::string& name) {
   OnFinishSetAnimatorStateEvent.Invoke(name);
 }
 
+void Pet::OnSetAnimatorState(const std::vector<std::string>& names) {
+  ResetAllTriggerParameters();
+  for (const std::string& name : names) {
+    const PetAnimationClipInfo* info = petAnimationClipDatas ? petAnimationClipDatas->FindLast(name) : nullptr;
+    if (!info) {
+      const auto& idles = PetAnimationClip::RANDOM_IDLE;
+      OnSetAnimatorState(idles[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(idles.size())))]);
+      continue;
+    }
+    // An entry without clips acts out nothing.
+    if (info->clip.empty()) return;
+    const auto& clip = info->clip[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(info->clip.size())))];
+    // An idle trigger of an earlier unknown hint would cut the clip off at once.
+    ResetAllTriggerParameters();
+    if (_animator && clip) _animator->Play(clip->name());
+    return;
+  }
+}
+
 void Pet::SetListenAnimation() {
-  if (!_animator || _animator->GetCurrentAnimatorStateInfo(0).IsName("Listening_01")) return;
+  if (!_animator || _animator->GetCurrentAnimatorStateInfo(0).IsName(PetAnimationClip::LISTENING)) return;
   _animator->ResetAllTriggers();
-  _animator->Play("Listening_01");
+  _animator->Play(PetAnimationClip::LISTENING);
 }
 
 void Pet::SetTalkAnimation() {
-  if (!_animator || _animator->GetCurrentAnimatorStateInfo(0).IsName("Talking_01")) return;
+  if (!_animator || _animator->GetCurrentAnimatorStateInfo(0).IsName(PetAnimationClip::TALKING)) return;
   _animator->ResetAllTriggers();
-  _animator->Play("Talking_01");
+  _animator->Play(PetAnimationClip::TALKING);
 }
 
 void Pet::PlayIdleAni() {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/async/Task.h"
@@ -28,6 +29,7 @@
 namespace Engine {
 class Animator;
 class GameObject;
+class RuntimeAnimatorController;
 class Rigidbody;
 }  // namespace Engine
 
@@ -36,6 +38,7 @@ namespace Plimora {
 namespace UI {
 class DialogPopupUI;
 }
+class PetAnimationClipObject;
 class PetDecorationData;
 class PetUI;
 class Player;
@@ -77,6 +80,8 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler, public E
 
   // The model of every pet type: body, collider, physics body, animator and attachment points.
   static void BuildTemplate(Engine::GameObject& root);
+  // The model's animator: its states, the bools and the triggers the pet sets.
+  static std::shared_ptr<Engine::RuntimeAnimatorController> BuildAnimatorController();
 
   void Awake() override;
   void LateUpdate() override;
@@ -96,7 +101,7 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler, public E
   bool IsPreviewPet() const { return _isPreviewPet; }
   void SetIsPreviewPet(bool preview) { _isPreviewPet = preview; }
   bool IsInteracting() const { return _isInteracting; }
-  Player* Owner() const { return _ownerPlayer.get(); }
+  Player* Owner() const;
   // With the owner's jump: one upward kick of JUMP_FORCE until it lands.
   void Jump();
   bool IsJumping() const { return _isJumping; }
@@ -110,6 +115,9 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler, public E
   void ResetAllTriggerParameters();
   // Resets the triggers, sets the named one and raises OnFinishSetAnimatorStateEvent.
   void OnSetAnimatorState(const std::string& name);
+  // The chat answer's hints: the first found in the clip table plays one of its clips; each one not
+  // found sets an idle trigger instead.
+  void OnSetAnimatorState(const std::vector<std::string>& names);
   void SetListenAnimation();
   void SetTalkAnimation();
   void PlayIdleAni();
@@ -183,6 +191,7 @@ class Pet : public Engine::Behaviour, public Engine::ICollisionHandler, public E
   Engine::Ref<PetUI> _petUI;
   Engine::Ref<UI::DialogPopupUI> _dialogUI;
   std::shared_ptr<PetDecorationData> _petDecorationData;
+  std::shared_ptr<PetAnimationClipObject> petAnimationClipDatas;
   bool _isInteracting = false;
   int _pauseInteractionRefCount = 0;
   Engine::Coroutine _interactionRoutine;

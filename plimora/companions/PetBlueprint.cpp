@@ -49,7 +49,9 @@ std::shared_ptr<Engine::AnimationClip> PetClip(const std::string& name, float se
   return clip;
 }
 
-std::shared_ptr<Engine::RuntimeAnimatorController> PetController() {
+}  // namespace
+
+std::shared_ptr<Engine::RuntimeAnimatorController> Pet::BuildAnimatorController() {
   using Type = Engine::AnimatorControllerParameterType;
   using Mode = Engine::AnimatorConditionMode;
   auto controller = std::make_shared<Engine::RuntimeAnimatorController>("Pet");
@@ -65,6 +67,11 @@ std::shared_ptr<Engine::RuntimeAnimatorController> PetController() {
   base.AddState("Listening_01", PetClip("Listening_01", kPetClipSeconds)).loop = true;
   base.AddState("Talking_01", PetClip("Talking_01", kPetClipSeconds)).loop = true;
   base.defaultState = "Idle_01";
+  // The chat's hints fall back on a trigger of either idle, which a session copy replays.
+  for (const char* idle : {"Idle_01", "Idle_02"}) {
+    controller->AddParameter(idle, Type::Trigger);
+    base.AddAnyStateTransition(idle).conditions = {{Mode::If, idle}};
+  }
   base.AddTransition("Idle_01", "Walk").conditions = {{Mode::If, "Walk"}};
   base.AddTransition("Walk", "Idle_01").conditions = {{Mode::IfNot, "Walk"}};
   base.AddAnyStateTransition("Run").conditions = {{Mode::If, "Run"}};
@@ -93,8 +100,6 @@ std::shared_ptr<Engine::RuntimeAnimatorController> PetController() {
   return controller;
 }
 
-}  // namespace
-
 void Pet::BuildTemplate(Engine::GameObject& root) {
   const Engine::Color fur(0.93f, 0.78f, 0.55f, 1);
   PetBodyPart(root.transform(), "Body", {0, 0.35f, 0}, {0.5f, 0.4f, 0.8f}, fur);
@@ -110,7 +115,7 @@ void Pet::BuildTemplate(Engine::GameObject& root) {
   collider->SetSize({0.5f, 0.8f, 1.0f});
   auto* rigidbody = root.AddComponent<Engine::Rigidbody>();
   rigidbody->SetConstraints(Engine::RigidbodyConstraints::FreezeRotation);
-  root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(PetController());
+  root.AddComponent<Engine::Animator>()->SetRuntimeAnimatorController(BuildAnimatorController());
 
   auto* pet = root.AddComponent<Pet>();
   pet->_necklaceRoot = PetPoint(root.transform(), "NecklaceRoot", {0, 0.55f, 0.35f});

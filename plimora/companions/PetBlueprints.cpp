@@ -5,6 +5,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "plimora/companions/Beanhall.h"
+#include "plimora/companions/PetAnimationClipObject.h"
 #include "plimora/companions/PetDataGroup.h"
 #include "plimora/companions/PetDecorationData.h"
 #include "plimora/companions/PetUI.h"
@@ -24,6 +25,7 @@ void BuildPetPhotoCamera(Engine::GameObject& root) {
 
 void PetBlueprints::Register() {
   PetDecorationData::Register();
+  PetAnimationClipObject::Register();
   PetDataGroup::Register();
   Beanhall::RegisterTalks();
   if (!Engine::Blueprints::IsRegistered(PetUI::kPhotoCameraBlueprint))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
@@ -176,6 +178,34 @@ TEST_F(PetTest, AnimatorStatesAndTheHugAreRaisedForTheSessionCopy) {
   EXPECT_EQ(pet->GetCurrentAnimationName(), "hug");
   EXPECT_TRUE(RunUntil([&] { return !pet->IsInteracting(); }, 3)) << "the hug's end event frees the pet";
   EXPECT_EQ(states, (std::vector<std::string>{"sit"}));
+}
+
+TEST_F(PetTest, TheChatsHintsPlayTheFirstClipTheTableKnowsAndAnIdleTriggerForEachUnknownOneBefore) {
+  std::vector<std::string> relayed;
+  pet->OnFinishSetAnimatorStateEvent.Add([&](const std::string& name) { relayed.push_back(name); });
+  struct Case {
+    std::vector<std::string> hints;
+    std::vector<std::string> playable;  // the states one of which plays
+    std::size_t idleTriggers;           // one per unknown hint before the match
+  };
+  const Case cases[] = {
+      {{"friendly"}, {"friendly"}, 0},
+      {{"nope", "happy", "sit"}, {"roll", "shake"}, 1},  // the first known hint wins
+      {{"Sit"}, {"Idle_01", "Idle_02"}, 1},              // the table's names are matched in lower case
+      {{"x", "y"}, {"Idle_01", "Idle_02"}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hints.front());
+    pet->PlayIdleAni();
+    RunFor(0.1);
+    relayed.clear();
+    pet->OnSetAnimatorState(c.hints);
+    RunFor(0.1);
+    const std::string now = pet->GetCurrentAnimationName();
+    EXPECT_NE(std::find(c.playable.begin(), c.playable.end(), now), c.playable.end()) << now;
+    EXPECT_EQ(relayed.size(), c.idleTriggers);
+    for (const std::string& idle : relayed) EXPECT_TRUE(idle == "Idle_01" || idle == "Idle_02") << idle;
+  }
 }
 
 TEST_F(PetTest, TheDecorateChangesTakeTheirAnimationOrOneFrameAndSkipTheStateThePetIsIn) {

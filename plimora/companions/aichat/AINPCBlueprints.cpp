@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
@@ -21,6 +22,7 @@
 #include "plimora/companions/aichat/AINPCPetCategotyPanel.h"
 #include "plimora/companions/aichat/AINPCPetCreateNamePanel.h"
 #include "plimora/companions/aichat/AINPCPetEvalutionPanel.h"
+#include "plimora/companions/aichat/AINPCPetView.h"
 #include "plimora/companions/aichat/ReportPanel.h"
 #include "plimora/games/MissionInteraction.h"
 #include "plimora/games/MissionSeqCode.h"
@@ -33,6 +35,10 @@ namespace {
 namespace B = UI::UIBuild;
 
 constexpr float kBubbleWidth = 900;
+constexpr float kButtonPanelWidth = 260;
+constexpr float kButtonPanelHeight = 270;
+constexpr float kButtonPanelMargin = 12;
+static_assert(kButtonPanelHeight + kButtonPanelMargin < -AINPCButtonPanel::HideY, "hidden means out of sight");
 constexpr int kCategoryRows = 4;
 
 Engine::RectTransform* StepPanel(const char* name, Engine::Transform* parent) {
@@ -70,6 +76,17 @@ Engine::InputField* SingleLineInput(const char* name, Engine::Transform* parent,
   label->SetRaycastTarget(false);
   field->SetTextComponent(label);
   return field;
+}
+
+// A picture of the preview pet, filmed by its own camera.
+AINPCPetView* BuildPetView(const char* name, Engine::Transform* parent, Engine::Vector2 size, Engine::Vector2 position,
+                           int pixels) {
+  Engine::RectTransform* rect = B::Child(name, parent, size, position);
+  auto* image = rect->gameObject()->AddComponent<Engine::RawImage>();
+  auto* view = rect->gameObject()->AddComponent<AINPCPetView>();
+  view->image = image;
+  view->pixels = pixels;
+  return view;
 }
 
 void BuildNameStep(AINPCPetPanel& host, Engine::Transform* root) {
@@ -192,14 +209,16 @@ Engine::GameObject* SpacerTemplate(Engine::Transform* holder) {
 // The pet's stage (left in landscape, on top in portrait) and the list beside it.
 void BuildChatStage(AINPCPetChatPanel& chat, AINPCChatViewController& view, Engine::Transform* step) {
   Engine::RectTransform* island = B::Child("Island", step, {800, 700}, {-650, 0});
-  Engine::RectTransform* viewport = B::Child("NPCViewPort", island, {600, 600});
-  viewport->gameObject()->AddComponent<Engine::RawImage>()->SetRaycastTarget(false);
+  AINPCPetView* petView = BuildPetView("NPCViewPort", island, {600, 600}, {0, 0}, 512);
+  Engine::GameObject* viewport = petView->gameObject();
+  // Touches on the pet reach the chat.
+  chat.NPCTrigger = viewport->AddComponent<Engine::EventTrigger>();
   Engine::RectTransform* cover = B::Child("IslandCover", step, {1000, 900}, {0, 600});
   cover->gameObject()->SetActive(false);
   Engine::RectTransform* hello = B::Child("Hello", island, {300, 100}, {0, 380});
   B::MakeLabel("Text", hello, "안녕!", {300, 100}, 40);
   view.islandRect = island;
-  view.nPCViewPort = viewport->gameObject();
+  view.nPCViewPort = viewport;
   view.islandCover = cover->gameObject();
   view.helloSceneobject = hello->gameObject();
 
@@ -262,15 +281,25 @@ void AINPCBlueprints::Register() {
 }
 
 void AINPCBlueprints::BuildButtonPanel(Engine::GameObject& root) {
-  // Bottom centre of the scene's canvas; hidden below its edge until the service answers.
-  B::Place(root, {360, 420}, {0, 0}, {0.5f, 0}, {0.5f, 0});
-  auto* talk = root.AddComponent<Engine::Button>();
-  B::Fill(root, Engine::Color(1, 1, 1, 0.9f));
-  auto* panel = root.AddComponent<AINPCButtonPanel>();
+  // The slot at the bottom centre of the scene's canvas; the panel rests on it when shown and sinks
+  // below the screen's edge when hidden, so it must be lower than the hiding distance.
+  Engine::RectTransform* slot = B::Place(root, {kButtonPanelWidth, kButtonPanelHeight}, {0, kButtonPanelMargin},
+                                         {0.5f, 0}, {0.5f, 0});
+  slot->SetPivot({0.5f, 0});
+  Engine::RectTransform* rect = B::Child("TalkPanel", slot, {kButtonPanelWidth, kButtonPanelHeight});
+  rect->SetPivot({0.5f, 0});
+  Engine::GameObject& panelObject = *rect->gameObject();
+  B::Frame(panelObject, UI::UISkin::kPrimary, UI::UISkin::kPanelFrame);
+  auto* talk = panelObject.AddComponent<Engine::Button>();
+  auto* panel = panelObject.AddComponent<AINPCButtonPanel>();
   panel->talkStartButton = talk;
   panel->showOnStart = true;
-  B::MakeLabel("Text", root.transform(), "펫과 대화하기", {340, 80}, 32)->transform()->SetLocalPosition({0, -160, 0});
-  Engine::GameObject* spawn = Engine::GameObject::Create("PreviewSpawn", root.transform());
+  BuildPetView("PetView", rect, {kButtonPanelWidth - 40, kButtonPanelHeight - 90}, {0, 30}, 256)
+      ->GetComponent<Engine::RawImage>()->SetRaycastTarget(false);
+  Engine::Text* caption = B::MakeLabel("Text", rect, "펫과 대화하기", {kButtonPanelWidth - 20, 50}, 30);
+  caption->SetColor(UI::UISkin::kOnPrimary);
+  Engine::RectTransform::Of(caption->transform())->SetAnchoredPosition({0, 35 - kButtonPanelHeight / 2});
+  Engine::GameObject* spawn = Engine::GameObject::Create("PreviewSpawn", rect);
   panel->previewSpawnTrans = spawn->transform();
   panel->aINPCCanvas = Engine::Blueprints::Get(AINPCCanvas::kBlueprint);
 }

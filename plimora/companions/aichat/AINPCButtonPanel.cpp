@@ -8,6 +8,7 @@
 #include "engine/tween/Tweens.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/companions/PetAnimationClip.h"
 #include "plimora/companions/PetManager.h"
 #include "plimora/companions/PreviewPetController.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -17,7 +18,8 @@ namespace Plimora {
 namespace {
 
 constexpr float kButtonPanelMoveSeconds = 1.0f;
-constexpr const char* kFriendlyState = "friendly";
+// Far below every place, where only the preview cameras see the pet.
+constexpr Engine::Vector3 kPreviewStageSpot{0, -3000, 0};
 
 void SetLayerOfTree(Engine::GameObject* object, int layer) {
   object->SetLayer(layer);
@@ -29,6 +31,12 @@ void SetLayerOfTree(Engine::GameObject* object, int layer) {
 
 void AINPCButtonPanel::Awake() {
   if (!talkStartButton) talkStartButton = gameObject()->GetComponent<Engine::Button>();
+  // The pet stands in the world, out of every place's sight, not on the canvas.
+  if (previewSpawnTrans && previewSpawnTrans->IsChildOf(transform())) {
+    previewSpawnTrans->SetParent(nullptr, false);
+    previewSpawnTrans->SetPositionAndRotation(kPreviewStageSpot, Engine::Quaternion::identity());
+    previewStage_ = previewSpawnTrans->gameObject();
+  }
 }
 
 void AINPCButtonPanel::Start() {
@@ -37,13 +45,14 @@ void AINPCButtonPanel::Start() {
 }
 
 void AINPCButtonPanel::OnEnable() {
-  if (Pet* pet = PetManager::Instance()->previewPet.get()) pet->OnSetAnimatorState(kFriendlyState);
+  if (Pet* pet = PetManager::Instance()->previewPet.get()) pet->OnSetAnimatorState(PetAnimationClip::FRIENDLY);
 }
 
 void AINPCButtonPanel::OnDestroy() {
   if (talkStartButton && talkListener_) talkStartButton->onClick.RemoveListener(talkListener_);
   if (PetManager* pets = PetManager::GetInstance())
     if (Pet* pet = pets->previewPet.get()) pet->DestroyPreviewPet();
+  if (Engine::GameObject* stage = previewStage_.get()) Engine::Destroy(stage);
 }
 
 Engine::Task<> AINPCButtonPanel::Show() {
@@ -93,7 +102,7 @@ Engine::Task<Pet*> AINPCButtonPanel::CreateChatPreviewPet() {
   // The pet lives under the spawn point, not under the controller.
   if (controller) Engine::Destroy(controller->gameObject());
   if (!self || !pet) co_return nullptr;
-  pet->OnSetAnimatorState(kFriendlyState);
+  pet->OnSetAnimatorState(PetAnimationClip::FRIENDLY);
   pet->SetIsPreviewPet(true);
   SetLayerOfTree(pet->gameObject(), UILayerIndex);
   co_return pet;

@@ -52,6 +52,7 @@ class AINPCButtonPanel : public Engine::Behaviour {
  private:
   Engine::Task<> RegisterThenTalk();
   Engine::EventHandle talkListener_ = 0;
+  Engine::Ref<Engine::GameObject> previewStage_;
 };
 
 }  // namespace Plimora

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/DrawingTest.h"
+#include "plimora/companions/aichat/AINPCPetView.h"
 #include "engine/platform/OrientationDriver.h"
 #include "plimora/companions/PetRegistration.h"
 #include "plimora/companions/aichat/AINPCTesting.h"
@@ -18,9 +23,10 @@ class AINPCButtonPanelTest : public Testing::AINPCTest {
   void Place() {
     Engine::GameObject* canvasObject = Engine::GameObject::Find("SceneCanvas");
     ASSERT_NE(canvasObject, nullptr);
-    entry = Engine::Instantiate(Engine::Blueprints::Get(AINPCButtonPanel::kBlueprint), canvasObject->transform(), false)
-                ->GetComponent<AINPCButtonPanel>();
-    entry->gameObject()->SetActive(true);
+    slot = Engine::Instantiate(Engine::Blueprints::Get(AINPCButtonPanel::kBlueprint), canvasObject->transform(), false);
+    slot->SetActive(true);
+    entry = slot->GetComponentInChildren<AINPCButtonPanel>(true);
+    ASSERT_TRUE(entry);
   }
   void ServeStatus(int code) {
     backend.Script("Common/GetServerStatus",
@@ -37,6 +43,14 @@ class AINPCButtonPanelTest : public Testing::AINPCTest {
 
   AvatarAndPetDecorateEditUIPanel* decorate() const { return PetDecorateTest::panel; }
 
+  // The panel's rectangle on the 1920 x 1080 screen: left, bottom, right, top.
+  std::array<float, 4> OnScreen() const {
+    std::array<Engine::Vector3, 4> corners;
+    Engine::RectTransform::Of(entry->transform())->GetWorldCorners(corners);
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+  }
+
+  Engine::Ref<Engine::GameObject> slot;
   Engine::Ref<AINPCButtonPanel> entry;
 };
 
@@ -57,6 +71,45 @@ TEST_F(AINPCButtonPanelTest, OnlyANormalServiceBringsThePanelInWithTheFriendlyPe
   for (Engine::Transform* part : pet->gameObject()->GetComponentsInChildren<Engine::Transform>(true))
     EXPECT_EQ(part->gameObject()->layer(), AINPCButtonPanel::UILayerIndex) << part->gameObject()->name();
   EXPECT_EQ(pet->transform()->parent(), entry->previewSpawnTrans.get());
+}
+
+TEST_F(AINPCButtonPanelTest, ThePanelRisesFromBelowTheBottomEdgeOverASecondToRestOnItShowingThePetItFilms) {
+  ServeStatus(9011);
+  Place();
+  engine.Frames(1);
+  EXPECT_LE(OnScreen()[3], 0) << "hidden wholly below the screen";
+  // The rise, frame by frame from leaving the hidden spot to resting.
+  double rising = 0;
+  ASSERT_TRUE(TickUntil([&] {
+    const float y = entry->transform()->localPosition().y;
+    if (y > AINPCButtonPanel::HideY && y < 0) rising += Engine::Time::deltaTime();
+    return y == 0;
+  }));
+  EXPECT_NEAR(rising, 1.0, 0.05) << "a rise of one second";
+  const auto [left, bottom, right, top] = OnScreen();
+  EXPECT_GE(bottom, 0);
+  EXPECT_LT(top, 1080 / 3.0f) << "low on the screen, clear of its middle and of an indoor's title";
+  EXPECT_FLOAT_EQ((left + right) / 2, 960) << "centred";
+  EXPECT_LT(right - left, 400);
+
+  AINPCPetView* view = entry->GetComponentInChildren<AINPCPetView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return PetManager::Instance()->previewPet; }));
+  engine.Frames(1);
+  Engine::Camera* camera = view->ViewCamera();
+  ASSERT_TRUE(camera->isActiveAndEnabled());
+  EXPECT_EQ(view->image->texture(), camera->targetTexture()) << "the panel shows what its camera films";
+  EXPECT_EQ(camera->cullingMask(), 1 << AINPCButtonPanel::UILayerIndex);
+  const Engine::Vector3 pet = PetManager::Instance()->previewPet->transform()->position();
+  EXPECT_LT(pet.y, -1000) << "the pet stands out of every place's sight";
+  PLIMORA_REQUIRE_GRAPHICS();
+  engine.Frames(1);
+  const Engine::Texture2D shot = Engine::ReadBack(*camera->targetTexture());
+  const Engine::Color32 backdrop(camera->backgroundColor());
+  EXPECT_EQ(Engine::Color32(shot.GetPixel(2, 2)), backdrop);
+  bool filmed = false;  // somewhere on the middle column
+  for (int y = 0; y < shot.height() && !filmed; ++y) filmed = Engine::Color32(shot.GetPixel(shot.width() / 2, y)) != backdrop;
+  EXPECT_TRUE(filmed) << "the pet is in the picture";
 }
 
 TEST_F(AINPCButtonPanelTest, ARegisteredUsersPressOpensTheCategoriesAndClosingTurnsToLandscapeFirst) {

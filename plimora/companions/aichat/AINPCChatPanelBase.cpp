@@ -42,14 +42,17 @@ const std::string& AINPCChatPanelBase::category() { return PetTalkDataManager::I
 void AINPCChatPanelBase::Awake() {
   // The base's confirm and cancel wiring is not used here.
   const Engine::Ref<AINPCChatPanelBase> self(this);
-  if (sendBtn) sendBtn->onClick.AddListener([self] {
+  if (NPCTrigger) npcUp_ = NPCTrigger->Add(Engine::EventTriggerType::PointerUp, [self](Engine::PointerEventData& e) {
+      if (self) self->OnClickNPC(e);
+    });
+  if (sendBtn) send_ = sendBtn->onClick.AddListener([self] {
       if (self) self->OnClickSendButton();
     });
   if (textInputfield) {
-    textInputfield->onSubmit.AddListener([self](const std::string& text) {
+    submit_ = textInputfield->onSubmit.AddListener([self](const std::string& text) {
       if (self) self->OnClickSubmitButton(text);
     });
-    textInputfield->onValueChanged.AddListener([self](const std::string& text) {
+    valueChange_ = textInputfield->onValueChanged.AddListener([self](const std::string& text) {
       if (self) self->CheckInputFeldText(text);
     });
   }
@@ -71,6 +74,15 @@ void AINPCChatPanelBase::Awake() {
   if (Engine::GameObject* made = make(nPTalkCellBlueprint)) nPCTalkCell = made->GetComponent<NPCTalkCell>();
   if (Engine::GameObject* made = make(myTalkCellBlueprint)) myTalkCell = made->GetComponent<AINPCTalkCellBase>();
   if (Engine::GameObject* made = make(spacerBlueprint)) spacer = made->GetComponent<AINPCTalkCellBase>();
+}
+
+void AINPCChatPanelBase::OnDestroy() {
+  if (NPCTrigger) NPCTrigger->Remove(npcUp_);
+  if (sendBtn) sendBtn->onClick.RemoveListener(send_);
+  if (textInputfield) {
+    textInputfield->onSubmit.RemoveListener(submit_);
+    textInputfield->onValueChanged.RemoveListener(valueChange_);
+  }
 }
 
 void AINPCChatPanelBase::OnEnable() {

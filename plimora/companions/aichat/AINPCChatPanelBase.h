@@ -12,6 +12,7 @@
 #include "engine/async/Task.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LocalDateTime.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/IRecyclingListDataSource.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RecyclingListView.h"
@@ -37,6 +38,7 @@ class AINPCChatPanelBase : public AINPCPanelBase, public Engine::IRecyclingListD
   Engine::Ref<Engine::Button> closeBtn, reportBtn, sendBtn;
   Engine::Ref<Engine::InputField> textInputfield;
   Engine::Ref<Engine::RectTransform> talkContents;  // holds the measuring cells
+  Engine::Ref<Engine::EventTrigger> NPCTrigger;     // on the pet's view
   Engine::Ref<Engine::RecyclingListView> scroller;
   Engine::Ref<Engine::GameObject> nPTalkCellBlueprint, myTalkCellBlueprint, spacerBlueprint;
   Engine::Ref<ReportPanel> reportPannl;
@@ -52,6 +54,7 @@ class AINPCChatPanelBase : public AINPCPanelBase, public Engine::IRecyclingListD
   AINPCChatPanelBase(const AINPCChatPanelBase& other) = default;
 
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override;
   void ActiveState(AINPCPetPanelState shown) override;
 
@@ -62,7 +65,8 @@ class AINPCChatPanelBase : public AINPCPanelBase, public Engine::IRecyclingListD
   virtual Engine::Task<> Init();
   virtual void CreatePlayerTalk(const std::string& text);
   virtual void CheckInputFeldText(const std::string& text);
-  virtual void OnClickNPC() {}
+  // A touch on the pet's view lifted; nothing here.
+  virtual void OnClickNPC(Engine::PointerEventData& eventData) { (void)eventData; }
   virtual void OnClickSendButton();
   virtual void OnClickSubmitButton(const std::string& text);
   virtual void OnClickCloseButton();
@@ -84,6 +88,8 @@ class AINPCChatPanelBase : public AINPCPanelBase, public Engine::IRecyclingListD
   Engine::Task<> WaitForCellCreated();
 
  private:
+  Engine::EventHandle npcUp_ = 0;
+  Engine::EventHandle send_ = 0, submit_ = 0, valueChange_ = 0;
   Engine::RecyclingListCell* TemplateFor(Network::NPCTalkCellType type) const;
 };
 

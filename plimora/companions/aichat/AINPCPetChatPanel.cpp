@@ -1,6 +1,7 @@
 #include "plimora/companions/aichat/AINPCPetChatPanel.h"
 
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/companions/PetAnimationClip.h"
 #include "plimora/companions/PetManager.h"
 #include "plimora/companions/aichat/PetTalkDataManager.h"
 #include "plimora/core/StringDefine.h"
@@ -19,7 +20,7 @@ void AINPCPetChatPanel::OnEnable() {
 }
 
 void AINPCPetChatPanel::OnDisable() {
-  if (preveiwPet) preveiwPet->OnSetAnimatorState("friendly");
+  if (preveiwPet) preveiwPet->OnSetAnimatorState(PetAnimationClip::FRIENDLY);
 }
 
 void AINPCPetChatPanel::CheckInputFeldText(const std::string& text) {
@@ -67,6 +68,8 @@ Engine::Task<> AINPCPetChatPanel::Exchange(std::string text) {
       audioSource->SetClip(clip);
       if (clip) audioSource->Play();
     }
+    const std::optional<Network::Scheduler>& acts = answer->scheduler_result;
+    if (preveiwPet && acts && acts->ai_anim_hint) preveiwPet->OnSetAnimatorState(*acts->ai_anim_hint);
   } else {
     answer.emplace();
     answer->cellType = Network::NPCTalkCellType::NPCChat;

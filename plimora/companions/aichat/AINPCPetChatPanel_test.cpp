@@ -6,8 +6,12 @@
 
 #include "engine/audio/AudioCodec.h"
 #include "engine/core/WallClock.h"
+#include "engine/render/DrawingTest.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RichTextMarkup.h"
+#include "plimora/companions/aichat/AINPCButtonPanel.h"
+#include "plimora/companions/aichat/AINPCChatViewController.h"
+#include "plimora/companions/aichat/AINPCPetView.h"
 #include "plimora/companions/aichat/AINPCTesting.h"
 
 namespace Plimora {
@@ -117,6 +121,9 @@ TEST_F(AINPCPetChatPanelTest, AJustNamedPetIntroducesItselfOnceWithTheGreetingAs
 }
 
 TEST_F(AINPCPetChatPanelTest, AnAnswerReplacesTheLoadingBubbleAndASilentFailureTheFallback) {
+  Pet* pet = PetManager::CreatePet(PetManager::Instance()->PetRecord()->petType, nullptr);
+  pet->SetIsPreviewPet(true);
+  PetManager::Instance()->previewPet = pet;
   AINPCPetChatPanel* chat = OpenChat("연애");
   backend.Script("voice/hi.wav", Dev::Reply::Raw(ToneWav(), "audio/wav"));
   ServeAnswer("WouldYouComeAgain:좋아, 또 놀자", "voice/hi.wav");
@@ -124,8 +131,12 @@ TEST_F(AINPCPetChatPanelTest, AnAnswerReplacesTheLoadingBubbleAndASilentFailureT
   chat->textInputfield->onSubmit.Invoke(chat->textInputfield->text());
   EXPECT_FALSE(chat->textInputfield->interactable()) << "one exchange at a time";
   ASSERT_TRUE(TickUntil([&] { return Talk(chat) == std::vector<std::string>{"me:같이 놀자", "loading:         "}; }));
+  EXPECT_EQ(pet->GetCurrentAnimationName(), "Talking_01") << "while the message goes";
   ASSERT_TRUE(Answered(chat, 4));
   EXPECT_EQ(Talk(chat), (std::vector<std::string>{"me:같이 놀자", "pet:좋아, 또 놀자"}));
+  engine.Frames(1);
+  const std::string acted = pet->GetCurrentAnimationName();
+  EXPECT_TRUE(acted == "roll" || acted == "shake") << "the answer's hint 'happy' acted out: " << acted;
   const auto sent = backend.LastRequest(kTalk);
   EXPECT_EQ(sent->Field("msgTxt"), "같이 놀자");
   EXPECT_EQ(sent->Field("infoTopic"), "연애");
@@ -148,6 +159,40 @@ TEST_F(AINPCPetChatPanelTest, AnAnswerReplacesTheLoadingBubbleAndASilentFailureT
   EXPECT_EQ(chat->audioSource->clip(), nullptr);
   for (const Network::AIChatData& entry : chat->chatDataList)
     EXPECT_NE(entry.cellType, NPCTalkCellType::NPCChat_Loading);
+}
+
+TEST_F(AINPCPetChatPanelTest, ThePetsViewOnTheStageFilmsThePreviewPetAndTakesItsTouches) {
+  Pet* pet = PetManager::CreatePet(PetManager::Instance()->PetRecord()->petType, nullptr);
+  for (Engine::Transform* part : pet->gameObject()->GetComponentsInChildren<Engine::Transform>(true))
+    part->gameObject()->SetLayer(AINPCButtonPanel::UILayerIndex);
+  pet->transform()->SetPosition({0, -3000, 0});
+  PetManager::Instance()->previewPet = pet;
+  AINPCPetChatPanel* chat = OpenChat("대나무");
+  AINPCChatViewController* layout = canvas->petPanel->chatViewController.get();
+  auto* view = layout->nPCViewPort->GetComponent<AINPCPetView>();
+  ASSERT_NE(view, nullptr);
+  engine.Frames(1);
+  Engine::Camera* camera = view->ViewCamera();
+  ASSERT_TRUE(camera->isActiveAndEnabled());
+  EXPECT_EQ(view->image->texture(), camera->targetTexture());
+  EXPECT_LT(Engine::Vector3::Distance(camera->transform()->position(), pet->transform()->position()), 5.0f);
+  ASSERT_NE(chat->NPCTrigger, nullptr);
+  EXPECT_EQ(chat->NPCTrigger->gameObject(), layout->nPCViewPort.get()) << "the touches of the pet's view";
+  EXPECT_EQ(chat->NPCTrigger->EntryCount(), 1);
+  PLIMORA_REQUIRE_GRAPHICS();
+  engine.Frames(1);
+  const Engine::Texture2D shot = Engine::ReadBack(*camera->targetTexture());
+  const Engine::Color32 backdrop(camera->backgroundColor());
+  EXPECT_EQ(Engine::Color32(shot.GetPixel(2, 2)), backdrop);
+  bool filmed = false;
+  for (int y = 0; y < shot.height() && !filmed; ++y) filmed = Engine::Color32(shot.GetPixel(shot.width() / 2, y)) != backdrop;
+  EXPECT_TRUE(filmed) << "the pet is on the chat's stage";
+
+  // Leaving the chat step: nothing filmed behind it.
+  canvas->petPanel->SetState(State::Category).Forget();
+  ASSERT_TRUE(ReachStep(canvas->petPanel.get(), State::Category));
+  engine.Frames(1);
+  EXPECT_FALSE(camera->isActiveAndEnabled());
 }
 
 TEST_F(AINPCPetChatPanelTest, TheSendButtonCompletesTheChatMissionTheKeyboardSubmitDoesNot) {

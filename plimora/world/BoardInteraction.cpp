@@ -41,9 +41,15 @@ std::string ButtonName(BoardUIState state) {
 }
 
 void BoardInteraction::Awake() {
-  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
-    actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(kActionUIPath);
   if (activeButton) activeButton->gameObject()->SetActive(false);
+}
+
+// Asked for when first needed: a board built with its scene wakes before the scene's canvases exist.
+UI::ActionUI* BoardInteraction::ActionPanel() {
+  if (!actionUI)
+    if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+      actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(kActionUIPath);
+  return actionUI.get();
 }
 
 void BoardInteraction::Interaction(bool on) {
@@ -58,11 +64,12 @@ void BoardInteraction::Interaction(bool on) {
       _activeButtonHandle = 0;
     }
   }
-  if (!actionUI) return;
+  UI::ActionUI* panel = ActionPanel();
+  if (!panel) return;
   if (on)
-    actionUI->ActiveButton(ButtonName(screenUIState), Click());
+    panel->ActiveButton(ButtonName(screenUIState), Click());
   else
-    actionUI->DeactiveButton(ButtonName(screenUIState), Click());
+    panel->DeactiveButton(ButtonName(screenUIState), Click());
 }
 
 void BoardInteraction::ClickButtonUI() {

@@ -55,6 +55,7 @@ class BoardInteraction : public InteractionBase {
 
  private:
   const UI::UIAction& Click();
+  UI::ActionUI* ActionPanel();
 
   Engine::Ref<UI::ActionUI> actionUI;
   Engine::EventHandle _activeButtonHandle = 0;

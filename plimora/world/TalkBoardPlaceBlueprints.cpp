@@ -17,7 +17,8 @@ using Engine::Vector3;
 
 constexpr float kBoardTop = 3.4f;
 
-// A line on the board's face, the side it is read from.
+// A line on the board's face, the side it is read from; a point is a tenth of a unit, so a line of a
+// dozen letters fits the board's width.
 Engine::TextMesh* BoardLine(Engine::GameObject& root, const std::string& name, float height, int points) {
   Engine::TextMesh* line = TownPlaceBlueprints::Label(root.transform(), height);
   line->gameObject()->SetName(name);
@@ -33,9 +34,9 @@ void BuildTalkBoard(Engine::GameObject& root, Network::BoardType type, BoardStat
                            Color(0.95f, 0.93f, 0.88f));
   auto* board = root.AddComponent<BoardTextUpdateManager>();
   board->boardType = type;
-  board->topBoardText = BoardLine(root, "Headline", 3.1f, 6);
+  board->topBoardText = BoardLine(root, "Headline", 3.0f, 3);
   for (int i = 0; i < TalkBoardPlaceBlueprints::kSlots; ++i)
-    board->boardTextList.emplace_back(BoardLine(root, "Slot" + std::to_string(i + 1), 2.6f - 0.35f * i, 5));
+    board->boardTextList.emplace_back(BoardLine(root, "Slot" + std::to_string(i + 1), 2.6f - 0.3f * i, 2));
   TownPlaceBlueprints::Collider(root, {3.5f, 2.5f, 3}, {0, 1.25f, -1.5f}, true);
   auto* interaction = root.AddComponent<BoardInteraction>();
   interaction->screenUIState = BoardUIState::Board;

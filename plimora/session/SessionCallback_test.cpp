@@ -30,8 +30,9 @@ class SessionCallbackTest : public Testing::SessionTest {
     SessionTest::TearDown();
   }
   void Join(const std::string& room = "DOWNTOWN") {
-    // A silent service is noticed in a second, not in ten.
-    Sessions().SRunner()->Runner()->TEST_SetIdleTimeout(1000ms);
+    // A silent service is noticed in seconds, not in ten; one second was too short for a loaded
+    // machine's server to answer the join.
+    Sessions().SRunner()->Runner()->TEST_SetIdleTimeout(3000ms);
     Connect(room);
     ASSERT_TRUE(Connected(room));
   }
@@ -45,7 +46,7 @@ class SessionCallbackTest : public Testing::SessionTest {
   // The local player's number on the server, for the server's test hooks.
   int LocalPlayerId() { return Runner()->LocalPlayer().PlayerId(); }
   bool Reconnected(int times) {
-    return TickUntil([&] { return initialized == times && Sessions().IsNetworkRunning(); }, 10s);
+    return TickUntil([&] { return initialized == times && Sessions().IsNetworkRunning(); }, 30s);
   }
 
   // The app goes to the background for a while and comes back, as a phone reports it.

@@ -92,7 +92,7 @@ void TalkInfo::Init() {
       {deleteToggle.get(), &TalkInfo::DeleteTalk}};
   for (const auto& [toggle, action] : actions)
     if (toggle)
-      toggle->onValueChanged.AddListener([self, action](bool) {
+      toggle->onValueChanged.AddListener([self, action = action](bool) {
         if (self) (self.get()->*action)();
       });
 }

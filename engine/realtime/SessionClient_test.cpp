@@ -206,10 +206,12 @@ TEST_F(SessionClientTest, OnlyTheMasterChangesTheNetworkedScene) {
   LogCapture log;
   guest.client.LoadScene(9);
   master.client.LoadScene(5);
-  ASSERT_TRUE(Until([&] { return !master.scenes.empty() && !guest.scenes.empty(); }));
+  // The two requests travel on separate connections: the master's can be served first.
+  ASSERT_TRUE(Until([&] {
+    return !master.scenes.empty() && !guest.scenes.empty() && log.Contains(LogType::Warning, "is not the master client");
+  }));
   EXPECT_EQ(master.scenes, std::vector<int32_t>{5});
   EXPECT_EQ(guest.scenes, std::vector<int32_t>{5});
-  EXPECT_TRUE(log.Contains(LogType::Warning, "is not the master client"));
   Peer& late = Join("scenes");
   EXPECT_EQ(late.client.SceneIndex(), 5);
 }

@@ -208,9 +208,10 @@ TEST_F(CameraDrawingTest, FramesNobodyReadsBackDoNotPileUpInTheDriver) {
   if (heldBytes() == 0) GTEST_SKIP() << "the allocator keeps no count (a sanitizer's own)";
   engine.Frames(60);  // the driver's own first allocations
   const std::size_t before = heldBytes();
-  engine.Frames(360);  // piled up, about 9 MB
+  // Piled up, about 18 MB; the driver's threads may still take a few MB of their own under load.
+  engine.Frames(720);
   const std::size_t after = heldBytes();
-  EXPECT_LT(after, before + 4'000'000) << "held " << (after - before) / 1000 << " kB more after 360 frames";
+  EXPECT_LT(after, before + 7'000'000) << "held " << (after - before) / 1000 << " kB more after 720 frames";
 }
 
 }  // namespace

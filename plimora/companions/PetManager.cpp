@@ -173,6 +173,8 @@ Pet* PetManager::CreatePet(std::int32_t petType, Engine::Transform* parent) {
   Pet* pet = Engine::Instantiate(blueprint, parent);
   pet->transform()->SetLocalPosition(Engine::Vector3::zero());
   pet->transform()->SetLocalRotation(Engine::Quaternion::identity());
+  // The session's spawn table keeps the templates it registers inactive: a local pet shows all the same.
+  pet->gameObject()->SetActive(true);
   return pet;
 }
 

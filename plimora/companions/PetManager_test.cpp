@@ -173,8 +173,14 @@ TEST_F(PetManagerTest, CreatePetMakesTheTypesTemplateAndNothingForNoType) {
   if (!Engine::Blueprints::IsRegistered(path)) Engine::Blueprints::Register(path, &Pet::BuildTemplate);
   Engine::GameObject* parent = Engine::GameObject::Create("Anchor");
   parent->transform()->SetPosition({4, 0, 2});
+  // As the session's spawn table leaves a template it registers.
+  Engine::GameObject* blueprint = Engine::Blueprints::Get(path);
+  const bool wasActive = blueprint->activeSelf();
+  blueprint->SetActive(false);
   Pet* pet = PetManager::CreatePet(7302, parent->transform());
+  blueprint->SetActive(wasActive);
   ASSERT_TRUE(pet);
+  EXPECT_TRUE(pet->gameObject()->activeSelf()) << "a local pet shows";
   EXPECT_EQ(pet->transform()->parent(), parent->transform());
   EXPECT_EQ(pet->transform()->position(), (Engine::Vector3{4, 0, 2}));
   EXPECT_EQ(pet->gameObject()->name().rfind("MiboPet_02_Maltese", 0), 0u);

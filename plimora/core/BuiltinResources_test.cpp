@@ -14,7 +14,8 @@ TEST(BuiltinResources, TheShippedPicturesLoadByTheirPaths) {
   Engine::TestEngine engine;
   ASSERT_TRUE(BuiltinResources::Add(PLIMORA_BUILTIN_RESOURCES));
   for (const char* path : {"_Local/Sprites/DefaultProfileImg", "_Local/Sprites/Avatar/MiboBoy",
-                           "_Local/Sprites/NPC/Nimbi", "_Local/Sprites/NPC/BuildNPC", "_Local/Sprites/NPC/PetNPC"}) {
+                           "_Local/Sprites/NPC/Nimbi", "_Local/Sprites/NPC/BuildNPC", "_Local/Sprites/NPC/PetNPC",
+                           "_Local/Sprites/NPC/ShopNPC", "_Local/Sprites/NPC/Clerk"}) {
     SCOPED_TRACE(path);
     std::shared_ptr<Engine::Sprite> sprite = ResourceManager::LoadSprite(path, ".png");
     ASSERT_NE(sprite, nullptr);

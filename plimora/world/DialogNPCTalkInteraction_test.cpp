@@ -201,6 +201,8 @@ TEST_F(DialogNPCTalkInteractionTest, ATapOnTheTalkButtonOverTheNpcStartsTheTalk)
   object->SetActive(false);
   object->transform()->SetPosition(eye->transform()->position() + eye->transform()->forward() * 12 -
                                    Engine::Vector3(0, 2.5f, 0));
+  // Turned to the visitor, as a clerk behind a counter stands.
+  object->transform()->SetRotation(Engine::Quaternion::LookRotation(-eye->transform()->forward()));
   auto* npc = object->AddComponent<DialogNPCTalkInteraction>();
   npc->_talkContent = std::make_shared<DialogNPCTalkContents>();
   npc->_talkContent->talkContents.push_back({{"Welcome!"}});
@@ -208,6 +210,8 @@ TEST_F(DialogNPCTalkInteractionTest, ATapOnTheTalkButtonOverTheNpcStartsTheTalk)
   npc->OnStartInteraction();
   engine.Frames(1);
   ASSERT_TRUE(npc->_npcTalkSceneObject->activeInHierarchy());
+  EXPECT_GT(Engine::Vector3::Dot(npc->TalkButton()->transform()->forward(), eye->transform()->forward()), 0.999f)
+      << "the button reads straight, not mirrored";
   const Engine::Vector3 at = eye->WorldToScreenPoint(npc->TalkButton()->transform()->position());
   Engine::UIDriver::TapAt({at.x, at.y});
   ASSERT_NE(NPCDialogUI::Current(), nullptr);

@@ -9,6 +9,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
+#include "plimora/companions/aichat/AINPCButtonPanel.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/games/MinigamePlaceBlueprints.h"
 #include "plimora/editing/EditableObject.h"
@@ -37,6 +38,19 @@
 
 namespace Plimora {
 namespace {
+
+// The pet talk belongs to the street: it sinks as the player goes into a store and rises again
+// once they are back out.
+void BindPetTalk(MiboTownStore& store, AINPCButtonPanel* panel) {
+  if (!panel) return;
+  const Engine::Ref<AINPCButtonPanel> talk(panel);
+  store.OnGoInsideStartEvent.Add([talk] {
+    if (talk) talk->Hide(false);
+  });
+  store.OnGoOutsideDoneEvent.Add([talk] {
+    if (talk) talk->Show().Forget();
+  });
+}
 
 // The town's row of interaction buttons: the main button the current interaction binds, the
 // town-edit button that opens the editor and the like button shown at the like object.
@@ -132,8 +146,9 @@ void MiboTownScene::BuildScene(Engine::Scene) {
   if (Engine::GameObject* summon = Engine::Blueprints::Get(AIChatBlueprints::kSummonButtonPath))
     Engine::Instantiate(summon, canvas->transform(), false);
   // The pet chat's talk button, bottom centre; it shows itself once the AI NPC service answers.
+  AINPCButtonPanel* petTalkPanel = nullptr;
   if (Engine::GameObject* petTalk = Engine::Blueprints::Get(AIChatBlueprints::kPetTalkButtonPath))
-    Engine::Instantiate(petTalk, canvas->transform(), false);
+    petTalkPanel = Engine::Instantiate(petTalk, canvas->transform(), false)->GetComponentInChildren<AINPCButtonPanel>(true);
   if (Engine::GameObject* studio = Engine::Blueprints::Get(MiboPhotoUI::kHudButtonPath))
     Engine::Instantiate(studio, canvas->transform(), false);
   MiboTownEditor* editor = BuildEditor();
@@ -154,7 +169,10 @@ void MiboTownScene::BuildScene(Engine::Scene) {
       MediaScreenBlueprints::ApplyFields(made, node);
       if (auto* gate = made.GetComponent<MiboTownBarrierGate>()) gates->MiboTownBarrierGates.emplace_back(gate);
       if (auto* editable = made.GetComponent<EditableObject>()) editor->_defaultObjects.emplace_back(editable);
-      if (auto* store = made.GetComponent<MiboTownStore>()) store->_townCanvas = townCanvas;
+      if (auto* store = made.GetComponent<MiboTownStore>()) {
+        store->_townCanvas = townCanvas;
+        BindPetTalk(*store, petTalkPanel);
+      }
       if (node.name == kMyHouseName) town->townMyHouse = &made;
       if (made.GetComponent<InterestInteraction>()) likeObject = &made;
     });

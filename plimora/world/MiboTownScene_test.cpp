@@ -11,12 +11,17 @@
 #include "plimora/avatar/CameraController.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/companions/Pet.h"
+#include "plimora/companions/aichat/AIChatBlueprints.h"
+#include "plimora/companions/PetManager.h"
+#include "plimora/companions/aichat/AINPCButtonPanel.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboTownCatalogueTesting.h"
 #include "plimora/editing/MiboTownData.h"
 #include "plimora/editing/TownItemCategoryCodes.h"
 #include "plimora/media/MediaScreen.h"
+#include "plimora/session/SessionNetworkPrefabs.h"
 #include "plimora/social/InterestUI.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/DownTown.h"
@@ -104,6 +109,38 @@ TEST_F(MiboTownSceneTest, TheTownHoldsItsPiecesEachFromItsComponent) {
     EXPECT_NE(store->_indoorBlueprint, nullptr);
     EXPECT_NE(store->_outdoorSpawnPoint, nullptr);
     EXPECT_NE(store->_townCanvas, nullptr);
+  }
+}
+
+// The pet talk is the street's: it sinks while the player is in a store and rises again, with the
+// same pet, once they are out.
+TEST_F(MiboTownSceneTest, ThePetTalkSinksInsideAStoreAndComesBackOutsideWithItsOnePet) {
+  ASSERT_NO_FATAL_FAILURE(SignIn());
+  AIChatBlueprints::Register();
+  SessionNetworkPrefabs::Register();  // the pets' templates, as the client registers them
+  Engine::Task<std::optional<PetData>> adopted = PetManager::Instance()->CreatePetData();
+  ASSERT_TRUE(FramesUntilReply([&] { return adopted.IsCompleted(); }));
+  ASSERT_TRUE(adopted.Result()) << "the user has a pet to show";
+  Enter(MiboTownScene::kSceneName);
+  const std::vector<AINPCButtonPanel*> panels = LiveObjectsOfType<AINPCButtonPanel>();
+  ASSERT_EQ(panels.size(), 1u);
+  const Engine::Ref<AINPCButtonPanel> talk(panels[0]);
+  const auto restsAt = [&](float y) { return talk && talk->transform()->localPosition().y == y; };
+  ASSERT_TRUE(FramesUntilReply([&] { return restsAt(0) && PetManager::Instance()->previewPet; }));
+  const Engine::Ref<Pet> pet = PetManager::Instance()->previewPet;
+  EXPECT_TRUE(pet->gameObject()->activeInHierarchy()) << "the pet it films stands shown";
+  const std::vector<MiboTownStore*> stores = LiveObjectsOfType<MiboTownStore>();
+  ASSERT_FALSE(stores.empty());
+  for (MiboTownStore* store : {stores.front(), stores.back()}) {
+    SCOPED_TRACE(store->gameObject()->name());
+    store->OnGoInsideStartEvent.Invoke();
+    ASSERT_TRUE(engine.FramesUntil([&] { return restsAt(AINPCButtonPanel::HideY); }));
+    store->OnGoOutsideDoneEvent.Invoke();
+    ASSERT_TRUE(FramesUntilReply([&] { return restsAt(0); }));
+    EXPECT_EQ(PetManager::Instance()->previewPet.get(), pet.get());
+    size_t previews = 0;
+    for (Pet* each : LiveObjectsOfType<Pet>()) previews += each->IsPreviewPet() ? 1 : 0;
+    EXPECT_EQ(previews, 1u) << "one pet in the picture";
   }
 }
 

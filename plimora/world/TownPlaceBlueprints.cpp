@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/CameraFacing.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -154,7 +155,8 @@ void BuildNPCFigure(GameObject& root, Color clothes) {
   PlaceBox("Body", root.transform(), {0.6f, 1.1f, 0.4f}, {0, 0.5f, 0}, clothes);
   PlaceBox("Head", root.transform(), {0.5f, 0.5f, 0.5f}, {0, 1.6f, 0}, Color(1.0f, 0.85f, 0.7f));
   PlaceBox("Legs", root.transform(), {0.5f, 0.5f, 0.35f}, {0, 0, 0}, Color(0.2f, 0.2f, 0.3f));
-  PlaceLabel(root.transform(), 2.4f);
+  // A figure faces its visitors: a label fixed to it would read mirrored to them.
+  PlaceLabel(root.transform(), 2.4f)->gameObject()->AddComponent<Engine::CameraFacing>();
   PlaceCollider(root, {3, 2, 3}, {0, 1, 0}, true);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/Objects.h"
 #include "engine/core/TestEngine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 
 namespace Plimora {
@@ -46,6 +47,23 @@ TEST(TownPlaceBlueprintsTest, ASignsTextFitsItsBoard) {
     EXPECT_EQ(label->fontSize() < 8, c.smaller) << "only a text too long for the widest board is set smaller";
     Engine::DestroyImmediate(sign);
   }
+}
+
+// A clerk stands turned to the visitors: its name reads straight to them, not mirrored.
+TEST(TownPlaceBlueprintsTest, AnNPCsNameReadsStraightToTheCamera) {
+  Engine::TestEngine engine;
+  TownPlaceBlueprints::Register();
+  Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+  eye->SetTag("MainCamera");
+  eye->AddComponent<Engine::Camera>();
+  eye->transform()->SetPositionAndRotation({0, 3, -6}, Engine::Quaternion::Euler(15, 0, 0));
+  Engine::GameObject* clerk = Engine::Instantiate(Engine::Blueprints::Get(TownPlaceBlueprints::kNPC));
+  clerk->transform()->SetPositionAndRotation({0, 0, 4}, Engine::Quaternion::Euler(0, 180, 0));
+  engine.Frames(1);
+  const Engine::Vector3 looking = eye->transform()->forward();
+  const Engine::Transform* name = clerk->transform()->Find(TownPlaceBlueprints::kLabelName);
+  ASSERT_NE(name, nullptr);
+  EXPECT_GT(Engine::Vector3::Dot(name->forward(), looking), 0.999f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/Resources.h"
+#include "engine/render/CameraFacing.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "plimora/ui/UIBuild.h"
@@ -21,6 +22,7 @@ void BuildTalkButton(Engine::GameObject& root) {
   root.AddComponent<Engine::GraphicRaycaster>();  // the button takes taps in the world
   UI::UIBuild::Place(root, {160, 160});
   root.transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+  root.AddComponent<Engine::CameraFacing>();  // read straight whichever way the NPC stands
   UI::UIBuild::MakeButton("TalkButton", root.transform(), "대화", {150, 150}, {0, 0});
 }
 

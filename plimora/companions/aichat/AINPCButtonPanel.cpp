@@ -68,12 +68,19 @@ Engine::Task<> AINPCButtonPanel::Show() {
   if (talkStartButton && !talkListener_) talkListener_ = talkStartButton->onClick.AddListener([self] {
       if (self) self->CheckInitTalk();
     });
-  Pet* pet = co_await CreateChatPreviewPet();
+  // Shown again (back from an indoor), the panel keeps the pet it made: a second would stand on the first.
+  Pet* pet = OwnPreviewPet();
+  if (!pet) pet = co_await CreateChatPreviewPet();
   if (!self) co_return;
   PetManager::Instance()->previewPet = pet;
   gameObject()->SetActive(true);
   Engine::Tween::KillTweensOf(transform());
   Engine::Tweens::LocalMove(transform(), {0, 0, 0}, kButtonPanelMoveSeconds);
+}
+
+Pet* AINPCButtonPanel::OwnPreviewPet() const {
+  Pet* pet = PetManager::Instance()->previewPet.get();
+  return pet && previewSpawnTrans && pet->transform()->parent() == previewSpawnTrans.get() ? pet : nullptr;
 }
 
 void AINPCButtonPanel::Hide(bool immediate) {

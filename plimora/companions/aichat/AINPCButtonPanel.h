@@ -51,6 +51,8 @@ class AINPCButtonPanel : public Engine::Behaviour {
 
  private:
   Engine::Task<> RegisterThenTalk();
+  // The preview pet standing on this panel's spawn point, if any.
+  Pet* OwnPreviewPet() const;
   Engine::EventHandle talkListener_ = 0;
   Engine::Ref<Engine::GameObject> previewStage_;
 };

@@ -31,7 +31,6 @@
 #include "plimora/ui/TemplateDetailView.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/MiboTogetherUI.h"
-#include "plimora/world/ScrollUI.h"
 #include "plimora/world/StudioBlueprints.h"
 #include "plimora/world/MiboTogetherBlueprints.h"
 
@@ -63,7 +62,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"MiboTogetherUI", &MiboTogetherBlueprints::BuildPanel},
       {"OLULobbyUI", &StudioBlueprints::BuildOLULobbyUI},
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
-      {"ScrollUI", &BuildTitledPanel<ScrollUI>},
+      {"ScrollUI", &StudioBlueprints::BuildScrollUI},
       {"LeaderboardUI", &LeaderboardUI::BuildTemplate},
       {"MissionUI",
        [](Engine::GameObject& root) {

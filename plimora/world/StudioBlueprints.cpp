@@ -18,6 +18,7 @@
 #include "plimora/world/IndoorBase.h"
 #include "plimora/world/OLULobbyUI.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
+#include "plimora/world/ScrollUI.h"
 #include "plimora/world/SessionStudioMiboMIRTTandemController.h"
 #include "plimora/world/Tandem.h"
 
@@ -104,6 +105,30 @@ void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {
   zone->SetActive(false);
   PhotoZone::BuildTemplate(*zone);
   panel->photoZone = zone->GetComponent<PhotoZone>();
+}
+
+// The scroll camera draws the scroll over the whole screen: the panel frames it, clear in the middle,
+// and takes the taps meant for the studio behind. Nothing on it is pressed: the scroll goes by itself.
+void StudioBlueprints::BuildScrollUI(Engine::GameObject& root) {
+  UI::UIBuild::Stretch(root);
+  UI::UIBuild::Fill(root, Engine::Color(0, 0, 0, 0));
+  root.AddComponent<ScrollUI>();
+  constexpr float kEdge = 28;
+  const Engine::Color gold(0.76f, 0.58f, 0.24f);
+  const struct {
+    const char* name;
+    Engine::Vector2 size, position, anchorMin, anchorMax;
+  } edges[] = {
+      {"Top", {0, kEdge}, {0, -kEdge / 2}, {0, 1}, {1, 1}},
+      {"Bottom", {0, kEdge}, {0, kEdge / 2}, {0, 0}, {1, 0}},
+      {"Left", {kEdge, 0}, {kEdge / 2, 0}, {0, 0}, {0, 1}},
+      {"Right", {kEdge, 0}, {-kEdge / 2, 0}, {1, 0}, {1, 1}},
+  };
+  for (const auto& edge : edges) {
+    Engine::RectTransform* bar =
+        UI::UIBuild::Child(edge.name, root.transform(), edge.size, edge.position, edge.anchorMin, edge.anchorMax);
+    UI::UIBuild::Fill(*bar->gameObject(), gold);
+  }
 }
 
 void StudioBlueprints::BuildTivraRoomCell(Engine::GameObject& root) { BuildCell<TivraRoomCellUI>(root); }

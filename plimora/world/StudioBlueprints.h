@@ -20,6 +20,8 @@ class StudioBlueprints {
   static void BuildOLULobbyUI(Engine::GameObject& root);
   // The drama house's media panel: its shorts screen and photo zone, both hidden.
   static void BuildStudioMiboMIRTTivraUI(Engine::GameObject& root);
+  // The frame over a Tandem character's intro scroll.
+  static void BuildScrollUI(Engine::GameObject& root);
   static void BuildTivraRoomCell(Engine::GameObject& root);
   static void BuildTandemRoomCell(Engine::GameObject& root);
   // The cast as it ships: three characters on each team.

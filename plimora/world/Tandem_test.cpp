@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <set>
 #include <string>
@@ -10,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/session/SessionTesting.h"
@@ -186,6 +190,21 @@ TEST_F(TandemTest, TheChosenPlayerSeesTheScrollAfterASecondForTwoSeconds) {
   EXPECT_TRUE(camera->activeSelf());
   ASSERT_NE(handler->ScrollUI(), nullptr);
   EXPECT_TRUE(handler->ScrollUI()->gameObject()->activeSelf()) << "the scroll's panel over it";
+  // The panel frames the scroll the camera draws: nothing of it covers the screen's middle, and it
+  // offers nothing to press.
+  Engine::GameObject* panel = handler->ScrollUI()->gameObject();
+  EXPECT_TRUE(panel->GetComponentsInChildren<Engine::Button>(true).empty());
+  int overTheMiddle = 0;
+  for (Engine::Image* image : panel->GetComponentsInChildren<Engine::Image>(true)) {
+    std::array<Engine::Vector3, 4> corners;
+    Engine::RectTransform::Of(image->transform())->GetWorldCorners(corners);
+    const bool overMiddle = corners[0].x < 960 && corners[2].x > 960 && corners[0].y < 540 && corners[2].y > 540;
+    if (overMiddle) {
+      ++overTheMiddle;
+      EXPECT_EQ(image->color().a, 0) << image->gameObject()->name();
+    }
+  }
+  EXPECT_GT(overTheMiddle, 0) << "it takes the taps there";
   ASSERT_EQ(handler->scrollTransform->childCount(), 1);
   const std::string shown = me.tandem->GetPlayerName(me.tandem->MyCharacterIndex());
   EXPECT_NE(handler->scrollTransform->GetChild(0)->gameObject()->name().find(shown), std::string::npos);

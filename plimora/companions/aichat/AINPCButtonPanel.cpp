@@ -34,7 +34,8 @@ void AINPCButtonPanel::Awake() {
   // The pet stands in the world, out of every place's sight, not on the canvas.
   if (previewSpawnTrans && previewSpawnTrans->IsChildOf(transform())) {
     previewSpawnTrans->SetParent(nullptr, false);
-    previewSpawnTrans->SetPositionAndRotation(kPreviewStageSpot, Engine::Quaternion::identity());
+    // Turned to -z: the places' suns shine towards +z, and the pet is filmed face on.
+    previewSpawnTrans->SetPositionAndRotation(kPreviewStageSpot, Engine::Quaternion::Euler(0, 180, 0));
     previewStage_ = previewSpawnTrans->gameObject();
   }
 }

@@ -39,7 +39,8 @@ void AdvertisementContentCell::Init(Network::AdvertisementDetail advertisement, 
   std::string url = media.assetImageFilePath.value_or("");
   std::string name = media.assetDescriptionContent.value_or("");
   advertisementDetail = std::move(advertisement);
-  LoadThumbnail(Engine::Ref<AdvertisementContentCell>(this), std::move(url), std::move(name)).Forget();
+  // An ad without a thumbnail keeps the template's picture.
+  if (!url.empty()) LoadThumbnail(Engine::Ref<AdvertisementContentCell>(this), std::move(url), std::move(name)).Forget();
 }
 
 Engine::Task<> AdvertisementContentCell::LoadThumbnail(Engine::Ref<AdvertisementContentCell> self, std::string url,

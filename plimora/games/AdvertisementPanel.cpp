@@ -53,6 +53,7 @@ void AdvertisementPanel::ClearPages() {
   if (!scrollArea) return;
   std::vector<Engine::Transform*> pages = scrollArea->children();
   for (Engine::Transform* page : pages) Engine::DestroyImmediate(page->gameObject());
+  if (scrollRect) scrollRect->SetHorizontalNormalizedPosition(0);
 }
 
 }  // namespace Plimora

@@ -96,11 +96,15 @@ TEST_F(AdvertisementPanelTest, AdsArePagedFromTheEndOfTheListIntoThreeCardsAPage
     EXPECT_EQ(card->advertisementName->text(), "");
   }
 
-  // Opening again without a close shows the same pages, not twice as many.
+  ASSERT_TRUE(Engine::UIDriver::Click(panel->rightButton->gameObject()));
+  EXPECT_EQ(panel->pageText->text(), "2/2");
+
+  // Opening again without a close shows the same pages from the first, not twice as many.
   panel = Open();
   ASSERT_NE(panel, nullptr);
   engine.Frames(1);
   EXPECT_EQ(Pages(*panel).size(), 2u);
+  EXPECT_EQ(panel->pageText->text(), "1/2");
   ASSERT_TRUE(Engine::UIDriver::Click(panel->closeButton->gameObject()));
   engine.Frames(1);
   EXPECT_TRUE(Pages(*panel).empty());

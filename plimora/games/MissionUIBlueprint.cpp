@@ -73,6 +73,11 @@ Engine::Toggle* BuildTab(Engine::Transform* parent, const std::string& caption, 
   tab->SetTargetGraphic(back);
   Engine::RectTransform* mark = MB::Child("Checkmark", box, {220, 8}, {0, -36});
   tab->SetGraphic(MB::Fill(*mark->gameObject(), Engine::Color(0.36f, 0.4f, 1, 1)));
+  // The mark underlines the chosen tab only; the frame's own listeners come and go, this one stays.
+  mark->gameObject()->SetActive(false);
+  tab->onValueChanged.AddPersistentListener([mark = Engine::Ref<Engine::GameObject>(mark->gameObject())](bool on) {
+    if (mark) mark->SetActive(on);
+  });
   Engine::Text* label = Label("Label", box, caption, {220, 80}, {}, 32);
   label->SetRaycastTarget(false);
   tab->SetIsOnWithoutNotify(false);

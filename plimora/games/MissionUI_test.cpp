@@ -75,6 +75,8 @@ TEST_F(MissionUITest, EachTabsRowsArePagedFourToAColumn) {
     SCOPED_TRACE(p.tab);
     if (p.tab > 0) Tab(*panel, p.tab, p.rows);
     EXPECT_EQ(list.CurrentCode(), static_cast<MissionTypeCode>(6701 + p.tab));
+    for (int tab = 0; tab < 3; ++tab)
+      EXPECT_EQ(panel->commonUI->toggles[tab]->graphic()->gameObject()->activeSelf(), tab == p.tab) << tab;
     EXPECT_EQ(list.MaxPage(), p.pages);
     EXPECT_EQ(list.Page(), 0);
     EXPECT_EQ(list.pageText->text(), "1/" + std::to_string(p.pages));

@@ -12,6 +12,7 @@
 #include "engine/platform/CloudDevice.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/core/FCMCode.h"
+#include "plimora/games/MissionOutputUI.h"
 #include "plimora/games/MissionUI.h"
 
 namespace Plimora {
@@ -253,8 +254,8 @@ MissionUI* CloudServicesSurpriseTest::PlaceMissionPanel() {
   auto* panel = object->AddComponent<MissionUI>();
   Engine::GameObject* window = Engine::GameObject::Create("RewardWindow", object->transform());
   window->SetActive(false);
-  panel->rewardWindow = window;
-  panel->rewardText = Engine::GameObject::Create("RewardText", window->transform())->AddComponent<Engine::Text>();
+  panel->outputUI = window->AddComponent<MissionOutputUI>();
+  panel->outputUI->titleText = Engine::GameObject::Create("TitleText", window->transform())->AddComponent<Engine::Text>();
   UI::PlimoraUIManager::Instance().DynamicPanelManager()->AddPanel(panel);
   return panel;
 }
@@ -268,9 +269,8 @@ TEST_F(CloudServicesSurpriseTest, ConfirmingASurpriseMissionCompletesItAndShowsT
   EXPECT_TRUE(backend.Requests("Mission/SetUserMissionV3").empty()) << "nothing before the user confirms";
 
   ASSERT_TRUE(Engine::UIDriver::Click(popup->ConfirmButton()->gameObject()));
-  ASSERT_TRUE(TickUntil([&] { return missions->rewardWindow->activeSelf(); }));
-  EXPECT_EQ(missions->rewardText->text(), "코인 100");
-  EXPECT_EQ(missions->RewardImagePath(), "reward/coin.png");
+  ASSERT_TRUE(TickUntil([&] { return missions->outputUI->titleText->text() == "코인 100"; }));
+  EXPECT_TRUE(missions->outputUI->gameObject()->activeSelf());
   auto request = backend.LastRequest("Mission/SetUserMissionV3");
   ASSERT_TRUE(request);
   EXPECT_EQ(request->Field("userMissionStatusCode"), "7101");
@@ -287,7 +287,7 @@ TEST_F(CloudServicesSurpriseTest, ARefusedCompletionShowsTheServersMessageAndNoR
     auto open = OpenPopups();
     return !open.empty() && ContentOf(open.back()) == "이미 완료한 미션입니다.";
   }));
-  EXPECT_FALSE(missions->rewardWindow->activeSelf());
+  EXPECT_FALSE(missions->outputUI->gameObject()->activeSelf());
 }
 
 // A screen that asks for an invite link.

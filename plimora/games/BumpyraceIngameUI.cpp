@@ -43,6 +43,10 @@ std::int64_t RaceMilliseconds(float seconds) { return std::llround(static_cast<d
 
 }  // namespace
 
+SessionMinigamePlayerController* BumpyraceIngameUI::MinigamePlayerController() const { return _player.get(); }
+
+void BumpyraceIngameUI::SetMinigamePlayerController(SessionMinigamePlayerController* player) { _player = player; }
+
 BumpyraceIngameUI::BumpyraceIngameUI(const BumpyraceIngameUI& other)
     : Engine::Behaviour(other),
       _playersCount(other._playersCount),

@@ -52,8 +52,8 @@ class BumpyraceIngameUI : public Engine::Behaviour {
   BumpyraceIngameUI() = default;
   BumpyraceIngameUI(const BumpyraceIngameUI& other);
 
-  SessionMinigamePlayerController* MinigamePlayerController() const { return _player.get(); }
-  void SetMinigamePlayerController(SessionMinigamePlayerController* player) { _player = player; }
+  SessionMinigamePlayerController* MinigamePlayerController() const;
+  void SetMinigamePlayerController(SessionMinigamePlayerController* player);
   bool IsReady() const { return _isReady; }
   const std::vector<Engine::Ref<BumpyraceRankUI>>& RankEntries() const { return _rankEntries; }
   // Raised once the end flow has handed the user back (tests and the scene listen).

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/SelectEmotionUI.h"
 #include "plimora/core/Client.h"
+#include "plimora/games/AdvertisementPanel.h"
 #include "plimora/games/FarmBlueprints.h"
 #include "plimora/games/ItemRewardCenterPopupUI.h"
 #include "plimora/games/ItemRewardTopPopupUI.h"
@@ -23,6 +24,7 @@
 #include "plimora/games/PlimoraUITopRankingPopup.h"
 #include "plimora/games/ShopBlueprints.h"
 #include "plimora/games/UserPoint.h"
+#include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/PlimoraUIConfirmCancelPopup.h"
 #include "plimora/ui/UIBlueprints.h"
 #include "plimora/ui/UIBuild.h"
@@ -92,6 +94,7 @@ void GamesBlueprints::Register() {
   Engine::Blueprints::Register(UserPoint::kCoinEffectPath, &BuildCoinEffect);
   FarmBlueprints::Register();
   ShopBlueprints::Register();
+  UI::PanelBlueprints::RegisterPanel(AdvertisementPanel::kPanelName, &AdvertisementPanel::BuildTemplate);
   Engine::Blueprints::Register(MCoinHistoryCellUI::kBlueprintPath, &MCoinHistoryCellUI::BuildTemplate);
   Engine::Blueprints::Register(MCoinReward::kPopupPath, &MCoinRewardPopup::BuildTemplate);
   Engine::Blueprints::Register(ItemRewardCenterPopup::kPopupPath,

@@ -21,6 +21,16 @@
 
 namespace Plimora::Testing {
 
+// The coin effects standing in the scene now.
+inline std::vector<Engine::ParticleSystem*> LiveCoinEffects() {
+  std::vector<Engine::ParticleSystem*> live;
+  for (Engine::ParticleSystem* effect : Engine::FindObjectsOfType<Engine::ParticleSystem>(true))
+    if (effect->gameObject()->name().starts_with("point_coin") &&
+        !effect->transform()->IsChildOf(Engine::Blueprints::holder()))
+      live.push_back(effect);
+  return live;
+}
+
 class GamesTest : public Network::NetworkManagerTest {
  protected:
   void SetUp() override {
@@ -77,15 +87,7 @@ class GamesTest : public Network::NetworkManagerTest {
     backend.ClearRecorded();
     return counter;
   }
-  // The coin effects standing in the scene now.
-  static std::vector<Engine::ParticleSystem*> LiveCoinEffects() {
-    std::vector<Engine::ParticleSystem*> live;
-    for (Engine::ParticleSystem* effect : Engine::FindObjectsOfType<Engine::ParticleSystem>(true))
-      if (effect->gameObject()->name().starts_with("point_coin") &&
-          !effect->transform()->IsChildOf(Engine::Blueprints::holder()))
-        live.push_back(effect);
-    return live;
-  }
+  static std::vector<Engine::ParticleSystem*> LiveCoinEffects() { return Testing::LiveCoinEffects(); }
   static int CoinEffects() { return static_cast<int>(LiveCoinEffects().size()); }
 
   std::shared_ptr<Engine::AssetBundle> defaultBundle;

@@ -1,38 +1,51 @@
-// MissionUI: the mission panel, opened through the UI manager. So far only its reward window, which a
-// completed surprise mission shows; the mission lists come with the missions' own work. Owned by its
-// GameObject under a panel canvas; main thread only.
+// MissionUI: the mission panel: the frame with the three type tabs and their rows (MissionCommonUI),
+// and the short reward window (MissionOutputUI), which a mission that becomes done shows and a
+// completed surprise mission uses too. The first time the panel comes up it loads the three lists
+// once the user is signed in. Opened through the UI manager; owned by its GameObject under a panel
+// canvas; main thread only.
+//
+//   if (auto* missions = UI::PlimoraUIManager::Instance().RequestGetUI<MissionUI>(true)) missions->Show();
 #pragma once
 
 #include <string>
 
+#include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Text.h"
+#include "plimora/backend/MissionRecords.h"
 #include "plimora/ui/PlimoraUIPanelBase.h"
 
 namespace Plimora {
 
+class MissionCommonUI;
+class MissionOutputUI;
+
 class MissionUI : public UI::PlimoraUIPanelBase {
  public:
-  // The reward output, set on the template; a panel without it shows no reward.
-  Engine::Ref<Engine::GameObject> rewardWindow;
-  Engine::Ref<Engine::Text> rewardText;
+  // Set on the template.
+  Engine::Ref<MissionCommonUI> commonUI;
+  Engine::Ref<MissionOutputUI> outputUI;
 
   MissionUI() = default;
-  MissionUI(const MissionUI& other) = default;
+  MissionUI(const MissionUI& other) : UI::PlimoraUIPanelBase(other), commonUI(other.commonUI), outputUI(other.outputUI) {}
 
-  // The window with the text; the picture is the one at the path (loaded by the window's image).
-  void ShowRewardWindow(const std::string& text, const std::string& imagePath) {
-    Engine::GameObject* window = rewardWindow.get();
-    if (!window) return;
-    if (Engine::Text* label = rewardText.get()) label->SetText(text);
-    _rewardImagePath = imagePath;
-    window->SetActive(true);
-  }
-  const std::string& RewardImagePath() const { return _rewardImagePath; }
+  // Opens the frame on its first tab.
+  void Show();
+  void ShowRewardWindow(const Network::UserMission& mission);
+  void ShowRewardWindow(const std::string& rewardText, const std::string& rewardImage);
+
+  void Start() override;
+  void OnDestroy() override;
+
+  // The panel's template as the app ships it (MissionUIBlueprint.cpp).
+  static void BuildTemplate(Engine::GameObject& root);
 
  private:
-  std::string _rewardImagePath;
+  static Engine::Task<> LoadLists();
+
+  Engine::EventHandle succeeded_ = 0;
+  bool started_ = false;
 };
 
 }  // namespace Plimora

@@ -144,6 +144,12 @@ void MediaViewUI::StopVideo() {
 
 void MediaViewUI::ShowYoutubeVideo(std::string url, std::function<void()> showLoadingImage,
                                    std::function<void()> hideLoadingImage, std::function<void()> completeAction) {
+  StartLink(std::move(url), std::move(showLoadingImage), std::move(hideLoadingImage), std::move(completeAction), false);
+}
+
+void MediaViewUI::StartLink(std::string url, std::function<void()> showLoadingImage,
+                            std::function<void()> hideLoadingImage, std::function<void()> completeAction,
+                            bool untilEnd) {
   MuteAppSounds();
   SetYoutubeEnabled(true);
   OpenVideoArea();
@@ -155,12 +161,20 @@ void MediaViewUI::ShowYoutubeVideo(std::string url, std::function<void()> showLo
   _youtubeUrl = url;
   CancelLinkWaits();
   PlayLink(Engine::Ref<MediaViewUI>(this), _linkNo, std::move(url), std::move(hideLoadingImage),
-           std::move(completeAction))
+           std::move(completeAction), untilEnd)
       .Forget();
 }
 
+// The picture player paused at the end of its pass; a pause on the way reads as paused too.
+bool MediaViewUI::LinkReachedEnd() const {
+  const Engine::VideoPlayer* picture = _videoPlayer.get();
+  constexpr double kEndSlack = 1e-3;
+  return picture && picture->isPaused() && picture->length() > 0 && picture->time() >= picture->length() - kEndSlack;
+}
+
 Engine::Task<> MediaViewUI::PlayLink(Engine::Ref<MediaViewUI> self, std::uint64_t link, std::string url,
-                                     std::function<void()> hideLoadingImage, std::function<void()> completeAction) {
+                                     std::function<void()> hideLoadingImage, std::function<void()> completeAction,
+                                     bool untilEnd) {
   if (!_videoPlayer || !_youtubePlayer) co_return;
   _videoPlayer->SetEnabled(true);
   _youtubePlayer->Play(url);
@@ -169,7 +183,8 @@ Engine::Task<> MediaViewUI::PlayLink(Engine::Ref<MediaViewUI> self, std::uint64_
   while (live() && !_videoPlayer->isPlaying()) co_await Engine::NextFrame();
   if (!live()) co_return;
   if (hideLoadingImage) hideLoadingImage();
-  while (live() && !_youtubePlayer->isPaused()) co_await Engine::NextFrame();
+  auto finished = [&] { return untilEnd ? LinkReachedEnd() : _youtubePlayer->isPaused(); };
+  while (live() && !finished()) co_await Engine::NextFrame();
   if (!live()) co_return;
   if (completeAction) completeAction();
 }
@@ -177,7 +192,7 @@ Engine::Task<> MediaViewUI::PlayLink(Engine::Ref<MediaViewUI> self, std::uint64_
 void MediaViewUI::ShowAdvertisementView(std::string url, std::function<void()> completeAction) {
   auto show = [this] { SetActiveIfThere(advertisementLoadingImage, true); };
   auto hide = [this] { SetActiveIfThere(advertisementLoadingImage, false); };
-  ShowYoutubeVideo(std::move(url), show, hide, std::move(completeAction));
+  StartLink(std::move(url), show, hide, std::move(completeAction), true);
 }
 
 void MediaViewUI::ShowMediaView(std::shared_ptr<Engine::Texture> texture) {

@@ -63,6 +63,7 @@ class MediaViewUI : public Engine::Behaviour {
   void HideVideoLoadingImage();
   void ShowYoutubeVideo(std::string url, std::function<void()> showLoadingImage = {},
                         std::function<void()> hideLoadingImage = {}, std::function<void()> completeAction = {});
+  // Completes only once the link has played to its end: a pause does not end an advertisement.
   void ShowAdvertisementView(std::string url, std::function<void()> completeAction);
   void ShowPDFView(const Engine::PdfDocument& document);
   void ShowStreamingView(ZurIduzStreamingModule* module, std::shared_ptr<Engine::Material> material);
@@ -85,7 +86,11 @@ class MediaViewUI : public Engine::Behaviour {
   void FitImage(const Engine::Texture& texture);
   Engine::Task<> PrepareAndPlay(Engine::Ref<MediaViewUI> self, std::string path, std::uint64_t show);
   Engine::Task<> PlayLink(Engine::Ref<MediaViewUI> self, std::uint64_t link, std::string url,
-                          std::function<void()> hideLoadingImage, std::function<void()> completeAction);
+                          std::function<void()> hideLoadingImage, std::function<void()> completeAction,
+                          bool untilEnd);
+  void StartLink(std::string url, std::function<void()> showLoadingImage, std::function<void()> hideLoadingImage,
+                 std::function<void()> completeAction, bool untilEnd);
+  bool LinkReachedEnd() const;
   void CancelLinkWaits() { ++_linkNo; }
 
   Engine::Ref<ZurIduzStreamingModule> _streamingModule;

@@ -8,6 +8,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
 #include "engine/store/TestTempFolder.h"
+#include "engine/video/LinkPlayerDriver.h"
 #include "engine/video/VideoTesting.h"
 #include "plimora/campus/ZurIduzPDFViewer.h"
 #include "plimora/campus/ZurIduzStreamingModule.h"
@@ -87,6 +88,22 @@ TEST_F(MediaViewUITest, ClosingWhileALinkStartsSkipsItsCompletion) {
   engine.Frames(5);
   EXPECT_FALSE(hidden || completed);
   EXPECT_FALSE(Muted());
+}
+
+TEST_F(MediaViewUITest, AnAdvertisementCompletesAtTheEndOfItsLinkNotAtAPause) {
+  const std::string url = "https://video.example/watch?v=ad";
+  Engine::LinkPlayerDriver::Map(url, Engine::VideoTesting::Record(engine, folder.path() / "ad.mp4", {.frames = 30}));
+  int completed = 0;
+  view->ShowAdvertisementView(url, [&] { ++completed; });
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return view->_videoPlayer->isPlaying(); }, 20s));
+  view->_youtubePlayer->Pause();
+  engine.Frames(5);
+  EXPECT_EQ(completed, 0) << "a pause on the way is no end";
+  view->_youtubePlayer->Play();
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return completed > 0; }, 20s));
+  EXPECT_GE(view->_videoPlayer->time(), view->_videoPlayer->length() - 1e-3);
+  engine.Frames(3);
+  EXPECT_EQ(completed, 1);
 }
 
 TEST_F(MediaViewUITest, ADocumentIsLaidOutPageByPageAtTheListsWidth) {

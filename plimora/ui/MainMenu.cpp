@@ -195,7 +195,7 @@ void MainMenu::OnClickDecorateAvatar() {
 
 void MainMenu::OnClickMission() {
   HideMenu();
-  PlimoraUIManager::Instance().RequestGetUI<MissionUI>(true);
+  if (auto* missions = PlimoraUIManager::Instance().RequestGetUI<MissionUI>(true)) missions->Show();
 }
 
 void MainMenu::OnClickExitApp() { Utility::ConfirmAndQuitApp(); }

@@ -64,15 +64,7 @@ const std::vector<OtherPanel>& OtherPanels() {
       {"StudioMiboMIRTTivraUI", &StudioBlueprints::BuildStudioMiboMIRTTivraUI},
       {"ScrollUI", &StudioBlueprints::BuildScrollUI},
       {"LeaderboardUI", &LeaderboardUI::BuildTemplate},
-      {"MissionUI",
-       [](Engine::GameObject& root) {
-         BuildTitledPanel<MissionUI>(root);
-         auto* missions = root.GetComponent<MissionUI>();
-         Engine::RectTransform* reward = UIBuild::Child("RewardWindow", root.transform(), {800, 400});
-         missions->rewardWindow = reward->gameObject();
-         missions->rewardText = UIBuild::MakeLabel("RewardText", reward, "", {760, 300});
-         reward->gameObject()->SetActive(false);
-       }},
+      {"MissionUI", &MissionUI::BuildTemplate},
       {"MCoinHistoryUI", &MCoinHistoryUI::BuildTemplate},
       {"RERoomListManagerUI", &RERoomListManagerUI::BuildTemplate},
       {"RERegistRoadEducationUI", &RERegistRoadEducationUI::BuildTemplate},

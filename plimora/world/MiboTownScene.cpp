@@ -23,6 +23,7 @@
 #include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/PlimoraUIPanelManagerBase.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/AdBoardBlueprints.h"
 #include "plimora/world/HarlinPlaceBlueprints.h"
 #include "plimora/world/InteractionBtn.h"
 #include "plimora/world/InterestInteraction.h"
@@ -102,6 +103,7 @@ void MiboTownScene::Register() {
   MinigamePlaceBlueprints::Register();
   HarlinPlaceBlueprints::Register();  // the shuttle stop
   InterestObjectBlueprints::Register();
+  AdBoardBlueprints::Register();
   InterestUI::RegisterTemplate();
   MiboPhotoPlaceBlueprints::Register();
   Engine::SceneManager::Register(kSceneName, &BuildScene);

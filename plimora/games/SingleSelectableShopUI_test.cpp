@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
+#include "engine/assets/BundleBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "plimora/avatar/AvatarTesting.h"
+#include "plimora/editing/HomeBlueprints.h"
 #include "plimora/games/ShopTesting.h"
 #include "plimora/games/TrendShopUI.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
@@ -156,6 +159,28 @@ TEST_F(SingleSelectableShopUITest, AShortBalanceRefusalWarnsAboutCoinsAndAnyOthe
     engine.Frames(30);
   }
   EXPECT_FALSE(BoughtOnBackend(kTrendStore, "2502", kSofa, kFabricSofa));
+}
+
+// The dev backend's own answer and bundle: the fabric sofa's bundle as the bundle tool builds it.
+class ShippedPreviewTest : public Testing::ShopTest {};
+
+TEST_F(ShippedPreviewTest, TheFabricSofaStandsOnTheStageFromItsShippedBundle) {
+  HomeBlueprints::Register();
+  const std::string bundle = "item_2701_" + std::to_string(kFabricSofa);
+  const Engine::Result<Engine::Bytes> file =
+      Engine::BundleBuilder::BuildFromFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / bundle);
+  ASSERT_TRUE(file);
+  std::filesystem::create_directories(served.path() / "bundles");
+  Engine::TestTempFolder::Write(served.path() / "bundles" / bundle, std::string(file->begin(), file->end()));
+  LoadedCounter(1000);
+  auto* shop = OpenShop<TrendShopUI>("TrendShopUI");
+  ASSERT_TRUE(TickUntil([&] { return shop->Items().size() == 2; }));
+  shop->Items()[0]->Toggle()->SetIsOn(true);
+  ASSERT_TRUE(TickUntil([&] { return shop->PreviewController()->PreviewObject() != nullptr; }));
+  Engine::GameObject* sofa = shop->PreviewController()->PreviewObject();
+  EXPECT_EQ(sofa->transform()->parent(), shop->CurrentPreviewPlace()->ProductRoot());
+  EXPECT_EQ(sofa->transform()->localScale(), Engine::Vector3(2, 2, 2)) << "the trend studio's scale";
+  EXPECT_TRUE(shop->ConfirmButton()->interactable());
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ TEST_F(PlimoraUIManagerTest, LookupByNameFindsScenePanelsAndCopiesATemplateOnce)
   PlimoraUIPanelBase* a = ui().RequestGetUI("NamedTemplate", true);
   ASSERT_NE(a, nullptr);
   EXPECT_NE(a, wide) << "a longer name is another panel";
-  ui().CloseUI(a);
+  EXPECT_EQ(ui().CloseUI("NamedTemplate"), a);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
   EXPECT_EQ(ui().RequestGetUI("NamedTemplate", true), a) << "the copy made first is the panel from then on";
   EXPECT_EQ(ui().DynamicPanelManager()->transform()->childCount(), 2);
 }

@@ -189,6 +189,15 @@ void AccountService::AddCoins(int userSeqNo, int coins) {
   info["userMCoinCount"] = info.value("userMCoinCount", 0) + coins;
 }
 
+void AccountService::TEST_SetCoins(int userSeqNo, int coins) {
+  std::lock_guard lock(mutex_);
+  auto it = users_.find(userSeqNo);
+  if (it == users_.end()) return;
+  Json& info = it->second.signIn["mcoinInfo"];
+  if (!info.is_object()) info = Json::object();
+  info["userMCoinCount"] = coins;
+}
+
 bool AccountService::SpendCoins(int userSeqNo, int coins) {
   std::lock_guard lock(mutex_);
   auto it = users_.find(userSeqNo);

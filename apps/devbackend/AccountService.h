@@ -40,6 +40,7 @@ public:
   void AddCoins(int userSeqNo, int coins);
   // Takes the coins when the user holds that many; false leaves the balance as it was.
   bool SpendCoins(int userSeqNo, int coins);
+  void TEST_SetCoins(int userSeqNo, int coins);
   Reply DuplicateNickname(const RecordedRequest& request) const;
   Reply DuplicateAccount(const RecordedRequest& request) const;
   // The bearer's own account: the password, when the current one matches, and the nickname.

@@ -238,6 +238,15 @@ Status DevBackend::LoadProfile(const std::filesystem::path& folder) {
 
 std::filesystem::path DevBackend::DefaultProfileFolder() { return DEVBACKEND_DEFAULT_PROFILE; }
 
+void DevBackend::TEST_SetCoins(int userSeqNo, int coins) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  if (profile) profile->Accounts().TEST_SetCoins(userSeqNo, coins);
+}
+
 std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime) {
   std::shared_ptr<Profile> profile;
   {

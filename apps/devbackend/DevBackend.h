@@ -73,6 +73,8 @@ public:
   // An access token of the loaded profile for that user, living for lifetime (0: expired at once);
   // empty without a profile.
   std::string TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime = std::chrono::hours(1));
+  // The user's coin balance in the loaded profile, as if it had been earned or spent elsewhere.
+  void TEST_SetCoins(int userSeqNo, int coins);
 
   std::vector<RecordedRequest> Requests(std::string_view path) const;
   std::optional<RecordedRequest> LastRequest(std::string_view path) const;

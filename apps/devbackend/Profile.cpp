@@ -191,6 +191,7 @@ void Profile::Install(DevBackend& backend) {
   const std::pair<const char*, Reply (ShopService::*)(const RecordedRequest&) const> shopReads[] = {
       {"ItemStore/GetItemStoreList", &ShopService::StoreList},
       {"ItemStore/GetItemStoreContentAssetListByPage", &ShopService::CataloguePage},
+      {"ItemStore/GetAndDownloadItemStoreContentAsset", &ShopService::ContentAsset},
       {"ItemStore/GetHomeTemplateListByPage", &ShopService::HomeTemplates},
       {"ItemStore/GetTownTemplateListByPage", &ShopService::TownTemplates},
   };

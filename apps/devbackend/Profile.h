@@ -74,6 +74,7 @@ public:
 
   const ProfileSettings& Settings() const { return settings_; }
   TokenBook& Tokens() { return *tokens_; }
+  AccountService& Accounts() { return *accounts_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);

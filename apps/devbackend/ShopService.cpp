@@ -35,10 +35,15 @@ Status ReadItem(const Json& entry, const std::string& where, Json& served, int& 
   price = static_cast<int>(fields.Integer("assetPriceMCoin"));
   fields.Text("assetGroupCode");
   fields.Text("assetTypeCode");
+  if (entry.contains("assetAosFilePath")) {
+    fields.Text("assetAosFilePath");
+    fields.Integer("assetVersionNo");
+  }
   if (!fields.Result()) return fields.Result();
   if (seqNo <= 0 || price < 0) return Status::Error("an entry needs a seq no and a price of 0 or more", where);
   served = entry;
-  for (const char* own : {"itemStoreSeqNo", "assetGroupCode", "assetTypeCode"}) served.erase(own);
+  for (const char* own : {"itemStoreSeqNo", "assetGroupCode", "assetTypeCode", "assetAosFilePath", "assetVersionNo"})
+    served.erase(own);
   return Status::Ok();
 }
 
@@ -66,6 +71,8 @@ Status ShopService::Load(const Json& document, const std::string& where) {
     if (Status s = ReadItem(entry, where, item.entry, item.store, item.seqNo, item.price); !s) return s;
     item.groupCode = MemberText(entry, "assetGroupCode");
     item.typeCode = MemberText(entry, "assetTypeCode");
+    item.bundlePath = MemberText(entry, "assetAosFilePath");
+    item.bundleVersion = entry.value("assetVersionNo", 0);
     if (FindLocked(item.store, item.typeCode, item.seqNo)) return Status::Error("an entry is listed twice", where);
     items_.push_back(std::move(item));
   }
@@ -119,6 +126,26 @@ Reply ShopService::CataloguePage(const RecordedRequest& request) const {
   page["assetListCount"] = window->last - window->first;
   page["purchaseAssetsList"] = std::move(list);
   return accounts_.Success(std::move(page));
+}
+
+Reply ShopService::ContentAsset(const RecordedRequest& request) const {
+  if (!tokens_.UserOf(request.BearerToken().value_or(std::string()))) return accounts_.InvalidToken();
+  const std::optional<int> seqNo = request.IntField("assetSeqNo");
+  const std::string group = request.Field("assetGroupCode").value_or("");
+  const std::string type = request.Field("assetTypeCode").value_or("");
+  std::lock_guard lock(mutex_);
+  auto found = std::ranges::find_if(items_, [&](const Item& item) {
+    return seqNo && item.seqNo == *seqNo && item.typeCode == type && item.groupCode == group;
+  });
+  if (found == items_.end() || found->bundlePath.empty())
+    return accounts_.Refused(accounts_.InvalidRequestCode(), "no bundle for this item");
+  return accounts_.Success({{"itemStoreSeqNo", found->store},
+                            {"assetGroupCode", found->groupCode},
+                            {"assetTypeCode", found->typeCode},
+                            {"assetSeqNo", found->seqNo},
+                            {"assetName", found->entry.value("assetName", "")},
+                            {"assetAosFilePath", found->bundlePath},
+                            {"assetVersionNo", found->bundleVersion}});
 }
 
 Reply ShopService::ChargeLocked(const RecordedRequest& request, int user, const std::vector<const Item*>& items) {

@@ -3,7 +3,8 @@
 // ("ItemStore/GetItemStoreContentAssetListByPage"), the home and town template lists
 // ("ItemStore/GetHomeTemplateListByPage", "ItemStore/GetTownTemplateListByPage") and the coin
 // purchases of items, avatar outfits and templates ("MCoin/SetMCoin…Purchase"), which charge the
-// buyer's balance and mark the goods bought for that user. A balance short of the price is refused
+// buyer's balance and mark the goods bought for that user, and the bundle of an item that has one
+// ("ItemStore/GetAndDownloadItemStoreContentAsset": the entry's "assetAosFilePath", a served file). A balance short of the price is refused
 // with kShortBalanceCode and charges nothing. Owned by the Profile; every method is thread-safe.
 #pragma once
 
@@ -36,6 +37,7 @@ public:
 
   Reply StoreList(const RecordedRequest& request) const;
   Reply CataloguePage(const RecordedRequest& request) const;
+  Reply ContentAsset(const RecordedRequest& request) const;
   Reply HomeTemplates(const RecordedRequest& request) const { return Templates(request, homeTemplates_); }
   Reply TownTemplates(const RecordedRequest& request) const { return Templates(request, townTemplates_); }
   // "MCoin/SetMCoinAssetPurchase": one item of a store.
@@ -53,6 +55,8 @@ private:
     int seqNo = 0;
     int price = 0;
     Json entry;  // the catalogue entry as served, without the buyer's flag
+    std::string bundlePath;  // empty: the item has no bundle to preview
+    int bundleVersion = 0;
   };
   struct TemplateList {
     int store = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "apps/devbackend/DefaultProfileTest.h"
@@ -62,6 +63,23 @@ TEST_F(ShopServiceTest, TheStoresAndTheirCataloguesComePageByPage) {
     EXPECT_NE(Code(Page("1", type, pageNo, perPage)), 200) << type << " " << pageNo << " " << perPage;
   token = "not-a-token";
   EXPECT_NE(Code(Post("ItemStore/GetItemStoreList", {})), 200);
+}
+
+TEST_F(ShopServiceTest, AnItemWithABundleNamesItsServedFileAndOthersAreRefused) {
+  auto asset = [this](const char* group, const char* type, const char* seqNo) {
+    return Post("ItemStore/GetAndDownloadItemStoreContentAsset",
+                {{"assetGroupCode", group}, {"assetTypeCode", type}, {"assetSeqNo", seqNo}});
+  };
+  const nlohmann::json sofa = asset("2502", "2701", "27011");
+  ASSERT_EQ(Code(sofa), 200);
+  EXPECT_EQ(sofa["result"]["assetAosFilePath"], "files/bundles/item_2701_27011");
+  EXPECT_EQ(sofa["result"]["assetVersionNo"], 1);
+  EXPECT_EQ(sofa["result"]["itemStoreSeqNo"], 2);
+  EXPECT_FALSE(Page("2", "2701", 1, 10)["result"]["purchaseAssetsList"][0].contains("assetAosFilePath"))
+      << "the catalogue lists no bundle";
+  for (const auto& [group, type, seqNo] : {std::tuple{"2501", "2611", "26111"}, std::tuple{"2501", "2701", "27011"},
+                                           std::tuple{"2502", "2701", "99999"}})
+    EXPECT_NE(Code(asset(group, type, seqNo)), 200) << type << " " << seqNo;
 }
 
 TEST_F(ShopServiceTest, APurchaseChargesTheBuyerOnceAndAShortBalanceChargesNothing) {

@@ -7,14 +7,25 @@
 namespace Engine {
 
 void ToggleGroup::RegisterToggle(Toggle* toggle) {
-  std::erase_if(toggles_, [](const Ref<Toggle>& t) { return !t; });
-  for (const auto& t : toggles_)
-    if (t.get() == toggle) return;
+  if (!toggle || !indexOf_.try_emplace(Key(toggle->Id()), toggles_.size()).second) return;
   toggles_.emplace_back(toggle);
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {
-  std::erase_if(toggles_, [&](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
+  if (!toggle) return;
+  const auto found = indexOf_.find(Key(toggle->Id()));
+  if (found == indexOf_.end()) return;
+  toggles_[found->second] = nullptr;
+  indexOf_.erase(found);
+  if (++holes_ * 2 > toggles_.size()) SweepHoles();
+}
+
+// Destroyed toggles go with the holes.
+void ToggleGroup::SweepHoles() {
+  std::erase_if(toggles_, [](const Ref<Toggle>& t) { return !t; });
+  indexOf_.clear();
+  for (std::size_t i = 0; i < toggles_.size(); ++i) indexOf_.emplace(Key(toggles_[i].Id()), i);
+  holes_ = 0;
 }
 
 std::vector<Toggle*> ToggleGroup::toggles() const {

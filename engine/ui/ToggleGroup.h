@@ -6,6 +6,8 @@
 //   for (auto* t : tabToggles) t->SetGroup(tabs);
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -41,8 +43,15 @@ class ToggleGroup : public UIBehaviour {
   void OnEnable() override { EnsureValidState(); }
 
  private:
+  static std::uint64_t Key(ObjectId id) { return (std::uint64_t(id.slot) << 32) | id.generation; }
+  void SweepHoles();
+
   bool allowSwitchOff_ = false;
+  // In registration order; a toggle that leaves leaves a hole, swept once holes are half the list, so
+  // a long list of cells joins and leaves at a constant cost each.
   std::vector<Ref<Toggle>> toggles_;
+  std::unordered_map<std::uint64_t, std::size_t> indexOf_;
+  std::size_t holes_ = 0;
 };
 
 }  // namespace Engine

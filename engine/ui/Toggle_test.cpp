@@ -83,5 +83,24 @@ TEST_F(ToggleTest, DisabledTogglesLeaveTheGroup) {
   EXPECT_TRUE(toggles[1]->isOn()) << "out of the group while inactive";
 }
 
+TEST_F(ToggleTest, TheGroupKeepsItsTogglesInJoiningOrderAsTheyLeaveAndComeBack) {
+  auto* group = canvas->gameObject()->AddComponent<ToggleGroup>();
+  group->SetAllowSwitchOff(true);
+  for (int i = 0; i < 4; ++i) MakeToggle({i * 100.0f, 0})->SetGroup(group);
+  group->RegisterToggle(toggles[0]);
+  EXPECT_EQ(group->toggles(), toggles) << "joining twice is joining once";
+  toggles[1]->gameObject()->SetActive(false);
+  toggles[1]->gameObject()->SetActive(true);
+  EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{toggles[0], toggles[2], toggles[3], toggles[1]}));
+  // Most leave at once, as a list's cells do when it is cleared.
+  for (int i : {0, 2, 3}) toggles[i]->gameObject()->SetActive(false);
+  EXPECT_EQ(group->toggles(), std::vector<Toggle*>{toggles[1]});
+  toggles[3]->gameObject()->SetActive(true);
+  toggles[1]->SetIsOn(true);
+  toggles[3]->SetIsOn(true);
+  EXPECT_FALSE(toggles[1]->isOn()) << "the swept group still keeps one on";
+  EXPECT_EQ(group->toggles(), (std::vector<Toggle*>{toggles[1], toggles[3]}));
+}
+
 }  // namespace
 }  // namespace Engine

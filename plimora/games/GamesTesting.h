@@ -1,6 +1,7 @@
 // GamesTesting: what the coin and mission tests share: the callback client's fixture signed in on the
 // dev backend, a scene with the UI manager's canvases, the client root made from the shipped template
-// with the games' parts, and a coin store on the backend (balance, grants by usage code, history).
+// with the games' parts, and a coin store on the backend (balance, grants by usage code, history),
+// scripted unless a test leaves the balance to the profile.
 // Tests only; main thread.
 #pragma once
 
@@ -39,14 +40,7 @@ class GamesTest : public Network::NetworkManagerTest {
     defaultBundle = UI::Testing::LoadDefaultBundle();
     ASSERT_NE(defaultBundle, nullptr);
     backend.Handle("Usage/CreateUserMenuUsage", [](const Dev::RecordedRequest&) { return Dev::Reply::Envelope(200, "ok"); });
-    backend.Handle("MCoin/GetMCoin", [this](const Dev::RecordedRequest&) { return Balance(); });
-    backend.Handle("MCoin/GetOrUseMCoin", [this](const Dev::RecordedRequest& request) {
-      std::lock_guard lock(mutex_);
-      const auto grant = grants_.find(request.Field("usageTypeCode").value_or(""));
-      if (grant == grants_.end()) return Dev::Reply::Envelope(11151, "unknown usage");
-      balance_ += grant->second;
-      return Dev::Reply::Envelope(200, "ok", {{"userMCoin", balance_}, {"userSeqNo", 1001}});
-    });
+    if (scriptCoins) ScriptCoins();
     LoadSceneWithPopups();
     SignInAndSettle();
     Plimora::Client::Instance();
@@ -60,6 +54,7 @@ class GamesTest : public Network::NetworkManagerTest {
   }
 
   void SetBalance(int coins) {
+    if (!scriptCoins) return backend.TEST_SetCoins(kUserSeqNo, coins);
     std::lock_guard lock(mutex_);
     balance_ = coins;
   }
@@ -91,11 +86,24 @@ class GamesTest : public Network::NetworkManagerTest {
   static int CoinEffects() { return static_cast<int>(LiveCoinEffects().size()); }
 
   std::shared_ptr<Engine::AssetBundle> defaultBundle;
+  // Off (before SetUp), the profile's own coin store keeps the balance and the purchases charge it.
+  bool scriptCoins = true;
+  static constexpr int kUserSeqNo = 1001;
 
  private:
+  void ScriptCoins() {
+    backend.Handle("MCoin/GetMCoin", [this](const Dev::RecordedRequest&) { return Balance(); });
+    backend.Handle("MCoin/GetOrUseMCoin", [this](const Dev::RecordedRequest& request) {
+      std::lock_guard lock(mutex_);
+      const auto grant = grants_.find(request.Field("usageTypeCode").value_or(""));
+      if (grant == grants_.end()) return Dev::Reply::Envelope(11151, "unknown usage");
+      balance_ += grant->second;
+      return Dev::Reply::Envelope(200, "ok", {{"userMCoin", balance_}, {"userSeqNo", kUserSeqNo}});
+    });
+  }
   Dev::Reply Balance() {
     std::lock_guard lock(mutex_);
-    return Dev::Reply::Envelope(200, "ok", {{"userMCoin", balance_}, {"userSeqNo", 1001}});
+    return Dev::Reply::Envelope(200, "ok", {{"userMCoin", balance_}, {"userSeqNo", kUserSeqNo}});
   }
 
   std::mutex mutex_;

@@ -4,6 +4,7 @@
 
 #include "plimora/games/HomeInteriorShopUIPanel.h"
 #include "plimora/games/TemplateShopIndoor.h"
+#include "plimora/ui/PlimoraUIManager.h"
 
 namespace Plimora {
 

@@ -174,10 +174,15 @@ Engine::Task<> MiboShopPanelUI::FetchPage(Engine::Ref<MiboShopPanelUI> self,
 
 void MiboShopPanelUI::OnGetAssetList(const Network::ResGetItemStoreContentAssetListByPage& result) {
   if (result.assetTypeCode.value_or("") != _currentTypeCode) return;
+  RefreshItems(ToShopItems(result));
+}
+
+std::vector<std::shared_ptr<ShopItemData>> MiboShopPanelUI::ToShopItems(
+    const Network::ResGetItemStoreContentAssetListByPage& page) const {
   std::vector<std::shared_ptr<ShopItemData>> models;
-  models.reserve(result.purchaseAssetsList.size());
-  for (const auto& entry : result.purchaseAssetsList) models.push_back(ToShopItem(entry));
-  RefreshItems(models);
+  models.reserve(page.purchaseAssetsList.size());
+  for (const auto& entry : page.purchaseAssetsList) models.push_back(ToShopItem(entry));
+  return models;
 }
 
 std::shared_ptr<ShopItemData> MiboShopPanelUI::ToShopItem(

@@ -66,6 +66,8 @@ class MiboShopPanelUI : public UI::CategoryItemMovablePanelUI<MiboShopItemCellUI
   void DestroyPreviewObject(const std::shared_ptr<ShopItemData>& model);
   // Only https addresses leave for the phone's browser.
   static bool OpenInBrowser(const std::string& url);
+  // The cell models of a catalogue page under the current query, in the page's order.
+  std::vector<std::shared_ptr<ShopItemData>> ToShopItems(const Network::ResGetItemStoreContentAssetListByPage& page) const;
 
  protected:
   MiboShopPanelUI() = default;

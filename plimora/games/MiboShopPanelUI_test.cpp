@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <type_traits>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/ui/RichTextMarkup.h"
@@ -12,6 +12,7 @@
 #include "plimora/games/ShopTesting.h"
 #include "plimora/games/TownShopUI.h"
 #include "plimora/games/TrendShopUI.h"
+#include "plimora/world/AvatarShopInteraction.h"
 #include "plimora/world/MiboTownShopInteraction.h"
 #include "plimora/world/TrendShopInteraction.h"
 
@@ -22,25 +23,28 @@ using namespace std::chrono_literals;
 
 class MiboShopPanelUITest : public Testing::ShopTest {
  protected:
-  // The avatar shop's store: hair, tops and bottoms are its first three tabs.
-  static constexpr int kAvatarStore = 1;
+  // The shop of that kind on screen, if one is.
+  template <class Shop>
+  static MiboShopPanelUI* Shown() {
+    for (Shop* shop : Engine::FindObjectsOfType<Shop>(false))
+      if (shop->gameObject()->activeInHierarchy()) return shop;
+    return nullptr;
+  }
 };
 
 TEST_F(MiboShopPanelUITest, TabZeroIsChosenAtTheEndOfTheShowingFrameUnlessATabWasChosen) {
-  AddItem(kAvatarStore, "2611", 11, 100);
-  AddItem(kAvatarStore, "2613", 31, 100);
   struct Case {
     int chosen;  // -1: none
     const char* type;
-    const char* cell;
-  } cases[] = {{-1, "2611", "item 11"}, {2, "2613", "item 31"}};
+    std::vector<std::string> cells;
+  } cases[] = {{-1, "2611", {"단발 머리", "곱슬 머리", "포니테일"}}, {2, "2613", {"청바지", "반바지"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
     backend.ClearRecorded();
     auto* shop = dynamic_cast<AvatarShopUI*>(UI::PlimoraUIManager::Instance().RequestGetUI("AvatarShopUI", true));
     ASSERT_NE(shop, nullptr);
     if (c.chosen >= 0) shop->SetCategoty(c.chosen);
-    ASSERT_TRUE(TickUntil([&] { return CellNames(shop) == std::vector<std::string>{c.cell}; }));
+    ASSERT_TRUE(TickUntil([&] { return CellNames(shop) == c.cells; }));
     SettleRequests();
     for (const std::string& type : AskedTypes()) EXPECT_EQ(type, c.type) << "no other tab was asked for";
     EXPECT_EQ(shop->SelectedCategoryIndex(), c.chosen < 0 ? 0 : c.chosen);
@@ -50,6 +54,7 @@ TEST_F(MiboShopPanelUITest, TabZeroIsChosenAtTheEndOfTheShowingFrameUnlessATabWa
 }
 
 TEST_F(MiboShopPanelUITest, PagesAskFromOneAndAReplyForAnOlderTabIsDropped) {
+  ScriptItemStore();  // more hair than a page holds, and a late page
   for (int i = 1; i <= 13; ++i) AddItem(kAvatarStore, "2611", 100 + i, 10);
   AddItem(kAvatarStore, "2612", 201, 10);
   auto* shop = OpenShop<AvatarShopUI>("AvatarShopUI");
@@ -79,16 +84,15 @@ TEST_F(MiboShopPanelUITest, PagesAskFromOneAndAReplyForAnOlderTabIsDropped) {
 }
 
 TEST_F(MiboShopPanelUITest, AShopWithoutPagesAsksForTheWholeCategory) {
-  AddItem(3, "2801", 1, 10);
   auto* shop = OpenShop<TownShopUI>("TownShopUI");
-  ASSERT_TRUE(TickUntil([&] { return shop->Items().size() == 1; }));
+  ASSERT_TRUE(TickUntil([&] { return CellNames(shop) == std::vector<std::string>{"잔디 땅", "모래 땅"}; }));
   EXPECT_EQ(backend.LastRequest("ItemStore/GetItemStoreContentAssetListByPage")->Field("itemCountPage"), "10000");
 }
 
 TEST_F(MiboShopPanelUITest, EntriesShowTheirPriceOrBoughtAndTheirBadges) {
-  AddItem(kAvatarStore, "2611", 1, 300, {{"assetNewItemYn", "Y"}, {"assetTagTypeCode", "hot"}});
-  AddItem(kAvatarStore, "2611", 2, 500, {{"purchaseAssetsYn", true}, {"assetTagTypeCode", "nosuchtag"}});
-  AddItem(kAvatarStore, "2611", 3, 700, {{"assetNewItemYn", ""}});
+  ASSERT_TRUE(PostAs(backend.TEST_IssueToken(kUserSeqNo), "MCoin/SetMCoinAssetPurchase",
+                     {{"itemStoreSeqNo", "1"}, {"assetGroupCode", "2501"}, {"assetTypeCode", "2611"},
+                      {"assetSeqNo", "26113"}}));
   auto* shop = OpenShop<AvatarShopUI>("AvatarShopUI");
   ASSERT_TRUE(TickUntil([&] { return shop->Items().size() == 3; }));
   struct Case {
@@ -96,7 +100,7 @@ TEST_F(MiboShopPanelUITest, EntriesShowTheirPriceOrBoughtAndTheirBadges) {
     bool toggleable;
     bool newBadge;
     bool tagBadge;
-  } cases[] = {{"300", true, true, true}, {"구매함", false, false, false}, {"700", true, false, false}};
+  } cases[] = {{"100", true, true, false}, {"150", true, false, true}, {"구매함", false, false, false}};
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(i);
     MiboShopItemCellUI* cell = shop->Items()[i];
@@ -109,32 +113,39 @@ TEST_F(MiboShopPanelUITest, EntriesShowTheirPriceOrBoughtAndTheirBadges) {
   EXPECT_EQ(shop->Items()[0]->Model()->storeNo, kAvatarStore);
 }
 
-TEST_F(MiboShopPanelUITest, EveryShopTheTownOpensByNameShipsWithItsStage) {
+TEST_F(MiboShopPanelUITest, EveryShopTheTownOpensByNameShipsWithItsStageAndIsReused) {
+  std::map<std::string, MiboShopPanelUI*> made;
   for (const char* name : {"AvatarShopUI", "TrendShopUI", "TownShopUI", "MiboPhotoShopUI", "CreatorItemMarketShopUI",
                            "CreatorFurnitureMarketShopUI", "TivraCaldane", "TivraGoodsShop"}) {
     SCOPED_TRACE(name);
     auto* shop = OpenShop<MiboShopPanelUI>(name);
     ASSERT_NE(shop, nullptr);
+    made[name] = shop;
     EXPECT_NE(shop->CurrentPreviewPlace(), nullptr);
     EXPECT_FALSE(shop->CategoryToggles().empty());
     shop->CloseUI();
     engine.Frames(1);
     EXPECT_EQ(shop->CurrentPreviewPlace(), nullptr) << "closing takes the stage away";
   }
-  // A lookup by name copies the template anew, so the counter's shop is whichever copy is shown.
-  auto shown = [](auto* kind) {
-    using Shop = std::remove_pointer_t<decltype(kind)>;
-    for (Shop* shop : Engine::FindObjectsOfType<Shop>(false))
-      if (shop->gameObject()->activeInHierarchy()) return true;
-    return false;
-  };
+  // Each counter opens its shop's one panel, made on the first request.
   Engine::GameObject::Create("TrendCounter")->AddComponent<TrendShopInteraction>()->OnButtonClicked();
-  EXPECT_TRUE(shown(static_cast<TrendShopUI*>(nullptr)));
+  EXPECT_EQ(Shown<TrendShopUI>(), made["TrendShopUI"]);
   Engine::GameObject::Create("ShopNPC")->AddComponent<MiboTownShopInteraction>()->ConfirmAction();
-  EXPECT_TRUE(shown(static_cast<TownShopUI*>(nullptr)));
+  EXPECT_EQ(Shown<TownShopUI>(), made["TownShopUI"]);
+  auto* avatarCounter = Engine::GameObject::Create("AvatarCounter")->AddComponent<AvatarShopInteraction>();
+  avatarCounter->_shopMenuIdx = 3;
+  avatarCounter->OnButtonClicked();
+  auto* avatar = Shown<AvatarShopUI>();
+  EXPECT_EQ(avatar, made["AvatarShopUI"]);
+  ASSERT_NE(avatar, nullptr);
+  ASSERT_TRUE(TickUntil([&] { return CellNames(avatar) == std::vector<std::string>{"운동화", "샌들"}; }));
+  EXPECT_EQ(avatar->SelectedCategoryIndex(), 3) << "the counter's category, not the shop's default";
+  EXPECT_EQ(UI::PlimoraUIManager::Instance().DynamicPanelManager()->GetComponentsInChildren<TrendShopUI>(true).size(), 1u)
+      << "no second copy of a shop";
 }
 
 TEST_F(MiboShopPanelUITest, ACreatorStoreShowsTheRegistrantWhileTheirItemIsChosen) {
+  ScriptItemStore();  // a registrant whose nickname is markup
   AddStore(5, "2902", "logo.png", "https://market.test");
   AddItem(5, "2612", 1, 10, {{"registrationUserNickName", "<b>미나</b>"}});
   AddItem(5, "2612", 2, 10, {{"registrationUserNickName", ""}});

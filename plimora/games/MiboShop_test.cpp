@@ -8,7 +8,10 @@
 #include "plimora/games/MissionSeqCode.h"
 #include "plimora/games/MissionUIDataManager.h"
 #include "plimora/games/ShopTesting.h"
+#include "plimora/world/AvatarShopInteraction.h"
 #include "plimora/world/TownIndoorBlueprints.h"
+#include "plimora/world/TrendShopInteraction.h"
+#include "plimora/world/TriggerArea.h"
 
 namespace Plimora {
 namespace {
@@ -64,13 +67,27 @@ TEST_F(MiboShopTest, TheShippedShopBuildingIsAMiboShopWithItsMissionAndTalk) {
   EXPECT_NE(shop->missionInteraction->FindMissionSeqNumber(), 0);
   EXPECT_NE(shop->dialogNPCTalkContents, nullptr);
   EXPECT_NE(shop->SpawnPoint(), nullptr) << "its layout is wired as before";
+
+  // Clothes downstairs, the home trend shop upstairs, the stairs between them logging the floors.
+  const auto floors = indoor->GetComponentsInChildren<MiboShopIndoorChangeFloor>(true);
+  ASSERT_EQ(floors.size(), 1u);
+  ASSERT_NE(floors[0]->_firstFloorSpawn, nullptr);
+  ASSERT_NE(floors[0]->_secondFloorSpawn, nullptr);
+  const float upstairs = floors[0]->_secondFloorSpawn->position().y;
+  EXPECT_GT(upstairs, floors[0]->_firstFloorSpawn->position().y + 3);
+  EXPECT_EQ(floors[0]->GetComponentsInChildren<TriggerArea>(true).size(), 2u) << "stairs up and stairs down";
+  const auto clothes = indoor->GetComponentsInChildren<AvatarShopInteraction>(true);
+  const auto trend = indoor->GetComponentsInChildren<TrendShopInteraction>(true);
+  ASSERT_EQ(clothes.size(), 1u);
+  ASSERT_EQ(trend.size(), 1u);
+  EXPECT_LT(clothes[0]->transform()->position().y, upstairs - 3);
+  EXPECT_NEAR(trend[0]->transform()->position().y, upstairs, 0.01f);
 }
 
 TEST_F(MiboShopTest, AButtonOpensTheAvatarShopOnItsCategory) {
-  AddItem(1, "2614", 41, 10);
   auto* shop = MakeShop(kClap)->OnClickInteractionBtn(3);
   ASSERT_NE(shop, nullptr);
-  ASSERT_TRUE(TickUntil([&] { return CellNames(shop) == std::vector<std::string>{"item 41"}; }));
+  ASSERT_TRUE(TickUntil([&] { return CellNames(shop) == std::vector<std::string>{"운동화", "샌들"}; }));
   SettleRequests();
   EXPECT_EQ(shop->SelectedCategoryIndex(), 3) << "the shop's end-of-frame default leaves the chosen tab";
   for (const std::string& type : AskedTypes()) EXPECT_EQ(type, "2614");

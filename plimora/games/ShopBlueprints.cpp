@@ -16,6 +16,7 @@
 #include "plimora/games/AvatarShopUI.h"
 #include "plimora/games/CreatorFurnitureMarketShopUI.h"
 #include "plimora/games/CreatorItemMarketShopUI.h"
+#include "plimora/games/HomeInteriorShopIndoor.h"
 #include "plimora/games/HomeInteriorShopUIPanel.h"
 #include "plimora/games/MiboPhotoShopUI.h"
 #include "plimora/games/MiboShop.h"
@@ -25,6 +26,7 @@
 #include "plimora/games/TivraCaldane.h"
 #include "plimora/games/TivraGoodsShop.h"
 #include "plimora/games/TownShopUI.h"
+#include "plimora/games/TownTemplateShopIndoor.h"
 #include "plimora/games/TownTemplateShopUIPanel.h"
 #include "plimora/games/TrendShopUI.h"
 #include "plimora/ui/AvatarPreviewPlace.h"
@@ -185,6 +187,11 @@ void BuildTownTemplateConfirmPopup(Engine::GameObject& root) {
   root.GetComponent<UI::PlimoraUIConfirmCancelPopup>()->SetContent("이 타운 템플릿을 구매할까요?\n구매하면 내 타운의 땅을 새로 받아요.");
 }
 
+template <class TIndoor>
+MiboTownIndoor* AddIndoor(Engine::GameObject& root) {
+  return root.AddComponent<TIndoor>();
+}
+
 // The shop building's indoor: its clerk greets while "buy an item in the shop" is open.
 MiboTownIndoor* AddMiboShop(Engine::GameObject& root) {
   auto* mission = root.AddComponent<MissionInteraction>();
@@ -241,6 +248,8 @@ void ShopBlueprints::Register() {
       return data;
     });
   TownIndoorBlueprints::SetIndoorComponent("MiboShop", &AddMiboShop);
+  TownIndoorBlueprints::SetIndoorComponent("HomeInteriorShop", &AddIndoor<HomeInteriorShopIndoor>);
+  TownIndoorBlueprints::SetIndoorComponent("TownTemplateShop", &AddIndoor<TownTemplateShopIndoor>);
   Engine::Resources::RegisterBlueprint(HomeInteriorShopUICell::kBlueprintPath,
                                        &TemplateShopUICell::BuildTemplate<HomeInteriorShopUICell>);
   Engine::Resources::RegisterBlueprint(TownTemplateShopUICell::kBlueprintPath,

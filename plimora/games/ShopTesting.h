@@ -1,13 +1,13 @@
-// ShopTesting: what the shop tests share: the games fixture with an item store on the dev backend (the
-// store list, a catalogue by store and type answered page by page, the two coin purchases charging
-// the balance and marking items bought) and a helper that opens a shop from the shipped templates.
-// Tests only; main thread.
+// ShopTesting: what the shop tests share: the games fixture on the dev backend's own shops (the
+// default profile's stores, catalogues and templates, whose purchases charge the profile's balance),
+// and, for a test that needs what those cannot give (a long catalogue, a late reply, hostile names),
+// a scripted item store in their place: the store list and a catalogue by store and type answered
+// page by page. Also a helper that opens a shop from the shipped templates. Tests only; main thread.
 #pragma once
 
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -23,24 +23,36 @@ class ShopTest : public GamesTest {
  protected:
   using Json = nlohmann::ordered_json;
 
+  ShopTest() { scriptCoins = false; }
+
   void SetUp() override {
     GamesTest::SetUp();
     backend.ServeFiles("files/", served.path());
+  }
+
+  // The default profile's items a test buys from.
+  static constexpr int kAvatarStore = 1;
+  static constexpr int kTrendStore = 2;
+
+  // Whether the backend holds the item as bought by the signed-in user, asked as another client would.
+  bool BoughtOnBackend(int store, const std::string& groupCode, const std::string& typeCode, int assetSeqNo) {
+    const auto page = PostAs(backend.TEST_IssueToken(kUserSeqNo), "ItemStore/GetItemStoreContentAssetListByPage",
+                             {{"itemStoreSeqNo", std::to_string(store)}, {"assetGroupCode", groupCode},
+                              {"assetTypeCode", typeCode}, {"pageNo", "1"}, {"itemCountPage", "100"}});
+    if (!page) return false;
+    for (const Engine::JsonValue& entry : page->value("purchaseAssetsList", Engine::JsonValue::array()))
+      if (entry.value("assetSeqNo", 0) == assetSeqNo) return entry.value("purchaseAssetsYn", false);
+    return false;
+  }
+
+  // The scripted item store in place of the profile's, empty until AddStore and AddItem fill it.
+  void ScriptItemStore() {
     backend.Handle("ItemStore/GetItemStoreList", [this](const Dev::RecordedRequest&) {
       std::lock_guard lock(mutex_);
       return Dev::Reply::Envelope(200, "ok", {{"itemStore", stores_}});
     });
     backend.Handle("ItemStore/GetItemStoreContentAssetListByPage",
                    [this](const Dev::RecordedRequest& request) { return Page(request); });
-    backend.Handle("MCoin/SetMCoinAssetPurchase", [this](const Dev::RecordedRequest& request) {
-      return Purchase({std::stoi(request.Field("assetSeqNo").value_or("0"))});
-    });
-    backend.Handle("MCoin/SetMCoinMultiAssetPurchase", [this](const Dev::RecordedRequest& request) {
-      std::vector<int> seqNos;
-      for (const auto& [key, value] : request.form)
-        if (key.starts_with("assetSeqNo_")) seqNos.push_back(std::stoi(value));
-      return Purchase(seqNos);
-    });
   }
 
   void AddStore(int storeSeqNo, const std::string& makerTypeCode, const std::string& imagePath = {},
@@ -58,21 +70,11 @@ class ShopTest : public GamesTest {
                   {"assetPriceMCoin", price}, {"assetImageFilePath", ""}};
     for (auto& [key, value] : extra.items()) entry[key] = value;
     catalogue_[{storeSeqNo, typeCode}].push_back(std::move(entry));
-    prices_[assetSeqNo] = price;
   }
   // Pages of that type answer this much later.
   void DelayType(const std::string& typeCode, std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
     delays_[typeCode] = delay;
-  }
-  // Purchases answer this much later.
-  void DelayPurchases(std::chrono::milliseconds delay) {
-    std::lock_guard lock(mutex_);
-    purchaseDelay_ = delay;
-  }
-  bool Bought(int assetSeqNo) {
-    std::lock_guard lock(mutex_);
-    return bought_.contains(assetSeqNo);
   }
   // The type codes of the catalogue pages asked for, in order.
   std::vector<std::string> AskedTypes() const {
@@ -108,11 +110,8 @@ class ShopTest : public GamesTest {
     const std::vector<Json>& all = catalogue_[{store, type}];
     Json list = Json::array();
     for (std::size_t i = static_cast<std::size_t>((pageNo - 1) * perPage);
-         i < all.size() && i < static_cast<std::size_t>(pageNo * perPage); ++i) {
-      Json entry = all[i];
-      entry["purchaseAssetsYn"] = entry.value("purchaseAssetsYn", false) || bought_.contains(entry["assetSeqNo"].get<int>());
-      list.push_back(std::move(entry));
-    }
+         i < all.size() && i < static_cast<std::size_t>(pageNo * perPage); ++i)
+      list.push_back(all[i]);
     const int total = static_cast<int>(all.size());
     Dev::Reply reply = Dev::Reply::Envelope(200, "ok",
                                             {{"itemStoreSeqNo", store},
@@ -124,27 +123,11 @@ class ShopTest : public GamesTest {
     if (auto delay = delays_.find(type); delay != delays_.end()) reply.WithDelay(delay->second);
     return reply;
   }
-  Dev::Reply Purchase(const std::vector<int>& seqNos) {
-    int total = 0;
-    {
-      std::lock_guard lock(mutex_);
-      for (int seqNo : seqNos) total += prices_[seqNo];
-    }
-    const bool charged = Charge(total);
-    std::lock_guard lock(mutex_);
-    Dev::Reply reply = charged ? Dev::Reply::Envelope(200, "ok") : Dev::Reply::HttpError(400, 11151, "W코인이 부족합니다");
-    if (charged) bought_.insert(seqNos.begin(), seqNos.end());
-    reply.WithDelay(purchaseDelay_);
-    return reply;
-  }
 
   std::mutex mutex_;
   Json stores_ = Json::array();
   std::map<std::pair<int, std::string>, std::vector<Json>> catalogue_;
-  std::map<int, int> prices_;
   std::map<std::string, std::chrono::milliseconds> delays_;
-  std::set<int> bought_;
-  std::chrono::milliseconds purchaseDelay_{0};
 };
 
 }  // namespace Plimora::Testing

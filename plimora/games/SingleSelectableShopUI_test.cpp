@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
+#include "engine/assets/BundleBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "plimora/avatar/AvatarTesting.h"
+#include "plimora/editing/HomeBlueprints.h"
 #include "plimora/games/ShopTesting.h"
 #include "plimora/games/TrendShopUI.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
@@ -16,22 +19,23 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int kTrendStore = 2;
 constexpr const char* kSofa = "2701";
+// The trend store's two sofas in the default profile.
+constexpr int kFabricSofa = 27011;  // 200 coins
+constexpr int kLeatherSofa = 27012;
 
 class SingleSelectableShopUITest : public Testing::ShopTest {
  protected:
   void SetUp() override {
     ShopTest::SetUp();
-    // Two sofas whose objects the store serves, each standing on a box half a unit above its origin.
-    for (int seqNo : {5, 6}) {
+    // The sofas' objects, each standing on a box half a unit above its origin.
+    for (int seqNo : {kFabricSofa, kLeatherSofa}) {
       items.Add(kSofa, seqNo);
       Engine::Blueprints::Register(Testing::ItemStore::BlueprintOf(kSofa, seqNo), [](Engine::GameObject& root) {
         auto* box = root.AddComponent<Engine::BoxCollider>();
         box->SetCenter({0, 1, 0});
         box->SetSize({1, 1, 1});
       });
-      AddItem(kTrendStore, kSofa, seqNo, 300);
     }
   }
   TrendShopUI* OpenTrendShop() {
@@ -77,7 +81,7 @@ TEST_F(SingleSelectableShopUITest, TheChosenItemStandsOnTheStageAndOnlyTheNewest
          {"assetName", Testing::ItemStore::BlueprintOf(kSofa, seqNo)},
          {"assetAosFilePath", "/files/bundles/" + Testing::ItemStore::FileName(kSofa, seqNo)},
          {"assetVersionNo", 1}});
-    if (seqNo == 5) reply.WithDelay(300ms);
+    if (seqNo == kFabricSofa) reply.WithDelay(300ms);
     return reply;
   });
   Choose(shop, 0);
@@ -87,7 +91,7 @@ TEST_F(SingleSelectableShopUITest, TheChosenItemStandsOnTheStageAndOnlyTheNewest
   engine.Frames(2);
   const std::vector<Engine::GameObject*> shown = OnStage(shop);
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shop->SelectedItem()->assetSeqNo, 6);
+  EXPECT_EQ(shop->SelectedItem()->assetSeqNo, kLeatherSofa);
   EXPECT_EQ(shop->PreviewController()->PreviewObject(), shown[0]);
   // Its box bottom (0.5) is lifted to the stage's floor at the trend studio's scale of 2.
   EXPECT_EQ(shown[0]->transform()->localPosition(), Engine::Vector3(0, -1, 0));
@@ -107,7 +111,6 @@ TEST_F(SingleSelectableShopUITest, APurchaseDisablesTheShopWhileItRunsAndShowsTh
   TrendShopUI* shop = OpenTrendShop();
   ChooseAndLoad(shop, 0);
   ASSERT_TRUE(shop->ConfirmButton()->interactable());
-  DelayPurchases(300ms);
   ASSERT_TRUE(Engine::UIDriver::Click(shop->ConfirmButton()->gameObject()));
   EXPECT_TRUE(shop->IsPurchasing());
   for (Engine::Selectable* control :
@@ -123,27 +126,28 @@ TEST_F(SingleSelectableShopUITest, APurchaseDisablesTheShopWhileItRunsAndShowsTh
   EXPECT_EQ(sent->Field("itemStoreSeqNo"), "2");
   EXPECT_EQ(sent->Field("assetGroupCode"), "2502");
   EXPECT_EQ(sent->Field("assetTypeCode"), kSofa);
-  EXPECT_EQ(sent->Field("assetSeqNo"), "5");
+  EXPECT_EQ(sent->Field("assetSeqNo"), std::to_string(kFabricSofa));
   EXPECT_EQ(shop->SelectedItem(), nullptr);
-  ASSERT_TRUE(TickUntil([&] { return coins->CurrentPoint() == 200 && shop->Items()[0]->Label()->text() == "구매함"; }));
+  ASSERT_TRUE(TickUntil([&] { return coins->CurrentPoint() == 300 && shop->Items()[0]->Label()->text() == "구매함"; }));
+  EXPECT_TRUE(BoughtOnBackend(kTrendStore, "2502", kSofa, kFabricSofa));
   EXPECT_FALSE(shop->Items()[0]->Toggle()->interactable());
   EXPECT_TRUE(shop->Items()[1]->Toggle()->interactable());
 }
 
 TEST_F(SingleSelectableShopUITest, AShortBalanceRefusalWarnsAboutCoinsAndAnyOtherFailureSaysThePurchaseFailed) {
   struct Case {
-    Dev::Reply reply;
+    bool backendDown;
     const char* popup;
-  } cases[] = {{Dev::Reply::HttpError(400, 11151, "W코인이 부족합니다"), "PointWarningUIPopup"},
-               {Dev::Reply::HttpError(500, 10999, "down"), "CommonPopup"}};
+  } cases[] = {{false, "PointWarningUIPopup"}, {true, "CommonPopup"}};
   LoadedCounter(1000);
   TrendShopUI* shop = OpenTrendShop();
+  SetBalance(100);  // spent elsewhere: the counter still shows 1000, and the backend refuses
   for (Case& c : cases) {
     SCOPED_TRACE(c.popup);
     ChooseAndLoad(shop, 0);
     ASSERT_TRUE(shop->ConfirmButton()->interactable());
     Engine::LogCapture quiet;
-    backend.Script("MCoin/SetMCoinAssetPurchase", c.reply);
+    if (c.backendDown) backend.Script("MCoin/SetMCoinAssetPurchase", Dev::Reply::HttpError(500, 10999, "down"));
     ASSERT_TRUE(Engine::UIDriver::Click(shop->ConfirmButton()->gameObject()));
     ASSERT_TRUE(TickUntil([&] { return !shop->IsPurchasing(); }));
     const auto& popups = UI::PlimoraUIManager::Instance().ActivePopups();
@@ -154,7 +158,29 @@ TEST_F(SingleSelectableShopUITest, AShortBalanceRefusalWarnsAboutCoinsAndAnyOthe
     popups.back()->ClosePopup();
     engine.Frames(30);
   }
-  EXPECT_FALSE(Bought(5));
+  EXPECT_FALSE(BoughtOnBackend(kTrendStore, "2502", kSofa, kFabricSofa));
+}
+
+// The dev backend's own answer and bundle: the fabric sofa's bundle as the bundle tool builds it.
+class ShippedPreviewTest : public Testing::ShopTest {};
+
+TEST_F(ShippedPreviewTest, TheFabricSofaStandsOnTheStageFromItsShippedBundle) {
+  HomeBlueprints::Register();
+  const std::string bundle = "item_2701_" + std::to_string(kFabricSofa);
+  const Engine::Result<Engine::Bytes> file =
+      Engine::BundleBuilder::BuildFromFolder(std::filesystem::path(PLIMORA_DEFAULT_BUNDLES) / bundle);
+  ASSERT_TRUE(file);
+  std::filesystem::create_directories(served.path() / "bundles");
+  Engine::TestTempFolder::Write(served.path() / "bundles" / bundle, std::string(file->begin(), file->end()));
+  LoadedCounter(1000);
+  auto* shop = OpenShop<TrendShopUI>("TrendShopUI");
+  ASSERT_TRUE(TickUntil([&] { return shop->Items().size() == 2; }));
+  shop->Items()[0]->Toggle()->SetIsOn(true);
+  ASSERT_TRUE(TickUntil([&] { return shop->PreviewController()->PreviewObject() != nullptr; }));
+  Engine::GameObject* sofa = shop->PreviewController()->PreviewObject();
+  EXPECT_EQ(sofa->transform()->parent(), shop->CurrentPreviewPlace()->ProductRoot());
+  EXPECT_EQ(sofa->transform()->localScale(), Engine::Vector3(2, 2, 2)) << "the trend studio's scale";
+  EXPECT_TRUE(shop->ConfirmButton()->interactable());
 }
 
 }  // namespace

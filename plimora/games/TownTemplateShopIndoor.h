@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plimora/games/TemplateShopIndoor.h"
+#include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/games/TownTemplateShopUIPanel.h"
 
 namespace Plimora {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <typeinfo>
 
 #include "engine/assets/AssetBundle.h"
@@ -41,6 +42,17 @@ T* Single(const std::vector<Engine::Ref<T>>& list, const Match& match, std::stri
     found = candidate;
   }
   return found;
+}
+
+constexpr std::string_view kCopySuffix = "(Clone)";
+
+// A panel made from a template carries its copy's name and is still the panel of that name.
+auto NamedOrMadeFrom(std::string_view name) {
+  return [name](const PlimoraUIPanelBase& panel) {
+    const std::string& made = panel.gameObject()->name();
+    return made == name || (made.size() == name.size() + kCopySuffix.size() && made.starts_with(name) &&
+                            made.ends_with(kCopySuffix));
+  };
 }
 
 // Panels start inactive and wake only when opened: the template is copied while inactive.
@@ -193,7 +205,7 @@ PlimoraUIPanelBase* PlimoraUIManager::MakePanel(const PanelMatch& match, const s
 
 PlimoraUIPanelBase* PlimoraUIManager::PeekUI(std::string_view name) {
   const auto byName = [name](const PlimoraUIPanelBase& panel) { return panel.gameObject()->name() == name; };
-  if (PlimoraUIPanelBase* found = FindRegistered(byName)) return found;
+  if (PlimoraUIPanelBase* found = FindRegistered(NamedOrMadeFrom(name))) return found;
   return MakePanel(byName, std::string(name));
 }
 
@@ -220,8 +232,7 @@ PlimoraUIPanelBase* PlimoraUIManager::CloseUI(PlimoraUIPanelBase* panel) {
 }
 
 PlimoraUIPanelBase* PlimoraUIManager::CloseUI(std::string_view name) {
-  PlimoraUIPanelBase* panel =
-      FindRegistered([name](const PlimoraUIPanelBase& p) { return p.gameObject()->name() == name; });
+  PlimoraUIPanelBase* panel = FindRegistered(NamedOrMadeFrom(name));
   if (!panel) {
     Engine::Debug::LogWarning("존재하지 않는 UI(" + std::string(name) + ")의 닫기를 요청했습니다.");
     return nullptr;

@@ -62,17 +62,20 @@ TEST_F(PlimoraUIManagerTest, PanelOnlyAsTemplateIsCopiedOnceInactiveUnderTheDyna
   EXPECT_EQ(first->opened, 1);
 }
 
-TEST_F(PlimoraUIManagerTest, LookupByNameFindsScenePanelsButCopiesTemplatesEveryTime) {
+TEST_F(PlimoraUIManagerTest, LookupByNameFindsScenePanelsAndCopiesATemplateOnce) {
   AddPanelTemplate("NamedTemplate");
+  AddPanelTemplate("NamedTemplateWide");
   CountingPanel* placed = nullptr;
   Load("Town", [&] { SceneCanvas("SceneCanvas", 0, [&](Engine::Transform* t) { placed = PanelUnder(t, "Inbox"); }); });
   EXPECT_EQ(ui().PeekUI("Inbox"), placed);
-  PlimoraUIPanelBase* a = ui().PeekUI("NamedTemplate");
-  PlimoraUIPanelBase* b = ui().PeekUI("NamedTemplate");
+  PlimoraUIPanelBase* wide = ui().PeekUI("NamedTemplateWide");
+  PlimoraUIPanelBase* a = ui().RequestGetUI("NamedTemplate", true);
   ASSERT_NE(a, nullptr);
-  ASSERT_NE(b, nullptr);
-  EXPECT_NE(a, b);
-  EXPECT_NE(a->gameObject()->name(), "NamedTemplate");
+  EXPECT_NE(a, wide) << "a longer name is another panel";
+  EXPECT_EQ(ui().CloseUI("NamedTemplate"), a);
+  EXPECT_FALSE(a->gameObject()->activeSelf());
+  EXPECT_EQ(ui().RequestGetUI("NamedTemplate", true), a) << "the copy made first is the panel from then on";
+  EXPECT_EQ(ui().DynamicPanelManager()->transform()->childCount(), 2);
 }
 
 TEST_F(PlimoraUIManagerTest, OpenAndCloseCallTheHooksAsAsked) {

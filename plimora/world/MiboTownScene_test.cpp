@@ -29,6 +29,7 @@
 #include "plimora/world/InterestObjectBlueprints.h"
 #include "plimora/world/MiboTogetherInteraction.h"
 #include "plimora/world/MiboTogetherUI.h"
+#include "plimora/world/MiboTownIndoor.h"
 #include "plimora/world/MiboTownStore.h"
 #include "plimora/world/MiboTownTesting.h"
 #include "plimora/world/SceneChangeArea.h"
@@ -153,6 +154,21 @@ TEST_F(MiboTownSceneTest, TheDownTownHasItsRootASpawnPointAndTheWayBack) {
   ASSERT_NE(spawn, nullptr);
   EXPECT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
   EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToMiboTown"}));
+  // The two template shops, each with its indoor at a slot of its own far below the downtown.
+  std::set<float> slots;
+  for (const char* shop : {"HomeInteriorShop", "TownTemplateShop"}) {
+    SCOPED_TRACE(shop);
+    MiboTownStore* store = nullptr;
+    for (MiboTownStore* made : LiveObjectsOfType<MiboTownStore>())
+      if (made->gameObject()->name() == shop) store = made;
+    ASSERT_NE(store, nullptr);
+    MiboTownIndoor* indoor = store->CreateIndoor();
+    ASSERT_NE(indoor, nullptr);
+    EXPECT_NE(indoor->SpawnPoint(), nullptr);
+    EXPECT_LT(indoor->transform()->position().y, -100);
+    slots.insert(indoor->transform()->position().x + 1000 * indoor->transform()->position().z);
+  }
+  EXPECT_EQ(slots.size(), 2u);
 }
 
 TEST_F(MiboTownSceneTest, TheDownTownsTogetherHostOpensTheTogetherRoomList) {

@@ -11,8 +11,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "plimora/companions/QnAUIBlueprint.h"
+#include "plimora/games/MiboShopIndoorChangeFloor.h"
 #include "plimora/ui/PanelBlueprints.h"
 #include "plimora/ui/UIBuild.h"
+#include "plimora/world/AvatarShopInteraction.h"
 #include "plimora/world/CreatorMarketIndoor.h"
 #include "plimora/world/CreatorMarketInteraction.h"
 #include "plimora/world/CreatorMarketNPC.h"
@@ -33,6 +35,7 @@
 #include "plimora/world/StepDonationBlueprints.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
+#include "plimora/world/TrendShopInteraction.h"
 #include "plimora/world/TriggerArea.h"
 
 namespace Plimora {
@@ -58,6 +61,8 @@ constexpr IndoorKindSpec kIndoorKinds[] = {
     {"NQPlaza", &AddIndoorOf<NQPlazaIndoor>},          {"PressCenter", &AddIndoorOf<MiboTownIndoor>},
     {"StudioLobby", &AddIndoorOf<IntoLobby>},          {"CreatorsMarket", &AddIndoorOf<CreatorMarketIndoor>},
     {"ESG_1F", &AddIndoorOf<ESGInDoor>},
+    // The downtown's template shops.
+    {"HomeInteriorShop", &AddIndoorOf<MiboTownIndoor>}, {"TownTemplateShop", &AddIndoorOf<MiboTownIndoor>},
 };
 
 // A floor with three walls, open toward -z where the way out is; the node's scale sizes it.
@@ -99,6 +104,20 @@ void BuildIndoorLandingPlane(GameObject& root) {
   TownPlaceBlueprints::Collider(root, {3, 0.1f, 3}, {0, -0.05f, 0}, false);
   auto* spawn = root.AddComponent<TempPlaneSpawnSetting>();
   spawn->_playerSettingTransform = root.transform();
+}
+
+void BuildCounter(GameObject& root) {
+  TownPlaceBlueprints::Box("Counter", root.transform(), {4, 1, 1}, Vector3::zero(), Color(0.5f, 0.3f, 0.15f));
+  TownPlaceBlueprints::Collider(root, {4, 1, 1}, {0, 0.5f, 0}, false);
+}
+
+// The counter, and in front of it the range where the player is offered the shop's "Buy".
+template <class TShop>
+void BuildShopCounter(GameObject& root) {
+  BuildCounter(root);
+  GameObject* range = GameObject::Create("Buy", root.transform());
+  TownPlaceBlueprints::Collider(*range, {4, 2, 1.5f}, {0, 1, -1.25f}, true);
+  range->AddComponent<TShop>();
 }
 
 template <class TEntrance>
@@ -198,11 +217,9 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
     {TownIndoorBlueprints::kSpawnPoint, [](GameObject&) {}},
     {TownIndoorBlueprints::kWayOut, &BuildIndoorWayOut},
     {TownIndoorBlueprints::kCanvas, &BuildIndoorCanvas},
-    {TownIndoorBlueprints::kCounter,
-     [](GameObject& r) {
-       TownPlaceBlueprints::Box("Counter", r.transform(), {4, 1, 1}, Vector3::zero(), Color(0.5f, 0.3f, 0.15f));
-       TownPlaceBlueprints::Collider(r, {4, 1, 1}, {0, 0.5f, 0}, false);
-     }},
+    {TownIndoorBlueprints::kCounter, &BuildCounter},
+    {TownIndoorBlueprints::kAvatarShopCounter, &BuildShopCounter<AvatarShopInteraction>},
+    {TownIndoorBlueprints::kTrendShopCounter, &BuildShopCounter<TrendShopInteraction>},
     {TownIndoorBlueprints::kShelf,
      [](GameObject& r) {
        TownPlaceBlueprints::Box("Shelf", r.transform(), {3, 2.2f, 0.6f}, Vector3::zero(), Color(0.7f, 0.55f, 0.35f));
@@ -211,6 +228,7 @@ constexpr IndoorPieceShape kIndoorPieces[] = {
      }},
     {TownIndoorBlueprints::kFloorChanger, [](GameObject& r) { r.AddComponent<IndoorChangeFloorBase>(); }},
     {TownIndoorBlueprints::kPlazaToLounge, [](GameObject& r) { r.AddComponent<PlazaToLounge>(); }},
+    {TownIndoorBlueprints::kMiboShopFloors, [](GameObject& r) { r.AddComponent<MiboShopIndoorChangeFloor>(); }},
     {TownIndoorBlueprints::kFloorSpawn, [](GameObject&) {}},
     {TownIndoorBlueprints::kStairs, &BuildIndoorStairs},
     {TownIndoorBlueprints::kLandingPlane, &BuildIndoorLandingPlane},

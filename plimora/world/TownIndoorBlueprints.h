@@ -1,11 +1,12 @@
 // TownIndoorBlueprints: the indoor parts of the town's stores ("Blueprints/Places/Indoors/<name>",
 // rooted in an object of that name, which the space usage goes by) and the pieces their layouts are
 // made of: the room, the spawn point, the way out, the canvas the indoor lends the town canvas, the
-// counter and shelf, the two-floor changer with its floor spawns and stairs, and the studio lobby's
-// landing plane and two entrances. Each indoor carries its own component (the studio lobby, plaza,
-// creator market and step-donation floor theirs) and places what its layout "Layouts/Indoors/<name>"
-// of the default bundle says, wiring the spawn point, the way out, the canvases and the floors into
-// it. Register once at start, after the bundles' text assets can be loaded at first use; main thread.
+// counter and shelf, the shop counters, the two-floor changers with their floor spawns and stairs,
+// and the studio lobby's landing plane and two entrances. Each indoor carries its own component (the
+// studio lobby, plaza, creator market and step-donation floor theirs) and places what its layout
+// "Layouts/Indoors/<name>" of the default bundle says, wiring the spawn point, the way out, the
+// canvases and the floors into it. Register once at start, after the bundles' text assets can be
+// loaded at first use; main thread.
 #pragma once
 
 #include "engine/assets/PlaceLayout.h"
@@ -33,6 +34,11 @@ class TownIndoorBlueprints {
   static constexpr const char* kPlazaToLounge = "Blueprints/Places/PlazaToLounge";
   static constexpr const char* kFloorSpawn = "Blueprints/Places/FloorSpawn";
   static constexpr const char* kStairs = "Blueprints/Places/Stairs";
+  // The shop building's floor changer, which logs the floor entered as the space in use.
+  static constexpr const char* kMiboShopFloors = "Blueprints/Places/MiboShopFloors";
+  // Shop counters: a counter with the range in front of it where its "Buy" is offered.
+  static constexpr const char* kAvatarShopCounter = "Blueprints/Places/AvatarShopCounter";
+  static constexpr const char* kTrendShopCounter = "Blueprints/Places/TrendShopCounter";
   static constexpr const char* kLandingPlane = "Blueprints/Places/LandingPlane";
   static constexpr const char* kIntoTivra = "Blueprints/Places/Studio/IntoTivra";
   static constexpr const char* kIntoTandem = "Blueprints/Places/Studio/IntoTandem";

@@ -25,6 +25,7 @@
 #include "plimora/editing/MiboGround.h"
 #include "plimora/media/MediaRoomScene.h"
 #include "plimora/session/SessionManager.h"
+#include "plimora/world/AvatarShopInteraction.h"
 #include "plimora/world/BenchInteraction.h"
 #include "plimora/world/DialogNPCTalkInteraction.h"
 #include "plimora/world/DownTownScene.h"
@@ -329,6 +330,8 @@ void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::Pl
     editable->_data = std::make_shared<FurnitureItem>(*editable->_data);
     editable->_data->BlueprintPath = std::string(node.Field("template"));
   }
+  if (auto* counter = made.GetComponentInChildren<AvatarShopInteraction>(true))
+    counter->_shopMenuIdx = FieldNumber(node, "menu", 0);
   if (auto* gate = made.GetComponent<MiboTownBarrierGate>()) {
     const std::int32_t number = std::clamp(FieldNumber(node, "gate", 1), 1, 4);
     gate->_barrierGateNo = static_cast<MiboTownBarrierGate::BarrierGateNo>(number - 1);

@@ -80,9 +80,9 @@ class TownPlaceBlueprints {
     WireStore(root, *root.AddComponent<TStore>());
   }
   // Sets the node's fields on the made object: "template" (editor template path), "gate" (1..4),
-  // "reward" (coins), "scene" (target of a scene-change area), "text" (a label), "talk" (NPC line),
-  // "indoor" (a store's indoor, TownIndoorBlueprints) and "kind" (a store's indoor slot when its name
-  // is not a kind).
+  // "reward" (coins), "menu" (the category an avatar shop counter opens on), "scene" (target of a
+  // scene-change area), "text" (a label), "talk" (NPC line), "indoor" (a store's indoor,
+  // TownIndoorBlueprints) and "kind" (a store's indoor slot when its name is not a kind).
   static void ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node);
   // Fits the label's text on the object's board, when it has one: the board widens with the text up
   // to kMostBoardWidth (or its own width when wider), and a text still too long is set smaller.

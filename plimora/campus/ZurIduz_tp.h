@@ -1,26 +1,50 @@
-// ZurIduz_tp: the office campus's teleport controller; while one lives, the campus overlay exists.
-// So far only its presence, which the scene changer checks before leaving for the town; teleports
-// come with the campus's own work. Owned by its GameObject; main thread only.
+// ZurIduz_tp: the office campus's hub, the one campus controller that lives across area changes.
+// It knows the current area and floor, owns the park-bot button and its menu. It is part of the
+// campus canvas's template; while one lives, the campus overlay exists. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "plimora/campus/ParkArea.h"
+#include "plimora/campus/ZurIduzBotBtn.h"
 
 namespace Plimora {
 
 class ZurIduz_tp : public Engine::Behaviour {
  public:
-  ZurIduz_tp() = default;
-  ZurIduz_tp(const ZurIduz_tp& other) : Engine::Behaviour(other) {}
+  // ---- set in the template; the bot button is made at start when missing ----
+  Engine::Ref<ZurIduzBotBtn> parkBotBtn;
+  Engine::Ref<Engine::GameObject> parkBotMenu;
 
-  // The live controller, or null.
+  ZurIduz_tp() = default;
+  ZurIduz_tp(const ZurIduz_tp& other) = default;
+
+  // The live hub, or null.
   static ZurIduz_tp* Instance() { return _instance.get(); }
 
-  void Awake() override {
-    if (!_instance) _instance = this;
-  }
+  ZurIduzBotBtn* ParkBotBtn() const { return parkBotBtn.get(); }
+  int CurrentFloor() const { return currentFloor; }
+  ParkArea CurrentArea() const { return currentArea; }
+
+  void UpdateCurrentFloor(ParkArea area);
+  // The outdoor grounds and the secret lobby hide the button whatever the caller asks.
+  void HideParkBotBtn(bool shouldHide);
+  void CallParkBotBtn(bool isOn);
+  void RefreshPartBotButtonPosition();
+  // Removes the hub's objects that live outside the canvas.
+  void StartDestroy();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
  private:
+  static bool AreaShowsBotBtn(ParkArea area);
+
+  int currentFloor = -1;
+  ParkArea currentArea = ParkArea::Outside;
   static inline Engine::Ref<ZurIduz_tp> _instance;
 };
 

@@ -1,0 +1,73 @@
+#include "plimora/campus/ZurIduz_tp.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "plimora/core/Client.h"
+#include "plimora/core/ResourceManager.h"
+
+namespace Plimora {
+
+void ZurIduz_tp::Awake() {
+  if (!_instance) _instance = this;
+}
+
+void ZurIduz_tp::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void ZurIduz_tp::Start() {
+  if (parkBotBtn) return;
+  Engine::AssetPtr<Engine::GameObject> blueprint =
+      ResourceManager::Load<Engine::GameObject>(ZurIduzBotBtn::kTemplate, ".blueprint");
+  Engine::GameObject* made = blueprint ? Engine::Instantiate(blueprint) : nullptr;
+  parkBotBtn = made ? made->GetComponent<ZurIduzBotBtn>() : nullptr;
+  if (!parkBotBtn) {
+    Engine::Debug::LogError(std::string("[ZurIduz_tp] no park-bot button from ") + ZurIduzBotBtn::kTemplate);
+    if (made) Engine::Destroy(made);
+    return;
+  }
+  Engine::DontDestroyOnLoad(made);
+  // The area may have been announced before the button existed.
+  HideParkBotBtn(false);
+}
+
+bool ZurIduz_tp::AreaShowsBotBtn(ParkArea area) {
+  return area >= ParkArea::F1 && area <= ParkArea::BusinessCenter;
+}
+
+void ZurIduz_tp::UpdateCurrentFloor(ParkArea area) {
+  currentFloor = static_cast<int>(area) - 1;
+  currentArea = area;
+  if (!parkBotBtn) return;
+  if (AreaShowsBotBtn(area))
+    parkBotBtn->Show();
+  else
+    parkBotBtn->Hide();
+}
+
+void ZurIduz_tp::HideParkBotBtn(bool shouldHide) {
+  if (!parkBotBtn) return;
+  if (shouldHide || !AreaShowsBotBtn(currentArea))
+    parkBotBtn->Hide();
+  else
+    parkBotBtn->Show();
+}
+
+void ZurIduz_tp::CallParkBotBtn(bool isOn) {
+  if (parkBotMenu) parkBotMenu->SetActive(isOn);
+  if (isOn)
+    Client::StopJoystick();
+  else
+    Client::ActivateJoystick();
+}
+
+void ZurIduz_tp::RefreshPartBotButtonPosition() {
+  if (parkBotBtn) parkBotBtn->RefreshPosition();
+}
+
+void ZurIduz_tp::StartDestroy() {
+  if (parkBotBtn) Engine::Destroy(parkBotBtn->gameObject());
+  parkBotBtn = nullptr;
+}
+
+}  // namespace Plimora

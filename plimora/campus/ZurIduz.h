@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +17,8 @@
 #include "plimora/campus/ParkArea.h"
 
 namespace Plimora {
+
+class ZurIduzModule;
 
 class ZurIduz : public Engine::Behaviour {
  public:
@@ -28,7 +31,8 @@ class ZurIduz : public Engine::Behaviour {
   static constexpr const char* PARK_BUSINESS_CENTER = "Park_Business_Center";
   static constexpr const char* PARK_SECRET_ROOM = "SECRET_PARK";
 
-  // ---- set in the scene; may be missing ----
+  // ---- set in the scene; the colliders may be missing ----
+  std::vector<Engine::Ref<ZurIduzModule>> _hasModules;
   Engine::Ref<Engine::GameObject> _moduleCollider;
   Engine::Ref<Engine::GameObject> _parkCollider;
 
@@ -51,6 +55,8 @@ class ZurIduz : public Engine::Behaviour {
   static void ConnectToSession(const std::string& sceneName, const std::string& sessionName);
   // Makes the campus canvas when none exists and tells the hub the area.
   static void UpdateNaviUI(ParkArea area);
+  // The first module of the area with that key, or null.
+  ZurIduzModule* MaybeGetModule(std::string_view key) const;
 
   // The area object of the scene shown now, or null.
   static ZurIduz* Current();

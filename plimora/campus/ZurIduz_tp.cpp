@@ -1,9 +1,14 @@
 #include "plimora/campus/ZurIduz_tp.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
+#include "plimora/core/SceneChangeManager.h"
+#include "plimora/core/TextFormat.h"
+#include "plimora/ui/DialogPopupUI.h"
 
 namespace Plimora {
 
@@ -13,9 +18,14 @@ void ZurIduz_tp::Awake() {
 
 void ZurIduz_tp::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
+  if (SceneChangeManager* scenes = SceneChangeManager::GetInstance()) scenes->OnFinishLoadScene.Remove(_firstEntryHandle);
 }
 
 void ZurIduz_tp::Start() {
+  Engine::Ref<ZurIduz_tp> self(this);
+  _firstEntryHandle = SceneChangeManager::Instance()->OnFinishLoadScene.Add([self](const std::string& scene) {
+    if (self) self->FirstEntryZurIduz(scene);
+  });
   if (parkBotBtn) return;
   Engine::AssetPtr<Engine::GameObject> blueprint =
       ResourceManager::Load<Engine::GameObject>(ZurIduzBotBtn::kTemplate, ".blueprint");
@@ -63,6 +73,25 @@ void ZurIduz_tp::CallParkBotBtn(bool isOn) {
 
 void ZurIduz_tp::RefreshPartBotButtonPosition() {
   if (parkBotBtn) parkBotBtn->RefreshPosition();
+}
+
+void ZurIduz_tp::FirstEntryZurIduz(const std::string& /*sceneName*/) {
+  if (currentArea != ParkArea::F1) return;
+  SceneChangeManager::Instance()->OnFinishLoadScene.Remove(_firstEntryHandle);
+  _firstEntryHandle = 0;
+  auto* blueprint = Engine::Resources::Load<UI::DialogPopupUI>(UI::DialogPopupUI::kBlueprint);
+  if (!blueprint) {
+    Engine::Debug::LogError(std::string("[ZurIduz_tp] no welcome dialog from ") + UI::DialogPopupUI::kBlueprint);
+    return;
+  }
+  UI::DialogPopupUI* dialog = Engine::Instantiate(blueprint, transform()->parent());
+  const std::string nickname = Network::NetworkManager::Instance()->UserNickname();
+  dialog->Init(1280, 126, kWelcomeSpeaker, TextFormat::Format(kWelcomeFormat, {nickname}), false, "", {});
+  if (UI::NotificationPanel* panel = dialog->NotificationMng()) {
+    panel->SetDestroyAfterPlaying(true);
+    panel->SetTimer(kWelcomeSeconds);
+    dialog->StartTimer();
+  }
 }
 
 void ZurIduz_tp::StartDestroy() {

@@ -6,6 +6,7 @@
 #include "engine/core/Objects.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
@@ -73,6 +74,7 @@ void ControllerManager::SetControllerType() {
   if (UI::HomeInteractionBtnGroup* homeRow = UI::HomeInteractionBtnGroup::Instance()) homeRow->RefreshButtonPosition();
   if (auto* overlay = UI::PlimoraUIManager::Instance().FindUI<UI::ScreenUIManager>()) overlay->RefreshButtonPosition();
   if (ZurIduz_tp* hub = ZurIduz_tp::Instance()) hub->RefreshPartBotButtonPosition();
+  if (ZurIduzInteractionBtnGroup* campusRow = ZurIduzInteractionBtnGroup::Instance()) campusRow->RefreshButtonPosition();
 }
 
 void ControllerManager::Close() { Engine::Destroy(gameObject()); }

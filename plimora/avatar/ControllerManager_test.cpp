@@ -10,6 +10,7 @@
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UITestScene.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
+#include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/Setting.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
@@ -36,6 +37,12 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
     hub = Engine::GameObject::Create("ZurIduz_tp")->AddComponent<ZurIduz_tp>();
     hub->parkBotBtn = bot->GetComponent<ZurIduzBotBtn>();
     hub->UpdateCurrentFloor(ParkArea::F2);
+    Engine::GameObject* campusRow = Engine::GameObject::Create("ZurIduzInteractionBtnGroup");
+    campusRow->SetActive(false);
+    campus = campusRow->AddComponent<ZurIduzInteractionBtnGroup>();
+    campus->exitButton = Engine::GameObject::Create("ExitButton", campusRow->transform());
+    campus->exitButton->AddComponent<Engine::RectTransform>();
+    campusRow->SetActive(true);
     Setting::Instance()->ShowSetting();
     engine.Frames(1);
     refreshesBefore = fixedPanel->refreshes;
@@ -78,6 +85,7 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
   UI::HomeInteractionBtnGroup* homeRow = nullptr;
   TownInteractionBtnGroup* townRow = nullptr;
   ZurIduz_tp* hub = nullptr;
+  ZurIduzInteractionBtnGroup* campus = nullptr;
   int refreshesBefore = 0;
 };
 
@@ -114,6 +122,8 @@ TEST_F(ControllerManagerTest, ConfirmStoresTheSwitchedLayoutAndLaysTheOverlayOut
   EXPECT_EQ(RightPadding(), UI::HomeInteractionBtnGroup::kRightPaddingLayout3);
   EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 1);
   EXPECT_EQ(BotButtonPosition(), Engine::Vector2(-166, 326)) << "the campus's park-bot button follows";
+  EXPECT_EQ(campus->exitButton->GetComponent<Engine::RectTransform>()->anchoredPosition(), Engine::Vector2(-170, 450))
+      << "and the campus row's exit button";
 
   // Back to a layout of its own side; the row follows again.
   ASSERT_NE(Open(), nullptr);

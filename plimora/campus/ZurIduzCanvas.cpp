@@ -4,8 +4,10 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduzManager.h"
+#include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundGroupKeys.h"
@@ -19,6 +21,19 @@ namespace Build = UI::UIBuild;
 
 // Over the scene's own canvases, under the popups.
 constexpr int kCampusSortingOrder = 10;
+constexpr float kNotificationSeconds = 3;
+
+// The short notice of where a teleport took the player; its first child holds the text.
+void BuildNotification(ZurIduz_tp& hub) {
+  Engine::RectTransform* panel = Build::Child("TpNotification", hub.transform(), {900, 110}, {0, 380});
+  Build::Fill(*panel->gameObject(), Engine::Color(0.1f, 0.15f, 0.25f, 0.85f));
+  Build::MakeLabel("Text", panel, "", {860, 100})->SetColor(Engine::Color::white());
+  auto* notification = panel->gameObject()->AddComponent<UI::NotificationPanel>();
+  notification->SetUseTimer(true);
+  notification->SetTimer(kNotificationSeconds);
+  panel->gameObject()->SetActive(false);
+  hub.tpNotification = notification;
+}
 
 void BuildParkBotMenu(ZurIduz_tp& hub) {
   Engine::RectTransform* menu = Build::Child("ParkBotMenu", hub.transform(), {900, 700});
@@ -32,12 +47,30 @@ void BuildParkBotMenu(ZurIduz_tp& hub) {
   hub.parkBotMenu = menu->gameObject();
 }
 
+// The row of context buttons and the exit button, both anchored at the bottom right as the layout
+// table's positions count from there.
 void BuildButtonRow(Engine::Transform* parent) {
-  Engine::RectTransform* row = Build::Child("ZurIduzInteractionBtnGroup", parent, {1920, 1080});
-  auto* group = row->gameObject()->AddComponent<ZurIduzInteractionBtnGroup>();
-  Engine::Button* sit = Build::MakeButton("SitButton", row, "앉기", {180, 120}, {700, -300});
+  Engine::RectTransform* holder = Build::StretchChild("ZurIduzInteractionBtnGroup", parent);
+  holder->gameObject()->SetActive(false);
+  auto* group = holder->gameObject()->AddComponent<ZurIduzInteractionBtnGroup>();
+  Engine::RectTransform* row = Build::Child("InteractionBtnRoot", holder, {900, 140});
+  row->SetAnchorMin({1, 0});
+  row->SetAnchorMax({1, 0});
+  row->SetPivot({1, 0});
+  row->SetAnchoredPosition({0, 40});
+  auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->SetChildAlignment(Engine::TextAnchor::MiddleRight);
+  group->_interactionBtnRoot = layout;
+  Engine::Button* sit = Build::MakeButton("SitButton", row, "앉기", {180, 120});
   sit->gameObject()->SetActive(false);
   group->_sitBtn = sit;
+  Engine::Button* exit = Build::MakeButton("ExitButton", holder, "나가기", {180, 100});
+  auto* exitRect = exit->gameObject()->GetComponent<Engine::RectTransform>();
+  exitRect->SetAnchorMin({1, 0});
+  exitRect->SetAnchorMax({1, 0});
+  exit->onClick.AddPersistentListener([] { ZurIduzOutside::LeaveToTown(); });
+  group->exitButton = exit->gameObject();
+  holder->gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -98,6 +131,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
   BuildParkBotMenu(*hub);
+  BuildNotification(*hub);
   BuildButtonRow(root.transform());
 }
 

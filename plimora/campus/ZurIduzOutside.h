@@ -26,6 +26,8 @@ class ZurIduzOutside : public ZurIduz {
   void MoveTo1F() { MoveToParkArea(ParkArea::F1); }
   void MaybeMoveTo1F() { MoveToParkArea(ParkArea::F1); }
   void MoveToTown();
+  // From anywhere in the campus (the HUD's exit button): the town, at the return pose.
+  static void LeaveToTown();
 
   static Engine::Vector3 TownReturnPos() { return _townReturnPos; }
   static Engine::Quaternion TownReturnRotate() { return _townReturnRotate; }

@@ -10,6 +10,7 @@
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
@@ -17,8 +18,10 @@
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzFloors.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
+#include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
+#include "plimora/campus/ZurIduz_tp_point.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
@@ -234,6 +237,8 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kWall, &BuildWall);
   Engine::Blueprints::Register(kDesk, &BuildDesk);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
+  Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
@@ -264,6 +269,10 @@ void ZurIduzScene::BuildScene(ParkArea area) {
   }
   WireParents(modules, parents);
   root->SetActive(true);
+  // The floors and the business centre show where they are; Start lights it.
+  if (area >= ParkArea::F1 && area <= ParkArea::BusinessCenter)
+    if (GameObject* made = Engine::Instantiate(Engine::Blueprints::Get(ZurIduzNaviUI::kTemplate)))
+      made->GetComponent<ZurIduzNaviUI>()->_area = area;
 }
 
 }  // namespace Plimora

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/physics/Physics.h"
+#include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/world/SpawnSetting.h"
 
@@ -44,6 +45,26 @@ TEST_F(ZurIduzSceneTest, EachAreaSceneIsBuiltFromItsLayoutWithSpawnFloorAndStair
         found.emplace(node.Field("moveTo"));
       }
     EXPECT_EQ(found, leadsTo);
+  }
+}
+
+// The floor indicator of each area lights its own floor; the first floor has no text of its own.
+TEST_F(ZurIduzSceneTest, EachAreasFloorIndicatorLightsItsFloor) {
+  for (ParkArea area : {ParkArea::F1, ParkArea::F2, ParkArea::F3, ParkArea::F4, ParkArea::F5, ParkArea::BusinessCenter}) {
+    const ParkAreaNames names = ParkAreaNamesOf(area);
+    SCOPED_TRACE(std::string(names.scene));
+    Engine::SceneManager::LoadScene(std::string(names.scene));
+    ASSERT_TRUE(TickUntil([&] { return Active() == names.scene && ZurIduzNaviUI::Instance(); }));
+    engine.Frames(1);
+    const ZurIduzNaviUI& navi = *ZurIduzNaviUI::Instance();
+    std::string lit;
+    for (const Engine::Ref<Engine::Text>& text : navi._floorTexts)
+      if (text->color() == Engine::Color::white()) lit += text->text();
+    EXPECT_EQ(lit, area == ParkArea::F1 ? "" : area == ParkArea::BusinessCenter ? "BC" : std::to_string(static_cast<int>(area)) + "F");
+    if (area == ParkArea::F3) {
+      const Engine::Vector2 marker = navi._currentFloorImg->anchoredPosition();
+      EXPECT_EQ(marker, navi._floorTexts[1]->transform()->parent()->GetComponent<Engine::RectTransform>()->anchoredPosition());
+    }
   }
 }
 

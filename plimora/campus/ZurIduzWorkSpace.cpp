@@ -46,6 +46,16 @@ void ZurIduzWorkSpace::RequestSeats() {
       {});
 }
 
+Engine::Transform* ZurIduzWorkSpace::GetDeskNo(std::int32_t num) {
+  for (const Engine::Ref<ZurIduzDesk>& desk : _desks) {
+    if (!desk || desk->IDX() != num) continue;
+    if (_entranceArea) OnEnterMoudle();
+    _selectDeskNum = num;
+    return desk->transform();
+  }
+  return transform();
+}
+
 void ZurIduzWorkSpace::FillDesks(const Network::GetOfficeSeatEmployeeListResult& result) {
   for (const Network::SeatEmployeeinfo& employee : result.officeSeatEmployeeList) {
     if (employee.userInformation.userSeqNo.empty()) continue;
@@ -54,6 +64,8 @@ void ZurIduzWorkSpace::FillDesks(const Network::GetOfficeSeatEmployeeListResult&
     for (const Engine::Ref<ZurIduzDesk>& desk : _desks)
       if (desk && desk->IDX() == *seat) desk->Init(employee, this);
   }
+  // The selected desk's name tag comes with the desks' own work; the selection ends here.
+  _selectDeskNum.reset();
 }
 
 void ZurIduzWorkSpace::ClearDesks() {

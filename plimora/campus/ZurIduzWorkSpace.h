@@ -28,6 +28,11 @@ class ZurIduzWorkSpace : public ZurIduzModule {
   void AssignOfficeSeatInfo();
   void RefreshInfo();
 
+  // The transform of the first desk of that number, entering the workspace (it counts as inside and
+  // its desks are requested); the workspace's own when no desk has it.
+  Engine::Transform* GetDeskNo(std::int32_t num);
+  std::optional<std::int32_t> SelectedDesk() const { return _selectDeskNum; }
+
   void OnEnterMoudle() override;
   void OnExitMoudle() override;
 
@@ -37,6 +42,7 @@ class ZurIduzWorkSpace : public ZurIduzModule {
   void ClearDesks();
 
   std::optional<Network::GetOfficeSeatEmployeeListResult> _userList;
+  std::optional<std::int32_t> _selectDeskNum;
 };
 
 }  // namespace Plimora

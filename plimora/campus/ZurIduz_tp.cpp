@@ -18,7 +18,22 @@ void ZurIduz_tp::Awake() {
 
 void ZurIduz_tp::OnDestroy() {
   if (_instance.get() == this) _instance = nullptr;
+  StopWaitingForSeatMove();
   if (SceneChangeManager* scenes = SceneChangeManager::GetInstance()) scenes->OnFinishLoadScene.Remove(_firstEntryHandle);
+}
+
+template <class T>
+T* ZurIduz_tp::Make(const char* path) {
+  Engine::AssetPtr<Engine::GameObject> blueprint = ResourceManager::Load<Engine::GameObject>(path, ".blueprint");
+  Engine::GameObject* made = blueprint ? Engine::Instantiate(blueprint) : nullptr;
+  T* part = made ? made->GetComponent<T>() : nullptr;
+  if (!part) {
+    Engine::Debug::LogError(std::string("[ZurIduz_tp] nothing made from ") + path);
+    if (made) Engine::Destroy(made);
+    return nullptr;
+  }
+  Engine::DontDestroyOnLoad(made);
+  return part;
 }
 
 void ZurIduz_tp::Start() {
@@ -26,17 +41,9 @@ void ZurIduz_tp::Start() {
   _firstEntryHandle = SceneChangeManager::Instance()->OnFinishLoadScene.Add([self](const std::string& scene) {
     if (self) self->FirstEntryZurIduz(scene);
   });
+  if (!tpPoint) tpPoint = Make<ZurIduz_tp_point>(ZurIduz_tp_point::kTemplate);
   if (parkBotBtn) return;
-  Engine::AssetPtr<Engine::GameObject> blueprint =
-      ResourceManager::Load<Engine::GameObject>(ZurIduzBotBtn::kTemplate, ".blueprint");
-  Engine::GameObject* made = blueprint ? Engine::Instantiate(blueprint) : nullptr;
-  parkBotBtn = made ? made->GetComponent<ZurIduzBotBtn>() : nullptr;
-  if (!parkBotBtn) {
-    Engine::Debug::LogError(std::string("[ZurIduz_tp] no park-bot button from ") + ZurIduzBotBtn::kTemplate);
-    if (made) Engine::Destroy(made);
-    return;
-  }
-  Engine::DontDestroyOnLoad(made);
+  parkBotBtn = Make<ZurIduzBotBtn>(ZurIduzBotBtn::kTemplate);
   // The area may have been announced before the button existed.
   HideParkBotBtn(false);
 }
@@ -96,7 +103,9 @@ void ZurIduz_tp::FirstEntryZurIduz(const std::string& /*sceneName*/) {
 
 void ZurIduz_tp::StartDestroy() {
   if (parkBotBtn) Engine::Destroy(parkBotBtn->gameObject());
+  if (tpPoint) Engine::Destroy(tpPoint->gameObject());
   parkBotBtn = nullptr;
+  tpPoint = nullptr;
 }
 
 }  // namespace Plimora

@@ -33,6 +33,7 @@
 #include "apps/plimora/Screenshots.h"
 #include "plimora/backend/PlimoraChangeServerPopup.h"
 #include "plimora/campus/ChangeSeatPop.h"
+#include "plimora/campus/ZurIduzScene.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/core/BuiltinResources.h"
 #include "plimora/core/IntroScene.h"
@@ -153,6 +154,7 @@ void RegisterScenes() {
   Plimora::TandemScene::Register();
   Plimora::HarlinEducationTownScene::Register();
   Plimora::HarlinPromotionTownScene::Register();
+  Plimora::ZurIduzScene::Register();
 }
 
 // Prints each scene as it loads and the UI tree whenever it has changed since the last print.

@@ -244,5 +244,28 @@ TEST_F(NetworkRunnerTest, MasterChangesTheNetworkedSceneForEveryone) {
   EXPECT_EQ(b.runner->CurrentScene(), 1);
 }
 
+// A session that shares the scene already shown keeps its objects when asked to, and loads it anew
+// otherwise.
+TEST_F(NetworkRunnerTest, AKeptActiveSceneCountsAsLoadedWithoutALoad) {
+  SceneManager::Register("Through", [](Scene) {});
+  SceneManager::Register("MiboTown", [](Scene) { GameObject::Create("TownRoot"); });
+  SceneManager::LoadScene("MiboTown");
+  ASSERT_TRUE(Frames([] { return SceneManager::GetActiveScene().name() == "MiboTown"; }));
+  for (const bool keep : {true, false}) {
+    SCOPED_TRACE(keep ? "kept" : "loaded anew");
+    Ref<GameObject> root = GameObject::Find("TownRoot");
+    Client c = Make();
+    auto* manager = c.runner->gameObject()->AddComponent<NetworkSceneManagerDefault>();
+    manager->SetKeepActiveScene(keep);
+    StartGameArgs args;
+    args.Scene = 1;
+    args.SceneManager = manager;
+    ASSERT_TRUE(Start(c, keep ? "kept" : "anew", args).Ok);
+    ASSERT_TRUE(Frames([&] { return c.log->events.size() == 2; }));
+    EXPECT_EQ(c.log->events, (std::vector<std::string>{"start 1", "done 1"}));
+    EXPECT_EQ(static_cast<bool>(root), keep) << "the shown scene's objects";
+  }
+}
+
 }  // namespace
 }  // namespace Engine

@@ -6,6 +6,10 @@
 namespace Engine {
 
 void NetworkSceneManagerDefault::LoadScene(NetworkRunner* runner, int32_t sceneIndex) {
+  if (keepActiveScene_ && SceneManager::GetActiveScene().buildIndex() == sceneIndex) {
+    if (runner) runner->OnSceneLoaded(sceneIndex);
+    return;
+  }
   runner_ = runner;
   pending_ = sceneIndex;
   SceneManager::LoadScene(sceneIndex);

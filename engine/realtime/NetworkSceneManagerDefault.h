@@ -16,10 +16,13 @@ class NetworkRunner;
 class NetworkSceneManagerDefault : public Behaviour {
  public:
   NetworkSceneManagerDefault() = default;
-  NetworkSceneManagerDefault(const NetworkSceneManagerDefault& other) : Behaviour(other) {}
+  NetworkSceneManagerDefault(const NetworkSceneManagerDefault& other)
+      : Behaviour(other), keepActiveScene_(other.keepActiveScene_) {}
 
-  // Loads the scene of that build index (single mode); the runner hears when it is loaded.
+  // Loads the scene of that build index (single mode); the runner hears when it is loaded. With
+  // SetKeepActiveScene on, a scene already shown is kept as it is and counts as loaded at once.
   void LoadScene(NetworkRunner* runner, int32_t sceneIndex);
+  void SetKeepActiveScene(bool keep) { keepActiveScene_ = keep; }
   bool IsBusy() const { return pending_ >= 0; }
 
   void OnEnable() override;
@@ -28,6 +31,7 @@ class NetworkSceneManagerDefault : public Behaviour {
  private:
   Ref<NetworkRunner> runner_;
   int32_t pending_ = -1;
+  bool keepActiveScene_ = false;
   EventHandle loaded_;
 };
 

@@ -6,6 +6,8 @@
 #include "engine/core/Objects.h"
 #include "engine/store/PlayerPrefs.h"
 #include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/campus/ZurIduzInteractionBtnGroup.h"
+#include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/Client.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -71,6 +73,8 @@ void ControllerManager::SetControllerType() {
   if (TownInteractionBtnGroup* townRow = TownInteractionBtnGroup::Instance()) townRow->RefreshButtonPosition();
   if (UI::HomeInteractionBtnGroup* homeRow = UI::HomeInteractionBtnGroup::Instance()) homeRow->RefreshButtonPosition();
   if (auto* overlay = UI::PlimoraUIManager::Instance().FindUI<UI::ScreenUIManager>()) overlay->RefreshButtonPosition();
+  if (ZurIduz_tp* hub = ZurIduz_tp::Instance()) hub->RefreshPartBotButtonPosition();
+  if (ZurIduzInteractionBtnGroup* campusRow = ZurIduzInteractionBtnGroup::Instance()) campusRow->RefreshButtonPosition();
 }
 
 void ControllerManager::Close() { Engine::Destroy(gameObject()); }

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UITestScene.h"
+#include "plimora/campus/ZurIduzBotBtn.h"
+#include "plimora/campus/ZurIduzInteractionBtnGroup.h"
+#include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/Setting.h"
 #include "plimora/ui/HomeInteractionBtnGroup.h"
 #include "plimora/ui/ScreenUITesting.h"
@@ -27,6 +31,18 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
     Engine::GameObject* town = Engine::GameObject::Create("TownBtnGroup", canvas->transform());
     townRow = town->AddComponent<TownInteractionBtnGroup>();
     townRow->_interactionBtnRoot = town->AddComponent<Engine::HorizontalLayoutGroup>();
+    // The campus hub on a floor, with its park-bot button.
+    Engine::GameObject* bot = Engine::GameObject::Create("ParkBotBtn");
+    ZurIduzBotBtn::BuildTemplate(*bot);
+    hub = Engine::GameObject::Create("ZurIduz_tp")->AddComponent<ZurIduz_tp>();
+    hub->parkBotBtn = bot->GetComponent<ZurIduzBotBtn>();
+    hub->UpdateCurrentFloor(ParkArea::F2);
+    Engine::GameObject* campusRow = Engine::GameObject::Create("ZurIduzInteractionBtnGroup");
+    campusRow->SetActive(false);
+    campus = campusRow->AddComponent<ZurIduzInteractionBtnGroup>();
+    campus->exitButton = Engine::GameObject::Create("ExitButton", campusRow->transform());
+    campus->exitButton->AddComponent<Engine::RectTransform>();
+    campusRow->SetActive(true);
     Setting::Instance()->ShowSetting();
     engine.Frames(1);
     refreshesBefore = fixedPanel->refreshes;
@@ -62,9 +78,14 @@ class ControllerManagerTest : public UI::Testing::ScreenUITest {
     const int home = homeRow->_interactionBtnRoot->padding().right;
     return townRow->_interactionBtnRoot->padding().right == home ? home : -1;
   }
+  Engine::Vector2 BotButtonPosition() const {
+    return hub->ParkBotBtn()->_btnObj->GetComponent<Engine::RectTransform>()->anchoredPosition();
+  }
 
   UI::HomeInteractionBtnGroup* homeRow = nullptr;
   TownInteractionBtnGroup* townRow = nullptr;
+  ZurIduz_tp* hub = nullptr;
+  ZurIduzInteractionBtnGroup* campus = nullptr;
   int refreshesBefore = 0;
 };
 
@@ -100,6 +121,9 @@ TEST_F(ControllerManagerTest, ConfirmStoresTheSwitchedLayoutAndLaysTheOverlayOut
   EXPECT_EQ(Stored(), 3);
   EXPECT_EQ(RightPadding(), UI::HomeInteractionBtnGroup::kRightPaddingLayout3);
   EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 1);
+  EXPECT_EQ(BotButtonPosition(), Engine::Vector2(-166, 326)) << "the campus's park-bot button follows";
+  EXPECT_EQ(campus->exitButton->GetComponent<Engine::RectTransform>()->anchoredPosition(), Engine::Vector2(-170, 450))
+      << "and the campus row's exit button";
 
   // Back to a layout of its own side; the row follows again.
   ASSERT_NE(Open(), nullptr);
@@ -109,6 +133,7 @@ TEST_F(ControllerManagerTest, ConfirmStoresTheSwitchedLayoutAndLaysTheOverlayOut
   EXPECT_EQ(Stored(), 2);
   EXPECT_EQ(RightPadding(), UI::HomeInteractionBtnGroup::kRightPadding);
   EXPECT_EQ(fixedPanel->refreshes, refreshesBefore + 2);
+  EXPECT_EQ(BotButtonPosition(), Engine::Vector2(-389, 355));
 }
 
 // The layout shown at opening is the choice until another is switched on, whatever the template

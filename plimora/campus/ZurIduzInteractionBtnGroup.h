@@ -1,13 +1,19 @@
-// ZurIduzInteractionBtnGroup: the office campus's button row, one at a time. So far its sit button,
-// which a seat binds to itself while the player stands at it, and the screen-control row, which the
-// meeting room's or town hall's screen binds when the player enters; the row's other buttons come
-// with the campus's own work. Owned by its GameObject; main thread only.
+// ZurIduzInteractionBtnGroup: the office campus's HUD button row, one at a time, with the HUD's exit
+// button, laid out for the user's controller layout. Each context button holds at most one click
+// action: the sit button a seat binds while the player stands at it, the screen-control row a
+// meeting room's or town hall's screen binds. The desk, cafe and feedback buttons come with their
+// own work. Part of the campus canvas; owned by its GameObject; main thread only.
 #pragma once
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include <cstdint>
+#include <functional>
+
+#include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "plimora/media/MediaControlInteraction.h"
 #include "plimora/world/BenchInteraction.h"
@@ -26,6 +32,8 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   // Set in the scene; may be missing.
   Engine::Ref<Engine::Button> _sitBtn;
   Plimora::ZurIduzScreenControllBtns ZurIduzScreenControllBtns;
+  Engine::Ref<Engine::GameObject> exitButton;
+  Engine::Ref<Engine::HorizontalLayoutGroup> _interactionBtnRoot;
 
   ZurIduzInteractionBtnGroup() = default;
   ZurIduzInteractionBtnGroup(const ZurIduzInteractionBtnGroup& other) = default;
@@ -34,18 +42,19 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   static bool IsNull() { return !_instance; }
 
   void ShowSitBtn(BenchInteraction* bench) {
-    if (!_sitBtn) return;
-    _sitBtn->onClick.RemoveAllListeners();
-    _sitBtn->onClick.AddListener([seat = Engine::Ref<BenchInteraction>(bench)] {
+    ShowBtn(_sitBtn.get(), [seat = Engine::Ref<BenchInteraction>(bench)] {
       if (seat) seat->InteractToBench();
     });
-    _sitBtn->gameObject()->SetActive(true);
   }
-  void HideSitBtn() {
-    if (!_sitBtn) return;
-    _sitBtn->onClick.RemoveAllListeners();
-    _sitBtn->gameObject()->SetActive(false);
-  }
+  void HideSitBtn() { HideBtn(_sitBtn.get()); }
+  // Every click listener goes; the action is the one left.
+  static void ShowBtn(Engine::Button* btn, std::function<void()> action);
+  static void HideBtn(Engine::Button* btn);
+
+  // The exit button's place and the row's right padding for the stored controller layout.
+  void RefreshButtonPosition();
+  static Engine::Vector2 ExitButtonPositionFor(std::int32_t controllerType);
+  static int RightPaddingFor(std::int32_t controllerType);
 
   // The screen's controls take the row.
   void ShowScreenControllBtn(MediaControlInteraction* control) {
@@ -56,6 +65,7 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
 
   void Awake() override {
     if (!_instance) _instance = this;
+    RefreshButtonPosition();
   }
   void OnDestroy() override {
     if (_instance.get() == this) _instance = nullptr;

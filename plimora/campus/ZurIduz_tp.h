@@ -1,26 +1,98 @@
-// ZurIduz_tp: the office campus's teleport controller; while one lives, the campus overlay exists.
-// So far only its presence, which the scene changer checks before leaving for the town; teleports
-// come with the campus's own work. Owned by its GameObject; main thread only.
+// ZurIduz_tp: the office campus's hub, the one campus controller that lives across area changes.
+// It knows the current area and floor, owns the park-bot button and its menu, and greets the user
+// on the first arrival at the first floor, holds the teleport points, and teleports the player to an
+// employee's seat: the right area, the workspace's session, the desk. It is part of the
+// campus canvas's template; while one lives, the campus overlay exists. Owned by its GameObject;
+// main thread only.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "plimora/campus/ParkArea.h"
+#include "plimora/backend/OrganizationRecords.h"
+#include "plimora/campus/ZurIduzBotBtn.h"
+#include "plimora/campus/ZurIduz_tp_point.h"
+#include "plimora/ui/NotificationPanel.h"
 
 namespace Plimora {
 
 class ZurIduz_tp : public Engine::Behaviour {
  public:
-  ZurIduz_tp() = default;
-  ZurIduz_tp(const ZurIduz_tp& other) : Engine::Behaviour(other) {}
+  static constexpr const char* kWelcomeSpeaker = "파크리";
+  static constexpr const char* kWelcomeFormat = "{0}님! R&D Park에 오신 것을 환영합니다";
+  static constexpr float kWelcomeSeconds = 5;
 
-  // The live controller, or null.
+  static constexpr const char* kNoSeatText = "해당 임직원의 자리 정보가 없습니다.";
+  static constexpr const char* kMovedFormat = "{0}층 {1}모듈로 이동했습니다.";
+  static constexpr const char* kMovedToBusinessCenter = "비즈니스 센터로 이동했습니다.";
+
+  // ---- set in the template; the bot button and the teleport points are made at start when missing ----
+  Engine::Ref<ZurIduzBotBtn> parkBotBtn;
+  Engine::Ref<Engine::GameObject> parkBotMenu;
+  Engine::Ref<UI::NotificationPanel> tpNotification;
+  Engine::Ref<ZurIduz_tp_point> tpPoint;
+
+  ZurIduz_tp() = default;
+  ZurIduz_tp(const ZurIduz_tp& other) = default;
+
+  // The live hub, or null.
   static ZurIduz_tp* Instance() { return _instance.get(); }
 
-  void Awake() override {
-    if (!_instance) _instance = this;
-  }
+  ZurIduzBotBtn* ParkBotBtn() const { return parkBotBtn.get(); }
+  int CurrentFloor() const { return currentFloor; }
+  ParkArea CurrentArea() const { return currentArea; }
+
+  void UpdateCurrentFloor(ParkArea area);
+  // The outdoor grounds and the secret lobby hide the button whatever the caller asks.
+  void HideParkBotBtn(bool shouldHide);
+  void CallParkBotBtn(bool isOn);
+  void RefreshPartBotButtonPosition();
+  // Removes the hub's objects that live outside the canvas.
+  void StartDestroy();
+  // Once per hub, after the first scene load on the first floor: the park bot's welcome.
+  void FirstEntryZurIduz(const std::string& sceneName);
+
+  // ---- seat teleports (ZurIduz_tpTeleport.cpp) ----
+  void StartTeleportLocation(const Network::OfficeSeatInfo& employee);
+  void StartEmployeeTeleport(const Network::OfficeSeatInfo& employee);
+  // True when a connect was asked for.
+  bool MoveToEmployeeSeatSession(bool loading);
+  void MoveOfficeSeat();
+  // A seat record names the business centre, or else its floor and module.
+  void OpenNotification(const std::string& message, const std::optional<Network::OfficeSeatInfo>& employee);
+  void CloseNotification();
+  // The teleport point of that number, remembered as the last asked for; null outside the points.
+  Engine::Transform* GetTpPoint(int pointNum);
+  int TeleportPoint() const { return teleportPoint; }
+  static std::string ChangeModuleNoToModuleKey(std::string_view moduleNo);
+  static ParkArea ChangeSceneName(std::string_view sceneName) { return ParkAreaOfScene(sceneName); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
 
  private:
+  static bool AreaShowsBotBtn(ParkArea area);
+
+  void FinishEmployeeMoveSameFloor();
+  void MoveEmployeeLocation(const std::string& sceneName);
+  void StopWaitingForSeatMove();
+  template <class T>
+  T* Make(const char* path);
+
+  Engine::EventHandle _firstEntryHandle = 0;
+  Engine::EventHandle _sameFloorHandle = 0;
+  Engine::EventHandle _otherFloorHandle = 0;
+  std::optional<Network::OfficeSeatInfo> employee;
+  int teleportPoint = -1;
+  int currentFloor = -1;
+  ParkArea currentArea = ParkArea::Outside;
   static inline Engine::Ref<ZurIduz_tp> _instance;
 };
 

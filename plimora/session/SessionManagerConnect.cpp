@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Wait.h"
 #include "engine/realtime/NetworkRunner.h"
+#include "engine/realtime/NetworkSceneManagerDefault.h"
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzCanvas.h"
@@ -107,6 +108,9 @@ Engine::Routine SessionManager::InitSessionNetwork(int sceneIdx, std::string roo
   co_await Engine::WaitWhile([this] { return SRunner() && SRunner()->IsRunning(); });
   Engine::Ref<SessionRunner> runner = SRunner();
   if (!runner) co_return;
+  // A campus module's session shares its area's scene: the area's objects stay as they are.
+  if (Engine::NetworkSceneManagerDefault* scenes = runner->NetworkSceneManager())
+    scenes->SetKeepActiveScene(Utility::IsZurIduzScene(sceneIdx));
   Engine::StartGameArgs args;
   args.SessionName = roomName;
   args.Scene = sceneIdx;

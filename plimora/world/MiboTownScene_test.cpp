@@ -97,7 +97,8 @@ TEST_F(MiboTownSceneTest, TheTownHoldsItsPiecesEachFromItsComponent) {
   ASSERT_NE(spawn, nullptr);
   ASSERT_NE(spawn->GetComponent<SpawnSetting>(), nullptr);
   EXPECT_NE(spawn->GetComponent<SpawnSetting>()->PlayerSettingTransform(), nullptr);
-  EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToDownTown", "ToMyHome"}));
+  EXPECT_EQ(TargetsOfSceneChangeAreas(), (std::set<std::string>{"ToDownTown", "ToMyHome", "ZurIduzDoor"}))
+      << "and the campus door";
   const std::vector<MediaScreen*> screens = LiveObjectsOfType<MediaScreen>();
   ASSERT_EQ(screens.size(), 1u) << "the town's media screen";
   EXPECT_EQ(screens[0]->GetSpaceState(), SpaceState::MiboTown);

@@ -20,6 +20,7 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/FontModel.h"
+#include "plimora/campus/ZurIduzProp.h"
 #include "plimora/editing/EditableObject.h"
 #include "plimora/editing/FurnitureItem.h"
 #include "plimora/editing/MiboGround.h"
@@ -322,6 +323,7 @@ void TownPlaceBlueprints::WireStore(GameObject& root, MiboTownStore& store) { Wi
 void TownPlaceBlueprints::Register() {
   Engine::LayerMask::SetLayerName(kFloorLayer, EditableObject::kFloorLayer);
   for (const Shape& shape : kPlaceShapes) Engine::Blueprints::Register(shape.path, shape.build);
+  Engine::Blueprints::Register(ZurIduzProp::kTemplate, &ZurIduzProp::BuildTemplate);
 }
 
 void TownPlaceBlueprints::ApplyFields(Engine::GameObject& made, const Engine::PlaceNode& node) {

@@ -1,4 +1,3 @@
-// The campus's own-record load runs through the callback client, so its test lives with the client's.
 #include "plimora/campus/OrganizationManager.h"
 
 #include <gtest/gtest.h>

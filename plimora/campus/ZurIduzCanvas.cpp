@@ -1,0 +1,138 @@
+#include "plimora/campus/ZurIduzCanvas.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Objects.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "plimora/campus/ZurIduzInteractionBtnGroup.h"
+#include "plimora/campus/ZurIduzManager.h"
+#include "plimora/campus/ZurIduzOutside.h"
+#include "plimora/campus/ZurIduz_tp.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/core/SoundGroupKeys.h"
+#include "plimora/core/SoundManager.h"
+#include "plimora/ui/UIBuild.h"
+
+namespace Plimora {
+namespace {
+
+namespace Build = UI::UIBuild;
+
+// Over the scene's own canvases, under the popups.
+constexpr int kCampusSortingOrder = 10;
+constexpr float kNotificationSeconds = 3;
+
+// The short notice of where a teleport took the player; its first child holds the text.
+void BuildNotification(ZurIduz_tp& hub) {
+  Engine::RectTransform* panel = Build::Child("TpNotification", hub.transform(), {900, 110}, {0, 380});
+  Build::Fill(*panel->gameObject(), Engine::Color(0.1f, 0.15f, 0.25f, 0.85f));
+  Build::MakeLabel("Text", panel, "", {860, 100})->SetColor(Engine::Color::white());
+  auto* notification = panel->gameObject()->AddComponent<UI::NotificationPanel>();
+  notification->SetUseTimer(true);
+  notification->SetTimer(kNotificationSeconds);
+  panel->gameObject()->SetActive(false);
+  hub.tpNotification = notification;
+}
+
+void BuildParkBotMenu(ZurIduz_tp& hub) {
+  Engine::RectTransform* menu = Build::Child("ParkBotMenu", hub.transform(), {900, 700});
+  Build::Fill(*menu->gameObject(), Engine::Color(1, 1, 1, 0.95f));
+  Build::MakeLabel("Title", menu, "파크봇", {800, 100})->rectTransform()->SetAnchoredPosition({0, 280});
+  Build::MakeButton("CloseButton", menu, "닫기", {300, 100}, {0, -260})
+      ->onClick.AddPersistentListener([hub = Engine::Ref<ZurIduz_tp>(&hub)] {
+        if (hub) hub->CallParkBotBtn(false);
+      });
+  menu->gameObject()->SetActive(false);
+  hub.parkBotMenu = menu->gameObject();
+}
+
+// The row of context buttons and the exit button, both anchored at the bottom right as the layout
+// table's positions count from there.
+void BuildButtonRow(Engine::Transform* parent) {
+  Engine::RectTransform* holder = Build::StretchChild("ZurIduzInteractionBtnGroup", parent);
+  holder->gameObject()->SetActive(false);
+  auto* group = holder->gameObject()->AddComponent<ZurIduzInteractionBtnGroup>();
+  Engine::RectTransform* row = Build::Child("InteractionBtnRoot", holder, {900, 140});
+  row->SetAnchorMin({1, 0});
+  row->SetAnchorMax({1, 0});
+  row->SetPivot({1, 0});
+  row->SetAnchoredPosition({0, 40});
+  auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
+  layout->SetChildAlignment(Engine::TextAnchor::MiddleRight);
+  group->_interactionBtnRoot = layout;
+  Engine::Button* sit = Build::MakeButton("SitButton", row, "앉기", {180, 120});
+  sit->gameObject()->SetActive(false);
+  group->_sitBtn = sit;
+  Engine::Button* exit = Build::MakeButton("ExitButton", holder, "나가기", {180, 100});
+  auto* exitRect = exit->gameObject()->GetComponent<Engine::RectTransform>();
+  exitRect->SetAnchorMin({1, 0});
+  exitRect->SetAnchorMax({1, 0});
+  exit->onClick.AddPersistentListener([] { ZurIduzOutside::LeaveToTown(); });
+  group->exitButton = exit->gameObject();
+  holder->gameObject()->SetActive(true);
+}
+
+}  // namespace
+
+ZurIduzCanvas* ZurIduzCanvas::Create() {
+  Engine::AssetPtr<Engine::GameObject> blueprint = ResourceManager::Load<Engine::GameObject>(kTemplate, ".blueprint");
+  Engine::GameObject* made = blueprint ? Engine::Instantiate(blueprint) : nullptr;
+  auto* canvas = made ? made->GetComponent<ZurIduzCanvas>() : nullptr;
+  if (!canvas) {
+    Engine::Debug::LogError(std::string("[ZurIduzCanvas] no campus canvas from ") + kTemplate);
+    if (made) Engine::Destroy(made);
+    return nullptr;
+  }
+  canvas->Init();
+  return canvas;
+}
+
+void ZurIduzCanvas::Init() {
+  ZurIduzManager::Instance()->Empty();
+  _instance = this;
+  Engine::DontDestroyOnLoad(gameObject());
+  OnPlayBGM(0);
+}
+
+void ZurIduzCanvas::OnPlayBGM(float startDelay) {
+  if (_zurIduzBGMObject) return;
+  _zurIduzBGMObject = SoundManager::Instance()->PlayBGM(kBGM, SoundGroupKeys::BGM, kBGMVolume, true, kBGMFadeIn,
+                                                        startDelay, true);
+}
+
+void ZurIduzCanvas::OnStopBGM() {
+  if (!_zurIduzBGMObject) return;
+  if (SoundManager* sound = SoundManager::GetInstance()) sound->StopBGM(_zurIduzBGMObject.get(), kBGMFadeOut);
+  _zurIduzBGMObject = nullptr;
+}
+
+void ZurIduzCanvas::DestroyZurIduzCanvas() {
+  ZurIduzCanvas* canvas = _instance.get();
+  _instance = nullptr;
+  if (ZurIduz_tp* hub = ZurIduz_tp::Instance()) hub->StartDestroy();
+  if (canvas) Engine::Destroy(canvas->gameObject());
+}
+
+void ZurIduzCanvas::Awake() {
+  if (!_instance) _instance = this;
+}
+
+void ZurIduzCanvas::OnDisable() { OnStopBGM(); }
+
+void ZurIduzCanvas::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+}
+
+void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
+  Build::Place(root, {1920, 1080});
+  root.AddComponent<Engine::Canvas>()->SetSortingOrder(kCampusSortingOrder);
+  root.AddComponent<ZurIduzCanvas>();
+  Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
+  auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
+  BuildParkBotMenu(*hub);
+  BuildNotification(*hub);
+  BuildButtonRow(root.transform());
+}
+
+}  // namespace Plimora

@@ -77,14 +77,7 @@ inline void RegisterCatalogue() {
 // the served folder, and the lookup's answer for each registered item.
 class ItemStore {
  public:
-  ItemStore(Dev::DevBackend& backend, const std::filesystem::path& served) : backend_(backend), served_(served) {
-    backend_.Handle("ItemStore/GetAndDownloadItemStoreContentAsset", [this](const Dev::RecordedRequest& request) {
-      auto found = records_.find(request.Field("assetTypeCode").value_or("") + "/" +
-                                 request.Field("assetSeqNo").value_or(""));
-      if (found == records_.end()) return Dev::Reply::Envelope(10404, "no such item");
-      return Dev::Reply::Envelope(200, "ok", found->second);
-    });
-  }
+  ItemStore(Dev::DevBackend& backend, const std::filesystem::path& served) : backend_(backend), served_(served) {}
 
   static std::string BlueprintOf(const std::string& typeCode, std::int32_t seqNo) {
     return "Store/Item_" + typeCode + "_" + std::to_string(seqNo);
@@ -96,6 +89,7 @@ class ItemStore {
   // filePath as the record names it; empty: "/files/bundles/<file name>". A skinned item names bones.
   void Add(const std::string& typeCode, std::int32_t seqNo, std::string filePath = {}, bool writeFile = true,
            std::vector<std::string> bones = {}, std::string creatorTexture = {}) {
+    Serve();
     const std::string blueprint = BlueprintOf(typeCode, seqNo);
     RegisterItem(blueprint, bones.empty() ? std::string() : bones.front(), bones);
     if (writeFile) WriteBundle(typeCode, seqNo);
@@ -115,6 +109,16 @@ class ItemStore {
   }
 
  private:
+  // Over the profile's own answer, which a fixture may load after this store was made.
+  void Serve() {
+    backend_.Handle("ItemStore/GetAndDownloadItemStoreContentAsset", [this](const Dev::RecordedRequest& request) {
+      auto found = records_.find(request.Field("assetTypeCode").value_or("") + "/" +
+                                 request.Field("assetSeqNo").value_or(""));
+      if (found == records_.end()) return Dev::Reply::Envelope(10404, "no such item");
+      return Dev::Reply::Envelope(200, "ok", found->second);
+    });
+  }
+
   Dev::DevBackend& backend_;
   std::filesystem::path served_;
   std::map<std::string, nlohmann::ordered_json> records_;

@@ -13,13 +13,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
+#include "plimora/avatar/Player.h"
+#include "plimora/avatar/PlayerController.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/companions/aichat/RoadEducationAINimbiChatUI.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/IntroScene.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/editing/DecoratedHomeSelectUI.h"
 #include "plimora/education/RERoomListManagerUI.h"
 #include "plimora/education/RESelectTownUI.h"
+#include "plimora/games/AdvertisementPanel.h"
 #include "plimora/games/LeaderboardUI.h"
 #include "plimora/games/MCoinHistoryUI.h"
 #include "plimora/games/MissionUI.h"
@@ -29,11 +33,13 @@
 #include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/MemberManagerUI.h"
 #include "plimora/social/PushNotificationUI.h"
+#include "plimora/ui/ActionUIButton.h"
 #include "plimora/ui/MainMenu.h"
 #include "plimora/ui/MinimapUI.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenCheck.h"
 #include "plimora/ui/ScreenUIManager.h"
+#include "plimora/world/AdvertisementInteraction.h"
 #include "plimora/world/MiboTogetherUI.h"
 #include "plimora/world/MiboTownScene.h"
 
@@ -83,6 +89,17 @@ Engine::GameObject* TownCanvasButton(const char* name) {
 }
 
 Engine::GameObject* SettingPanel() { return Engine::GameObject::Find("Setting"); }
+
+// Puts the player before the town's ad board, facing it; false without a board or a player.
+bool StandBeforeAdBoard() {
+  auto* board = Engine::FindObjectOfType<AdvertisementInteraction>();
+  Client* client = Client::GetInstance();
+  if (!board || !client || !client->Player() || !client->Player()->playerController) return false;
+  const Engine::Transform* at = board->transform();
+  client->Player()->playerController->MovePosition(at->position() - at->forward() * 1.5f,
+                                                   Engine::Quaternion::LookRotation(at->forward()), false);
+  return true;
+}
 
 std::string ScreenName(const Engine::GameObject* go) {
   std::string name = go->name();
@@ -141,6 +158,19 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
         [] { return Shown(TownCanvasButton("InteractionBtn")); }, {});
   Visit("InteractionBtn", [] { return TownCanvasButton("InteractionBtn"); }, "RoadEducationAINimbiChatUI",
         [] { return ShownPanel<RoadEducationAINimbiChatUI>(); }, TapToClose("CloseButton"));
+  // The ad board's button comes on the town row once the player stands before it.
+  Then([this] {
+    if (!StandBeforeAdBoard()) Fail("there is no ad board to stand before");
+    return true;
+  });
+  WaitFor("the ad board's button", [] {
+    Engine::GameObject* button = Shown(TownCanvasButton("InteractionBtn"));
+    auto* action = button ? button->GetComponent<UI::ActionUIButton>() : nullptr;
+    auto* board = Engine::FindObjectOfType<AdvertisementInteraction>();
+    return action && board && action->Sprite() && action->Sprite() == board->ButtonIcon();
+  });
+  Visit("AdBoard", [] { return TownCanvasButton("InteractionBtn"); }, "AdvertisementPanel",
+        [] { return ShownPanel<AdvertisementPanel>(); }, TapToClose("CloseButton"));
 
   const auto popup = [] { return NewestPopup(); };
   VisitMenuEntry("QuitButton", "CommonPopup", popup, TapToClose("CancelButton"));

@@ -28,6 +28,7 @@ for opened in \
   "RecommendedTownButton opens CommonPopup" "MiboTogetherButton opens MiboTogetherUI" \
   "LobbyButton opens CommonPopup" "RankingButton opens LeaderboardUI" \
   "DecorateAvatarButton opens AvatarAndPetDecorateEditUIPanel" "MissionButton opens MissionUI" \
+  "AdBoard opens AdvertisementPanel" \
   "ExitAppButton opens CommonPopup" "ClassButton opens RERoomListManagerUI" "SettingButton opens Setting" \
   "QualityButton opens QualitySetting" "AccountManagerButton opens AccountManager" \
   "PermissionButton opens Permission" "ControllerButton opens ControllerUI" "QnAButton opens QnAUI" \

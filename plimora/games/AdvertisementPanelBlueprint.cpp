@@ -3,6 +3,7 @@
 // page text and the close button. Each card completes the ad-watching challenge.
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "plimora/games/AdvertisementContentCell.h"
 #include "plimora/games/AdvertisementPage.h"
 #include "plimora/games/AdvertisementPanel.h"
@@ -63,6 +64,7 @@ void AdvertisementPanel::BuildTemplate(Engine::GameObject& root) {
 
   Engine::RectTransform* viewport = AB::Child("Scroll", window, kAdPage, {0, 20});
   panel->BuildPageScroll(viewport, kAdPage);
+  viewport->gameObject()->AddComponent<Engine::RectMask2D>();  // one page shows at a time
   Engine::RectTransform* holder = AB::Child("Templates", window, kAdPage);
   holder->gameObject()->SetActive(false);
   panel->scrollItem = BuildAdPage(holder);

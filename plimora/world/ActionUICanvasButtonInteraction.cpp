@@ -1,14 +1,19 @@
 #include "plimora/world/ActionUICanvasButtonInteraction.h"
 
+#include "plimora/core/ResourceManager.h"
 #include "plimora/ui/ActionUIButtonsData.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/ui/ScreenUIManager.h"
+#include "plimora/ui/UISkin.h"
 
 namespace Plimora {
 
 std::shared_ptr<Engine::Sprite> ActionUICanvasButtonInteraction::ButtonIcon() const {
   const std::string name = actionButtonName();
-  return name.empty() ? nullptr : UI::ActionUIButtonsData::GetButtonIcon(name);
+  if (name.empty()) return nullptr;
+  // As on the action strip, a button the data gives no icon shows the skin's picture of its name.
+  if (std::shared_ptr<Engine::Sprite> icon = UI::ActionUIButtonsData::GetButtonIcon(name)) return icon;
+  return ResourceManager::FindSprite(UI::UISkin::ActionIconPath(name));
 }
 
 UI::ActionUIButton* ActionUICanvasButtonInteraction::ActionUIButton() const {

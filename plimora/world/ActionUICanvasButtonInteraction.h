@@ -21,7 +21,7 @@ class ActionUICanvasButtonInteraction : public WorldCanvasButtonInteraction {
       : WorldCanvasButtonInteraction(other) {}
 
   virtual std::string actionButtonName() const = 0;
-  // None for an empty name or one without an icon.
+  // The data's icon, else the skin's picture of the name; none for an empty name or neither.
   std::shared_ptr<Engine::Sprite> ButtonIcon() const;
   // None until the button has first been shown.
   virtual UI::ActionUIButton* ActionUIButton() const;

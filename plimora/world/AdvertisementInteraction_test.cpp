@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/games/AdvertisementPage.h"
 #include "plimora/games/TownGamesTesting.h"
-#include "plimora/ui/ActionUIButtonsData.h"
+#include "plimora/core/ResourceManager.h"
+#include "plimora/ui/UISkin.h"
 #include "plimora/world/TownInteractionBtnGroup.h"
 
 namespace Plimora {
@@ -24,10 +27,12 @@ TEST_F(AdBoardTest, TheTownsAdBoardOffersItsButtonAndOpensTheFreeCoinPanel) {
   TownInteractionBtnGroup* row = TownInteractionBtnGroup::Instance();
   ASSERT_NE(row, nullptr);
   UI::ActionUIButton* button = row->InteractionButton();
-  ASSERT_TRUE(engine.FramesUntil([&] {
-    return button->gameObject()->activeInHierarchy() &&
-           button->Sprite() == UI::ActionUIButtonsData::GetButtonIcon(AdvertisementInteraction::kButtonName);
-  }, 300));
+  // The board's button has no icon in the action-button data: the skin's picture of its name, as the
+  // built default bundle holds it.
+  const std::string iconPath = UI::UISkin::ActionIconPath(AdvertisementInteraction::kButtonName);
+  auto icon = Engine::Sprite::Create(std::make_shared<Engine::Texture2D>(4, 4), {0, 0, 4, 4}, {0.5f, 0.5f});
+  ResourceManager::TEST_AddBundleAsset(BundleTypes::Default, ResourceManager::GetKey(iconPath, ".sprite").first, icon);
+  ASSERT_TRUE(engine.FramesUntil([&] { return button->gameObject()->activeInHierarchy() && button->Sprite() == icon; }, 300));
   ASSERT_TRUE(Engine::UIDriver::Click(button->gameObject()));
   AdvertisementPanel* panel = nullptr;
   ASSERT_TRUE(FramesUntilReply([&] {

@@ -121,6 +121,26 @@ TEST_F(ZurIduzElevatorTest, WalkingIntoAFloorsElevatorDoorOpensThePanel) {
   EXPECT_TRUE(Lift().IsOpen());
 }
 
+// A destination whose module the floor lacks moves the player to its point and says so at once;
+// nothing is left waiting to speak up at some later session's load.
+TEST_F(ZurIduzElevatorTest, AMissingModuleFallsBackToThePointAndLeavesNoListenerBehind) {
+  GoTo(ParkArea::F5);
+  ASSERT_EQ(ZurIduz::Current()->MaybeGetModule("M4WorkSpace"), nullptr);
+  Lift().StartTeleportPoint(ZurIduzElevator::TP_5F_4MODULE);
+  EXPECT_EQ(Notice(), "5층 4모듈로 이동했습니다.");
+  const Engine::Vector3 at = client->Player()->transform()->position();
+  const Engine::Vector3 want = ZurIduz_tp::Instance()->tpPoint->tp_points()[11]->position();
+  EXPECT_LT(Engine::Vector2::Distance({at.x, at.z}, {want.x, want.z}), 0.05f);
+  ZurIduz_tp::Instance()->CloseNotification();
+  ASSERT_TRUE(TickUntil([] { return Notice() == "(closed)"; }));
+  ZurIduz::Current()->MaybeGetModule("M1WorkSpace")->OnTriggerEntranceArea(true);
+  ASSERT_TRUE(TickUntil([this] {
+    return Sessions().SRunner()->CurrentSessionName() == "PARK_5F_WorkSpace" && !SceneChangeArea::IsFading();
+  }));
+  engine.Frames(5);
+  EXPECT_EQ(Notice(), "(closed)") << "the later load announces nothing";
+}
+
 TEST_F(ZurIduzElevatorTest, AnUnknownCodeOnlyClosesThePanel) {
   GoTo(ParkArea::F1);
   ZurIduz_tp::Instance()->ShowElevatorUI();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "plimora/campus/ZurIduzElevator.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduzManager.h"
 #include "plimora/campus/ZurIduzOutside.h"
@@ -132,6 +133,9 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
   BuildParkBotMenu(*hub);
   BuildNotification(*hub);
+  Engine::RectTransform* lift = Build::StretchChild("ZurIduzElevator", hub->transform());
+  ZurIduzElevator::BuildTemplate(*lift->gameObject());
+  hub->elevator = lift->gameObject()->GetComponent<ZurIduzElevator>();
   BuildButtonRow(root.transform());
 }
 

@@ -35,6 +35,7 @@ class ZurIduzCanvas : public Engine::Behaviour {
   void OnPlayBGM(float startDelay);
   void OnStopBGM();
   bool IsPlayingBGM() const { return static_cast<bool>(_zurIduzBGMObject); }
+  SoundObject* BGMObject() const { return _zurIduzBGMObject.get(); }
   // Forgets the canvas, removes the hub's objects and destroys the canvas at the end of the frame.
   static void DestroyZurIduzCanvas();
 

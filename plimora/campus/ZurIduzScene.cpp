@@ -4,25 +4,30 @@
 #include <charconv>
 #include <map>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/Blueprints.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "plimora/avatar/Player.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduzDesk.h"
+#include "plimora/campus/ZurIduzElevator.h"
 #include "plimora/campus/ZurIduzFloors.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
-#include "plimora/campus/ZurIduz_tp_point.h"
+#include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
+#include "plimora/campus/ZurIduz_Ev.h"
+#include "plimora/campus/ZurIduz_tp_point.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -117,6 +122,17 @@ void BuildModuleZone(GameObject& root) {
   ModuleDoorPad(ZurIduzScene::kExitName, root.transform(), -4, Color(0.95f, 0.55f, 0.3f, 0.8f));
   ModuleSpot(ZurIduzScene::kEnterSpawnName, root.transform(), -1.2f);
   ModuleSpot(ZurIduzScene::kExitSpawnName, root.transform(), -8.5f);
+}
+
+// The elevator's avatar preview: a preview player and the camera that films it, far below the places.
+void BuildElevatorPreview(GameObject& root) {
+  root.transform()->SetPosition({0, -200, 0});
+  GameObject* stage = GameObject::Create("PreviewPlayer", root.transform());
+  stage->AddComponent<Plimora::Player>()->SetIsPreviewPlayer(true);
+  GameObject* lens = GameObject::Create("PreviewCamera", root.transform());
+  lens->transform()->SetLocalPosition({0, 1, 3});
+  lens->transform()->SetLocalRotation(Engine::Quaternion::Euler(5, 180, 0));
+  lens->AddComponent<Engine::Camera>();
 }
 
 void WirePortal(GameObject& made, const Engine::PlaceNode& node, ZurIduz& park) {
@@ -239,6 +255,9 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduzElevator::kPreviewTemplate, &BuildElevatorPreview);
+  Engine::Blueprints::Register(ZurIduz_Ev::kTemplate, &ZurIduz_Ev::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)

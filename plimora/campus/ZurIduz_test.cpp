@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "plimora/campus/ZurIduzFloors.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
@@ -9,6 +11,7 @@
 #include "plimora/core/Client.h"
 #include "plimora/core/SoundManager.h"
 #include "plimora/education/RoadEducationTown.h"
+#include "plimora/games/MinigameReturn.h"
 
 namespace Plimora {
 namespace {
@@ -129,6 +132,28 @@ TEST_F(ZurIduzMoveTest, TheCanvasPlaysTheCampusMusicAndGoesWithItInTheTown) {
   ASSERT_TRUE(ZurIduzCanvas::Instance());
   EXPECT_NE(ZurIduzCanvas::Instance(), canvas.get()) << "the next visit makes a new canvas";
   EXPECT_TRUE(ZurIduzCanvas::Instance()->IsPlayingBGM());
+}
+
+// A minigame started from the campus stops the campus music; its return to the grounds starts it
+// again 2.5 s later.
+TEST_F(ZurIduzMoveTest, BackFromAMinigameTheCampusMusicReturnsAfterTwoAndAHalfSeconds) {
+  PlaceDoor({0, 0, 5})->MoveToZurIduz();
+  ASSERT_TRUE(InArea("PARK_OUTSIDE", "NQ_R&D_Outside"));
+  ZurIduzCanvas* canvas = ZurIduzCanvas::Instance();
+  ASSERT_TRUE(canvas && canvas->IsPlayingBGM());
+  canvas->OnStopBGM();
+  EXPECT_FALSE(canvas->IsPlayingBGM());
+  MinigameReturn::ToPark();
+  ASSERT_TRUE(canvas->IsPlayingBGM());
+  const double asked = Engine::Time::timeAsDouble();
+  Engine::Ref<SoundObject> music = canvas->BGMObject();
+  ASSERT_TRUE(TickUntil([&] { return music && music->getAudioSource()->isPlaying(); }));
+  EXPECT_GE(Engine::Time::timeAsDouble() - asked, MinigameReturn::kParkMusicDelay - 0.05);
+  EXPECT_TRUE(Connected("PARK_OUTSIDE"));
+  EXPECT_EQ(Sessions().Mode(), Mode::MultiSession) << "the minigames' own return";
+  dynamic_cast<ZurIduzOutside&>(*ZurIduz::Current()).MoveTo1F();
+  ASSERT_TRUE(InArea("PARK_1F", "NQ_R&D_1F"));
+  EXPECT_EQ(Sessions().Mode(), Mode::Single) << "the next area move is Single again";
 }
 
 class ZurIduzDoorTest : public Testing::ZurIduzTest {};

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/ZurIduzElevator.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
@@ -76,6 +77,10 @@ void ZurIduz_tp::CallParkBotBtn(bool isOn) {
     Client::StopJoystick();
   else
     Client::ActivateJoystick();
+}
+
+void ZurIduz_tp::ShowElevatorUI() {
+  if (ZurIduzElevator* lift = elevator.get()) lift->OpenElevator();
 }
 
 void ZurIduz_tp::RefreshPartBotButtonPosition() {

@@ -22,6 +22,8 @@
 
 namespace Plimora {
 
+class ZurIduzElevator;
+
 class ZurIduz_tp : public Engine::Behaviour {
  public:
   static constexpr const char* kWelcomeSpeaker = "파크리";
@@ -37,6 +39,7 @@ class ZurIduz_tp : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> parkBotMenu;
   Engine::Ref<UI::NotificationPanel> tpNotification;
   Engine::Ref<ZurIduz_tp_point> tpPoint;
+  Engine::Ref<ZurIduzElevator> elevator;
 
   ZurIduz_tp() = default;
   ZurIduz_tp(const ZurIduz_tp& other) = default;
@@ -52,6 +55,7 @@ class ZurIduz_tp : public Engine::Behaviour {
   // The outdoor grounds and the secret lobby hide the button whatever the caller asks.
   void HideParkBotBtn(bool shouldHide);
   void CallParkBotBtn(bool isOn);
+  void ShowElevatorUI();
   void RefreshPartBotButtonPosition();
   // Removes the hub's objects that live outside the canvas.
   void StartDestroy();

@@ -9,6 +9,7 @@
 #include "engine/core/Wait.h"
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundGroupKeys.h"
@@ -68,6 +69,7 @@ void BumpyraceIngameUI::Awake() {
       if (panel->transform() != _countdownRoot.get()) _countdownPanels.emplace_back(panel);
   if (_timer) _timer->gameObject()->SetActive(false);
   ShowRacePanel(_logoPanel.get());
+  if (ZurIduzCanvas* campus = ZurIduzCanvas::Instance()) campus->OnStopBGM();
   _bgm = SoundManager::Instance()->PlayBGM(kRaceMusic, SoundGroupKeys::BGM, 0.2f, true, 3);
 }
 

@@ -1,5 +1,6 @@
 #include "plimora/games/MinigameReturn.h"
 
+#include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/core/SceneChangeManager.h"
 #include "plimora/core/Utility.h"
 #include "plimora/editing/HomeKind.h"
@@ -21,6 +22,7 @@ void MinigameReturn::ToPark() {
   SessionManager::Instance()->ConnectToSession(Utility::GetSceneBuildIdByName(MinigameLobbyUI::kParkEntry),
                                                SessionManager::SessionMode::MultiSession, MinigameLobbyUI::kParkSession,
                                                true, HomeKind::Cnt, true, "");
+  if (ZurIduzCanvas* campus = ZurIduzCanvas::Instance()) campus->OnPlayBGM(kParkMusicDelay);
 }
 
 void MinigameReturn::ToTown() {

@@ -6,6 +6,8 @@
 namespace Plimora {
 
 struct MinigameReturn {
+  // The campus music comes back this long after the return to the park.
+  static constexpr float kParkMusicDelay = 2.5f;
   // By the session manager's minigame entry scene.
   static void ToEntryScene();
   static void ToPark();

@@ -6,6 +6,7 @@
 #include "engine/core/Wait.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/SoundGroupKeys.h"
 #include "plimora/core/SoundManager.h"
@@ -44,6 +45,7 @@ TugOfWarIngameUI::TugOfWarIngameUI(const TugOfWarIngameUI& other)
       _losePopup(other._losePopup) {}
 
 void TugOfWarIngameUI::Awake() {
+  if (ZurIduzCanvas* campus = ZurIduzCanvas::Instance()) campus->OnStopBGM();
   if (_timer) _timer->gameObject()->SetActive(false);
   if (_touchButtons) _touchButtons->SetActive(false);
   if (_waitingImage) _waitingImage->SetActive(false);

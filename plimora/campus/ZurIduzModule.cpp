@@ -135,14 +135,7 @@ void ZurIduzModule::ConnectToOwnerSession() {
     OnExitMoudle();
     return;
   }
-  ShowJoystickObject(false);
-  SetTriggers(false, false);
-  AskHubToHideBotBtn(!_owner->ShouldShowParkBotButton());
-  Connect(_owner->DefaultSessionName(), true);
-  Engine::Ref<ZurIduzModule> self(this);
-  _onFinishConnect = [self] {
-    if (self) self->OnExitMoudle();
-  };
+  ConnectThenExit(_owner->DefaultSessionName(), !_owner->ShouldShowParkBotButton());
 }
 
 void ZurIduzModule::ConnectToParentModuleSession() {
@@ -156,10 +149,14 @@ void ZurIduzModule::ConnectToParentModuleSession() {
   }
   _isMoveToParentModule = true;
   SetColliderActive(true);
+  ConnectThenExit(parent->ModuleSessionName(), !parent->ShouldShowParkBotButton());
+}
+
+void ZurIduzModule::ConnectThenExit(const std::string& sessionName, bool hideBotButton) {
   ShowJoystickObject(false);
   SetTriggers(false, false);
-  AskHubToHideBotBtn(!parent->ShouldShowParkBotButton());
-  Connect(parent->ModuleSessionName(), true);
+  AskHubToHideBotBtn(hideBotButton);
+  Connect(sessionName, true);
   Engine::Ref<ZurIduzModule> self(this);
   _onFinishConnect = [self] {
     if (self) self->OnExitMoudle();

@@ -93,6 +93,8 @@ class ZurIduzModule : public Engine::Behaviour, public ISessionConnectedHandler 
   // Both triggers' objects.
   void SetTriggers(bool entrance, bool exit);
   void Connect(const std::string& sessionName, bool loading);
+  // Leaving for another session: the module is left once that session is in.
+  void ConnectThenExit(const std::string& sessionName, bool hideBotButton);
 
   std::function<void()> _onFinishConnect;
   bool _isPlayerExistInModule = false;

@@ -21,17 +21,6 @@ class ExhibitionMediaDownLoaderTest : public Testing::MediaTest {
     backend.Script("ExhibitionRoom/GetExhibitionRoom",
                    Reply::Envelope(200, "ok", {{"exhibitionRoomSeqNo", 3}, {"exhibitionRoomMediaAssetList", list}}));
   }
-  // The error message of a failed await, empty when it did not fail.
-  template <class T>
-  std::string Failure(Engine::Task<T> task) {
-    EXPECT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
-    try {
-      task.Result();
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return {};
-  }
   ExhibitionMediaDownLoader& loader = ExhibitionMediaDownLoader::Instance();
 };
 

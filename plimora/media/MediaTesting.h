@@ -4,6 +4,7 @@
 // asset's number and version. Handlers run on the backend's thread, so the shelf is locked. Tests only.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -114,6 +115,17 @@ class MediaTest : public Network::NetworkManagerTest {
   }
   std::size_t Sent(const std::string& path) { return backend.Requests(path).size(); }
   std::string Url(const std::string& file) { return backend.BaseUrl() + "files/" + file; }
+  // The error message of a failed await, empty when it did not fail.
+  template <class T>
+  std::string Failure(Engine::Task<T> task) {
+    EXPECT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
+    try {
+      task.Result();
+    } catch (const std::exception& error) {
+      return error.what();
+    }
+    return {};
+  }
 
   MediaShelf shelf;
   Engine::TestTempFolder served;

@@ -65,16 +65,6 @@ class TivraShortLipControllerTest : public Testing::MediaTest {
     mouth->SetSharedMesh(mesh);
     return mouth;
   }
-  template <class T>
-  std::string Failure(Engine::Task<T> task) {
-    EXPECT_TRUE(TickUntil([&] { return task.IsCompleted(); }));
-    try {
-      task.Result();
-    } catch (const std::exception& error) {
-      return error.what();
-    }
-    return {};
-  }
 };
 
 TEST_F(TivraShortLipControllerTest, ALipFileIsFetchedOnceIntoTheShortsFolderAndMovesTheVowels) {

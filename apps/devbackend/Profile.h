@@ -34,6 +34,7 @@
 #include "apps/devbackend/AdService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/CalendarService.h"
+#include "apps/devbackend/CampusMediaService.h"
 #include "apps/devbackend/ClassMissionService.h"
 #include "apps/devbackend/CommunicationService.h"
 #include "apps/devbackend/EducationTownService.h"
@@ -118,6 +119,7 @@ private:
   std::unique_ptr<CalendarService> calendars_;
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;
+  std::unique_ptr<CampusMediaService> campusMedia_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
   Json codes_ = Json::object();

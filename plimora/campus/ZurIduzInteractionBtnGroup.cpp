@@ -1,6 +1,7 @@
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -48,6 +49,21 @@ void ZurIduzInteractionBtnGroup::HideBtn(Engine::Button* btn) {
   if (!btn) return;
   btn->onClick.RemoveAllListeners();
   btn->gameObject()->SetActive(false);
+}
+
+void ZurIduzInteractionBtnGroup::ShowScreenControllBtn(MediaControlInteraction* control) {
+  if (!control) return;
+  if (_targetBoard.get() != control) HideScreenControllBtn();
+  _targetBoard = control;
+  control->SetIsInteraction(true);
+  control->Interaction(true);
+}
+
+void ZurIduzInteractionBtnGroup::HideScreenControllBtn() {
+  MediaControlInteraction* control = std::exchange(_targetBoard, nullptr).get();
+  if (!control) return;
+  control->SetIsInteraction(false);
+  control->Interaction(false);
 }
 
 void ZurIduzInteractionBtnGroup::RefreshButtonPosition() {

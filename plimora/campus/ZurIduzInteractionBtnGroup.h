@@ -56,12 +56,9 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   static Engine::Vector2 ExitButtonPositionFor(std::int32_t controllerType);
   static int RightPaddingFor(std::int32_t controllerType);
 
-  // The screen's controls take the row.
-  void ShowScreenControllBtn(MediaControlInteraction* control) {
-    if (!control) return;
-    control->SetIsInteraction(true);
-    control->Interaction(true);
-  }
+  // The screen's controls take the row; the screen bound before lets it go.
+  void ShowScreenControllBtn(MediaControlInteraction* control);
+  void HideScreenControllBtn();
 
   void Awake() override {
     if (!_instance) _instance = this;
@@ -72,6 +69,7 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   }
 
  private:
+  Engine::Ref<MediaControlInteraction> _targetBoard;
   static inline Engine::Ref<ZurIduzInteractionBtnGroup> _instance;
 };
 

@@ -1,6 +1,7 @@
 // The campus module kinds that differ from the base only in their session suffix and whether the
-// park-bot button stays: the cafe, garden and restaurant in full; the meeting room, town hall and
-// showroom in least form (their screens, stream and showroom videos come with their own work).
+// park-bot button stays: the cafe, garden and restaurant in full; the town hall and showroom in
+// least form (their stream and showroom videos come with their own work). The meeting room has its
+// own file.
 // Owned by their GameObjects; main thread only.
 #pragma once
 
@@ -21,12 +22,6 @@ class ZurIduzGarden : public ZurIduzModule {
 class ZurIduzRestaurant : public ZurIduzModule {
  public:
   std::string_view _moduleSession() const override { return "_Restaurant"; }
-};
-
-class ZurIduzMeetingRoom : public ZurIduzModule {
- public:
-  std::string_view _moduleSession() const override { return "_MeetingRoom"; }
-  bool ShouldShowParkBotButton() const override { return false; }
 };
 
 class ZurIduzTownHall : public ZurIduzModule {

@@ -4,7 +4,7 @@
 
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/StringUtility.h"
-#include "plimora/campus/ZurIduzModuleKinds.h"
+#include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/core/Client.h"
@@ -20,13 +20,6 @@ class ZurIduzModuleTest : public Testing::ZurIduzTest {
     ZurIduzTest::SetUp();
     ASSERT_NE(Plimora::Client::Instance(), nullptr);
   }
-  void GoTo(ParkArea area) {
-    PlaceDoor({0, 0, 5})->MoveToParkArea(area);
-    const ParkAreaNames names = ParkAreaNamesOf(area);
-    ASSERT_TRUE(InArea(std::string(names.session), std::string(names.scene)));
-    ASSERT_TRUE(TickUntil([] { return !SceneChangeArea::IsFading(); }));
-  }
-  static ZurIduzModule* Module(const char* key) { return ZurIduz::Current()->MaybeGetModule(key); }
   // The one open popup's text, answered with its confirm or cancel button.
   std::string Answer(bool confirm) {
     engine.Frames(2);
@@ -42,10 +35,6 @@ class ZurIduzModuleTest : public Testing::ZurIduzTest {
     const Engine::Vector3 at = Plimora::Client::Instance()->Player()->transform()->position();
     const Engine::Vector3 want = spot->PlayerSettingTransform()->position();
     return Engine::Vector2::Distance({at.x, at.z}, {want.x, want.z});
-  }
-  bool InSession(const std::string& session) {
-    return TickUntil([&] { return Sessions().IsNetworkRunning() && Sessions().SRunner()->CurrentSessionName() == session &&
-                                  !SceneChangeArea::IsFading(); });
   }
 };
 

@@ -19,7 +19,9 @@
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzElevator.h"
+#include "plimora/campus/ZuRIduzMediaScreen.h"
 #include "plimora/campus/ZurIduzFloors.h"
+#include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzOutside.h"
@@ -28,6 +30,7 @@
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
 #include "plimora/campus/ZurIduz_tp_point.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/world/MiboTownScene.h"
 #include "plimora/world/SpaceOverlay.h"
 #include "plimora/world/TownPlaceBlueprints.h"
@@ -92,6 +95,16 @@ void BuildDesk(GameObject& root) {
   Place::Box("Chair", root.transform(), {0.5f, 0.45f, 0.5f}, {0, 0, -0.75f}, Color(0.2f, 0.3f, 0.5f));
   Place::Collider(root, {1.6f, 0.75f, 0.8f}, {0, 0.375f, 0}, false);
   root.AddComponent<ZurIduzDesk>()->_namePlate = Place::Label(root.transform(), 1.5f);
+}
+
+// The campus screen: the media screen's panel with the controls on its root.
+void BuildMediaScreen(GameObject& root) {
+  MediaScreenBlueprints::BuildScreen(root, [](GameObject& object) -> MediaScreenBase* {
+    return object.AddComponent<ZuRIduzMediaScreen>();
+  });
+  Engine::Transform* panel = root.transform()->Find(MediaScreenBlueprints::kPanelName);
+  Engine::Transform* screen = panel ? panel->Find(MediaScreenBlueprints::kScreenName) : nullptr;
+  root.AddComponent<MediaControlInteraction>()->mediaScreen = screen ? screen->GetComponent<MediaScreenBase>() : nullptr;
 }
 
 // A trigger pad of a module's door, coloured by its way.
@@ -199,14 +212,30 @@ ZurIduzModule* WireModule(GameObject& made, const Engine::PlaceNode& node, ZurId
   return module;
 }
 
+// A number a node's field gives; the fallback when it gives none.
+std::int32_t FieldNumber(std::string_view text, std::int32_t fallback = 0) {
+  std::int32_t value = fallback;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
 // A desk under a workspace's node is that workspace's, numbered by its field "desk".
 void WireDesk(GameObject& made, const Engine::PlaceNode& node) {
   auto* desk = made.GetComponent<ZurIduzDesk>();
   if (!desk) return;
-  const std::string_view number = node.Field("desk");
-  std::from_chars(number.data(), number.data() + number.size(), desk->_info.DeskIdx);
+  desk->_info.DeskIdx = FieldNumber(node.Field("desk"), desk->_info.DeskIdx);
   Engine::Transform* parent = made.transform()->parent();
   if (auto* workSpace = parent ? parent->GetComponent<ZurIduzWorkSpace>() : nullptr) workSpace->_desks.emplace_back(desk);
+}
+
+// A screen takes its slot; under a meeting room's node it is one of the room's.
+void WireMediaScreen(GameObject& made, const Engine::PlaceNode& node) {
+  MediaScreenBlueprints::SetSlot(made, static_cast<SpaceState>(FieldNumber(node.Field("spaceState"))),
+                                 FieldNumber(node.Field("screenNo")));
+  Engine::Transform* parent = made.transform()->parent();
+  auto* room = parent ? parent->GetComponent<ZurIduzMeetingRoom>() : nullptr;
+  if (auto* control = made.GetComponent<MediaControlInteraction>(); room && control)
+    room->_meetingRoomMedia.emplace_back(control);
 }
 
 // Parents are named by node: resolved once every module is made.
@@ -253,6 +282,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kWall, &BuildWall);
   Engine::Blueprints::Register(kDesk, &BuildDesk);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
+  Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
@@ -278,6 +308,7 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       Place::ApplyFields(made, node);
       if (node.blueprint == kPortal) WirePortal(made, node, *park);
       if (node.blueprint == kDesk) WireDesk(made, node);
+      if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

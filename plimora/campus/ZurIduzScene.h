@@ -21,6 +21,9 @@ class ZurIduzScene {
   static constexpr const char* kPortal = "Blueprints/ZurIduz/Portal";
   static constexpr const char* kWall = "Blueprints/ZurIduz/Wall";
   static constexpr const char* kDesk = "Blueprints/ZurIduz/Desk";
+  // A shared screen with its controls; its node's fields "spaceState" and "screenNo" give its slot.
+  // Screens placed under a meeting room's node are that room's.
+  static constexpr const char* kMediaScreen = "Blueprints/ZurIduz/MediaScreen";
   // A module's zone; its node's fields give the kind ("WorkSpace", "Cafe", "Garden", "Restaurant",
   // "MeetingRoom", "TownHall", "Nextwing", empty for the plain module), "key", "floorNo", "moduleNo",
   // "addSessionName", "connect" ("N": no session of its own) and "parent" (another module's node).

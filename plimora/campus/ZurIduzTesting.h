@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "plimora/campus/ZurIduz.h"
 #include "plimora/campus/ZurIduzCanvas.h"
+#include "plimora/campus/ZurIduzModule.h"
 #include "plimora/campus/ZurIduzProp.h"
 #include "plimora/campus/ZurIduzScene.h"
 #include "plimora/campus/ZurIduz_tp.h"
@@ -22,6 +23,7 @@
 #include "plimora/session/SessionTesting.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/MiboTownScene.h"
+#include "plimora/world/SceneChangeArea.h"
 #include "plimora/world/TriggerArea.h"
 
 namespace Plimora::Testing {
@@ -54,6 +56,18 @@ class ZurIduzTest : public SessionTest {
   // Up in the area's session, its scene shown and its area object awake.
   bool InArea(const std::string& session, const std::string& scene) {
     return Connected(session) && TickUntil([&] { return Active() == scene && ZurIduz::Current(); });
+  }
+  // Through the town's door into the area, its fade over.
+  void GoTo(ParkArea area) {
+    PlaceDoor({0, 0, 5})->MoveToParkArea(area);
+    const ParkAreaNames names = ParkAreaNamesOf(area);
+    ASSERT_TRUE(InArea(std::string(names.session), std::string(names.scene)));
+    ASSERT_TRUE(TickUntil([] { return !SceneChangeArea::IsFading(); }));
+  }
+  static ZurIduzModule* Module(const char* key) { return ZurIduz::Current()->MaybeGetModule(key); }
+  bool InSession(const std::string& session) {
+    return TickUntil([&] { return Sessions().IsNetworkRunning() && Sessions().SRunner()->CurrentSessionName() == session &&
+                                  !SceneChangeArea::IsFading(); });
   }
   // The player's collider walks into the area's trigger.
   static void WalkInto(TriggerArea* area) {

@@ -36,6 +36,27 @@ void BuildNotification(ZurIduz_tp& hub) {
   hub.tpNotification = notification;
 }
 
+// The bot's side menu on the right, beside the bot camera's view; the hub's first child.
+void BuildParkBotSideMenu(ZurIduz_tp& hub) {
+  Engine::RectTransform* menu = Build::Child("ParkBotSideMenu", hub.transform(), {1000, 1080});
+  menu->SetAnchorMin({1, 0.5f});
+  menu->SetAnchorMax({1, 0.5f});
+  menu->SetPivot({1, 0.5f});
+  Build::Fill(*menu->gameObject(), Engine::Color(0.96f, 0.97f, 1, 0.97f));
+  Build::MakeLabel("Title", menu, "파크봇", {800, 100})->rectTransform()->SetAnchoredPosition({0, 400});
+  Build::MakeLabel("Greeting", menu, "무엇을 도와드릴까요?", {800, 80})->rectTransform()->SetAnchoredPosition({0, 300});
+  const Engine::Ref<ZurIduz_tp> self(&hub);
+  Build::MakeButton("ElevatorButton", menu, "엘리베이터", {420, 110}, {0, 120})->onClick.AddPersistentListener([self] {
+    if (!self) return;
+    self->OnCloseBtn();
+    self->ShowElevatorUI();
+  });
+  Build::MakeButton("CloseButton", menu, "닫기", {300, 100}, {0, -400})->onClick.AddPersistentListener([self] {
+    if (self) self->OnCloseBtn();
+  });
+  menu->gameObject()->SetActive(false);
+}
+
 void BuildParkBotMenu(ZurIduz_tp& hub) {
   Engine::RectTransform* menu = Build::Child("ParkBotMenu", hub.transform(), {900, 700});
   Build::Fill(*menu->gameObject(), Engine::Color(1, 1, 1, 0.95f));
@@ -131,6 +152,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   root.AddComponent<ZurIduzCanvas>();
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
+  BuildParkBotSideMenu(*hub);
   BuildParkBotMenu(*hub);
   BuildNotification(*hub);
   Engine::RectTransform* lift = Build::StretchChild("ZurIduzElevator", hub->transform());

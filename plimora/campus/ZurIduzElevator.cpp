@@ -132,7 +132,10 @@ void ZurIduzElevator::StartTeleport(ParkArea selectArea) {
   }
   if (CurrentArea() == ParkArea::SecretRoom)
     if (Plimora::Player* mine = LocalPlayer(); mine && mine->playerController) mine->playerController->OnSkateBoard(false, false);
-  if (ZurIduz_tp* hub = ZurIduz_tp::Instance()) hub->CloseNotification();
+  if (ZurIduz_tp* hub = ZurIduz_tp::Instance()) {
+    hub->CloseNotification();
+    hub->Appear();
+  }
 }
 
 void ZurIduzElevator::MovePlayerToPoint() {

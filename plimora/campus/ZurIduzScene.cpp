@@ -29,6 +29,7 @@
 #include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
+#include "plimora/campus/ZurIduz_bot.h"
 #include "plimora/campus/ZurIduz_tp_point.h"
 #include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/world/MiboTownScene.h"
@@ -288,6 +289,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzElevator::kPreviewTemplate, &BuildElevatorPreview);
   Engine::Blueprints::Register(ZurIduz_Ev::kTemplate, &ZurIduz_Ev::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduz_bot::kTemplate, &ZurIduz_bot::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)

@@ -1,10 +1,14 @@
 #include "plimora/campus/ZurIduz_tp.h"
 
+#include <utility>
+
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/campus/ZurIduzElevator.h"
+#include "plimora/campus/ZurIduz_bot.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SceneChangeManager.h"
@@ -78,6 +82,50 @@ void ZurIduz_tp::CallParkBotBtn(bool isOn) {
   else
     Client::ActivateJoystick();
 }
+
+ZurIduz_bot* ZurIduz_tp::SelectParkBot() const { return selectParkBot.get(); }
+
+Engine::GameObject* ZurIduz_tp::SideMenu() const {
+  return transform()->childCount() > 0 ? transform()->GetChild(0)->gameObject() : nullptr;
+}
+
+void ZurIduz_tp::ShowParkBotSideMenu(ZurIduz_bot* bot) {
+  selectParkBot = bot;
+  CanvasOff();
+  if (Engine::GameObject* menu = SideMenu()) menu->SetActive(true);
+}
+
+void ZurIduz_tp::HideParkBotSideMenu() {
+  if (Engine::GameObject* menu = SideMenu()) menu->SetActive(false);
+}
+
+void ZurIduz_tp::OnCloseBtn() {
+  HideParkBotSideMenu();
+  HideParkBotBtn(false);
+  Appear();
+  ResetSelectedBot();
+}
+
+void ZurIduz_tp::ResetSelectedBot() {
+  if (ZurIduz_bot* bot = std::exchange(selectParkBot, nullptr).get()) bot->ParkBotInit();
+}
+
+void ZurIduz_tp::CanvasOff() {
+  if (parkBotBtn) parkBotBtn->Hide();
+  Disappear();
+}
+
+void ZurIduz_tp::Disappear() {
+  Client* client = Client::GetInstance();
+  if (!client) return;
+  // Filled anew each time: the client's objects may have been made again since.
+  disappearObject.Clear();
+  disappearObject.AddObjects({client->PlayerControlUI() ? client->PlayerControlUI()->gameObject() : nullptr,
+                              client->MainCanvas(), client->UserPointUI(), client->RecordButton()});
+  disappearObject.Disappear();
+}
+
+void ZurIduz_tp::Appear() { disappearObject.Appear(); }
 
 void ZurIduz_tp::ShowElevatorUI() {
   if (ZurIduzElevator* lift = elevator.get()) lift->OpenElevator();

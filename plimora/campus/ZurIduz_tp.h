@@ -18,11 +18,13 @@
 #include "plimora/backend/OrganizationRecords.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduz_tp_point.h"
+#include "plimora/ui/DisappearObject.h"
 #include "plimora/ui/NotificationPanel.h"
 
 namespace Plimora {
 
 class ZurIduzElevator;
+class ZurIduz_bot;
 
 class ZurIduz_tp : public Engine::Behaviour {
  public:
@@ -48,6 +50,9 @@ class ZurIduz_tp : public Engine::Behaviour {
   static ZurIduz_tp* Instance() { return _instance.get(); }
 
   ZurIduzBotBtn* ParkBotBtn() const { return parkBotBtn.get(); }
+  ZurIduz_bot* SelectParkBot() const;
+  // The bot's side menu: the hub's first child.
+  Engine::GameObject* SideMenu() const;
   int CurrentFloor() const { return currentFloor; }
   ParkArea CurrentArea() const { return currentArea; }
 
@@ -55,6 +60,14 @@ class ZurIduz_tp : public Engine::Behaviour {
   // The outdoor grounds and the secret lobby hide the button whatever the caller asks.
   void HideParkBotBtn(bool shouldHide);
   void CallParkBotBtn(bool isOn);
+  void ShowParkBotSideMenu(ZurIduz_bot* bot);
+  void HideParkBotSideMenu();
+  // The side menu's close button.
+  void OnCloseBtn();
+  // The bot button and the HUD go while a side menu is open.
+  void CanvasOff();
+  void Disappear();
+  void Appear();
   void ShowElevatorUI();
   void RefreshPartBotButtonPosition();
   // Removes the hub's objects that live outside the canvas.
@@ -87,6 +100,8 @@ class ZurIduz_tp : public Engine::Behaviour {
   void FinishEmployeeMoveSameFloor();
   void MoveEmployeeLocation(const std::string& sceneName);
   void StopWaitingForSeatMove();
+  // The remembered bot stands as before its menu opened.
+  void ResetSelectedBot();
   template <class T>
   T* Make(const char* path);
 
@@ -94,6 +109,8 @@ class ZurIduz_tp : public Engine::Behaviour {
   Engine::EventHandle _sameFloorHandle = 0;
   Engine::EventHandle _otherFloorHandle = 0;
   std::optional<Network::OfficeSeatInfo> employee;
+  Engine::Ref<ZurIduz_bot> selectParkBot;
+  UI::DisappearObject disappearObject;
   int teleportPoint = -1;
   int currentFloor = -1;
   ParkArea currentArea = ParkArea::Outside;

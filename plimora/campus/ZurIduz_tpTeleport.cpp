@@ -44,6 +44,7 @@ Engine::Transform* ZurIduz_tp::GetTpPoint(int pointNum) {
 }
 
 void ZurIduz_tp::StartTeleportLocation(const Network::OfficeSeatInfo& seat) {
+  HideParkBotSideMenu();
   CallParkBotBtn(false);
   StartEmployeeTeleport(seat);
   HideParkBotBtn(false);
@@ -75,6 +76,8 @@ void ZurIduz_tp::StartEmployeeTeleport(const Network::OfficeSeatInfo& seat) {
     park->MoveToParkArea2(area);
   }
   CloseNotification();
+  Appear();
+  ResetSelectedBot();
 }
 
 void ZurIduz_tp::StopWaitingForSeatMove() {

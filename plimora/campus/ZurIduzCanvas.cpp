@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "plimora/campus/OrganizationManager.h"
+#include "plimora/campus/ZurIduzDeskBtns.h"
 #include "plimora/campus/ZurIduzElevator.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduzManager.h"
@@ -13,6 +15,7 @@
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundGroupKeys.h"
 #include "plimora/core/SoundManager.h"
+#include "plimora/social/MemoUI.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -83,9 +86,17 @@ void BuildButtonRow(Engine::Transform* parent) {
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->SetChildAlignment(Engine::TextAnchor::MiddleRight);
   group->_interactionBtnRoot = layout;
-  Engine::Button* sit = Build::MakeButton("SitButton", row, "앉기", {180, 120});
-  sit->gameObject()->SetActive(false);
-  group->_sitBtn = sit;
+  Engine::RectTransform* desk = Build::Child("DeskBtns", row, {360, 120});
+  group->_deskBtn = desk->gameObject()->AddComponent<ZurIduzDeskBtns>();
+  desk->gameObject()->SetActive(false);
+  const auto hidden = [row](const char* name, const char* caption) {
+    Engine::Button* button = Build::MakeButton(name, row, caption, {180, 120});
+    button->gameObject()->SetActive(false);
+    return button;
+  };
+  group->_sitBtn = hidden("SitButton", "앉기");
+  group->_cafeBtn = hidden("CafeButton", "메뉴");
+  group->_feedbackBtn = hidden("FeedbackButton", "고객의 소리");
   Engine::Button* exit = Build::MakeButton("ExitButton", holder, "나가기", {180, 100});
   auto* exitRect = exit->gameObject()->GetComponent<Engine::RectTransform>();
   exitRect->SetAnchorMin({1, 0});
@@ -93,6 +104,21 @@ void BuildButtonRow(Engine::Transform* parent) {
   exit->onClick.AddPersistentListener([] { ZurIduzOutside::LeaveToTown(); });
   group->exitButton = exit->gameObject();
   holder->gameObject()->SetActive(true);
+}
+
+// A panel of the canvas over the world, hidden, closed by its own button.
+template <class Panel>
+Panel* BuildPanel(Engine::Transform* parent, const char* name, const char* title) {
+  Engine::RectTransform* rect = Build::Child(name, parent, {1000, 700});
+  Build::Fill(*rect->gameObject(), Engine::Color(1, 1, 1, 0.97f));
+  Build::MakeLabel("Title", rect, title, {800, 90})->rectTransform()->SetAnchoredPosition({0, 280});
+  auto* panel = rect->gameObject()->AddComponent<Panel>();
+  Build::MakeButton("CloseButton", rect, "닫기", {300, 100}, {0, -260})->onClick.AddPersistentListener(
+      [self = Engine::Ref<Panel>(panel)] {
+        if (self) self->Hide();
+      });
+  rect->gameObject()->SetActive(false);
+  return panel;
 }
 
 }  // namespace
@@ -136,6 +162,32 @@ void ZurIduzCanvas::DestroyZurIduzCanvas() {
   if (canvas) Engine::Destroy(canvas->gameObject());
 }
 
+void ZurIduzCanvas::ShowSettingUI() {
+  const std::optional<Network::UserOrganizationInfo>& mine = OrganizationManager::Instance()->MyInfo();
+  if (!mine || !_myinfoSettingUI) return;
+  _myinfoSettingUI->Show(*mine);
+}
+
+void ZurIduzCanvas::ShowCalendarUI(const std::string& teamCode) {
+  if (_teamScheduleCalendarUI) _teamScheduleCalendarUI->Show(teamCode);
+}
+
+MemoUI* ZurIduzCanvas::OrgMemoUI() {
+  if (MemoUI* panel = _orgMemoUI.get()) return panel;
+  Engine::AssetPtr<Engine::GameObject> model = ResourceManager::Load<Engine::GameObject>(MemoUI::kTemplate, ".blueprint");
+  Engine::GameObject* root = model ? Engine::Instantiate(model, Engine::Vector3::zero(), Engine::Quaternion::identity()) : nullptr;
+  if (!root) return nullptr;
+  root->transform()->SetLocalScale(Engine::Vector3::one());
+  Engine::Transform* window = root->transform()->childCount() > 1 ? root->transform()->GetChild(1) : nullptr;
+  Engine::Transform* holder = window && window->childCount() > 1 ? window->GetChild(1) : nullptr;
+  _orgMemoUI = holder ? holder->GetComponent<MemoUI>() : nullptr;
+  if (!_orgMemoUI) {
+    Engine::Debug::LogError("[ZurIduzCanvas] the memo template holds no memo panel where it should");
+    Engine::Destroy(root);
+  }
+  return _orgMemoUI.get();
+}
+
 void ZurIduzCanvas::Awake() {
   if (!_instance) _instance = this;
 }
@@ -149,8 +201,13 @@ void ZurIduzCanvas::OnDestroy() {
 void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   Build::Place(root, {1920, 1080});
   root.AddComponent<Engine::Canvas>()->SetSortingOrder(kCampusSortingOrder);
-  root.AddComponent<ZurIduzCanvas>();
+  auto* canvas = root.AddComponent<ZurIduzCanvas>();
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
+  canvas->_myinfoSettingUI = BuildPanel<ZurIduzSettingUI>(root.transform(), "ZurIduzSettingUI", "내 정보");
+  canvas->_myinfoSettingUI->_nameText =
+      Build::MakeLabel("Name", canvas->_myinfoSettingUI->transform(), "", {800, 80});
+  canvas->_teamScheduleCalendarUI =
+      BuildPanel<TeamScheduleCalendarUI>(root.transform(), "TeamScheduleCalendarUI", "팀 일정");
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
   BuildParkBotSideMenu(*hub);
   BuildParkBotMenu(*hub);

@@ -1,16 +1,23 @@
 // ZurIduzCanvas: the office campus's overlay canvas, one at a time, made from its template on the
 // first campus move and kept across the area changes until the player leaves for the town. It plays
-// the campus music and holds the hub, the button row and the work-memo list panel. Owned by its
-// GameObject; main thread only.
+// the campus music and holds the hub, the button row, the employee's settings, the team calendar,
+// the work-memo list panel and, made on first use, the work-memo panel. Owned by its GameObject;
+// main thread only.
 #pragma once
+
+#include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "plimora/campus/OrgMemoListUI.h"
+#include "plimora/campus/TeamScheduleCalendarUI.h"
+#include "plimora/campus/ZurIduzSettingUI.h"
 #include "plimora/core/SoundObject.h"
 
 namespace Plimora {
+
+class MemoUI;
 
 class ZurIduzCanvas : public Engine::Behaviour {
  public:
@@ -21,10 +28,16 @@ class ZurIduzCanvas : public Engine::Behaviour {
   static constexpr float kBGMFadeOut = 2;
 
   // ---- set in the template ----
+  Engine::Ref<ZurIduzSettingUI> _myinfoSettingUI;
   Engine::Ref<OrgMemoListUI> _orgMemoListUI;
+  Engine::Ref<TeamScheduleCalendarUI> _teamScheduleCalendarUI;
 
   ZurIduzCanvas() = default;
-  ZurIduzCanvas(const ZurIduzCanvas& other) : Engine::Behaviour(other), _orgMemoListUI(other._orgMemoListUI) {}
+  ZurIduzCanvas(const ZurIduzCanvas& other)
+      : Engine::Behaviour(other),
+        _myinfoSettingUI(other._myinfoSettingUI),
+        _orgMemoListUI(other._orgMemoListUI),
+        _teamScheduleCalendarUI(other._teamScheduleCalendarUI) {}
 
   static ZurIduzCanvas* Instance() { return _instance.get(); }
 
@@ -40,6 +53,11 @@ class ZurIduzCanvas : public Engine::Behaviour {
   static void DestroyZurIduzCanvas();
 
   OrgMemoListUI* OrgMemoList() const { return _orgMemoListUI.get(); }
+  // Only for a user of an organisation.
+  void ShowSettingUI();
+  void ShowCalendarUI(const std::string& teamCode);
+  // The work-memo panel, made from "Blueprints/UI/MemoUI" on first use; null (logged) without it.
+  MemoUI* OrgMemoUI();
 
   void Awake() override;
   void OnDisable() override;
@@ -49,6 +67,7 @@ class ZurIduzCanvas : public Engine::Behaviour {
 
  private:
   Engine::Ref<SoundObject> _zurIduzBGMObject;
+  Engine::Ref<MemoUI> _orgMemoUI;
   static inline Engine::Ref<ZurIduzCanvas> _instance;
 };
 

@@ -6,6 +6,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/ControllerManager.h"
+#include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/ZurIduzDeskBtns.h"
 
 namespace Plimora {
 namespace {
@@ -49,6 +52,28 @@ void ZurIduzInteractionBtnGroup::HideBtn(Engine::Button* btn) {
   if (!btn) return;
   btn->onClick.RemoveAllListeners();
   btn->gameObject()->SetActive(false);
+}
+
+ZurIduzDeskBtns* ZurIduzInteractionBtnGroup::DeskBtn() const { return _deskBtn.get(); }
+
+void ZurIduzInteractionBtnGroup::ShowDeskBtn(ZurIduzDesk* desk) {
+  if (_deskBtn) _deskBtn->Show(desk);
+}
+
+void ZurIduzInteractionBtnGroup::HideDeskBtn() {
+  if (_deskBtn) _deskBtn->Hide();
+}
+
+void ZurIduzInteractionBtnGroup::ShowCafeBtn(CafeMenuBtn* cafeMenuBtn) {
+  ShowBtn(_cafeBtn.get(), [board = Engine::Ref<CafeMenuBtn>(cafeMenuBtn)] {
+    if (board) board->OnClickShowCafeteriaMenu();
+  });
+}
+
+void ZurIduzInteractionBtnGroup::ShowFeedBackBtn(FeedBackBtn* feedBackBtn) {
+  ShowBtn(_feedbackBtn.get(), [point = Engine::Ref<FeedBackBtn>(feedBackBtn)] {
+    if (point) point->OnClickFeedBackMenu();
+  });
 }
 
 void ZurIduzInteractionBtnGroup::ShowScreenControllBtn(MediaControlInteraction* control) {

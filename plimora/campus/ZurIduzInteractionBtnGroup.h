@@ -1,8 +1,8 @@
 // ZurIduzInteractionBtnGroup: the office campus's HUD button row, one at a time, with the HUD's exit
 // button, laid out for the user's controller layout. Each context button holds at most one click
-// action: the sit button a seat binds while the player stands at it, the screen-control row a
-// meeting room's or town hall's screen binds. The desk, cafe and feedback buttons come with their
-// own work. Part of the campus canvas; owned by its GameObject; main thread only.
+// action: the sit button a seat binds while the player stands at it, the cafe and feedback buttons
+// their counters', the desk bar the desk's, the screen-control row a meeting room's or town hall's
+// screen. Part of the campus canvas; owned by its GameObject; main thread only.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -20,6 +20,11 @@
 
 namespace Plimora {
 
+class CafeMenuBtn;
+class FeedBackBtn;
+class ZurIduzDesk;
+class ZurIduzDeskBtns;
+
 // The screen controls of the campus row; each set in the scene and may be missing.
 struct ZurIduzScreenControllBtns {
   Engine::Ref<Engine::Button> reportBtn, fullScreenBtn, nextPageBtn, prevPageBtn;
@@ -30,7 +35,10 @@ struct ZurIduzScreenControllBtns {
 class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
  public:
   // Set in the scene; may be missing.
+  Engine::Ref<ZurIduzDeskBtns> _deskBtn;
   Engine::Ref<Engine::Button> _sitBtn;
+  Engine::Ref<Engine::Button> _feedbackBtn;
+  Engine::Ref<Engine::Button> _cafeBtn;
   Plimora::ZurIduzScreenControllBtns ZurIduzScreenControllBtns;
   Engine::Ref<Engine::GameObject> exitButton;
   Engine::Ref<Engine::HorizontalLayoutGroup> _interactionBtnRoot;
@@ -47,6 +55,13 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
     });
   }
   void HideSitBtn() { HideBtn(_sitBtn.get()); }
+  void ShowDeskBtn(ZurIduzDesk* desk);
+  void HideDeskBtn();
+  ZurIduzDeskBtns* DeskBtn() const;
+  void ShowCafeBtn(CafeMenuBtn* cafeMenuBtn);
+  void HideCafeBtn() { HideBtn(_cafeBtn.get()); }
+  void ShowFeedBackBtn(FeedBackBtn* feedBackBtn);
+  void HideFeedBackBtn() { HideBtn(_feedbackBtn.get()); }
   // Every click listener goes; the action is the one left.
   static void ShowBtn(Engine::Button* btn, std::function<void()> action);
   static void HideBtn(Engine::Button* btn);

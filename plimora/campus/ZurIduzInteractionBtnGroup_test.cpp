@@ -5,6 +5,10 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "plimora/avatar/ControllerManager.h"
+#include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/ZurIduzDeskBtns.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/core/Client.h"
@@ -56,6 +60,70 @@ TEST_F(ZurIduzInteractionBtnGroupTest, AButtonShownAgainKeepsOnlyTheLastAction) 
   EXPECT_FALSE(group->_sitBtn->gameObject()->activeSelf());
   group->_sitBtn->onClick.Invoke();
   EXPECT_EQ(ran, "second") << "a hidden button has no action";
+}
+
+// The cafe and feedback buttons open the panel of the counter that showed them last, over the
+// hidden HUD; hidden, they open nothing.
+TEST_F(ZurIduzInteractionBtnGroupTest, TheCounterButtonsOpenTheLastCountersPanel) {
+  ZurIduzInteractionBtnGroup* group = EnterCampus();
+  ASSERT_TRUE(group && group->_cafeBtn && group->_feedbackBtn);
+  Engine::GameObject* joystick = Plimora::Client::Instance()->PlayerControlUI()->gameObject();
+  const auto panel = [](const char* name) {
+    Engine::GameObject* made = Engine::GameObject::Create(name);
+    made->SetActive(false);
+    return made;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Engine::GameObject*)> show;
+    Engine::Button* button;
+    std::function<void()> hide;
+  } cases[] = {
+      {"cafe",
+       [&](Engine::GameObject* menu) {
+         auto* board = Engine::GameObject::Create("CafeBoard")->AddComponent<CafeMenuBtn>();
+         board->cafeteriaCanvas = menu;
+         group->ShowCafeBtn(board);
+       },
+       group->_cafeBtn.get(), [&] { group->HideCafeBtn(); }},
+      {"feedback",
+       [&](Engine::GameObject* form) {
+         auto* point = Engine::GameObject::Create("FeedbackPoint")->AddComponent<FeedBackBtn>();
+         point->feedBackCanvas = form;
+         group->ShowFeedBackBtn(point);
+       },
+       group->_feedbackBtn.get(), [&] { group->HideFeedBackBtn(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::GameObject* first = panel("First");
+    Engine::GameObject* second = panel("Second");
+    c.show(first);
+    c.show(second);
+    ASSERT_TRUE(c.button->gameObject()->activeSelf());
+    c.button->onClick.Invoke();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_FALSE(joystick->activeSelf()) << "the HUD makes way";
+    ZurIduz_tp::Instance()->Appear();
+    second->SetActive(false);
+    c.hide();
+    EXPECT_FALSE(c.button->gameObject()->activeSelf());
+    c.button->onClick.Invoke();
+    EXPECT_FALSE(second->activeSelf());
+  }
+}
+
+TEST_F(ZurIduzInteractionBtnGroupTest, TheDeskBarServesTheDeskThatShowedIt) {
+  ZurIduzInteractionBtnGroup* group = EnterCampus();
+  ASSERT_TRUE(group && group->DeskBtn());
+  auto* desk = Engine::GameObject::Create("Desk")->AddComponent<ZurIduzDesk>();
+  group->ShowDeskBtn(desk);
+  EXPECT_TRUE(group->DeskBtn()->gameObject()->activeSelf());
+  EXPECT_EQ(group->DeskBtn()->TargetDesk(), desk);
+  group->HideDeskBtn();
+  EXPECT_FALSE(group->DeskBtn()->gameObject()->activeSelf());
+  EXPECT_EQ(group->DeskBtn()->TargetDesk(), nullptr);
 }
 
 // The HUD's exit button leaves the campus from any floor for the town, in front of the campus door.

@@ -1,0 +1,72 @@
+#include "plimora/campus/ZurIduzCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include "plimora/campus/OrganizationManager.h"
+#include "plimora/campus/ZurIduzTesting.h"
+#include "plimora/social/MemoBlueprints.h"
+#include "plimora/social/MemoUI.h"
+
+namespace Plimora {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class ZurIduzCanvasTest : public Testing::ZurIduzTest {
+ protected:
+  void SetUp() override {
+    ZurIduzTest::SetUp();
+    MemoBlueprints::Register();  // as the app does at start
+  }
+  ZurIduzCanvas* Enter() {
+    PlaceDoor({0, 0, 5})->MoveToZurIduz();
+    EXPECT_TRUE(InArea("PARK_OUTSIDE", "NQ_R&D_Outside"));
+    return ZurIduzCanvas::Instance();
+  }
+  // The own organisation record as the backend answers it, or none.
+  void LoadOrganisation(bool member) {
+    Json list = Json::array();
+    if (member)
+      list.push_back({{"userSeqNo", std::to_string(kMe)},
+                      {"userInformation", {{"userNickname", "개발자"}}},
+                      {"organizationInformation", {{"organizationSeqNo", "1"}}}});
+    backend.Script("Organization/GetUserOrgInformation",
+                   Dev::Reply::Envelope(200, "ok", {{"userOrgInformationCount", std::to_string(list.size())},
+                                                    {"userOrgInformationList", list}}));
+    OrganizationManager::Instance()->GetMyOrganizationInfo();
+    ASSERT_TRUE(TickUntil([&] { return OrganizationManager::Instance()->HasOrg() == member; }));
+    SettleRequests();
+  }
+};
+
+TEST_F(ZurIduzCanvasTest, TheSettingsOpenOnlyForAnEmployee) {
+  ZurIduzCanvas* canvas = Enter();
+  ASSERT_TRUE(canvas && canvas->_myinfoSettingUI);
+  ZurIduzSettingUI* settings = canvas->_myinfoSettingUI.get();
+  LoadOrganisation(false);
+  canvas->ShowSettingUI();
+  EXPECT_FALSE(settings->gameObject()->activeSelf()) << "no organisation, no settings";
+
+  LoadOrganisation(true);
+  canvas->ShowSettingUI();
+  ASSERT_TRUE(settings->gameObject()->activeSelf());
+  EXPECT_EQ(settings->_nameText->text(), "개발자");
+  settings->transform()->Find("CloseButton")->GetComponent<Engine::Button>()->onClick.Invoke();
+  EXPECT_FALSE(settings->gameObject()->activeSelf());
+}
+
+TEST_F(ZurIduzCanvasTest, TheTeamCalendarOpensForItsTeamAndTheMemoPanelIsMadeOnce) {
+  ZurIduzCanvas* canvas = Enter();
+  ASSERT_TRUE(canvas && canvas->_teamScheduleCalendarUI);
+  canvas->ShowCalendarUI("T7");
+  EXPECT_TRUE(canvas->_teamScheduleCalendarUI->gameObject()->activeSelf());
+  EXPECT_EQ(canvas->_teamScheduleCalendarUI->TeamCode(), "T7");
+
+  MemoUI* memo = canvas->OrgMemoUI();
+  ASSERT_NE(memo, nullptr) << "the shipped memo template holds the panel";
+  EXPECT_EQ(canvas->OrgMemoUI(), memo) << "later calls keep the one made first";
+  EXPECT_EQ(Engine::FindObjectsOfType<MemoUI>(true).size(), 1u);
+}
+
+}  // namespace
+}  // namespace Plimora

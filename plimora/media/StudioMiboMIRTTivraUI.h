@@ -20,6 +20,11 @@ class StudioMiboMIRTTivraUI : public UI::PlimoraUIPanelBase {
   StudioMiboMIRTTivraUI() = default;
   StudioMiboMIRTTivraUI(const StudioMiboMIRTTivraUI& other) = default;
 
+  void Awake() override {
+    if (tivraShortsUI) tivraShortsUI->SetActive(false);
+    if (photoZone) photoZone->gameObject()->SetActive(false);
+  }
+
   void ShowTivraShortsUI() {
     if (tivraShortsUI) tivraShortsUI->SetActive(true);
     if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(true);

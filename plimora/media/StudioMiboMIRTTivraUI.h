@@ -1,5 +1,5 @@
-// StudioMiboMIRTTivraUI: the Tivra drama house's media panel in the studio lobby: the shorts screen,
-// which covers the lobby's media screen and so mutes it, and the photo zone. A managed panel owned by
+// StudioMiboMIRTTivraUI: the studio booth's panel: it opens the shorts maker, which mutes the lobby's
+// media screen, or starts the photo zone; both stay hidden until asked for. A managed panel owned by
 // its GameObject; main thread only.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include "engine/core/Ref.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
 #include "plimora/media/PhotoZone.h"
+#include "plimora/media/TivraShortsUI.h"
 #include "plimora/ui/PlimoraUIPanelBase.h"
 
 namespace Plimora {
@@ -14,20 +15,27 @@ namespace Plimora {
 class StudioMiboMIRTTivraUI : public UI::PlimoraUIPanelBase {
  public:
   // Set on the template.
-  Engine::Ref<Engine::GameObject> tivraShortsUI;
+  Engine::Ref<Plimora::TivraShortsUI> tivraShorts;
   Engine::Ref<PhotoZone> photoZone;
 
   StudioMiboMIRTTivraUI() = default;
   StudioMiboMIRTTivraUI(const StudioMiboMIRTTivraUI& other) = default;
 
+  Plimora::TivraShortsUI* TivraShortsUI() const { return tivraShorts.get(); }
+  PhotoZone* PhotoZoneUI() const { return photoZone.get(); }
+
+  void Awake() override {
+    if (tivraShorts) tivraShorts->gameObject()->SetActive(false);
+    if (photoZone) photoZone->gameObject()->SetActive(false);
+  }
   void ShowTivraShortsUI() {
-    if (tivraShortsUI) tivraShortsUI->SetActive(true);
+    if (tivraShorts) tivraShorts->gameObject()->SetActive(true);
     if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(true);
   }
   void ShowPhotoZone() {
     if (photoZone) photoZone->OnPhoto();
   }
-  bool IsShortsShown() const { return tivraShortsUI && tivraShortsUI->activeSelf(); }
+  bool IsShortsShown() const { return tivraShorts && tivraShorts->gameObject()->activeSelf(); }
   bool IsPhotoZoneShown() const { return photoZone && photoZone->gameObject()->activeSelf(); }
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/UIDriver.h"
+#include "plimora/media/MediaScreen.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
 #include "plimora/world/StudioBlueprints.h"
@@ -18,12 +20,19 @@ class ScreenInteractionTest : public Testing::TalkTest {
     TalkTest::SetUp();
     StudioBlueprints::Register();
     Engine::GameObject* object = Engine::GameObject::Create("LobbyScreen");
-    screen = object->AddComponent<StudioMiboMIRTScreen>();
-    object->AddComponent<OLU_MediaPlayerSoundManager>()->lobbyScreen = screen;
+    // The wall itself stays asleep: only its mute is read here, not its exhibition.
+    Engine::GameObject* wall = Engine::GameObject::Create("Wall");
+    wall->SetActive(false);
+    screen = wall->AddComponent<StudioMiboMIRTScreen>();
+    screen->videoScreen = wall->AddComponent<Engine::MediaPlayer>();
+    MediaScreenBlueprints::Register();
+    lobby = MediaScreenBlueprints::MakeMediaScreen(nullptr, SpaceState::StudioMiboMIRTLobby, 1);
+    object->AddComponent<OLU_MediaPlayerSoundManager>()->mediaPlayer = lobby;
     interaction = object->AddComponent<ScreenInteraction>();
     interaction->studioMiboMIRTScreen = screen;
   }
   StudioMiboMIRTScreen* screen = nullptr;
+  MediaScreen* lobby = nullptr;
   ScreenInteraction* interaction = nullptr;
 };
 
@@ -38,7 +47,7 @@ TEST_F(ScreenInteractionTest, TheButtonNamesWhatATapDoesAndLeavingHidesTheOneFor
                         {"muted", true, "Sound_On", "Sound_Off"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    screen->SetMute(c.mutedAtStart);
+    screen->videoScreen->SetAudioMuted(c.mutedAtStart);
     interaction->OnStartInteraction();
     engine.Frames(1);  // the strip lays its new button out
     ASSERT_TRUE(Shown(Strip()->Item(c.first)));
@@ -62,7 +71,7 @@ TEST_F(ScreenInteractionTest, ThePhotoBoothOpensTheShortsAndMutesTheLobbyScreen)
   ASSERT_NE(tivra, nullptr);
   EXPECT_TRUE(tivra->gameObject()->activeSelf());
   EXPECT_TRUE(tivra->IsShortsShown());
-  EXPECT_TRUE(screen->CheckVideoMute());
+  EXPECT_TRUE(lobby->videoPlayer()->GetDirectAudioMute(0)) << "the lobby's screen is muted";
   booth->OnFinshInteraction();
   EXPECT_FALSE(Shown(Strip()->Item("Capture")));
 }

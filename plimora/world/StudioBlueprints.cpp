@@ -94,13 +94,10 @@ void StudioBlueprints::BuildOLULobbyUI(Engine::GameObject& root) {
 void StudioBlueprints::BuildStudioMiboMIRTTivraUI(Engine::GameObject& root) {
   UI::UIBuild::Stretch(root);
   auto* panel = root.AddComponent<StudioMiboMIRTTivraUI>();
-  auto part = [&](const char* name) {
-    Engine::RectTransform* rect = UI::UIBuild::StretchChild(name, root.transform());
-    UI::UIBuild::Fill(*rect->gameObject(), Engine::Color::black());
-    rect->gameObject()->SetActive(false);
-    return rect->gameObject();
-  };
-  panel->tivraShortsUI = part("TivraShortsUI");
+  Engine::GameObject* shorts = UI::UIBuild::StretchChild("TivraShortsUI", root.transform())->gameObject();
+  shorts->SetActive(false);
+  TivraShortsUI::BuildTemplate(*shorts);
+  panel->tivraShorts = shorts->GetComponent<TivraShortsUI>();
   Engine::GameObject* zone = UI::UIBuild::StretchChild("PhotoZone", root.transform())->gameObject();
   zone->SetActive(false);
   PhotoZone::BuildTemplate(*zone);

@@ -14,6 +14,8 @@
 #include "plimora/games/Mission.h"
 #include "plimora/games/MissionGiver.h"
 #include "plimora/games/MissionSystem.h"
+#include "plimora/media/MediaScreen.h"
+#include "plimora/media/MediaScreenBlueprints.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
 #include "plimora/world/OLU_GotoTownOrOutUI.h"
 #include "plimora/world/StudioTesting.h"
@@ -32,9 +34,9 @@ class TivraTest : public Testing::StudioTest {
     tivra->spawnPoint = Engine::GameObject::Create("HouseLobbySpawn")->transform();
     tivra->spawnPoint->SetPosition({12, 0, -4});
     house->SetActive(true);
-    Engine::GameObject* media = Engine::GameObject::Create("LobbyMedia");
-    screen = media->AddComponent<StudioMiboMIRTScreen>();
-    media->AddComponent<OLU_MediaPlayerSoundManager>()->lobbyScreen = screen;
+    MediaScreenBlueprints::Register();
+    screen = MediaScreenBlueprints::MakeMediaScreen(nullptr, SpaceState::StudioMiboMIRTLobby, 1);
+    Engine::GameObject::Create("LobbyMedia")->AddComponent<OLU_MediaPlayerSoundManager>()->mediaPlayer = screen;
     engine.Frames(1);  // the house's first frame
     pair = overlay->GetUIPanel<OLU_GotoTownOrOutUI>();
     ASSERT_NE(pair, nullptr);
@@ -42,7 +44,7 @@ class TivraTest : public Testing::StudioTest {
   Engine::Vector3 PlayerAt() const { return client->Player()->playerController->transform()->position(); }
 
   Tivra* tivra = nullptr;
-  StudioMiboMIRTScreen* screen = nullptr;
+  MediaScreen* screen = nullptr;
   OLU_GotoTownOrOutUI* pair = nullptr;
 };
 
@@ -80,11 +82,12 @@ TEST_F(TivraTest, GoingOutStepsBackToTheHouseLobbyPerSetThenLeavesForTheStudioLo
   for (int step = 0; step < 2; ++step) {
     SCOPED_TRACE(step);
     client->Player()->playerController->transform()->SetPosition({0, 0, 0});
-    screen->SetMute(true);
+    screen->MuteToggle(true);
+    ASSERT_TRUE(screen->videoPlayer()->GetDirectAudioMute(0));
     ASSERT_TRUE(Engine::UIDriver::Click(pair->GoOutButton()->gameObject()));
     EXPECT_EQ(Confirm(), "세라데세라관 로비(으)로 이동하시겠습니까?");
     ASSERT_TRUE(FramesUntilReply([&] { return (PlayerAt() - tivra->spawnPoint->position()).magnitude() < 0.01f; }));
-    EXPECT_FALSE(screen->CheckVideoMute()) << "the lobby's screen plays with sound again";
+    EXPECT_FALSE(screen->videoPlayer()->GetDirectAudioMute(0)) << "the lobby's screen plays with sound again";
     EXPECT_EQ(SpaceReports().back(), "2117");
   }
   EXPECT_TRUE(pair->BackPositions().empty());

@@ -1,0 +1,86 @@
+#include "plimora/media/TivraShortsUI.h"
+
+#include "engine/math/ColorUtility.h"
+#include "engine/ui/Image.h"
+#include "plimora/media/TivraShortsMainUI.h"
+
+namespace Plimora {
+
+namespace {
+
+void Interactable(const Engine::Ref<Engine::Button>& button, bool on) {
+  if (button) button->SetInteractable(on);
+}
+
+template <class F>
+void Wire(const Engine::Ref<Engine::Button>& button, Engine::Ref<TivraShortsUI> self, F action) {
+  if (!button) return;
+  button->onClick.AddListener([self, action] {
+    if (self) (self.get()->*action)();
+  });
+}
+
+}  // namespace
+
+void TivraShortsUI::Awake() {
+  const Engine::Ref<TivraShortsUI> self(this);
+  Wire(backButton, self, &TivraShortsUI::OnBack);
+  Wire(saveImageButton, self, &TivraShortsUI::OnSaveImage);
+  Wire(saveVideoButton, self, &TivraShortsUI::OnSaveVideo);
+  if (recodingObject) recodingObject->SetActive(false);
+}
+
+void TivraShortsUI::SetTint(const char* html) {
+  Engine::Color tint;
+  if (auto* image = GetComponent<Engine::Image>(); image && Engine::ColorUtility::TryParseHtmlString(html, tint))
+    image->SetColor(tint);
+}
+
+void TivraShortsUI::SelectTemplate(Network::GlimmetTemplateTypeCode code) {
+  currentTemplateCode = code;
+  Interactable(editButton, false);
+  Interactable(saveImageButton, true);
+  if (code == Network::GlimmetTemplateTypeCode::Video) Interactable(saveVideoButton, true);
+  if (code == Network::GlimmetTemplateTypeCode::Image) Interactable(saveVideoButton, false);
+}
+
+void TivraShortsUI::ChangeRecordingObjectState(bool state) {
+  if (recodingObject) recodingObject->SetActive(state);
+  if (state) {
+    SetTint(kRecordingTint);
+    ChangeCaptureButtonsIteratable(false);
+  } else {
+    SetTint(kTint);
+    SelectTemplate(currentTemplateCode);
+  }
+}
+
+void TivraShortsUI::ChangeCaptureButtonsIteratable(bool state) {
+  Interactable(editButton, state);
+  Interactable(saveImageButton, state);
+  Interactable(saveVideoButton, state);
+}
+
+void TivraShortsUI::ChangeEditButtonIteratable(bool state) { Interactable(editButton, state); }
+
+void TivraShortsUI::OnBack() {
+  if (mainUI) {
+    if (mainUI->GetRecordingState())
+      mainUI->SaveVideo(true);
+    else
+      mainUI->DropArmedRecording();
+    mainUI->CloseAllToash();
+  }
+  if (recodingObject) recodingObject->SetActive(false);
+}
+
+void TivraShortsUI::OnSaveImage() {
+  if (mainUI) mainUI->StartCoroutine(mainUI->Capture());
+}
+
+void TivraShortsUI::OnSaveVideo() {
+  ChangeRecordingObjectState(true);
+  if (mainUI) mainUI->CaptureVideo();
+}
+
+}  // namespace Plimora

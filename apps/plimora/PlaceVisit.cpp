@@ -280,8 +280,25 @@ bool PlaceVisit::StepCounty() {
     countyStarted_ = true;
     county_.Start();
   }
-  if (!county_.Active()) return Finish();
+  if (!county_.Active()) return StepCampus();
   return CountyOutcome(county_.Step(true, screenshots_));
+}
+
+bool PlaceVisit::StepCampus() {
+  if (!campusStarted_) {
+    campusStarted_ = true;
+    campus_.Start();
+  }
+  if (!campus_.Active()) return Finish();
+  return CampusOutcome(campus_.Step(true, screenshots_));
+}
+
+bool PlaceVisit::CampusOutcome(CampusVisit::Outcome outcome) {
+  switch (outcome) {
+    case CampusVisit::Outcome::Missed: return Fail(campus_.why().c_str(), false);
+    case CampusVisit::Outcome::Failed: return Fail(campus_.why().c_str(), true);
+    default: return false;
+  }
 }
 
 bool PlaceVisit::CountyOutcome(CountyVisit::Outcome outcome) {
@@ -294,6 +311,7 @@ bool PlaceVisit::CountyOutcome(CountyVisit::Outcome outcome) {
 
 bool PlaceVisit::StepRoom(bool settled) {
   if (county_.Away()) return CountyOutcome(county_.Step(settled, screenshots_));
+  if (campus_.Away()) return CampusOutcome(campus_.Step(settled, screenshots_));
   switch (room_.Step(settled, screenshots_)) {
     case RoomVisit::Outcome::Missed: return Fail(room_.why().c_str(), false);
     case RoomVisit::Outcome::Failed: return Fail(room_.why().c_str(), true);

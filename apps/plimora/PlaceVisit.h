@@ -7,7 +7,8 @@
 // lobby walks into each entrance, whose room list must show its rooms ("visit: <place> <entrance>
 // lists <n> rooms") and joins its first room (RoomVisit), coming back to the lobby by the room's go-out
 // button and going on with the next entrance; then it takes the shuttle to the county promotion town
-// and back (CountyVisit); "visit: FAIL: <place>: <why>" for a miss, and
+// and back (CountyVisit) and walks through the campus door up the office campus's floors and back
+// (CampusVisit); "visit: FAIL: <place>: <why>" for a miss, and
 // "visit: done, <n> failed" at the end; a place that cannot be entered or left ends the round.
 // With screenshots, one picture of each place once it has settled. Plain object owned by the
 // headless user; main thread, between frames.
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "apps/plimora/CampusVisit.h"
 #include "apps/plimora/CountyVisit.h"
 #include "apps/plimora/RoomVisit.h"
 #include "apps/plimora/StickSteer.h"
@@ -44,7 +46,7 @@ class PlaceVisit {
   bool Step();
   // Out of the town in a studio room or the county town the round went to: steps that visit; true
   // once the round has ended.
-  bool InRoom() const { return room_.Active() || county_.Away(); }
+  bool InRoom() const { return room_.Active() || county_.Away() || campus_.Away(); }
   bool StepRoom(bool settled);
   int Failures() const { return failures_; }
 
@@ -66,6 +68,9 @@ class PlaceVisit {
   // After the stores: the shuttle to the county town and back.
   bool StepCounty();
   bool CountyOutcome(CountyVisit::Outcome outcome);
+  // After the county town: the campus and back.
+  bool StepCampus();
+  bool CampusOutcome(CampusVisit::Outcome outcome);
   void NextPlace();
   // Walks the planned way; true once its last point is reached.
   bool Follow(float reach);
@@ -90,6 +95,8 @@ class PlaceVisit {
   RoomVisit room_;
   CountyVisit county_;
   bool countyStarted_ = false;
+  CampusVisit campus_;
+  bool campusStarted_ = false;
   std::string resumeStore_;  // set while the round is out in a room
   std::size_t resumeEntrance_ = 0;
   std::vector<Engine::Vector3> way_;

@@ -3,9 +3,11 @@
 # realtime server, and checks its round of the town's places: every store of the town layout entered
 # and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
 # each opening its room list with rooms in it and one room of each joined and left again, the county
-# promotion town reached by the shuttle with each of its boards opening its own popup, no miss
-# printed, no panel or popup warned of on the way, and one picture of each place that shows more than
-# one colour in most of its regions.
+# promotion town reached by the shuttle with each of its boards opening its own popup, the office
+# campus entered through its door, its gate stopping the user until the user is an employee, its first
+# floor reached through the gate and the way back to the town by the campus HUD, no miss printed, no
+# panel or popup warned of on the way, and one picture of each place that shows more than one colour
+# in most of its regions.
 #   visit_places_test.sh PLIMORA DEVBACKEND REALTIME PROFILE_DIR BUNDLES_DIR SHOTCHECK TOWN_LAYOUT
 set -euo pipefail
 client=$1 devbackend=$2 realtime=$3 profile=$4 bundles=$5 shotcheck=$6 layout=$7
@@ -36,6 +38,21 @@ for store in "${stores[@]}" "${rooms[@]}" "$county"; do
   # A place drawn shows in most of the picture: a black screen with a label in a corner does not.
   "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $store shows little but one colour"
 done
+# The campus leg: the grounds and the first floor at least, each entered and left with its picture,
+# the gate keeping a visitor out until the user joins, and the town again at the end.
+for area in 'NQ_R&D_Outside' 'NQ_R&D_1F'; do
+  seen=$(grep -F -e "visit: $area entered" -e "visit: $area left" "$work/client.out" | tr '\n' '|')
+  [ "$seen" = "visit: $area entered|visit: $area left|" ] || fail "$area was '${seen:-not visited}'"
+  shot=$(ls "$work/shots" | grep -F -- "-$area-place-$area.png" || true)
+  [ -n "$shot" ] || fail "no picture of $area"
+  "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $area shows little but one colour"
+done
+gate=$(grep -E '^visit: NQ_R&D_Outside (gate|joins)' "$work/client.out" | tr '\n' '|')
+[ "$gate" = "visit: NQ_R&D_Outside gate stops a visitor|visit: NQ_R&D_Outside joins the organisation|" ] ||
+  fail "the campus gate was '${gate:-not met}'"
+last=$(grep -E '^visit: NQ_R&D_' "$work/client.out" | tail -1)
+town=$(sed -n '/^visit: NQ_R&D_Outside entered$/,$p' "$work/client.out" | grep -c '^\[scene\] MiboTown$' || true)
+[[ "$last" == *" left" && "$town" -ge 1 ]] || fail "the campus round did not come back to the town"
 floors=$(grep -E '^visit: NQPlaza floor by ' "$work/client.out" | tr '\n' '|')
 [ "$floors" = "visit: NQPlaza floor by StairsUp|visit: NQPlaza floor by StairsDown|" ] ||
   fail "the plaza's floors were '${floors:-not changed}'"
@@ -57,4 +74,4 @@ round=$(grep -E '^visit: .* (entered|left)$' "$work/client.out" | grep -vE '^vis
 # transit scene included.
 warned=$(sed -n '/^visit: /,$p' "$work/client.out" | grep -E '^\[(Warning|Error)\].*([Pp]anel|[Pp]opup|UI)' || true)
 [ -z "$warned" ] || fail "the round warned: $warned"
-echo "PASS: ${#stores[@]} places, ${#rooms[@]} rooms and the county town"
+echo "PASS: ${#stores[@]} places, ${#rooms[@]} rooms, the county town and the campus"

@@ -36,7 +36,10 @@ void ZurIduzNaviUI::clearUI() {
 void ZurIduzNaviUI::SetCurrentFloor(ParkArea area) {
   clearUI();
   const int index = static_cast<int>(area) - 2;
-  if (index < 0 || index >= static_cast<int>(_floorTexts.size()) || !_floorTexts[index]) return;
+  const bool lit = index >= 0 && index < static_cast<int>(_floorTexts.size()) && _floorTexts[index];
+  // Left where it was, the marker would light a floor the player is not on.
+  if (_currentFloorImg) _currentFloorImg->gameObject()->SetActive(lit);
+  if (!lit) return;
   _floorTexts[index]->SetColor(Engine::Color::white());
   const Engine::RectTransform* slot = _floorTextRectTransforms[index].get();
   if (_currentFloorImg && slot) _currentFloorImg->SetAnchoredPosition(slot->anchoredPosition());

@@ -61,6 +61,7 @@ TEST_F(ZurIduzSceneTest, EachAreasFloorIndicatorLightsItsFloor) {
     for (const Engine::Ref<Engine::Text>& text : navi._floorTexts)
       if (text->color() == Engine::Color::white()) lit += text->text();
     EXPECT_EQ(lit, area == ParkArea::F1 ? "" : area == ParkArea::BusinessCenter ? "BC" : std::to_string(static_cast<int>(area)) + "F");
+    EXPECT_EQ(navi._currentFloorImg->gameObject()->activeSelf(), area != ParkArea::F1) << "no marker where nothing is lit";
     if (area == ParkArea::F3) {
       const Engine::Vector2 marker = navi._currentFloorImg->anchoredPosition();
       EXPECT_EQ(marker, navi._floorTexts[1]->transform()->parent()->GetComponent<Engine::RectTransform>()->anchoredPosition());

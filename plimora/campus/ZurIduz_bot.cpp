@@ -103,7 +103,7 @@ void ZurIduz_bot::BuildTemplate(Engine::GameObject& root) {
     if (self) self->OnClickParkBotBtn();
   });
   bot->_callImageBtn = call;
-  bot->_findTextImage = Build::MakeLabel("FindTextImage", canvasRect, "도움이 필요하면 불러주세요", {300, 60})->gameObject();
+  bot->_findTextImage = Build::MakeLabel("FindTextImage", canvasRect, "도움이 필요하세요?", {300, 60}, 30)->gameObject();
   bot->_findTextImage->transform()->SetLocalPosition({0, 70, 0});
 
   Engine::GameObject* lens = Engine::GameObject::Create("BotViewCamera", root.transform());

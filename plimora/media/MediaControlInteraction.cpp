@@ -80,8 +80,10 @@ MediaControlInteraction::MediaControlInteraction(const MediaControlInteraction& 
       mediaScreen(other.mediaScreen) {}
 
 void MediaControlInteraction::Awake() {
-  if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
-    actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
+  // The campus's screens use its own row; its scenes wake them before the overlay exists.
+  if (!InCampus())
+    if (auto* overlay = UI::PlimoraUIManager::Instance().RequestGetUI<UI::ScreenUIManager>(true))
+      actionUI = overlay->GetOrAddDynamicUIPanel<UI::ActionUI>(UI::ActionUI::kBlueprintPath);
   if (mediaScreen) {
     listenedScreen_ = mediaScreen;
     contentChanged_ = mediaScreen->onScreenContentChanged.Add(

@@ -34,6 +34,15 @@ Status ReadReply(const Json& entry, const std::string& where, int successCode, c
   return Status::Ok();
 }
 
+// A service's optional file of the profile: none leaves the service as made.
+template <class Service>
+Status LoadOptional(const std::filesystem::path& file, Service& service) {
+  if (!std::filesystem::exists(file)) return Status::Ok();
+  Json document;
+  if (Status s = ReadJsonFile(file, document); !s) return s;
+  return service.Load(document, file.string());
+}
+
 }  // namespace
 
 Profile::Profile(const DevBackend& backend) : backend_(backend) {}
@@ -101,11 +110,9 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = missions_->Load(document, missions.string()); !s) return s;
   }
   ads_ = std::make_unique<AdService>(*accounts_, *tokens_);
-  if (const auto ads = folder / "ads.json"; std::filesystem::exists(ads)) {
-    Json document;
-    if (Status s = ReadJsonFile(ads, document); !s) return s;
-    if (Status s = ads_->Load(document, ads.string()); !s) return s;
-  }
+  if (Status s = LoadOptional(folder / "ads.json", *ads_); !s) return s;
+  shortsTemplates_ = std::make_unique<GlimmetTemplateService>(*accounts_, [this] { return backend_.BaseUrl(); });
+  if (Status s = LoadOptional(folder / "glimmettemplates.json", *shortsTemplates_); !s) return s;
   members_ = std::make_unique<MemberService>(*accounts_, *tokens_, [this] { return backend_.BaseUrl(); });
   jumpups_ = std::make_unique<JumpupService>(*accounts_, *members_, *cipher_, *tokens_);
   accounts_->SetFamilyLookup([this](int userSeqNo) { return members_->FamilyOf(userSeqNo); });
@@ -308,6 +315,7 @@ void Profile::Install(DevBackend& backend) {
         classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
   for (auto& [path, answer] : ads_->Routes()) Route(backend, path, std::move(answer));
+  for (auto& [path, answer] : shortsTemplates_->Routes()) Route(backend, path, std::move(answer));
   for (auto& [path, answer] : educationTowns_->FileRoutes()) backend.Handle(path, std::move(answer));
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });
   Route(backend, kEmptyTwinHomeFile, [](const RecordedRequest&) { return Reply::Document(Json{{"SaveData", ""}}); });

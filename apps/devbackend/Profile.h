@@ -20,6 +20,7 @@
 //   codes.json     (optional) the code table by group and code, each {"codeName", "codeValue"}
 //   pushes.json    (optional) the push messages each user has received (PushService)
 //   ads.json       (optional) the free-coin advertisements by ad screen (AdService)
+//   glimmettemplates.json (optional) the shorts booth's templates (GlimmetTemplateService)
 // Pets and farms start empty (PetService, FarmService).
 // The education towns' class missions, their progress and rankings start empty (ClassMissionService).
 #pragma once
@@ -32,6 +33,7 @@
 #include "apps/devbackend/AINimbiChatService.h"
 #include "apps/devbackend/AccountService.h"
 #include "apps/devbackend/AdService.h"
+#include "apps/devbackend/GlimmetTemplateService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/CalendarService.h"
 #include "apps/devbackend/ClassMissionService.h"
@@ -109,6 +111,7 @@ private:
   std::unique_ptr<PushService> pushes_;
   std::unique_ptr<MissionService> missions_;
   std::unique_ptr<AdService> ads_;
+  std::unique_ptr<GlimmetTemplateService> shortsTemplates_;
   // The guide mascot's AI chat server, under "ainimbi/".
   std::shared_ptr<AINimbiChatService> aiChat_ = std::make_shared<AINimbiChatService>();
   std::unique_ptr<MemberService> members_;

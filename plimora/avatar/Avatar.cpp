@@ -8,6 +8,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "plimora/avatar/AvatarAssetManager.h"
 #include "plimora/avatar/AvatarMeshHelper.h"
+#include "plimora/backend/AvatarRecords.h"
 #include "plimora/session/SessionAvatarController.h"
 
 namespace Plimora {
@@ -97,6 +98,15 @@ void Avatar::SetTop(std::int32_t seqNo) { LoadClothes(_topRoot.get(), Manager::A
 void Avatar::SetBottoms(std::int32_t seqNo) { LoadClothes(_bottomsRoot.get(), Manager::AVATAR_TYPE_BOTTOM, seqNo, 1); }
 void Avatar::SetShoes(std::int32_t seqNo) {
   LoadClothes(_shoesRoot.get(), Manager::AVATAR_TYPE_SHOES, seqNo, _avatarId * 3 + 1);
+}
+
+void Avatar::Dress(const AvatarSave& outfit) {
+  SetAvatarId(outfit.avatarId);
+  SetTop(outfit.top);
+  SetHair(outfit.hair);
+  SetBottoms(outfit.bottom);
+  SetAccessories(outfit.accessories);
+  SetShoes(outfit.shoes);
 }
 
 Engine::Transform* Avatar::GetAccessoryRoot(std::string_view typeCode) const {

@@ -28,6 +28,7 @@
 namespace Plimora {
 
 struct AvatarCostumeSet;
+struct AvatarSave;
 class SessionAvatarController;
 
 class Avatar : public Engine::Behaviour {
@@ -68,6 +69,8 @@ class Avatar : public Engine::Behaviour {
   void SetTop(std::int32_t seqNo);
   void SetBottoms(std::int32_t seqNo);
   void SetShoes(std::int32_t seqNo);
+  // The record's avatar id, then top, hair, bottoms, accessories and shoes.
+  void Dress(const AvatarSave& outfit);
   // The accessory slots as the map lists them: the others emptied, each listed one replaced.
   void SetAccessories(const std::map<std::string, std::int32_t>& accessories);
   // A code without a slot is ignored; 0 leaves the slot empty.

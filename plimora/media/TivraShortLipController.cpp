@@ -5,41 +5,28 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/store/SafePath.h"
 #include "plimora/backend/MiboNetworkManager.h"
+#include "plimora/media/TivraShortCache.h"
 
 namespace Plimora {
 
-namespace {
-
-// The last segment of the address's path: the cache key of its file.
-std::string_view AddressFileName(std::string_view url) {
-  url = url.substr(0, url.find_first_of("?#"));
-  const std::size_t slash = url.rfind('/');
-  return slash == std::string_view::npos ? url : url.substr(slash + 1);
-}
-
-}  // namespace
-
-std::filesystem::path TivraShortLipController::LipFolder() { return Engine::Application::persistentDataPath() / kLipFolder; }
+std::filesystem::path TivraShortLipController::LipFolder() { return TivraShortCache::Folder(TivraShortCache::Kind::Lip); }
 
 Engine::Task<std::optional<TivraShortLip>> TivraShortLipController::InitLipData(
     std::string url, const Engine::SkinnedMeshRenderer* skinRenderer) {
   InitLipBlendshapeIndex(skinRenderer);
   // A name from the server stays inside the lip folder.
-  Engine::Result<std::filesystem::path> path = Engine::SafePath::JoinName(LipFolder(), AddressFileName(url));
+  Engine::Result<std::filesystem::path> path = TivraShortCache::PathFor(TivraShortCache::Kind::Lip, url);
   if (!path) {
     Engine::Debug::LogError("[TivraShort] lip file " + url + ": " + path.status().ToString());
     co_return std::nullopt;
   }
   std::error_code error;
   if (!std::filesystem::exists(*path, error)) {
-    std::filesystem::create_directories(LipFolder(), error);
     if (!co_await Network::MiboNetworkManager::Instance().RequestFile(url, *path)) co_return std::nullopt;
   }
   co_return LoadLipFile(*path);

@@ -4,17 +4,13 @@
 // hears its two outputs. Owned by its GameObject; main thread only.
 #pragma once
 
-#include <array>
-#include <functional>
 #include <memory>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "plimora/media/AvatarHandle.h"
 
 namespace Engine {
 class Sprite;
@@ -23,44 +19,29 @@ class Texture2D;
 
 namespace Plimora {
 
-enum class HandleButtonType { Rotate = 0, Down = 1, Up = 2, Model = 3 };
-
-class MiboPhotoAvatarArea : public Engine::Behaviour {
+class MiboPhotoAvatarArea : public AvatarHandle {
  public:
   static constexpr const char* kBlueprint = "Essentials/Blueprints/Photo/MiboPhotoAvatarArea";
-  static constexpr float scale = 1.1f;
-  // The handle buttons by index.
-  enum ButtonIndex { kRotateButton = 0, kMoveButton = 1, kCloseButton = 2, kDownButton = 3, kUpButton = 4 };
 
-  std::function<void(HandleButtonType, float)> OnClickButton;
-  std::function<void(Engine::Vector3)> OnClickMoveButton;
-  Engine::Ref<Engine::Camera> renderTextureCamera;
   Engine::Ref<Engine::Image> backgroundImage;
-  Engine::Ref<Engine::GameObject> handleObject;
-  std::array<Engine::Ref<Engine::Button>, 5> buttons;
   Engine::Vector3 defaultHandlePosition;
-  bool isMove = false;
+
+  MiboPhotoAvatarArea() = default;
+  MiboPhotoAvatarArea(const MiboPhotoAvatarArea&) = default;
 
   // The stage template: camera into a render texture, background, handle with its buttons.
   static void BuildTemplate(Engine::GameObject& root);
   static void RegisterBlueprint();
 
-  Engine::Camera* RenderTextureCamera() const { return renderTextureCamera.get(); }
-  Engine::GameObject* HandleObject() const { return handleObject.get(); }
   void SetBackgroundImage(std::shared_ptr<Engine::Sprite> sprite);
   void SetBackgroundImage(std::shared_ptr<Engine::Texture2D> texture);
 
-  // Presses what a ray hit: a handle button, or else the avatar; true when a drag may start.
-  bool ClickButton(Engine::GameObject* hit);
-  void ActiveHandle();
+  void ActiveHandle() override;
   // One drag step: moves the handle in x and y and passes the step on; always true.
-  bool ClickButtonMove(float dx, float dy, float dz);
+  bool ClickButtonMove(float dx, float dy, float dz) { return MoveHandle({dx, dy, dz}); }
   void ResetPosition(float x, float y, float z);
 
   void Start() override;
-
- private:
-  void InitButtons();
 };
 
 }  // namespace Plimora

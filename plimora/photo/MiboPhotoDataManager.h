@@ -36,9 +36,6 @@ enum class HandleButtonType;
 
 class MiboPhotoDataManager {
  public:
-  static constexpr float kMinScale = 0.3f;
-  static constexpr float kMaxScale = 2.5f;
-
   static MiboPhotoDataManager& Instance();
 
   Engine::Event<bool> OnSelectedExternalBackground;

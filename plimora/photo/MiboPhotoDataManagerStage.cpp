@@ -1,7 +1,5 @@
 // The data service's stage: the avatar area with the dressed avatar, its placement, the handle's
 // actions, showing and hiding the avatar, and the generated motion on it.
-#include <cmath>
-
 #include "engine/anim/Animation.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -10,6 +8,7 @@
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarManager.h"
 #include "plimora/avatar/BVHPlayer.h"
+#include "plimora/media/AvatarPlacement.h"
 #include "plimora/photo/MiboPhotoAvatarArea.h"
 #include "plimora/photo/MiboPhotoDataManager.h"
 
@@ -44,13 +43,7 @@ Engine::Task<> MiboPhotoDataManager::DressAvatar() {
     Engine::Debug::Log("ServerInfo is null");
     co_return;
   }
-  const AvatarInfo info = manager->GetAvatarInfo();
-  avatar->SetAvatarId(info.AvatarIndex());
-  avatar->SetTop(info.Top());
-  avatar->SetHair(info.Hair());
-  avatar->SetBottoms(info.Bottoms());
-  avatar->SetAccessories(info.Accessories());
-  avatar->SetShoes(info.Shoes());
+  avatar->Dress(manager->GetAvatarInfo().ServerInfo());
   if (Engine::Animator* animator = GetAvatarAnimator())
     defaultAnimationController =
         std::make_shared<Engine::AnimatorOverrideController>(animator->runtimeAnimatorController());
@@ -97,29 +90,11 @@ void MiboPhotoDataManager::ClearAvatarArea() {
 }
 
 void MiboPhotoDataManager::OnHandleButton(HandleButtonType type, float value) {
-  if (!createdAvatar) return;
-  Engine::Transform* avatar = createdAvatar->transform();
-  const Engine::Vector3 scale = avatar->localScale();
-  switch (type) {
-    case HandleButtonType::Rotate:
-      avatar->SetEulerAngles(avatar->eulerAngles() - Engine::Vector3(0, value, 0));
-      break;
-    // Both limits test the scale times the step, so a shrink may end below the lower limit.
-    case HandleButtonType::Down:
-      if (scale.x * value >= kMinScale) avatar->SetLocalScale(scale / value);
-      break;
-    case HandleButtonType::Up:
-      if (scale.x * value <= kMaxScale) avatar->SetLocalScale(scale * value);
-      break;
-    case HandleButtonType::Model:
-      break;
-  }
+  if (createdAvatar) AvatarPlacement::Press(*createdAvatar->transform(), type, value);
 }
 
 void MiboPhotoDataManager::OnMoveAvatar(Engine::Vector3 delta) {
-  if (!createdAvatar) return;
-  Engine::Transform* avatar = createdAvatar->transform();
-  avatar->SetPosition(avatar->position() + Engine::Vector3(delta.x, delta.y, 0));
+  if (createdAvatar) AvatarPlacement::Move(*createdAvatar->transform(), delta);
 }
 
 void MiboPhotoDataManager::RefreshMiboPhoto() {

@@ -1,5 +1,6 @@
 #include "plimora/media/TivraRecordEffect.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Wait.h"
 
 namespace Plimora {

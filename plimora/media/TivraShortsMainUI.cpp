@@ -1,6 +1,10 @@
 #include "plimora/media/TivraShortsMainUI.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "plimora/media/RenderTextureClick.h"
+#include "plimora/media/TivraShortDataManager.h"
+#include "plimora/media/TivraShortsAvatarController.h"
 
 namespace Plimora {
 
@@ -12,7 +16,9 @@ TivraShortsMainUI::TivraShortsMainUI(const TivraShortsMainUI& other)
       titleObject(other.titleObject),
       successPopup(other.successPopup),
       errorPopup(other.errorPopup),
-      videoPlayer(other.videoPlayer) {}
+      videoPlayer(other.videoPlayer),
+      renderTextureClick(other.renderTextureClick),
+      runtimeAnimationController(other.runtimeAnimationController) {}
 
 TivraShortsMainUI::~TivraShortsMainUI() = default;
 
@@ -24,6 +30,8 @@ void TivraShortsMainUI::Awake() {
 void TivraShortsMainUI::Initialize() {
   if (isInit) return;
   isInit = true;
+  if (Engine::Animator* animator = AvatarAnimator()) defaultAnimationController = animator->runtimeAnimatorController();
+  avatarController = Engine::Ref<TivraShortsAvatarController>(TivraShortDataManager::Instance().GetAvatarController());
   if (!videoPlayer && originImage) videoPlayer = Engine::Ref<Engine::VideoPlayer>(originImage->GetComponent<Engine::VideoPlayer>());
   if (videoPlayer) {
     const Engine::Ref<TivraShortsMainUI> self(this);
@@ -47,7 +55,26 @@ void TivraShortsMainUI::ChangeVideoPlayerState(bool state, const std::string& fi
   isPlay = false;
 }
 
+void TivraShortsMainUI::SetMode(bool state) {
+  isEditMode = state;
+  if (renderTextureClick) renderTextureClick->SetMode(state);
+  if (titleObject) titleObject->SetActive(state);
+  Initialize();
+  if (state) {
+    if (avatarController) avatarController->ActiveHandle();
+    return;
+  }
+  ++_sceneNo;  // a scene still loading stops here
+  SetMotion("").Forget();
+  if (Engine::Animator* animator = AvatarAnimator()) animator->SetRuntimeAnimatorController(defaultAnimationController);
+  if (Engine::GameObject* avatar = TivraShortDataManager::Instance().GetAvatar()) avatar->SetActive(false);
+  if (avatarController) avatarController->Refresh();
+  if (originImage) originImage->SetEnabled(false);
+  ChangeVideoPlayerState(false);
+}
+
 void TivraShortsMainUI::Update() {
+  if (_originalType == Network::GlimmetTemplateTypeCode::Image) return;
   Engine::VideoPlayer* player = videoPlayer.get();
   if (!player || !player->enabled()) return;
   if (player->isPlaying() && isPlay) {
@@ -55,10 +82,13 @@ void TivraShortsMainUI::Update() {
       if (!originImage->enabled()) originImage->SetEnabled(true);
       originImage->SetTexture(player->texture());
     }
+    ApplyLip(static_cast<float>(player->time()));
     return;
   }
-  if (player->isPrepared() && !player->isPlaying() && !isPlay) {
+  // The performer's video and a background video start together.
+  if (player->isPrepared() && !player->isPlaying() && !isPlay && (!avatarController || avatarController->GetVideoState())) {
     player->Play();
+    if (avatarController) avatarController->PlayBackgroundVideo();
     isPlay = true;
   }
 }

@@ -2,12 +2,15 @@
 // overlay and the toasts.
 #include <string>
 
+#include "engine/assets/Blueprints.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "plimora/games/MissionReporter.h"
+#include "plimora/media/RenderTextureClick.h"
 #include "plimora/media/TivraRecordEffect.h"
+#include "plimora/media/TivraShortsAvatarController.h"
 #include "plimora/media/TivraShortsMainUI.h"
 #include "plimora/media/TivraShortsUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -28,10 +31,18 @@ UI::NotificationPanel* Toast(const std::string& name, Engine::Transform* parent,
   return toast;
 }
 
-// The performer's layer: its picture, or the frames of its looping video, whose sound goes through
-// the object's own source so the recording can take it.
+// The avatar area's camera picture, which takes the placement touches in edit mode.
+void BuildAreaView(TivraShortsMainUI& main, Engine::Transform* parent) {
+  Engine::GameObject* view = UI::UIBuild::StretchChild("AvatarAreaView", parent)->gameObject();
+  view->AddComponent<Engine::RawImage>();
+  main.renderTextureClick = view->AddComponent<RenderTextureClick>();
+}
+
+// The performer's layer, an inset in the lower left quarter: its picture, or the frames of its
+// looping video, whose sound goes through the object's own source so the recording can take it.
 void BuildOrigin(TivraShortsMainUI& main, Engine::Transform* parent) {
-  Engine::GameObject* origin = UI::UIBuild::StretchChild("OriginImage", parent)->gameObject();
+  Engine::RectTransform* rect = UI::UIBuild::Child("OriginImage", parent, {-24, -24}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+  Engine::GameObject* origin = rect->gameObject();
   main.originImage = origin->AddComponent<Engine::RawImage>();
   main.originImage->SetEnabled(false);
   auto* source = origin->AddComponent<Engine::AudioSource>();
@@ -53,6 +64,7 @@ void BuildMain(TivraShortsUI& panel, Engine::Transform* parent) {
   auto* main = rect->gameObject()->AddComponent<TivraShortsMainUI>();
   main->backgroundImage = UI::UIBuild::Fill(*UI::UIBuild::StretchChild("BackgroundImage", rect)->gameObject(),
                                             Engine::Color::white());
+  BuildAreaView(*main, rect);
   BuildOrigin(*main, rect);
   Engine::Text* title = UI::UIBuild::MakeLabel("Title", rect, "위치와 표정을 바꿔 보세요", {680, 80}, 36);
   title->transform()->SetLocalPosition({0, 580, 0});
@@ -76,6 +88,8 @@ void TivraShortsUI::BuildTemplate(Engine::GameObject& root) {
   auto* reporter = root.AddComponent<MissionReporter>();
   reporter->_missionCode = kMissionCode;
   auto* panel = root.AddComponent<TivraShortsUI>();
+  TivraShortsAvatarController::RegisterBlueprint();
+  panel->avatarArea = Engine::Ref<Engine::GameObject>(Engine::Blueprints::Get(TivraShortsAvatarController::kBlueprint));
   Engine::Transform* at = root.transform();
   panel->backButton = UI::UIBuild::MakeButton("BackButton", at, "뒤로", {160, 90}, {-440, 880});
   panel->editButton = UI::UIBuild::MakeButton("EditButton", at, "편집", {160, 90}, {440, 880});

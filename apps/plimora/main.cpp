@@ -51,6 +51,7 @@
 #include "plimora/lobby/LobbyBlueprints.h"
 #include "plimora/lobby/MiboLobbyScene.h"
 #include "plimora/lobby/TutorialBlueprints.h"
+#include "plimora/media/TivraShortsBlueprints.h"
 #include "plimora/photo/MiboPhotoUI.h"
 #include "plimora/photo/emoji/GlimmetUI.h"
 #include "plimora/photo/emoji/GlimmetTables.h"
@@ -240,6 +241,7 @@ int main(int argc, char** argv) {
   Plimora::TownDecorateBlueprints::Register();
   Plimora::GlimmetUI::RegisterBlueprints();
   Plimora::MiboPhotoUI::RegisterBlueprints();
+  Plimora::TivraShortsBlueprints::Register();
   Plimora::AIChatBlueprints::Register();
 #ifndef NDEBUG
   Plimora::RuntimeDebugPopup::RegisterBlueprint();

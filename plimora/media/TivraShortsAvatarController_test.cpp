@@ -42,6 +42,12 @@ TEST_F(TivraShortsAvatarControllerTest, TheForegroundShowsItsWholePictureAndHide
     Await(controller->SetFrontImage(c.url));
     EXPECT_EQ(FrontShown(), c.shown);
   }
+  // A later request wins over a fetch still on its way.
+  Engine::Task<> slow = controller->SetFrontImage(Url("fg.png"));
+  Await(controller->SetFrontImage(""));
+  Await(slow);
+  EXPECT_FALSE(FrontShown());
+
   Await(controller->SetFrontImage(Url("fg.png")));
   const std::shared_ptr<Engine::Sprite> sprite = controller->frontImage->sprite();
   ASSERT_NE(sprite, nullptr);

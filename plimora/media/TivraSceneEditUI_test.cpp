@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Objects.h"
+#include "engine/core/TestEngine.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/ui/UITestScene.h"
 #include "plimora/media/TivraShortsBlueprints.h"

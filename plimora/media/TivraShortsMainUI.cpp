@@ -3,6 +3,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "plimora/media/RenderTextureClick.h"
+#include "plimora/media/TivraSceneEditUI.h"
+#include "plimora/media/TivraSceneSelectUI.h"
 #include "plimora/media/TivraShortDataManager.h"
 #include "plimora/media/TivraShortsAvatarController.h"
 
@@ -18,6 +20,8 @@ TivraShortsMainUI::TivraShortsMainUI(const TivraShortsMainUI& other)
       errorPopup(other.errorPopup),
       videoPlayer(other.videoPlayer),
       renderTextureClick(other.renderTextureClick),
+      selectUI(other.selectUI),
+      editUI(other.editUI),
       runtimeAnimationController(other.runtimeAnimationController) {}
 
 TivraShortsMainUI::~TivraShortsMainUI() = default;
@@ -25,6 +29,21 @@ TivraShortsMainUI::~TivraShortsMainUI() = default;
 void TivraShortsMainUI::Awake() {
   if (recodingStateImage) recodingStateImage->SetActive(false);
   if (titleObject) titleObject->SetActive(false);
+  if (const TivraShortFrameInfo* frame = TivraShortsFrame::Load()->DefaultFrame()) ChangeFrame(*frame);
+  const Engine::Ref<TivraShortsMainUI> self(this);
+  if (editUI) {
+    editUI->OnChangeEmotion = [self](const std::optional<TivraShortEmotionInfo>& info) {
+      if (self) self->ChangeAvatar(info);
+    };
+    editUI->OnChangeFrame = [self](const TivraShortFrameInfo& info) {
+      if (self) self->ChangeFrame(info);
+    };
+  }
+  if (selectUI) {
+    selectUI->OnClickScrollItem = [self](const Network::GlimmetTemplate& t) {
+      if (self) self->StartScene(t);
+    };
+  }
 }
 
 void TivraShortsMainUI::Initialize() {

@@ -24,6 +24,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "plimora/backend/GlimmetRecords.h"
 #include "plimora/media/TivraShortLip.h"
+#include "plimora/media/TivraShortsEmotion.h"
+#include "plimora/media/TivraShortsFrame.h"
 #include "plimora/ui/NotificationPanel.h"
 
 namespace Engine {
@@ -35,6 +37,8 @@ class SkinnedMeshRenderer;
 namespace Plimora {
 
 class RenderTextureClick;
+class TivraSceneEditUI;
+class TivraSceneSelectUI;
 class TivraShortsAvatarController;
 class TivraShortsUI;
 
@@ -60,10 +64,13 @@ class TivraShortsMainUI : public Engine::Behaviour {
   // On originImage's object; loops.
   Engine::Ref<Engine::VideoPlayer> videoPlayer;
   Engine::Ref<RenderTextureClick> renderTextureClick;
+  Engine::Ref<TivraSceneSelectUI> selectUI;
+  Engine::Ref<TivraSceneEditUI> editUI;
   // Emotions replace its first clip.
   std::shared_ptr<Engine::RuntimeAnimatorController> runtimeAnimationController;
 
   std::shared_ptr<Engine::RuntimeAnimatorController> defaultAnimationController;
+  std::optional<TivraShortEmotionInfo> currentEmotionInfo;
   Engine::Ref<TivraShortsAvatarController> avatarController;
   std::optional<TivraShortLip> lipData;
   Engine::Ref<Engine::SkinnedMeshRenderer> lipRenderer;
@@ -93,6 +100,9 @@ class TivraShortsMainUI : public Engine::Behaviour {
   Engine::Routine LoadAnimation(std::string path, Network::GlimmetTemplate t);
   Engine::Task<> SetOriginImage(std::string url, std::string templateUrl, Network::GlimmetTemplateTypeCode code);
   Engine::Task<> SetMotion(std::string url);
+  // An emotion from the edit lists, or none.
+  void ChangeAvatar(const std::optional<TivraShortEmotionInfo>& info);
+  void ChangeFrame(const TivraShortFrameInfo& info);
   Network::GlimmetTemplateTypeCode OriginalTypeCode() const { return _originalType; }
 
   // ---- capture and recording ----
@@ -123,6 +133,7 @@ class TivraShortsMainUI : public Engine::Behaviour {
   Engine::Task<> RunChangeScene(Network::GlimmetTemplate t, std::uint64_t scene);
   void ApplyLip(float t);
   void ShowLipMouth(bool lip);
+  void LockSceneList(bool locked);
   Engine::Animator* AvatarAnimator() const;
 
   Engine::Routine CaptureVideoRoutine();

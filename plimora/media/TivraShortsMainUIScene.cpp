@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/AssetBundle.h"
@@ -17,7 +18,9 @@
 #include "plimora/media/TivraShortLipController.h"
 #include "plimora/media/TivraShortsAvatarController.h"
 #include "plimora/media/TivraShortsMainUI.h"
+#include "plimora/media/TivraSceneSelectUI.h"
 #include "plimora/media/TivraShortsUI.h"
+#include "plimora/ui/SkinSprite.h"
 
 namespace Plimora {
 
@@ -62,6 +65,7 @@ void TivraShortsMainUI::ChangeScene(Network::GlimmetTemplate t) { RunChangeScene
 Engine::Task<> TivraShortsMainUI::RunChangeScene(Network::GlimmetTemplate t, std::uint64_t scene) {
   const Engine::Ref<TivraShortsMainUI> self(this);
   if (!avatarController) co_return;
+  LockSceneList(true);
   if (isPlay) ChangeVideoPlayerState(false);
   co_await SetMotion("");
   if (!self || scene != _sceneNo) co_return;
@@ -104,6 +108,7 @@ Engine::Routine TivraShortsMainUI::LoadAnimation(std::string path, Network::Glim
   _originalType = t.OriginalTypeCode();
   SetOriginImage(t.glimmetTemplateOriginalFilePath.value_or(""), t.glimmetTemplateFilePath.value_or(""), _originalType)
       .Forget();
+  LockSceneList(false);
   if (TivraShortsUI* panel = Panel()) {
     panel->SelectTemplate(_originalType);
     panel->ChangeEditButtonIteratable(true);
@@ -172,6 +177,39 @@ Engine::Task<> TivraShortsMainUI::SetMotion(std::string url) {
 void TivraShortsMainUI::ApplyLip(float t) {
   if (!lipData || !lipRenderer) return;
   TivraShortLipController::ApplyLipFrame(lipData->audioLipData, t, *lipRenderer);
+}
+
+void TivraShortsMainUI::LockSceneList(bool locked) {
+  if (selectUI) selectUI->Interactable(!locked);
+}
+
+void TivraShortsMainUI::ChangeAvatar(const std::optional<TivraShortEmotionInfo>& info) {
+  if (info == currentEmotionInfo) return;
+  currentEmotionInfo = info;
+  Engine::Animator* animator = AvatarAnimator();
+  if (!animator) return;
+  if (!info) {
+    animator->SetRuntimeAnimatorController(defaultAnimationController);
+    animator->Play("Idle");
+    if (videoPlayer && videoPlayer->isPlaying()) {
+      animator->SetEnabled(false);
+      ShowLipMouth(true);
+    }
+    return;
+  }
+  animator->SetEnabled(true);
+  ShowLipMouth(false);
+  const std::shared_ptr<Engine::RuntimeAnimatorController>& base = runtimeAnimationController;
+  if (!base) return;
+  animator->SetRuntimeAnimatorController(base);
+  auto emotion = std::make_shared<Engine::AnimatorOverrideController>(base);
+  const auto clips = base->animationClips();
+  if (!clips.empty() && clips.front()) emotion->SetClip(clips.front(), info->LoadClip());
+  animator->SetRuntimeAnimatorController(emotion);
+}
+
+void TivraShortsMainUI::ChangeFrame(const TivraShortFrameInfo& info) {
+  if (backgroundImage) UI::SkinSprite::Name(*backgroundImage, info.originImage);
 }
 
 }  // namespace Plimora

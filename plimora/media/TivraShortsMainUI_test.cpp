@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/video/MediaDecoder.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/media/TivraShortsPanelTesting.h"
+#include "plimora/ui/SkinSprite.h"
 
 namespace Plimora {
 namespace {
@@ -80,6 +82,46 @@ TEST_F(TivraShortsMainUITest, ASceneTakesTheLastControllerForItsMotionThenPlaysT
   ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return main->originImage->enabled(); }, 20s));
   EXPECT_FALSE(main->videoPlayer->enabled());
   EXPECT_FALSE(panel->saveVideoButton->interactable());
+}
+
+TEST_F(TivraShortsMainUITest, AnEmotionOverridesTheFirstClipAndNoneReturnsToTheLipMouthWhileTheVideoPlays) {
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  Engine::Animator* animator = Data().GetAvatarAnimator();
+  Avatar* avatar = Data().GetAvatar()->GetComponent<Avatar>();
+  const auto emotions = TivraShortsEmotion::Load();
+  ASSERT_FALSE(emotions->emotionList.empty());
+  const TivraShortEmotionInfo happy = emotions->emotionList[0].emotions.at(0);
+  ASSERT_NE(happy.LoadClip(), nullptr);
+
+  main->ChangeAvatar(happy);
+  auto* chosen = dynamic_cast<Engine::AnimatorOverrideController*>(animator->runtimeAnimatorController().get());
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->runtimeAnimatorController(), main->runtimeAnimationController);
+  const auto base = chosen->runtimeAnimatorController()->animationClips();
+  ASSERT_FALSE(base.empty());
+  EXPECT_EQ(chosen->GetClip(base.front()->name()), happy.LoadClip()) << "the emotion in place of the first clip";
+  EXPECT_TRUE(animator->enabled());
+  EXPECT_TRUE(avatar->GetDefaultMouse()->activeSelf());
+  EXPECT_FALSE(avatar->GetLipObject()->activeSelf());
+
+  const auto before = animator->runtimeAnimatorController();
+  main->ChangeAvatar(happy);
+  EXPECT_EQ(animator->runtimeAnimatorController(), before) << "the same emotion again does nothing";
+
+  main->ChangeAvatar(std::nullopt);
+  EXPECT_EQ(animator->runtimeAnimatorController(), main->defaultAnimationController);
+  EXPECT_FALSE(animator->enabled()) << "the video plays: back to lip sync";
+  EXPECT_TRUE(avatar->GetLipObject()->activeSelf());
+  EXPECT_FALSE(avatar->GetDefaultMouse()->activeSelf());
+
+  const auto frames = TivraShortsFrame::Load();
+  ASSERT_NE(frames->DefaultFrame(), nullptr);
+  const UI::SkinSprite* shown = main->backgroundImage->GetComponent<UI::SkinSprite>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->path(), frames->DefaultFrame()->originImage) << "the default frame from the start";
+  const TivraShortFrameInfo& other = frames->Frames.back();
+  main->ChangeFrame(other);
+  EXPECT_EQ(shown->path(), other.originImage);
 }
 
 TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarAndTheSoundAtEvenSize) {

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/video/VideoTesting.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/media/TivraShortsBlueprints.h"
 #include "plimora/media/TivraShortsMainUI.h"
 #include "plimora/media/TivraShortsTesting.h"
 #include "plimora/media/TivraShortsUI.h"
@@ -38,7 +39,8 @@ class TivraShortsPanelTest : public TivraShortsTest {
     UI::PanelBlueprints::Register();
     TivraShortsTest::SetUp();
     StudioBlueprints::Register();
-    UI::Testing::LoadDefaultBundle();
+    TivraShortsBlueprints::Register();
+    UI::Testing::LoadDefaultBundle(DefaultBundle());
     LoadSceneWithPopups();
     Engine::Screen::SetResolution(270, 480);
     engine.Frames(1);
@@ -100,8 +102,19 @@ class TivraShortsPanelTest : public TivraShortsTest {
   TivraShortsMainUI* main = nullptr;
 
  private:
+  // The shipped default bundle with the first emotion's clip, which the bundle tool makes from its
+  // pose table when it builds the bundle.
+  static Engine::BundleFile::Contents DefaultBundle() {
+    Engine::BundleFile::Contents contents = UI::Testing::ShippedDefaultBundleContents();
+    const std::string clip = R"({"frameRate": 30, "curves": [{"path": "Armature/Root/Hips", "type": "Transform",
+        "property": "localRotation.z", "keys": [[0, 0], [1, 0.3]]}]})";
+    contents.assets.push_back(
+        {"assets/plimoraresources/default/bundle/glimmetanimations/happy_01.anim", Engine::AssetKind::Animation, Engine::Bytes(clip.begin(), clip.end())});
+    return contents;
+  }
   void ServeFiles() {
     ASSERT_FALSE(Engine::VideoTesting::Record(engine, served.path() / "performer.mp4", kClip).empty());
+    WritePicture("thumb.png", Engine::Color(0.5f, 0.5f, 0.9f, 1));
     WritePicture("bg.png", Engine::Color(0.2f, 0.7f, 0.3f, 1));
     WritePicture("fg.png", Engine::Color(1, 1, 1, 0));
     WritePicture("original.png", Engine::Color(0.9f, 0.2f, 0.6f, 1));
@@ -134,7 +147,7 @@ class TivraShortsPanelTest : public TivraShortsTest {
            frames + "]}}";
   }
   Json VideoScene() {
-    Json t = Template(1, "");
+    Json t = Template(1, "thumb.png");
     t["glimmetTemplateFilePath"] = Url("lip.json");
     t["glimmetTemplateBgFilePath"] = Url("bg.png");
     t["glimmetTemplateBgTypeCode"] = 9401;

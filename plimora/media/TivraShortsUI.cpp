@@ -3,6 +3,8 @@
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/Image.h"
 #include "plimora/media/OLU_MediaPlayerSoundManager.h"
+#include "plimora/media/TivraSceneEditUI.h"
+#include "plimora/media/TivraSceneSelectUI.h"
 #include "plimora/media/TivraShortDataManager.h"
 #include "plimora/media/TivraShortsMainUI.h"
 
@@ -55,11 +57,25 @@ void TivraShortsUI::ChangeMode() {
   if (mainUI) mainUI->SetMode(isEditMode);
   if (editButton) editButton->gameObject()->SetActive(!isEditMode);
   if (refreshButton) refreshButton->gameObject()->SetActive(isEditMode);
-  if (isEditMode) return;
+  if (isEditMode) {
+    if (selectSceneUI) selectSceneUI->Close();
+    if (editSceneUI) editSceneUI->Create();
+    return;
+  }
   Interactable(editButton, false);
   Interactable(saveImageButton, false);
   Interactable(saveVideoButton, false);
   TivraShortDataManager::Instance().RefreshAvatarOriginPosition(true);
+  if (selectSceneUI) {
+    selectSceneUI->Create();
+    selectSceneUI->Interactable(true);
+  }
+  if (editSceneUI) editSceneUI->Close();
+}
+
+void TivraShortsUI::ResetLists() {
+  if (selectSceneUI) selectSceneUI->Refresh();
+  if (editSceneUI) editSceneUI->Refresh();
 }
 
 void TivraShortsUI::OnEdit() {
@@ -85,6 +101,7 @@ void TivraShortsUI::SelectTemplate(Network::GlimmetTemplateTypeCode code) {
 
 void TivraShortsUI::ChangeRecordingObjectState(bool state) {
   if (recodingObject) recodingObject->SetActive(state);
+  if (selectSceneUI) selectSceneUI->Interactable(!state);
   if (state) {
     SetTint(kRecordingTint);
     ChangeCaptureButtonsIteratable(false);
@@ -114,9 +131,11 @@ void TivraShortsUI::OnBack() {
   if (isEditMode) {
     isEditMode = false;
     ChangeMode();
+    ResetLists();
     return;
   }
   TivraShortDataManager::Instance().ClearAvatarInfo();
+  ResetLists();
   if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(false);
   gameObject()->SetActive(false);
 }

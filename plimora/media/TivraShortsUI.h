@@ -12,6 +12,8 @@
 
 namespace Plimora {
 
+class TivraSceneEditUI;
+class TivraSceneSelectUI;
 class TivraShortsMainUI;
 
 class TivraShortsUI : public Engine::Behaviour {
@@ -25,6 +27,8 @@ class TivraShortsUI : public Engine::Behaviour {
   Engine::Ref<Engine::Button> backButton, editButton, refreshButton, saveImageButton, saveVideoButton;
   Engine::Ref<Engine::GameObject> recodingObject;
   Engine::Ref<TivraShortsMainUI> mainUI;
+  Engine::Ref<TivraSceneSelectUI> selectSceneUI;
+  Engine::Ref<TivraSceneEditUI> editSceneUI;
   // The avatar area's template handed to the data service.
   Engine::Ref<Engine::GameObject> avatarArea;
 
@@ -56,6 +60,7 @@ class TivraShortsUI : public Engine::Behaviour {
 
  private:
   Engine::Task<> RunCreate();
+  void ResetLists();
   void SetTint(const char* html);
 };
 

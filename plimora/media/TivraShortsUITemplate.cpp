@@ -2,6 +2,8 @@
 // overlay and the toasts.
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/assets/Blueprints.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,6 +13,7 @@
 #include "plimora/media/RenderTextureClick.h"
 #include "plimora/media/TivraRecordEffect.h"
 #include "plimora/media/TivraShortsAvatarController.h"
+#include "plimora/media/TivraShortsBlueprints.h"
 #include "plimora/media/TivraShortsMainUI.h"
 #include "plimora/media/TivraShortsUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -59,9 +62,17 @@ void BuildOrigin(TivraShortsMainUI& main, Engine::Transform* parent) {
   main.videoPlayer = player;
 }
 
+// The controller the emotions play through: one looping state whose clip each emotion overrides.
+std::shared_ptr<Engine::RuntimeAnimatorController> MakeEmotionController() {
+  auto controller = std::make_shared<Engine::RuntimeAnimatorController>("TivraShortsEmotion");
+  controller->AddLayer("Base Layer").AddState("Emotion", std::make_shared<Engine::AnimationClip>("Emotion")).loop = true;
+  return controller;
+}
+
 void BuildMain(TivraShortsUI& panel, Engine::Transform* parent) {
   Engine::RectTransform* rect = UI::UIBuild::Child("MainUI", parent, {720, 1280}, {0, 40});
   auto* main = rect->gameObject()->AddComponent<TivraShortsMainUI>();
+  main->runtimeAnimationController = MakeEmotionController();
   main->backgroundImage = UI::UIBuild::Fill(*UI::UIBuild::StretchChild("BackgroundImage", rect)->gameObject(),
                                             Engine::Color::white());
   BuildAreaView(*main, rect);
@@ -97,6 +108,10 @@ void TivraShortsUI::BuildTemplate(Engine::GameObject& root) {
   panel->saveImageButton = UI::UIBuild::MakeButton("SaveImageButton", at, "사진 저장", {300, 110}, {-170, -860});
   panel->saveVideoButton = UI::UIBuild::MakeButton("SaveVideoButton", at, "영상 저장", {300, 110}, {170, -860});
   BuildMain(*panel, at);
+  panel->selectSceneUI = TivraShortsBlueprints::BuildSceneSelect(at);
+  panel->editSceneUI = TivraShortsBlueprints::BuildSceneEdit(at);
+  panel->mainUI->selectUI = panel->selectSceneUI;
+  panel->mainUI->editUI = panel->editSceneUI;
   Engine::RectTransform* overlay = UI::UIBuild::Child("RecodingObject", at, {0, 120}, {0, -60}, {0, 1}, {1, 1});
   UI::UIBuild::Fill(*overlay->gameObject(), Engine::Color(0.9f, 0.15f, 0.2f, 0.8f));
   UI::UIBuild::MakeLabel("Text", overlay, "녹화 중", {400, 100}, 44);

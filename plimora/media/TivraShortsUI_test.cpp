@@ -57,13 +57,22 @@ TEST_F(TivraShortsUITest, BackLeavesEditModeFirstThenClosesAndUnmutesTheLobby) {
   Engine::GameObject::Create("Lobby")->AddComponent<OLU_MediaPlayerSoundManager>()->mediaPlayer = lobby;
   booth->ShowTivraShortsUI();
   ASSERT_TRUE(lobby->videoPlayer()->GetDirectAudioMute(0)) << "the booth mutes the lobby";
-  ASSERT_NO_FATAL_FAILURE(Start(0));
+  ASSERT_TRUE(TickUntil([&] { return panel->selectSceneUI->itemList.size() == 2; }));
+  Engine::Toggle* first = panel->selectSceneUI->itemList[0]->t.get();
+  ASSERT_TRUE(Engine::UIDriver::Click(first->gameObject())) << "the scene list starts the scene";
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return panel->editButton->interactable(); }, kBudget));
+  ASSERT_TRUE(first->isOn());
   ASSERT_TRUE(Engine::UIDriver::Click(panel->editButton->gameObject()));
+  EXPECT_FALSE(panel->selectSceneUI->gameObject()->activeSelf());
+  EXPECT_TRUE(panel->editSceneUI->gameObject()->activeSelf());
 
   ASSERT_TRUE(Engine::UIDriver::Click(panel->backButton->gameObject()));
   EXPECT_TRUE(panel->gameObject()->activeSelf());
   EXPECT_FALSE(main->isEditMode);
   EXPECT_EQ(Now(), (Buttons{true, false, false, false, false})) << "view mode without a scene";
+  EXPECT_FALSE(first->isOn()) << "every scene toggle off";
+  EXPECT_TRUE(panel->selectSceneUI->gameObject()->activeSelf());
+  EXPECT_FALSE(panel->editSceneUI->gameObject()->activeSelf());
   EXPECT_FALSE(Data().GetAvatar()->activeSelf());
   EXPECT_FALSE(main->videoPlayer->enabled());
   EXPECT_TRUE(lobby->videoPlayer()->GetDirectAudioMute(0));

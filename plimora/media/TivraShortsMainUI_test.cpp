@@ -43,6 +43,26 @@ class TivraShortsMainUITest : public Testing::TivraShortsPanelTest {
     return count;
   }
   static bool Shown(const Engine::Ref<UI::NotificationPanel>& toast) { return toast && toast->gameObject()->activeSelf(); }
+  // Pixels that differ between two pictures of the preview, in the middle of its right half: clear
+  // of the performer's inset, whose video moves on, and of the recording marks at the top.
+  static int Differences(const std::uint8_t* a, const std::uint8_t* b, int width, int height) {
+    int count = 0;
+    for (int y = height / 5; y < height * 4 / 5; ++y)
+      for (int x = width / 2 + 4; x < width; ++x) {
+        const std::size_t i = (std::size_t(y) * width + x) * 4;
+        count += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 40;
+      }
+    return count;
+  }
+  // The preview as drawn now with the avatar hidden, then shown again.
+  std::shared_ptr<Engine::Texture2D> WithoutAvatar() {
+    Data().GetAvatar()->SetActive(false);
+    engine.Frames(2);
+    std::shared_ptr<Engine::Texture2D> without = main->GetTexture();
+    Data().GetAvatar()->SetActive(true);
+    engine.Frames(2);
+    return without;
+  }
   static int PictureAt(const std::uint8_t* rgba) { return PictureOf(Engine::Color32(rgba[0], rgba[1], rgba[2], 255)); }
 
   Engine::LogCapture log;
@@ -126,6 +146,8 @@ TEST_F(TivraShortsMainUITest, AnEmotionOverridesTheFirstClipAndNoneReturnsToTheL
 
 TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarAndTheSoundAtEvenSize) {
   ASSERT_NO_FATAL_FAILURE(Start(0));
+  const std::shared_ptr<Engine::Texture2D> without = WithoutAvatar();
+  const std::vector<std::uint8_t> empty(without->GetRawTextureData().begin(), without->GetRawTextureData().end());
   ASSERT_NO_FATAL_FAILURE(MidPass());
   ASSERT_TRUE(Engine::UIDriver::Click(panel->saveVideoButton->gameObject()));
   EXPECT_TRUE(panel->recodingObject->activeSelf());
@@ -152,7 +174,7 @@ TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarA
   ASSERT_EQ(decoder.info().width, 180);
   ASSERT_EQ(decoder.info().height, 320);
   std::set<int> performer;
-  std::size_t avatarColours = 0;
+  int avatarPixels = 0;
   double first = -1, last = 0;
   std::vector<float> sound;
   while (decoder.Pump(
@@ -160,7 +182,11 @@ TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarA
         if (first < 0) first = picture.time;
         last = picture.time;
         performer.insert(PictureAt(picture.rgba.data() + (std::size_t(80) * 180 + 45) * 4));
-        avatarColours = std::max(avatarColours, Colours(picture.rgba.data(), 180, 170, 320).size());
+        // The empty preview is a pixel wider: compare row by row at the recording's width.
+        std::vector<std::uint8_t> cropped;
+        for (int y = 0; y < 320; ++y)
+          cropped.insert(cropped.end(), empty.begin() + std::ptrdiff_t(y) * 181 * 4, empty.begin() + std::ptrdiff_t(y) * 181 * 4 + 180 * 4);
+        avatarPixels = std::max(avatarPixels, Differences(picture.rgba.data(), cropped.data(), 180, 320));
       },
       [&](Engine::DecodedAudio&& audio) { sound.insert(sound.end(), audio.samples.begin(), audio.samples.end()); })) {
   }
@@ -170,7 +196,7 @@ TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarA
   EXPECT_TRUE(performer.count(0) || performer.count(1) || performer.count(2)) << "the pass's start";
   EXPECT_TRUE(performer.count(kClip.frames - 1) || performer.count(kClip.frames - 2) || performer.count(kClip.frames - 3))
       << "the pass's end";
-  EXPECT_GE(avatarColours, 3u) << "the avatar over its background, not one flat colour";
+  EXPECT_GT(avatarPixels, 1000) << "the avatar is in the recorded frames";
   EXPECT_GT(VT::SoundingRms(sound), 0.1) << "the performer's sound";
 }
 
@@ -205,6 +231,15 @@ TEST_F(TivraShortsMainUITest, BackCancelsARecordingOrDropsAnArmedOneAndSavesNoth
 
 TEST_F(TivraShortsMainUITest, APictureOfThePreviewShowsTheAvatarAndGoesToTheAlbumUnderItsTimedName) {
   ASSERT_NO_FATAL_FAILURE(Start(0));
+  // The preview without the avatar differs where it stands.
+  engine.Frames(2);
+  const std::shared_ptr<Engine::Texture2D> with = main->GetTexture();
+  const std::shared_ptr<Engine::Texture2D> without = WithoutAvatar();
+  ASSERT_EQ(with->width(), without->width());
+  EXPECT_GT(Differences(with->GetRawTextureData().data(), without->GetRawTextureData().data(), with->width(),
+                        with->height()),
+            100)
+      << "the avatar is drawn";
   Engine::WallClock::TEST_SetLocal({2026, 3, 7, 9, 5, 2}, std::chrono::hours(9));
   ASSERT_TRUE(Engine::UIDriver::Click(panel->saveImageButton->gameObject()));
   ASSERT_TRUE(TickUntil([&] { return !Album().empty(); }));
@@ -217,7 +252,9 @@ TEST_F(TivraShortsMainUITest, APictureOfThePreviewShowsTheAvatarAndGoesToTheAlbu
   ASSERT_EQ(picture->height(), 321);
   const std::vector<std::uint8_t> rgba(picture->GetRawTextureData().begin(), picture->GetRawTextureData().end());
   EXPECT_GE(PictureAt(rgba.data() + (std::size_t(80) * 181 + 45) * 4), 0) << "the performer's picture is in it";
-  EXPECT_GE(Colours(rgba.data(), 181, 170, 321).size(), 3u) << "the avatar over its background, not one flat colour";
+  EXPECT_GE(Colours(rgba.data(), 181, 170, 321).size(), 3u) << "not one flat colour";
+  EXPECT_LT(Differences(rgba.data(), with->GetRawTextureData().data(), 181, 321), 50) << "the preview as drawn";
+  EXPECT_GT(Differences(rgba.data(), without->GetRawTextureData().data(), 181, 321), 100) << "with the avatar in it";
   EXPECT_TRUE(Shown(main->successPopup[0]));
   EXPECT_EQ(Reports(), 1);
 }

@@ -29,7 +29,7 @@ class StudioMiboMIRTTivraUI : public UI::PlimoraUIPanelBase {
     if (photoZone) photoZone->gameObject()->SetActive(false);
   }
   void ShowTivraShortsUI() {
-    if (tivraShorts) tivraShorts->gameObject()->SetActive(true);
+    if (tivraShorts) tivraShorts->Create();
     if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(true);
   }
   void ShowPhotoZone() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,24 @@
 #include "engine/video/MP4Recorder.h"
 #include "engine/video/RealtimeClock.h"
 #include "engine/video/VideoPlayer.h"
+#include "plimora/backend/GlimmetRecords.h"
+#include "plimora/media/TivraShortLip.h"
+#include "plimora/media/TivraShortsEmotion.h"
+#include "plimora/media/TivraShortsFrame.h"
 #include "plimora/ui/NotificationPanel.h"
+
+namespace Engine {
+class Animator;
+class RuntimeAnimatorController;
+class SkinnedMeshRenderer;
+}  // namespace Engine
 
 namespace Plimora {
 
+class RenderTextureClick;
+class TivraSceneEditUI;
+class TivraSceneSelectUI;
+class TivraShortsAvatarController;
 class TivraShortsUI;
 
 class TivraShortsMainUI : public Engine::Behaviour {
@@ -48,6 +63,17 @@ class TivraShortsMainUI : public Engine::Behaviour {
   Engine::Ref<UI::NotificationPanel> errorPopup;
   // On originImage's object; loops.
   Engine::Ref<Engine::VideoPlayer> videoPlayer;
+  Engine::Ref<RenderTextureClick> renderTextureClick;
+  Engine::Ref<TivraSceneSelectUI> selectUI;
+  Engine::Ref<TivraSceneEditUI> editUI;
+  // Emotions replace its first clip.
+  std::shared_ptr<Engine::RuntimeAnimatorController> runtimeAnimationController;
+
+  std::shared_ptr<Engine::RuntimeAnimatorController> defaultAnimationController;
+  std::optional<TivraShortEmotionInfo> currentEmotionInfo;
+  Engine::Ref<TivraShortsAvatarController> avatarController;
+  std::optional<TivraShortLip> lipData;
+  Engine::Ref<Engine::SkinnedMeshRenderer> lipRenderer;
 
   bool isInit = false;
   bool isEditMode = false;
@@ -63,7 +89,21 @@ class TivraShortsMainUI : public Engine::Behaviour {
   void OnDisable() override;
 
   void Initialize();
+  void SetMode(bool state);
   void ChangeVideoPlayerState(bool state, const std::string& filePath = "");
+
+  // ---- scene loading and lip playback ----
+  // A template chosen in the scene list.
+  void StartScene(const Network::GlimmetTemplate& t);
+  // Fire and forget.
+  void ChangeScene(Network::GlimmetTemplate t);
+  Engine::Routine LoadAnimation(std::string path, Network::GlimmetTemplate t);
+  Engine::Task<> SetOriginImage(std::string url, std::string templateUrl, Network::GlimmetTemplateTypeCode code);
+  Engine::Task<> SetMotion(std::string url);
+  // An emotion from the edit lists, or none.
+  void ChangeAvatar(const std::optional<TivraShortEmotionInfo>& info);
+  void ChangeFrame(const TivraShortFrameInfo& info);
+  Network::GlimmetTemplateTypeCode OriginalTypeCode() const { return _originalType; }
 
   // ---- capture and recording ----
   // The screen pixels under the preview's rectangle; call at the end of the frame.
@@ -90,6 +130,12 @@ class TivraShortsMainUI : public Engine::Behaviour {
   static int EvenSize(int size) { return size - size % 2; }
 
  private:
+  Engine::Task<> RunChangeScene(Network::GlimmetTemplate t, std::uint64_t scene);
+  void ApplyLip(float t);
+  void ShowLipMouth(bool lip);
+  void LockSceneList(bool locked);
+  Engine::Animator* AvatarAnimator() const;
+
   Engine::Routine CaptureVideoRoutine();
   Engine::Task<> RunSaveVideo(bool isCancel);
   void StopRecordingRoutine();
@@ -105,6 +151,8 @@ class TivraShortsMainUI : public Engine::Behaviour {
   Engine::FrameRealtimeClock clock;
   std::int64_t _lastSlot = -1;  // the frame slot of the last committed picture
   Engine::EventHandle _videoEnd;
+  std::uint64_t _sceneNo = 0;  // a later scene ends the flows of an earlier one
+  Network::GlimmetTemplateTypeCode _originalType = Network::GlimmetTemplateTypeCode::NonType;
 };
 
 }  // namespace Plimora

@@ -2,26 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
-#include <set>
-
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimatorOverrideController.h"
+#include "engine/anim/RuntimeAnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "engine/core/WallClock.h"
-#include "engine/platform/Gallery.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIDriver.h"
 #include "engine/video/MediaDecoder.h"
-#include "engine/video/VideoTesting.h"
-#include "plimora/media/MediaTesting.h"
-#include "plimora/media/StudioMiboMIRTTivraUI.h"
-#include "plimora/media/TivraShortsUI.h"
-#include "plimora/ui/BundleTesting.h"
-#include "plimora/ui/PanelBlueprints.h"
-#include "plimora/ui/PlimoraUIManager.h"
-#include "plimora/world/StudioBlueprints.h"
+#include "plimora/avatar/Avatar.h"
+#include "plimora/media/TivraShortsPanelTesting.h"
+#include "plimora/ui/SkinSprite.h"
 
 namespace Plimora {
 namespace {
@@ -29,40 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 namespace VT = Engine::VideoTesting;
 
-// The booth's shorts panel as shipped, opened on a 270 x 480 screen, its preview made 181 x 321
-// pixels, playing a 24-picture performer's clip with a tone.
-class TivraShortsMainUITest : public Testing::MediaTest {
+class TivraShortsMainUITest : public Testing::TivraShortsPanelTest {
  protected:
-  void SetUp() override {
-    UI::PanelBlueprints::Register();
-    MediaTest::SetUp();
-    StudioBlueprints::Register();
-    UI::Testing::LoadDefaultBundle();
-    LoadSceneWithPopups();
-    Engine::Screen::SetResolution(270, 480);
-    engine.Frames(1);
-    booth = UI::PlimoraUIManager::Instance().RequestGetUI<StudioMiboMIRTTivraUI>(true);
-    ASSERT_NE(booth, nullptr);
-    booth->ShowTivraShortsUI();
-    panel = booth->TivraShortsUI();
-    ASSERT_NE(panel, nullptr);
-    main = panel->mainUI.get();
-    ASSERT_NE(main, nullptr);
-    engine.Frames(1);
-    std::array<Engine::Vector3, 4> corners;
-    Preview()->GetWorldCorners(corners);
-    const float scale = (corners[2].x - corners[0].x) / Preview()->rect().width;
-    Preview()->SetSizeDelta({181.5f / scale, 321.5f / scale});
-    engine.Frames(1);
-    clip = VT::Record(engine, folder.path() / "performer.mp4", kClip);
-    ASSERT_FALSE(clip.empty());
-  }
-  Engine::RectTransform* Preview() const { return main->GetComponent<Engine::RectTransform>(); }
-  void Play() {
-    main->Initialize();
-    main->ChangeVideoPlayerState(true, clip);
-    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return main->isPlay && main->videoPlayer->isPlaying(); }, 20s));
-  }
   void MidPass() {
     ASSERT_TRUE(engine.FramesUntilInRealTime(
         [&] {
@@ -70,13 +29,6 @@ class TivraShortsMainUITest : public Testing::MediaTest {
           return t > 0.3 && t < 0.5;
         },
         20s));
-  }
-  static std::vector<std::filesystem::path> Album() {
-    std::vector<std::filesystem::path> files;
-    const auto album = Engine::Gallery::AlbumPath(TivraShortsMainUI::kAlbum);
-    if (std::filesystem::exists(album))
-      for (const auto& entry : std::filesystem::directory_iterator(album)) files.push_back(entry.path());
-    return files;
   }
   static std::vector<std::filesystem::path> Recordings() {
     std::vector<std::filesystem::path> files;
@@ -91,25 +43,111 @@ class TivraShortsMainUITest : public Testing::MediaTest {
     return count;
   }
   static bool Shown(const Engine::Ref<UI::NotificationPanel>& toast) { return toast && toast->gameObject()->activeSelf(); }
-  // The clip's picture that a decoded colour shows, or -1.
-  static int PictureOf(Engine::Color32 colour) {
-    for (int i = 0; i < kClip.frames; ++i)
-      if (VT::Near(colour, VT::ColourOf(i), 20)) return i;
-    return -1;
+  // Pixels that differ between two pictures of the preview, in the middle of its right half: clear
+  // of the performer's inset, whose video moves on, and of the recording marks at the top.
+  static int Differences(const std::uint8_t* a, const std::uint8_t* b, int width, int height) {
+    int count = 0;
+    for (int y = height / 5; y < height * 4 / 5; ++y)
+      for (int x = width / 2 + 4; x < width; ++x) {
+        const std::size_t i = (std::size_t(y) * width + x) * 4;
+        count += std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 40;
+      }
+    return count;
   }
-  static int PictureOf(const std::uint8_t* rgba) { return PictureOf(Engine::Color32(rgba[0], rgba[1], rgba[2], 255)); }
+  // The preview as drawn now with the avatar hidden, then shown again.
+  std::shared_ptr<Engine::Texture2D> WithoutAvatar() {
+    Data().GetAvatar()->SetActive(false);
+    engine.Frames(2);
+    std::shared_ptr<Engine::Texture2D> without = main->GetTexture();
+    Data().GetAvatar()->SetActive(true);
+    engine.Frames(2);
+    return without;
+  }
+  static int PictureAt(const std::uint8_t* rgba) { return PictureOf(Engine::Color32(rgba[0], rgba[1], rgba[2], 255)); }
 
-  static constexpr VT::Clip kClip{.frames = 24, .fps = 30, .width = 64, .height = 48, .sound = true, .amplitude = 0.5f};
   Engine::LogCapture log;
-  Engine::TestTempFolder folder;
-  StudioMiboMIRTTivraUI* booth = nullptr;
-  TivraShortsUI* panel = nullptr;
-  TivraShortsMainUI* main = nullptr;
-  std::string clip;
 };
 
-TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithItsSoundAtEvenSize) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+TEST_F(TivraShortsMainUITest, ASceneTakesTheLastControllerForItsMotionThenPlaysThePerformerWithLipSync) {
+  auto chosen = Data().GetTemplate(0);
+  ASSERT_TRUE(chosen);
+  Engine::Animator* animator = Data().GetAvatarAnimator();
+  ASSERT_NE(animator, nullptr);
+  const auto own = animator->runtimeAnimatorController();
+  main->StartScene(*chosen);
+  EXPECT_FALSE(panel->saveImageButton->interactable()) << "disabled while the scene loads";
+  ASSERT_TRUE(engine.FramesUntilInRealTime(
+      [&] { return animator->runtimeAnimatorController() && animator->runtimeAnimatorController() != own; }, 20s));
+  const auto clips = animator->runtimeAnimatorController()->animationClips();
+  ASSERT_FALSE(clips.empty());
+  EXPECT_NEAR(clips.front()->length(), kMotionSeconds, 1e-3) << "the later controller in the bundle's list";
+  EXPECT_FALSE(main->videoPlayer->enabled()) << "the motion runs first";
+
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return main->isPlay && main->videoPlayer->isPlaying(); }, 20s));
+  EXPECT_TRUE(panel->editButton->interactable());
+  EXPECT_TRUE(panel->saveImageButton->interactable());
+  EXPECT_TRUE(panel->saveVideoButton->interactable()) << "a video scene";
+  EXPECT_FALSE(animator->enabled()) << "the mouth follows the lip file with the animator stopped";
+  Avatar* avatar = Data().GetAvatar()->GetComponent<Avatar>();
+  EXPECT_TRUE(avatar->GetLipObject()->activeSelf());
+  EXPECT_FALSE(avatar->GetDefaultMouse()->activeSelf());
+  ASSERT_TRUE(main->lipData);
+  EXPECT_EQ(main->lipData->audioLipData.frames.size(), 24u);
+  EXPECT_NEAR(Data().GetAvatar()->transform()->localPosition().x, kLipX, 1e-4) << "placed by the lip file";
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return main->originImage->enabled(); }, 20s));
+  EXPECT_EQ(main->originImage->texture(), main->videoPlayer->texture());
+
+  // A picture scene shows its picture, plays no video and leaves save-video off.
+  ASSERT_NO_FATAL_FAILURE(Start(1));
+  ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return main->originImage->enabled(); }, 20s));
+  EXPECT_FALSE(main->videoPlayer->enabled());
+  EXPECT_FALSE(panel->saveVideoButton->interactable());
+}
+
+TEST_F(TivraShortsMainUITest, AnEmotionOverridesTheFirstClipAndNoneReturnsToTheLipMouthWhileTheVideoPlays) {
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  Engine::Animator* animator = Data().GetAvatarAnimator();
+  Avatar* avatar = Data().GetAvatar()->GetComponent<Avatar>();
+  const auto emotions = TivraShortsEmotion::Load();
+  ASSERT_FALSE(emotions->emotionList.empty());
+  const TivraShortEmotionInfo happy = emotions->emotionList[0].emotions.at(0);
+  ASSERT_NE(happy.LoadClip(), nullptr);
+
+  main->ChangeAvatar(happy);
+  auto* chosen = dynamic_cast<Engine::AnimatorOverrideController*>(animator->runtimeAnimatorController().get());
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->runtimeAnimatorController(), main->runtimeAnimationController);
+  const auto base = chosen->runtimeAnimatorController()->animationClips();
+  ASSERT_FALSE(base.empty());
+  EXPECT_EQ(chosen->GetClip(base.front()->name()), happy.LoadClip()) << "the emotion in place of the first clip";
+  EXPECT_TRUE(animator->enabled());
+  EXPECT_TRUE(avatar->GetDefaultMouse()->activeSelf());
+  EXPECT_FALSE(avatar->GetLipObject()->activeSelf());
+
+  const auto before = animator->runtimeAnimatorController();
+  main->ChangeAvatar(happy);
+  EXPECT_EQ(animator->runtimeAnimatorController(), before) << "the same emotion again does nothing";
+
+  main->ChangeAvatar(std::nullopt);
+  EXPECT_EQ(animator->runtimeAnimatorController(), main->defaultAnimationController);
+  EXPECT_FALSE(animator->enabled()) << "the video plays: back to lip sync";
+  EXPECT_TRUE(avatar->GetLipObject()->activeSelf());
+  EXPECT_FALSE(avatar->GetDefaultMouse()->activeSelf());
+
+  const auto frames = TivraShortsFrame::Load();
+  ASSERT_NE(frames->DefaultFrame(), nullptr);
+  const UI::SkinSprite* shown = main->backgroundImage->GetComponent<UI::SkinSprite>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->path(), frames->DefaultFrame()->originImage) << "the default frame from the start";
+  const TivraShortFrameInfo& other = frames->Frames.back();
+  main->ChangeFrame(other);
+  EXPECT_EQ(shown->path(), other.originImage);
+}
+
+TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithTheAvatarAndTheSoundAtEvenSize) {
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  const std::shared_ptr<Engine::Texture2D> without = WithoutAvatar();
+  const std::vector<std::uint8_t> empty(without->GetRawTextureData().begin(), without->GetRawTextureData().end());
   ASSERT_NO_FATAL_FAILURE(MidPass());
   ASSERT_TRUE(Engine::UIDriver::Click(panel->saveVideoButton->gameObject()));
   EXPECT_TRUE(panel->recodingObject->activeSelf());
@@ -128,42 +166,50 @@ TEST_F(TivraShortsMainUITest, APressMidPassRecordsTheNextWholePassWithItsSoundAt
   EXPECT_FALSE(panel->recodingObject->activeSelf());
   EXPECT_FALSE(panel->editButton->interactable()) << "until another scene has loaded";
   EXPECT_TRUE(panel->saveImageButton->interactable());
+  EXPECT_TRUE(panel->saveVideoButton->interactable());
   EXPECT_EQ(Reports(), 1);
 
   Engine::MediaDecoder decoder;
   ASSERT_TRUE(decoder.Open(saved[0].string(), true, true, nullptr).ok());
-  EXPECT_EQ(decoder.info().width, 180);
-  EXPECT_EQ(decoder.info().height, 320);
-  std::set<int> shown;
+  ASSERT_EQ(decoder.info().width, 180);
+  ASSERT_EQ(decoder.info().height, 320);
+  std::set<int> performer;
+  int avatarPixels = 0;
   double first = -1, last = 0;
   std::vector<float> sound;
   while (decoder.Pump(
       [&](Engine::DecodedPicture&& picture) {
         if (first < 0) first = picture.time;
         last = picture.time;
-        const std::size_t middle = (std::size_t(160) * 180 + 90) * 4;
-        shown.insert(PictureOf(picture.rgba.data() + middle));
+        performer.insert(PictureAt(picture.rgba.data() + (std::size_t(80) * 180 + 45) * 4));
+        // The empty preview is a pixel wider: compare row by row at the recording's width.
+        std::vector<std::uint8_t> cropped;
+        for (int y = 0; y < 320; ++y)
+          cropped.insert(cropped.end(), empty.begin() + std::ptrdiff_t(y) * 181 * 4, empty.begin() + std::ptrdiff_t(y) * 181 * 4 + 180 * 4);
+        avatarPixels = std::max(avatarPixels, Differences(picture.rgba.data(), cropped.data(), 180, 320));
       },
       [&](Engine::DecodedAudio&& audio) { sound.insert(sound.end(), audio.samples.begin(), audio.samples.end()); })) {
   }
   const double pass = kClip.frames / kClip.fps;
   EXPECT_NEAR(last - first + 1 / kClip.fps, pass, 0.25) << "one pass, not the wait before it";
   EXPECT_LT(first, 0.1) << "the file starts with the pass";
-  EXPECT_TRUE(shown.count(0) || shown.count(1) || shown.count(2)) << "the pass's start";
-  EXPECT_TRUE(shown.count(kClip.frames - 1) || shown.count(kClip.frames - 2) || shown.count(kClip.frames - 3))
+  EXPECT_TRUE(performer.count(0) || performer.count(1) || performer.count(2)) << "the pass's start";
+  EXPECT_TRUE(performer.count(kClip.frames - 1) || performer.count(kClip.frames - 2) || performer.count(kClip.frames - 3))
       << "the pass's end";
+  EXPECT_GT(avatarPixels, 1000) << "the avatar is in the recorded frames";
   EXPECT_GT(VT::SoundingRms(sound), 0.1) << "the performer's sound";
 }
 
 TEST_F(TivraShortsMainUITest, BackCancelsARecordingOrDropsAnArmedOneAndSavesNothing) {
-  ASSERT_NO_FATAL_FAILURE(Play());
   struct Case {
     const char* name;
     bool waitForRecording;
   };
   for (const Case c : {Case{"armed", false}, Case{"recording", true}}) {
     SCOPED_TRACE(c.name);
-    panel->ChangeCaptureButtonsIteratable(true);
+    booth->ShowTivraShortsUI();
+    ASSERT_TRUE(TickUntil([&] { return panel->gameObject()->activeInHierarchy() && Data().GetAvatar(); }));
+    ASSERT_NO_FATAL_FAILURE(Start(0));
     ASSERT_NO_FATAL_FAILURE(MidPass());
     ASSERT_TRUE(Engine::UIDriver::Click(panel->saveVideoButton->gameObject()));
     if (c.waitForRecording) {
@@ -173,12 +219,9 @@ TEST_F(TivraShortsMainUITest, BackCancelsARecordingOrDropsAnArmedOneAndSavesNoth
     ASSERT_TRUE(Engine::UIDriver::Click(panel->backButton->gameObject()));
     EXPECT_FALSE(main->IsRecordingArmed());
     EXPECT_FALSE(panel->recodingObject->activeSelf());
+    EXPECT_FALSE(panel->gameObject()->activeSelf()) << "back in view mode closes the panel";
     ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return Recordings().empty(); }, 20s)) << "the partial file is deleted";
-    // Two more ends of a pass go by without anything being saved.
-    int ends = 0;
-    const Engine::EventHandle counting = main->videoPlayer->loopPointReached.Add([&](Engine::VideoPlayer*) { ++ends; });
-    ASSERT_TRUE(engine.FramesUntilInRealTime([&] { return ends >= 2; }, 20s));
-    main->videoPlayer->loopPointReached.Remove(counting);
+    engine.Frames(60);
     EXPECT_FALSE(main->GetRecordingState());
     EXPECT_TRUE(Album().empty());
     EXPECT_EQ(Reports(), 0);
@@ -186,8 +229,17 @@ TEST_F(TivraShortsMainUITest, BackCancelsARecordingOrDropsAnArmedOneAndSavesNoth
   EXPECT_TRUE(log.Contains(Engine::LogType::Log, "Recording Cancel"));
 }
 
-TEST_F(TivraShortsMainUITest, APictureOfThePreviewGoesToTheAlbumUnderItsTimedName) {
-  ASSERT_NO_FATAL_FAILURE(Play());
+TEST_F(TivraShortsMainUITest, APictureOfThePreviewShowsTheAvatarAndGoesToTheAlbumUnderItsTimedName) {
+  ASSERT_NO_FATAL_FAILURE(Start(0));
+  // The preview without the avatar differs where it stands.
+  engine.Frames(2);
+  const std::shared_ptr<Engine::Texture2D> with = main->GetTexture();
+  const std::shared_ptr<Engine::Texture2D> without = WithoutAvatar();
+  ASSERT_EQ(with->width(), without->width());
+  EXPECT_GT(Differences(with->GetRawTextureData().data(), without->GetRawTextureData().data(), with->width(),
+                        with->height()),
+            100)
+      << "the avatar is drawn";
   Engine::WallClock::TEST_SetLocal({2026, 3, 7, 9, 5, 2}, std::chrono::hours(9));
   ASSERT_TRUE(Engine::UIDriver::Click(panel->saveImageButton->gameObject()));
   ASSERT_TRUE(TickUntil([&] { return !Album().empty(); }));
@@ -196,12 +248,13 @@ TEST_F(TivraShortsMainUITest, APictureOfThePreviewGoesToTheAlbumUnderItsTimedNam
   EXPECT_EQ(saved[0].filename(), "TivraShorts_20260307090502.png");
   auto picture = Engine::Gallery::LoadImageAtPath(saved[0], -1, false, false);
   ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->width(), 181) << "the preview's own pixels";
-  EXPECT_EQ(picture->height(), 321);
-  const Engine::Color middle = picture->GetPixel(90, 160);
-  const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(v * 255)); };
-  EXPECT_GE(PictureOf(Engine::Color32(byte(middle.r), byte(middle.g), byte(middle.b), 255)), 0)
-      << "the performer's picture is in it";
+  ASSERT_EQ(picture->width(), 181) << "the preview's own pixels";
+  ASSERT_EQ(picture->height(), 321);
+  const std::vector<std::uint8_t> rgba(picture->GetRawTextureData().begin(), picture->GetRawTextureData().end());
+  EXPECT_GE(PictureAt(rgba.data() + (std::size_t(80) * 181 + 45) * 4), 0) << "the performer's picture is in it";
+  EXPECT_GE(Colours(rgba.data(), 181, 170, 321).size(), 3u) << "not one flat colour";
+  EXPECT_LT(Differences(rgba.data(), with->GetRawTextureData().data(), 181, 321), 50) << "the preview as drawn";
+  EXPECT_GT(Differences(rgba.data(), without->GetRawTextureData().data(), 181, 321), 100) << "with the avatar in it";
   EXPECT_TRUE(Shown(main->successPopup[0]));
   EXPECT_EQ(Reports(), 1);
 }

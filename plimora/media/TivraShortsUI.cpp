@@ -2,6 +2,10 @@
 
 #include "engine/math/ColorUtility.h"
 #include "engine/ui/Image.h"
+#include "plimora/media/OLU_MediaPlayerSoundManager.h"
+#include "plimora/media/TivraSceneEditUI.h"
+#include "plimora/media/TivraSceneSelectUI.h"
+#include "plimora/media/TivraShortDataManager.h"
 #include "plimora/media/TivraShortsMainUI.h"
 
 namespace Plimora {
@@ -25,10 +29,61 @@ void Wire(const Engine::Ref<Engine::Button>& button, Engine::Ref<TivraShortsUI> 
 void TivraShortsUI::Awake() {
   const Engine::Ref<TivraShortsUI> self(this);
   Wire(backButton, self, &TivraShortsUI::OnBack);
+  Wire(editButton, self, &TivraShortsUI::OnEdit);
+  Wire(refreshButton, self, &TivraShortsUI::OnRefresh);
   Wire(saveImageButton, self, &TivraShortsUI::OnSaveImage);
   Wire(saveVideoButton, self, &TivraShortsUI::OnSaveVideo);
   if (recodingObject) recodingObject->SetActive(false);
 }
+
+void TivraShortsUI::Create() { RunCreate().Forget(); }
+
+Engine::Task<> TivraShortsUI::RunCreate() {
+  const Engine::Ref<TivraShortsUI> self(this);
+  co_await TivraShortDataManager::Instance().Request();
+  if (!self) co_return;
+  gameObject()->SetActive(true);
+  if (editButton) editButton->gameObject()->SetActive(true);
+  ChangeCaptureButtonsIteratable(false);
+  if (recodingObject) recodingObject->SetActive(false);
+  CreateAvatarModel();
+  isEditMode = false;
+  ChangeMode();
+}
+
+void TivraShortsUI::CreateAvatarModel() { TivraShortDataManager::Instance().CreateAvatarInfo(avatarArea.get()); }
+
+void TivraShortsUI::ChangeMode() {
+  if (mainUI) mainUI->SetMode(isEditMode);
+  if (editButton) editButton->gameObject()->SetActive(!isEditMode);
+  if (refreshButton) refreshButton->gameObject()->SetActive(isEditMode);
+  if (isEditMode) {
+    if (selectSceneUI) selectSceneUI->Close();
+    if (editSceneUI) editSceneUI->Create();
+    return;
+  }
+  Interactable(editButton, false);
+  Interactable(saveImageButton, false);
+  Interactable(saveVideoButton, false);
+  TivraShortDataManager::Instance().RefreshAvatarOriginPosition(true);
+  if (selectSceneUI) {
+    selectSceneUI->Create();
+    selectSceneUI->Interactable(true);
+  }
+  if (editSceneUI) editSceneUI->Close();
+}
+
+void TivraShortsUI::ResetLists() {
+  if (selectSceneUI) selectSceneUI->Refresh();
+  if (editSceneUI) editSceneUI->Refresh();
+}
+
+void TivraShortsUI::OnEdit() {
+  isEditMode = true;
+  ChangeMode();
+}
+
+void TivraShortsUI::OnRefresh() { TivraShortDataManager::Instance().RefreshAvatarOriginPosition(false); }
 
 void TivraShortsUI::SetTint(const char* html) {
   Engine::Color tint;
@@ -46,6 +101,7 @@ void TivraShortsUI::SelectTemplate(Network::GlimmetTemplateTypeCode code) {
 
 void TivraShortsUI::ChangeRecordingObjectState(bool state) {
   if (recodingObject) recodingObject->SetActive(state);
+  if (selectSceneUI) selectSceneUI->Interactable(!state);
   if (state) {
     SetTint(kRecordingTint);
     ChangeCaptureButtonsIteratable(false);
@@ -72,6 +128,16 @@ void TivraShortsUI::OnBack() {
     mainUI->CloseAllToash();
   }
   if (recodingObject) recodingObject->SetActive(false);
+  if (isEditMode) {
+    isEditMode = false;
+    ChangeMode();
+    ResetLists();
+    return;
+  }
+  TivraShortDataManager::Instance().ClearAvatarInfo();
+  ResetLists();
+  if (OLU_MediaPlayerSoundManager* sound = OLU_MediaPlayerSoundManager::Instance()) sound->MediaSoundMute(false);
+  gameObject()->SetActive(false);
 }
 
 void TivraShortsUI::OnSaveImage() {

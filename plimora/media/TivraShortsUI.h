@@ -3,6 +3,7 @@
 // and edit mode. Owned by its GameObject under the booth's panel; main thread only.
 #pragma once
 
+#include "engine/async/Task.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -11,6 +12,8 @@
 
 namespace Plimora {
 
+class TivraSceneEditUI;
+class TivraSceneSelectUI;
 class TivraShortsMainUI;
 
 class TivraShortsUI : public Engine::Behaviour {
@@ -24,6 +27,10 @@ class TivraShortsUI : public Engine::Behaviour {
   Engine::Ref<Engine::Button> backButton, editButton, refreshButton, saveImageButton, saveVideoButton;
   Engine::Ref<Engine::GameObject> recodingObject;
   Engine::Ref<TivraShortsMainUI> mainUI;
+  Engine::Ref<TivraSceneSelectUI> selectSceneUI;
+  Engine::Ref<TivraSceneEditUI> editSceneUI;
+  // The avatar area's template handed to the data service.
+  Engine::Ref<Engine::GameObject> avatarArea;
 
   bool isEditMode = false;
   Network::GlimmetTemplateTypeCode currentTemplateCode = Network::GlimmetTemplateTypeCode::NonType;
@@ -36,16 +43,24 @@ class TivraShortsUI : public Engine::Behaviour {
 
   void Awake() override;
 
+  // The opening; fire and forget.
+  void Create();
+  void CreateAvatarModel();
+  void ChangeMode();
   void SelectTemplate(Network::GlimmetTemplateTypeCode code);
   void ChangeRecordingObjectState(bool state);
   void ChangeCaptureButtonsIteratable(bool state);
   void ChangeEditButtonIteratable(bool state);
 
   void OnBack();
+  void OnEdit();
+  void OnRefresh();
   void OnSaveImage();
   void OnSaveVideo();
 
  private:
+  Engine::Task<> RunCreate();
+  void ResetLists();
   void SetTint(const char* html);
 };
 

@@ -2,12 +2,18 @@
 // overlay and the toasts.
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/assets/Blueprints.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "plimora/games/MissionReporter.h"
+#include "plimora/media/RenderTextureClick.h"
 #include "plimora/media/TivraRecordEffect.h"
+#include "plimora/media/TivraShortsAvatarController.h"
+#include "plimora/media/TivraShortsBlueprints.h"
 #include "plimora/media/TivraShortsMainUI.h"
 #include "plimora/media/TivraShortsUI.h"
 #include "plimora/ui/UIBuild.h"
@@ -28,10 +34,18 @@ UI::NotificationPanel* Toast(const std::string& name, Engine::Transform* parent,
   return toast;
 }
 
-// The performer's layer: its picture, or the frames of its looping video, whose sound goes through
-// the object's own source so the recording can take it.
+// The avatar area's camera picture, which takes the placement touches in edit mode.
+void BuildAreaView(TivraShortsMainUI& main, Engine::Transform* parent) {
+  Engine::GameObject* view = UI::UIBuild::StretchChild("AvatarAreaView", parent)->gameObject();
+  view->AddComponent<Engine::RawImage>();
+  main.renderTextureClick = view->AddComponent<RenderTextureClick>();
+}
+
+// The performer's layer, an inset in the lower left quarter: its picture, or the frames of its
+// looping video, whose sound goes through the object's own source so the recording can take it.
 void BuildOrigin(TivraShortsMainUI& main, Engine::Transform* parent) {
-  Engine::GameObject* origin = UI::UIBuild::StretchChild("OriginImage", parent)->gameObject();
+  Engine::RectTransform* rect = UI::UIBuild::Child("OriginImage", parent, {-24, -24}, {0, 0}, {0, 0}, {0.5f, 0.5f});
+  Engine::GameObject* origin = rect->gameObject();
   main.originImage = origin->AddComponent<Engine::RawImage>();
   main.originImage->SetEnabled(false);
   auto* source = origin->AddComponent<Engine::AudioSource>();
@@ -48,11 +62,20 @@ void BuildOrigin(TivraShortsMainUI& main, Engine::Transform* parent) {
   main.videoPlayer = player;
 }
 
+// The controller the emotions play through: one looping state whose clip each emotion overrides.
+std::shared_ptr<Engine::RuntimeAnimatorController> MakeEmotionController() {
+  auto controller = std::make_shared<Engine::RuntimeAnimatorController>("TivraShortsEmotion");
+  controller->AddLayer("Base Layer").AddState("Emotion", std::make_shared<Engine::AnimationClip>("Emotion")).loop = true;
+  return controller;
+}
+
 void BuildMain(TivraShortsUI& panel, Engine::Transform* parent) {
   Engine::RectTransform* rect = UI::UIBuild::Child("MainUI", parent, {720, 1280}, {0, 40});
   auto* main = rect->gameObject()->AddComponent<TivraShortsMainUI>();
+  main->runtimeAnimationController = MakeEmotionController();
   main->backgroundImage = UI::UIBuild::Fill(*UI::UIBuild::StretchChild("BackgroundImage", rect)->gameObject(),
                                             Engine::Color::white());
+  BuildAreaView(*main, rect);
   BuildOrigin(*main, rect);
   Engine::Text* title = UI::UIBuild::MakeLabel("Title", rect, "위치와 표정을 바꿔 보세요", {680, 80}, 36);
   title->transform()->SetLocalPosition({0, 580, 0});
@@ -76,6 +99,8 @@ void TivraShortsUI::BuildTemplate(Engine::GameObject& root) {
   auto* reporter = root.AddComponent<MissionReporter>();
   reporter->_missionCode = kMissionCode;
   auto* panel = root.AddComponent<TivraShortsUI>();
+  TivraShortsAvatarController::RegisterBlueprint();
+  panel->avatarArea = Engine::Ref<Engine::GameObject>(Engine::Blueprints::Get(TivraShortsAvatarController::kBlueprint));
   Engine::Transform* at = root.transform();
   panel->backButton = UI::UIBuild::MakeButton("BackButton", at, "뒤로", {160, 90}, {-440, 880});
   panel->editButton = UI::UIBuild::MakeButton("EditButton", at, "편집", {160, 90}, {440, 880});
@@ -83,6 +108,10 @@ void TivraShortsUI::BuildTemplate(Engine::GameObject& root) {
   panel->saveImageButton = UI::UIBuild::MakeButton("SaveImageButton", at, "사진 저장", {300, 110}, {-170, -860});
   panel->saveVideoButton = UI::UIBuild::MakeButton("SaveVideoButton", at, "영상 저장", {300, 110}, {170, -860});
   BuildMain(*panel, at);
+  panel->selectSceneUI = TivraShortsBlueprints::BuildSceneSelect(at);
+  panel->editSceneUI = TivraShortsBlueprints::BuildSceneEdit(at);
+  panel->mainUI->selectUI = panel->selectSceneUI;
+  panel->mainUI->editUI = panel->editSceneUI;
   Engine::RectTransform* overlay = UI::UIBuild::Child("RecodingObject", at, {0, 120}, {0, -60}, {0, 1}, {1, 1});
   UI::UIBuild::Fill(*overlay->gameObject(), Engine::Color(0.9f, 0.15f, 0.2f, 0.8f));
   UI::UIBuild::MakeLabel("Text", overlay, "녹화 중", {400, 100}, 44);

@@ -70,7 +70,7 @@ TEST_F(ScreenInteractionTest, ThePhotoBoothOpensTheShortsAndMutesTheLobbyScreen)
   auto* tivra = UI::PlimoraUIManager::Instance().FindUI<StudioMiboMIRTTivraUI>();
   ASSERT_NE(tivra, nullptr);
   EXPECT_TRUE(tivra->gameObject()->activeSelf());
-  EXPECT_TRUE(tivra->IsShortsShown());
+  EXPECT_TRUE(engine.FramesUntilInRealTime([&] { return tivra->IsShortsShown(); })) << "once the template list is asked for";
   EXPECT_TRUE(lobby->videoPlayer()->GetDirectAudioMute(0)) << "the lobby's screen is muted";
   booth->OnFinshInteraction();
   EXPECT_FALSE(Shown(Strip()->Item("Capture")));

@@ -14,6 +14,7 @@
 #include "plimora/avatar/AvatarCatalogue.h"
 #include "plimora/avatar/AvatarCostumeSet.h"
 #include "plimora/media/StudioMiboMIRTTivraUI.h"
+#include "plimora/media/TivraShortsAvatarController.h"
 #include "plimora/ui/UIBuild.h"
 #include "plimora/world/IndoorBase.h"
 #include "plimora/world/OLULobbyUI.h"
@@ -164,6 +165,7 @@ std::shared_ptr<AvatarCostumeSet> MakeCastCostume(std::size_t index) {
 
 void StudioBlueprints::Register() {
   PhotoZone::Register();
+  TivraShortsAvatarController::RegisterBlueprint();
   Engine::Blueprints::Register(TivraRoomCellUI::TivraRoomCell, &BuildTivraRoomCell);
   Engine::Blueprints::Register(TandemRoomCellUI::TandemRoomCell, &BuildTandemRoomCell);
   Engine::Blueprints::Register(IndoorBase::OLU_GotoTownOrOut, &BuildGoOutPair);

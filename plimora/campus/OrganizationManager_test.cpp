@@ -73,7 +73,8 @@ TEST_F(OrganizationManagerTest, TheOwnEntryOfTheAnswerBecomesTheOwnRecordAndLoad
 }
 
 TEST_F(OrganizationManagerTest, AnAnswerWithoutTheOwnUserKeepsWhatWasHeld) {
-  // Nothing held: no own record, no team tree, nobody told.
+  // Nothing held (the sign-in's record forgotten): no own record, no team tree, nobody told.
+  Load(Reply::HttpError(400, 10999, "refused"));
   Load(Members(Json::array({Member("1", "4", "Y")})));
   EXPECT_FALSE(manager().HasOrg());
   EXPECT_EQ(manager().MyOrganizationSeqNo(), "");

@@ -23,7 +23,7 @@ class ZurIduzCanvasTest : public Testing::ZurIduzTest {
     EXPECT_TRUE(InArea("PARK_OUTSIDE", "NQ_R&D_Outside"));
     return ZurIduzCanvas::Instance();
   }
-  // The own organisation record as the backend answers it, or none.
+  // The own organisation record as the backend answers it, or its refusal.
   void LoadOrganisation(bool member) {
     Json list = Json::array();
     if (member)
@@ -31,8 +31,9 @@ class ZurIduzCanvasTest : public Testing::ZurIduzTest {
                       {"userInformation", {{"userNickname", "개발자"}}},
                       {"organizationInformation", {{"organizationSeqNo", "1"}}}});
     backend.Script("Organization/GetUserOrgInformation",
-                   Dev::Reply::Envelope(200, "ok", {{"userOrgInformationCount", std::to_string(list.size())},
-                                                    {"userOrgInformationList", list}}));
+                   member ? Dev::Reply::Envelope(200, "ok", {{"userOrgInformationCount", std::to_string(list.size())},
+                                                             {"userOrgInformationList", list}})
+                          : Dev::Reply::HttpError(400, 10999, "not an employee"));
     OrganizationManager::Instance()->GetMyOrganizationInfo();
     ASSERT_TRUE(TickUntil([&] { return OrganizationManager::Instance()->HasOrg() == member; }));
     SettleRequests();

@@ -133,6 +133,8 @@ TEST_F(ZurIduzModuleTest, AWorkspaceFillsItsDesksFromTheSeatListAndClearsThemOnL
   const std::string other = backend.TEST_IssueToken(1002);
   for (const auto& [user, name, seat] : {std::tuple{"1001", "개발자", "3"}, std::tuple{"1002", "디자이너", "x"}}) {
     const std::string sealed = *Network::StringUtility::AesEncrypt(name, Network::StringUtility::DEFAULT_AES_KEY());
+    // The default profile already employs the dev user elsewhere: seated afresh here.
+    PostAs(other, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
     ASSERT_TRUE(PostAs(other, "Organization/AddUserOrg",
                        {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", std::string("E-") + user},
                         {"userJobTitleCode", "J1"}, {"userLocationFloorNo", "2"}, {"userLocationModuleNo", "3"},

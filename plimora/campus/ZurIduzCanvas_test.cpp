@@ -62,6 +62,9 @@ TEST_F(ZurIduzCanvasTest, TheSettingsOpenOnlyForAnEmployee) {
 TEST_F(ZurIduzCanvasTest, ATappedNameTagOpensTheOwnSettingsOrAnotherUsersProfileOnlyInTheCampus) {
   ZurIduzCanvas* canvas = Enter();
   ASSERT_TRUE(canvas && canvas->_myinfoSettingUI);
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
+  ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->HasOrg(); }));
+  SettleRequests();
   AvatarNameTag* tag = nullptr;
   ASSERT_TRUE(TickUntil([&] {
     for (AvatarNameTag* each : Engine::FindObjectsOfType<AvatarNameTag>())

@@ -4,6 +4,7 @@
 
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/StringUtility.h"
+#include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
@@ -141,6 +142,9 @@ TEST_F(ZurIduzModuleTest, AWorkspaceFillsItsDesksFromTheSeatListAndClearsThemOnL
                         {"userLocationSeatNo", seat}, {"userSeatLocationX", "0"}, {"userSeatLocationY", "0"},
                         {"userSeatLocationZ", "0"}}));
   }
+  // The record of the new seat, not the sign-in's.
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
+  ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->HasOrg(); }));
   GoTo(ParkArea::F2);
   auto* workspace = dynamic_cast<ZurIduzWorkSpace*>(Module("M3WorkSpace"));
   ASSERT_NE(workspace, nullptr);

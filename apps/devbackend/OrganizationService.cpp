@@ -7,6 +7,18 @@ namespace {
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// The work statuses an employee may hold, with the names the server shows for them.
+constexpr std::pair<const char*, const char*> kWorkStatuses[] = {
+    {"3501", "근무 중"}, {"3502", "재택 중"}, {"3503", "회의 중"}, {"3504", "휴가 중"},
+    {"3505", "오전 반차"}, {"3506", "오후 반차"}, {"3507", "출장 중"}, {"3508", "오프라인"},
+};
+
+std::optional<std::string> WorkStatusName(const std::string& code) {
+  for (const auto& [known, name] : kWorkStatuses)
+    if (code == known) return name;
+  return std::nullopt;
+}
+
 }  // namespace
 
 Status OrganizationService::Load(const Json& document, const std::string& where) {
@@ -31,6 +43,10 @@ Status OrganizationService::Load(const Json& document, const std::string& where)
     e.jobTitleCode = MemberText(seeded, "jobTitleCode");
     e.teamCode = MemberText(seeded, "teamCode");
     e.seat = Seat{MemberText(seeded, "officeFloorNo"), MemberText(seeded, "officeModuleNo"), MemberText(seeded, "officeSeatNo")};
+    if (seeded.contains("userWorkStatusCode")) e.workStatusCode = MemberText(seeded, "userWorkStatusCode");
+    if (seeded.contains("userInformationOpenYn")) e.openYn = MemberText(seeded, "userInformationOpenYn");
+    if (!WorkStatusName(e.workStatusCode)) return Status::Error("unknown \"userWorkStatusCode\"", where);
+    if (e.openYn != "Y" && e.openYn != "N") return Status::Error("\"userInformationOpenYn\" is Y or N", where);
     employees_[e.userSeqNo] = std::move(e);
   }
   return Status::Ok();
@@ -93,7 +109,10 @@ Json OrganizationService::EmployeeRecord(const Employee& e) const {
 
 Json OrganizationService::UserOrgRecord(const Employee& e) const {
   const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json::object());
-  const Json work{{"userWorkStatusCode", e.workStatusCode}, {"userInformationOpenYn", e.openYn}};
+  const std::string statusName = WorkStatusName(e.workStatusCode).value_or("");
+  const Json work{{"userWorkStatusCode", e.workStatusCode},
+                  {"userWorkStatusCodeName", statusName},
+                  {"userInformationOpenYn", e.openYn}};
   return Json{{"userSeqNo", std::to_string(e.userSeqNo)},
               {"nickname", MemberText(info, "nickname")},
               {"profileImageFilePath", MemberText(info, "profileImageFilePath")},
@@ -102,6 +121,7 @@ Json OrganizationService::UserOrgRecord(const Employee& e) const {
                {{"userSeqNo", std::to_string(e.userSeqNo)},
                 {"userNickname", MemberText(info, "nickname")},
                 {"userWorkStatusCode", e.workStatusCode},
+                {"userWorkStatusCodeName", statusName},
                 {"userInformationOpenYn", e.openYn}}},
               {"organizationInformation", OrganizationRecord()},
               {"employeeInformation", EmployeeRecord(e)},
@@ -137,6 +157,8 @@ Reply OrganizationService::UpdateUserOrgInformation(const RecordedRequest& reque
   if (!asker || request.IntField("userSeqNo") != asker) return Bad("userSeqNo must be the signed-in user");
   const std::string openYn = request.Field("userInformationOpenYn").value_or("");
   if (openYn != "Y" && openYn != "N") return Bad("userInformationOpenYn is Y or N");
+  const std::optional<std::string> status = request.Field("userWorkStatusCode");
+  if (status && !WorkStatusName(*status)) return Bad("userWorkStatusCode is 3501 to 3508");
   std::lock_guard lock(mutex_);
   const auto it = employees_.find(*asker);
   if (it == employees_.end()) return Bad("not an employee");

@@ -32,7 +32,8 @@ public:
 
   // {"organizationSeqNo", "organizationName", "teams": [{"code", "name", "parent"}], "employees":
   // [{"userSeqNo", "employeeId", "employeeName", "employeePhoneNo", "jobTitleCode", "teamCode",
-  //   "officeFloorNo", "officeModuleNo", "officeSeatNo"}]}
+  //   "officeFloorNo", "officeModuleNo", "officeSeatNo", optional "userWorkStatusCode" (3501),
+  //   "userInformationOpenYn" (Y)}]}
   Status Load(const Json& document, const std::string& where);
   std::vector<std::pair<std::string, Answer>> Routes();
 

@@ -10,11 +10,12 @@
 namespace Plimora::Dev {
 namespace {
 
-// The default profile's organisation "1", with its colleague 2001 at desk 3/4/12.
+// The default profile's organisation "1": the dev user 1001 at desk 3/4/1, its colleague 2001 at 3/4/12;
+// the second dev user 1002 is no employee.
 class OrganizationServiceTest : public DefaultProfileTest {
  protected:
   int Join(const std::string& sealedName, const std::string& seat) {
-    return Post("Organization/AddUserOrg", {{"userSeqNo", "1001"},
+    return Post("Organization/AddUserOrg", {{"userSeqNo", "1002"},
                                             {"userName", sealedName},
                                             {"userEmployeeId", "E-1"},
                                             {"userJobTitleCode", "J1"},
@@ -43,20 +44,21 @@ TEST_F(OrganizationServiceTest, AnEmployeeJoinsOnlyUnderAnEncryptedNameAndAtAFre
     bool joins;
   };
   const Case cases[] = {
-      {"a name in the clear", "개발자", "1", false},
-      {"an empty name", "", "1", false},
-      {"a taken desk", Sealed("개발자"), "12", false},
-      {"a sealed name at a free desk", Sealed("개발자"), "1", true},
-      {"twice", Sealed("개발자"), "2", false},
+      {"a name in the clear", "개발자2", "2", false},
+      {"an empty name", "", "2", false},
+      {"a colleague's desk", Sealed("개발자2"), "12", false},
+      {"the dev user's desk", Sealed("개발자2"), "1", false},
+      {"a sealed name at a free desk", Sealed("개발자2"), "2", true},
+      {"twice", Sealed("개발자2"), "3", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Join(c.userName, c.seat) == 200, c.joins);
   }
   const nlohmann::json found = Post("Organization/GetUserOrgInformation",
-                                    {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", "1001"}});
+                                    {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", "1002"}});
   ASSERT_EQ(found["result"]["userOrgInformationList"].size(), 1u);
-  EXPECT_EQ(found["result"]["userOrgInformationList"][0]["employeeInformation"]["employeeName"], "개발자");
+  EXPECT_EQ(found["result"]["userOrgInformationList"][0]["employeeInformation"]["employeeName"], "개발자2");
 }
 
 TEST_F(OrganizationServiceTest, APhoneSearchWantsTheNumberEncrypted) {
@@ -66,6 +68,30 @@ TEST_F(OrganizationServiceTest, APhoneSearchWantsTheNumberEncrypted) {
   };
   EXPECT_EQ(search(Sealed("01012345678"))["result"]["employeeInfo"]["employeeName"], "김하나");
   EXPECT_NE(search("01012345678").value("code", 0), 200);
+}
+
+// The server's own rules, whatever the form says: only the signed-in employee, a known status, Y or N.
+TEST_F(OrganizationServiceTest, AnUpdateChangesOnlyTheSignedInEmployeeWithAKnownStatus) {
+  const auto update = [&](const std::string& user, const std::string& status, const std::string& openYn) {
+    return Post("Organization/UpdateUserOrgInformation", {{"userSeqNo", user},
+                                                          {"employeeName", "개발자"},
+                                                          {"employeeId", "E-1001"},
+                                                          {"jobTitleCode", "J1"},
+                                                          {"userWorkStatusCode", status},
+                                                          {"userInformationOpenYn", openYn}})
+        .value("code", 0);
+  };
+  EXPECT_NE(update("2001", "3503", "Y"), 200);
+  EXPECT_NE(update("1001", "3509", "Y"), 200);
+  EXPECT_NE(update("1001", "", "Y"), 200);
+  EXPECT_NE(update("1001", "3503", ""), 200);
+  EXPECT_EQ(update("1001", "3506", "N"), 200);
+  const nlohmann::json own = Post("Organization/GetUserOrgInformation",
+                                  {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", "1001"}});
+  const nlohmann::json& work = own["result"]["userOrgInformationList"][0]["workInformation"];
+  EXPECT_EQ(work["userWorkStatusCode"], "3506");
+  EXPECT_EQ(work["userWorkStatusCodeName"], "오후 반차");
+  EXPECT_EQ(work["userInformationOpenYn"], "N");
 }
 
 }  // namespace

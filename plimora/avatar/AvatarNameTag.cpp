@@ -10,6 +10,15 @@ void AvatarNameTag::Start() {
   if (auto* collider = GetComponent<Engine::Collider>()) collider->SetEnabled(ZurIduzCanvas::Instance() != nullptr);
 }
 
+void AvatarNameTag::OnPointerClick(Engine::PointerEventData&) {
+  ZurIduzCanvas* campus = ZurIduzCanvas::Instance();
+  if (!campus) return;
+  if (_isSelf)
+    campus->ShowSettingUI();
+  else if (_infoUI)
+    _infoUI->Show(_userSeqNo);
+}
+
 void AvatarNameTag::SetNickName(const std::string& name) {
   if (!_avatarNickName) return;
   _avatarNickName->SetText(name);

@@ -1,6 +1,7 @@
 // AvatarNameTag: the nickname label over a networked avatar: as wide as the name plus a margin,
 // coloured apart for the user's own avatar, and in the office campus a tap target (its collider is
-// on only there). Owned by its GameObject; main thread only.
+// on only there): the own tag opens the employee's settings, another's that user's profile popup.
+// Owned by its GameObject; main thread only.
 #pragma once
 
 #include <string>
@@ -8,12 +9,14 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "plimora/campus/ZurIduzInfoUI.h"
 
 namespace Plimora {
 
-class AvatarNameTag : public Engine::Behaviour {
+class AvatarNameTag : public Engine::Behaviour, public Engine::IPointerClickHandler {
  public:
   static constexpr float kWidthMargin = 110;
 
@@ -22,6 +25,7 @@ class AvatarNameTag : public Engine::Behaviour {
   Engine::Ref<Engine::RectTransform> _rect;
   Engine::Color _selfColor{0.4078431f, 0.9215686f, 1, 1};
   Engine::Color _otherColor{1, 1, 1, 1};
+  Engine::Ref<ZurIduzInfoUI> _infoUI;
 
   AvatarNameTag() = default;
   AvatarNameTag(const AvatarNameTag& other) = default;
@@ -33,6 +37,8 @@ class AvatarNameTag : public Engine::Behaviour {
   const std::string& UserSeqNo() const { return _userSeqNo; }
 
   void Start() override;
+  // Only while the campus canvas exists.
+  void OnPointerClick(Engine::PointerEventData& eventData) override;
 
  private:
   bool _isSelf = false;

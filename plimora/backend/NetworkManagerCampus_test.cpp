@@ -40,6 +40,8 @@ class NetworkManagerCampusTest : public NetworkManagerTest {
   }
   // The signed-in developer at desk 3/4/1, and the own record loaded.
   void Hire() {
+    // The default profile employs the developer elsewhere: hired afresh here.
+    Fire([](NM& c) { c.RemoveUserOrg(c.UserSeqNo()); }, "Organization/RemoveUserOrg");
     Fire([](NM& c) { c.AddUserOrg(c.UserSeqNo(), "개발자", "E-1001", "J2", "3", "4", "1", "1.5", "0", "-3"); },
          "Organization/AddUserOrg");
     OrganizationManager::Instance()->GetMyOrganizationInfo();
@@ -124,7 +126,7 @@ TEST_F(NetworkManagerCampusTest, TheTeamTreeIsListedByPageAndRenamed) {
                            Json::array({{{"organizationTeamCode", "T1"},
                                          {"teamGroup", Json::array({{{"organizationTeamCode", "T11"},
                                                                      {"oraganizationTeamName", "플랫폼팀"},
-                                                                     {"organizationTeamCount", "1"}}})}}})}});
+                                                                     {"organizationTeamCount", "2"}}})}}})}});
   Fire([](NM& c) { c.UpdateTeam("1", "T11", "플랫폼2팀"); }, "Organization/UpdateTeam");
   EXPECT_EQ(tree()["organizationTeamList"][0]["teamGroup"][0]["oraganizationTeamName"], "플랫폼2팀");
   const HeardCalls page = Heard([](NM& c, HeardCalls& h) {
@@ -132,9 +134,10 @@ TEST_F(NetworkManagerCampusTest, TheTeamTreeIsListedByPageAndRenamed) {
   });
   ASSERT_EQ(page.values.size(), 1u);
   ExpectContains(page.values[0], {{"organizationTeamName", "플랫폼2팀"},
-                                  {"totalTeamUserCount", "1"},
+                                  {"totalTeamUserCount", "2"},
                                   {"totalPageCount", "1"},
-                                  {"organizationTeamList", Json::array({{{"employeeInformation",
+                                  {"organizationTeamList", Json::array({{{"employeeInformation", {{"employeeName", "개발자"}}}},
+                                                                        {{"employeeInformation",
                                                                           {{"employeeName", "김하나"}}}}})}});
   EXPECT_EQ(Heard([](NM& c, HeardCalls& h) {
               c.GetTeamUserListByPage("T9", "1", "20", h.Record<GetTeamUserListByPageResult>(), h.Failed());

@@ -37,6 +37,8 @@ class ChangeSeatPopTest : public Network::NetworkManagerTest {
   }
   void Hire(const std::string& user, const std::string& name, const std::string& seat) {
     const std::string sealed = *Network::StringUtility::AesEncrypt(name, Network::StringUtility::DEFAULT_AES_KEY());
+    // The default profile already employs the dev user elsewhere: seated afresh here.
+    PostAs(other, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
     ASSERT_TRUE(PostAs(other, "Organization/AddUserOrg",
                        {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", "E-" + user},
                         {"userJobTitleCode", "J1"}, {"userLocationFloorNo", "3"}, {"userLocationModuleNo", "4"},

@@ -203,9 +203,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   root.AddComponent<Engine::Canvas>()->SetSortingOrder(kCampusSortingOrder);
   auto* canvas = root.AddComponent<ZurIduzCanvas>();
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
-  canvas->_myinfoSettingUI = BuildPanel<ZurIduzSettingUI>(root.transform(), "ZurIduzSettingUI", "내 정보");
-  canvas->_myinfoSettingUI->_nameText =
-      Build::MakeLabel("Name", canvas->_myinfoSettingUI->transform(), "", {800, 80});
+  canvas->_myinfoSettingUI = ZurIduzSettingUI::BuildTemplate(root.transform());
   canvas->_teamScheduleCalendarUI =
       BuildPanel<TeamScheduleCalendarUI>(root.transform(), "TeamScheduleCalendarUI", "팀 일정");
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();

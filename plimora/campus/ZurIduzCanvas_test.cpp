@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "plimora/avatar/AvatarNameTag.h"
 #include "plimora/campus/OrganizationManager.h"
+#include "plimora/campus/ZurIduzInfoUI.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/social/MemoBlueprints.h"
 #include "plimora/social/MemoUI.h"
@@ -23,7 +25,7 @@ class ZurIduzCanvasTest : public Testing::ZurIduzTest {
     EXPECT_TRUE(InArea("PARK_OUTSIDE", "NQ_R&D_Outside"));
     return ZurIduzCanvas::Instance();
   }
-  // The own organisation record as the backend answers it, or none.
+  // The own organisation record as the backend answers it, or its refusal.
   void LoadOrganisation(bool member) {
     Json list = Json::array();
     if (member)
@@ -31,8 +33,9 @@ class ZurIduzCanvasTest : public Testing::ZurIduzTest {
                       {"userInformation", {{"userNickname", "개발자"}}},
                       {"organizationInformation", {{"organizationSeqNo", "1"}}}});
     backend.Script("Organization/GetUserOrgInformation",
-                   Dev::Reply::Envelope(200, "ok", {{"userOrgInformationCount", std::to_string(list.size())},
-                                                    {"userOrgInformationList", list}}));
+                   member ? Dev::Reply::Envelope(200, "ok", {{"userOrgInformationCount", std::to_string(list.size())},
+                                                             {"userOrgInformationList", list}})
+                          : Dev::Reply::HttpError(400, 10999, "not an employee"));
     OrganizationManager::Instance()->GetMyOrganizationInfo();
     ASSERT_TRUE(TickUntil([&] { return OrganizationManager::Instance()->HasOrg() == member; }));
     SettleRequests();
@@ -50,9 +53,44 @@ TEST_F(ZurIduzCanvasTest, TheSettingsOpenOnlyForAnEmployee) {
   LoadOrganisation(true);
   canvas->ShowSettingUI();
   ASSERT_TRUE(settings->gameObject()->activeSelf());
-  EXPECT_EQ(settings->_nameText->text(), "개발자");
+  EXPECT_EQ(settings->_teamName->text(), "");
   settings->transform()->Find("CloseButton")->GetComponent<Engine::Button>()->onClick.Invoke();
   EXPECT_FALSE(settings->gameObject()->activeSelf());
+}
+
+// The dev user is an employee of the default profile; its avatar's tag comes from the shipped prefab.
+TEST_F(ZurIduzCanvasTest, ATappedNameTagOpensTheOwnSettingsOrAnotherUsersProfileOnlyInTheCampus) {
+  ZurIduzCanvas* canvas = Enter();
+  ASSERT_TRUE(canvas && canvas->_myinfoSettingUI);
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
+  ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->HasOrg(); }));
+  SettleRequests();
+  AvatarNameTag* tag = nullptr;
+  ASSERT_TRUE(TickUntil([&] {
+    for (AvatarNameTag* each : Engine::FindObjectsOfType<AvatarNameTag>())
+      if (each->IsSelf()) tag = each;
+    return tag != nullptr;
+  }));
+  ASSERT_TRUE(tag->_infoUI);
+  Engine::PointerEventData tap;
+  tag->OnPointerClick(tap);
+  EXPECT_TRUE(canvas->_myinfoSettingUI->gameObject()->activeSelf()) << "the own tag";
+  EXPECT_FALSE(tag->_infoUI->gameObject()->activeSelf());
+  canvas->_myinfoSettingUI->gameObject()->SetActive(false);
+
+  // The same tag as another user's: that user's profile.
+  tag->SetColor(false);
+  tag->SetSeqNo("2001");
+  tag->OnPointerClick(tap);
+  ASSERT_TRUE(TickUntil([&] { return tag->_infoUI->gameObject()->activeSelf(); }));
+  EXPECT_EQ(tag->_infoUI->_realNameText->text(), "김하나");
+  EXPECT_FALSE(canvas->_myinfoSettingUI->gameObject()->activeSelf());
+  ASSERT_TRUE(TickUntil([&] { return tag->_infoUI->CanShowOrgInfo(); }));
+
+  ZurIduzCanvas::DestroyZurIduzCanvas();
+  engine.Frames(1);
+  tag->OnPointerClick(tap);
+  EXPECT_TRUE(tag->_infoUI->CanShowOrgInfo()) << "no campus, no profile";
 }
 
 TEST_F(ZurIduzCanvasTest, TheTeamCalendarOpensForItsTeamAndTheMemoPanelIsMadeOnce) {

@@ -5,6 +5,8 @@
 
 namespace Plimora {
 
+ZurIduzWorkSpace* ZurIduzDesk::Owner() const { return _owner.get(); }
+
 void ZurIduzDesk::Awake() {
   if (!_userInfo && _namePlate) _namePlate->gameObject()->SetActive(false);
 }

@@ -35,7 +35,8 @@ class ZurIduzDesk : public Engine::Behaviour {
   std::int32_t FloorIDX() const { return _info.FloorIdx; }
   std::int32_t ModuleIDX() const { return _info.ModuleIdx; }
   const std::optional<Network::SeatEmployeeinfo>& UserInfo() const { return _userInfo; }
-  ZurIduzWorkSpace* Owner() const { return _owner.get(); }
+  // Out of line: the workspace type is only declared here.
+  ZurIduzWorkSpace* Owner() const;
 
   void Init(const Network::SeatEmployeeinfo& data, ZurIduzWorkSpace* owner);
   void Clear();

@@ -156,6 +156,7 @@ TEST_F(ZurIduzElevatorTest, TheSecurityGateLetsOnlyEmployeesPass) {
   GoTo(ParkArea::Outside);
   auto* gate = Engine::FindObjectOfType<ZurIduzSecurityGate>();
   ASSERT_NE(gate, nullptr);
+  OrganizationManager::Instance()->SetEmptyInfo();  // the dev user is an employee of the default profile
   WalkInto(gate->_approachArea.get());
   EXPECT_TRUE(gate->IsClosed()) << "no organisation";
   EXPECT_TRUE(gate->_guideUI->IsFading()) << "the guide shows";

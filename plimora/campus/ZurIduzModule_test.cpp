@@ -4,6 +4,7 @@
 
 #include "plimora/avatar/Player.h"
 #include "plimora/backend/StringUtility.h"
+#include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
@@ -133,12 +134,17 @@ TEST_F(ZurIduzModuleTest, AWorkspaceFillsItsDesksFromTheSeatListAndClearsThemOnL
   const std::string other = backend.TEST_IssueToken(1002);
   for (const auto& [user, name, seat] : {std::tuple{"1001", "개발자", "3"}, std::tuple{"1002", "디자이너", "x"}}) {
     const std::string sealed = *Network::StringUtility::AesEncrypt(name, Network::StringUtility::DEFAULT_AES_KEY());
+    // The default profile already employs the dev user elsewhere: seated afresh here.
+    PostAs(other, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
     ASSERT_TRUE(PostAs(other, "Organization/AddUserOrg",
                        {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", std::string("E-") + user},
                         {"userJobTitleCode", "J1"}, {"userLocationFloorNo", "2"}, {"userLocationModuleNo", "3"},
                         {"userLocationSeatNo", seat}, {"userSeatLocationX", "0"}, {"userSeatLocationY", "0"},
                         {"userSeatLocationZ", "0"}}));
   }
+  // The record of the new seat, not the sign-in's.
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
+  ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->HasOrg(); }));
   GoTo(ParkArea::F2);
   auto* workspace = dynamic_cast<ZurIduzWorkSpace*>(Module("M3WorkSpace"));
   ASSERT_NE(workspace, nullptr);

@@ -174,6 +174,12 @@ TEST_F(CloudServicesPushActionsTest, AnAcceptedTownVisitOfTheUsersInvitationChan
     EXPECT_EQ(Sent(path), 0u) << path;
 }
 
+TEST_F(CloudServicesPushActionsTest, AWorkMemoTheUserSentAnnouncesNothing) {
+  const std::string own = Client().UserSeqNo();
+  EXPECT_EQ(Deliver("w1", {"", {{"pushTypeCode", "0912"}, {"fromUserSeqNo", own}, {"nickname", "개발자"}}}), nullptr);
+  EXPECT_EQ(Sent("Communication/GetReceiveWorkMemoList"), 0u);
+}
+
 TEST_F(CloudServicesPushActionsTest, AnAcceptedSeatChangeReloadsTheOwnOrganizationRecord) {
   UI::PlimoraUICommonPopup* popup = Deliver("s1", {"", {{"pushTypeCode", "0914"}}});
   EXPECT_EQ(popup, nullptr);

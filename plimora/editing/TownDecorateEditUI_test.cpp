@@ -46,6 +46,8 @@ TEST_F(TownDecorateEditUITest, TheCompanyTabIsForOrganisationMembersAndTheClassM
   } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.member ? "member" : "no organisation") + (c.educationTown ? ", education town" : ""));
+    // The sign-in loaded the dev user's record: an employee of the default profile.
+    OrganizationManager::Instance()->SetEmptyInfo();
     if (c.member) JoinOrganisation();
     Engine::GameObject* school = c.educationTown ? Engine::GameObject::Create("RoadEducationTown") : nullptr;
     if (school) school->AddComponent<RoadEducationTown>();

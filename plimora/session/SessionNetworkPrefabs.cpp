@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Blueprints.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/realtime/NetworkObject.h"
 #include "engine/realtime/NetworkPrefabTable.h"
 #include "engine/render/CameraFacing.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarNameTag.h"
+#include "plimora/campus/ZurIduzInfoUI.h"
 #include "plimora/companions/Pet.h"
 #include "plimora/companions/PetBlueprints.h"
 #include "plimora/companions/PetTypes.h"
@@ -53,6 +55,11 @@ void BuildNameTag(Engine::GameObject& root) {
   Engine::GameObject* label = Engine::GameObject::Create("Label", canvas->transform());
   label->AddComponent<Engine::RectTransform>()->SetSizeDelta({100, 60});
   tag->_avatarNickName = label->AddComponent<Engine::Text>();
+  // Tapped in the campus only; a trigger, so that it never blocks a walk.
+  auto* tapArea = root.AddComponent<Engine::BoxCollider>();
+  tapArea->SetSize({1.5f, 0.6f, 0.05f});
+  tapArea->SetIsTrigger(true);
+  tag->_infoUI = ZurIduzInfoUI::BuildTemplate(canvas->transform());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/Avatar.h"
 #include "engine/assets/Blueprints.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "plimora/avatar/Avatar.h"
 #include "plimora/avatar/AvatarAnimatorController.h"
@@ -103,6 +105,22 @@ void AddSkin(Engine::Transform* body, Engine::Transform* hips) {
   skin->SetBones(std::move(bones));
 }
 
+// The plain mouth is drawn as it is; the lip-sync one is skinned so its vowel shapes can move it.
+Engine::GameObject* AddMouth(const char* name, Engine::Transform* head, bool plain) {
+  Engine::Transform* mouth = Child(name, head, plain);
+  mouth->SetLocalPosition(AvatarFigure::kMouthPlace);
+  const std::shared_ptr<Engine::Material> paint = AvatarFigure::Paint(Engine::Color(0.55f, 0.16f, 0.2f));
+  if (plain) {
+    mouth->gameObject()->AddComponent<Engine::MeshFilter>()->SetSharedMesh(AvatarFigure::Mouth(false));
+    mouth->gameObject()->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(paint);
+  } else {
+    auto* skin = mouth->gameObject()->AddComponent<Engine::SkinnedMeshRenderer>();
+    skin->SetSharedMesh(AvatarFigure::Mouth(true));
+    skin->SetSharedMaterial(paint);
+  }
+  return mouth->gameObject();
+}
+
 }  // namespace
 
 void Avatar::RegisterBlueprint() {
@@ -117,8 +135,8 @@ void Avatar::BuildTemplate(Engine::GameObject& root) {
   Engine::Transform* hips = BuildSkeleton(body, *avatar);
   avatar->_hip = hips;
   Engine::Transform* head = FindBone(hips, "Head");
-  avatar->defaultMouse = Child("DefaultMouth", head)->gameObject();
-  avatar->_mouthOEY = Child("MouthOEY", head, false)->gameObject();
+  avatar->defaultMouse = AddMouth("DefaultMouth", head, true);
+  avatar->_mouthOEY = AddMouth("MouthOEY", head, false);
   AddSkin(body, hips);
 
   Engine::Transform* parts = Child("Parts", body);

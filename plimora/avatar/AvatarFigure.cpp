@@ -110,6 +110,29 @@ std::shared_ptr<Engine::Material> AvatarFigure::Paint(Engine::Color color) {
   return material;
 }
 
+std::shared_ptr<Engine::Mesh> AvatarFigure::Mouth(bool withVowels) {
+  const Engine::Mesh& cube = *Engine::Primitives::SharedMesh(Engine::PrimitiveType::Cube);
+  std::vector<Vector3> vertices;
+  for (const Vector3& corner : cube.vertices()) vertices.push_back(Vector3::Scale(corner, {0.08f, 0.014f, 0.01f}));
+  auto mesh = std::make_shared<Engine::Mesh>(withVowels ? "MouthOEY" : "DefaultMouth");
+  mesh->SetVertices(vertices);
+  mesh->SetNormals(cube.normals());
+  mesh->SetTriangles(cube.triangles());
+  if (!withVowels) return mesh;
+  // How far each vowel drops the lower lip and how wide it draws the mouth.
+  struct Vowel {
+    float open, width;
+  };
+  static constexpr std::array<Vowel, kMouthShapes.size()> kVowels = {
+      {{0.03f, 1.0f}, {0.014f, 1.3f}, {0.008f, 1.4f}, {0.028f, 0.7f}, {0.016f, 0.55f}}};
+  for (std::size_t s = 0; s < kVowels.size(); ++s) {
+    std::vector<Vector3> deltas;
+    for (const Vector3& v : vertices) deltas.push_back({v.x * (kVowels[s].width - 1), v.y < 0 ? -kVowels[s].open : 0, 0});
+    mesh->AddBlendShapeFrame(kMouthShapes[s], 100, std::move(deltas));
+  }
+  return mesh;
+}
+
 const std::vector<AvatarFigure::Box>& AvatarFigure::SkinBoxes() {
   static const std::vector<Box> boxes = {
       {"Head", {0.24f, 0.26f, 0.24f}, {0, 0.13f, 0}},

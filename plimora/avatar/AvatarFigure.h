@@ -4,6 +4,7 @@
 // mesh are those of the rest pose, in the space of the body.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,15 @@ class AvatarFigure {
   static std::shared_ptr<Engine::Mesh> SkinnedBoxes(const std::vector<Box>& boxes,
                                                     const std::vector<std::string>& bones);
   static std::shared_ptr<Engine::Material> Paint(Engine::Color color);
+
+  // The lip-sync mouth's vowel shapes, in the lip files' order.
+  static constexpr std::array<const char*, 5> kMouthShapes = {"OEY_Mouth_.A", "OEY_Mouth_.E", "OEY_Mouth_.I",
+                                                             "OEY_Mouth_.O", "OEY_Mouth_.U"};
+  // Where the mouth sits in the head bone's space: on the face, below the middle.
+  static constexpr Engine::Vector3 kMouthPlace{0, 0.07f, 0.121f};
+  // A thin closed mouth in its own space; the lip-sync one also carries the vowel shapes, each
+  // opening it its own way at weight 100.
+  static std::shared_ptr<Engine::Mesh> Mouth(bool withVowels);
 
   // The parts of the plain look, with the bones each is bound by.
   static const std::vector<Box>& SkinBoxes();

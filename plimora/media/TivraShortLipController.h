@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "plimora/avatar/AvatarFigure.h"
 #include "plimora/media/TivraShortLip.h"
 
 namespace Engine {
@@ -23,8 +24,7 @@ namespace Plimora {
 
 class TivraShortLipController {
  public:
-  static constexpr std::array<const char*, 5> kVowelShapes = {"OEY_Mouth_.A", "OEY_Mouth_.E", "OEY_Mouth_.I",
-                                                              "OEY_Mouth_.O", "OEY_Mouth_.U"};
+  static constexpr std::array<const char*, 5> kVowelShapes = AvatarFigure::kMouthShapes;
 
   // The mouth mesh's indexes of the vowel shapes, in their order; -1 where the mesh has none.
   static inline std::array<int, 5> aeiou_idx = {-1, -1, -1, -1, -1};

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Objects.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/Skinning.h"
+#include "plimora/avatar/Avatar.h"
 #include "plimora/media/MediaTesting.h"
 
 namespace Plimora {
@@ -101,6 +106,31 @@ TEST_F(TivraShortLipControllerTest, AnAddressWithoutAFileNameOrFileFetchesNothin
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "TivraShorts" / "Lip" / "missing.json"));
   EXPECT_NE(Failure(TivraShortLipController::InitLipData(Url("broken.json"), nullptr)).find("broken.json"),
             std::string::npos);
+}
+
+// The shipped body's lip mouth carries every vowel the lip files move, and each opens it.
+TEST_F(TivraShortLipControllerTest, TheShippedAvatarsLipMouthOpensByEveryVowel) {
+  Avatar* body = Engine::Instantiate(Engine::Resources::Load<Avatar>(Avatar::kBlueprint));
+  ASSERT_NE(body, nullptr);
+  ASSERT_NE(body->_mouthOEY, nullptr);
+  auto* mouth = body->_mouthOEY->GetComponent<Engine::SkinnedMeshRenderer>();
+  ASSERT_NE(mouth, nullptr);
+  const auto height = [&] {
+    Engine::SkinnedVertices skinned;
+    Engine::Skin(*mouth, skinned);
+    auto [low, high] = std::minmax_element(skinned.positions.begin(), skinned.positions.end(),
+                                           [](const auto& a, const auto& b) { return a.y < b.y; });
+    return high->y - low->y;
+  };
+  const float closed = height();
+  for (const char* vowel : TivraShortLipController::kVowelShapes) {
+    SCOPED_TRACE(vowel);
+    const int shape = mouth->sharedMesh()->GetBlendShapeIndex(vowel);
+    ASSERT_GE(shape, 0);
+    mouth->SetBlendShapeWeight(shape, 100);
+    EXPECT_GT(height(), closed * 1.4f);
+    mouth->SetBlendShapeWeight(shape, 0);
+  }
 }
 
 }  // namespace

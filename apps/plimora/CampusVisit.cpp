@@ -14,7 +14,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/avatar/PlayerController.h"
-#include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduzProp.h"
@@ -30,10 +29,6 @@ namespace {
 constexpr std::array<const char*, 6> kCampusRound = {"NQ_R&D_Outside", "NQ_R&D_1F", "NQ_R&D_2F",
                                                      "NQ_R&D_3F",      "NQ_R&D_4F", "NQ_R&D_5F"};
 constexpr float kCampusReach = 0.6f;
-// How far before the gate the user steps back to, clear of its approach.
-constexpr float kCampusGateBackOff = 5;
-// Asked again this often while the joined record has not come.
-constexpr int kCampusAskFrames = 60;
 
 void CampusPrint(const std::string& scene, const std::string& line) {
   std::printf("visit: %s %s\n", scene.c_str(), line.c_str());
@@ -70,23 +65,17 @@ CampusVisit::Outcome CampusVisit::Step(bool settled, Screenshots* screenshots) {
     case Leg::Climbing:
       if (!InArea(kCampusRound[floor_], settled)) return Outcome::Running;
       return Arrive(screenshots);
-    case Leg::ToGate: return StepGate();
-    case Leg::Joining: return StepJoin();
-    case Leg::BackFromGate: {
-      // Out of the gate's approach, so that walking in again lets the gate look at the user anew.
-      auto* gate = Engine::FindObjectOfType<ZurIduzSecurityGate>();
-      if (!gate) return Fail("no security gate on the grounds");
-      if (steer_.Toward(gate->transform()->position() + Engine::Vector3(0, 0, -kCampusGateBackOff), kCampusReach) ==
-          StickSteer::Outcome::There)
-        Next(Leg::ToStairs);
+    case Leg::AwaitingRecord:
+      // Only employees pass the gate, and the own record may still be on its way.
+      if (OrganizationManager::Instance()->HasOrg()) Next(Leg::ToStairs);
       return Outcome::Running;
-    }
     case Leg::ToStairs: {
       const bool grounds = floor_ == 0;
       const char* target = grounds ? "ZurIduz/Entrance" : "ZurIduz/StairsUp";
       if (WalkTo(target, grounds ? Engine::GameObject::Find("ZurIduz/SecurityGate") : nullptr)) return Outcome::Running;
       if (!why_.empty()) return Fail(why_);
-      // The walk ends in the portal, which moves the player on.
+      // The walk ends in the portal, which moves the player on: on the grounds, through the gate.
+      if (grounds) CampusPrint(kCampusRound[0], "gate lets an employee through");
       CampusPrint(kCampusRound[floor_], "left");
       ++floor_;
       Next(Leg::Climbing);
@@ -142,38 +131,12 @@ CampusVisit::Outcome CampusVisit::Arrive(Screenshots* screenshots) {
   CampusPrint(scene, "entered");
   if (screenshots) screenshots->Take("place-" + scene);
   if (floor_ == 0) {
-    Next(OrganizationManager::Instance()->HasOrg() ? Leg::ToStairs : Leg::ToGate);
+    Next(Leg::AwaitingRecord);
   } else if (floor_ + 1 < kCampusRound.size()) {
     Next(Leg::ToStairs);
   } else {
     return Leave();
   }
-  return Outcome::Running;
-}
-
-// A visitor walks up to the gate, which closes before it and shows the guide.
-CampusVisit::Outcome CampusVisit::StepGate() {
-  auto* gate = Engine::FindObjectOfType<ZurIduzSecurityGate>();
-  if (!gate || !gate->_guideUI) return Fail("no security gate on the grounds");
-  steer_.Toward(gate->transform()->position(), 0);
-  if (!gate->IsClosed() || !gate->_guideUI->gameObject()->activeSelf()) return Outcome::Running;
-  steer_.Lift();
-  CampusPrint(kCampusRound[0], "gate stops a visitor");
-  Network::NetworkManager* client = Network::NetworkManager::Instance();
-  client->AddUserOrg(client->UserSeqNo(), client->UserNickname(), "E-" + client->UserSeqNo(), "J1", "1", "6", "5", "0",
-                     "0", "0");
-  asked_ = 0;
-  Next(Leg::Joining);
-  return Outcome::Running;
-}
-
-CampusVisit::Outcome CampusVisit::StepJoin() {
-  if (OrganizationManager::Instance()->HasOrg()) {
-    CampusPrint(kCampusRound[0], "joins the organisation");
-    Next(Leg::BackFromGate);
-    return Outcome::Running;
-  }
-  if (asked_++ % kCampusAskFrames == 0) OrganizationManager::Instance()->GetMyOrganizationInfo();
   return Outcome::Running;
 }
 

@@ -1,8 +1,7 @@
 // CampusVisit: the place round's trip to the office campus: from the town it walks through the campus
-// door to the grounds ("visit: NQ_R&D_Outside entered", its picture), up to the security gate, which
-// stops a visitor ("visit: NQ_R&D_Outside gate stops a visitor"; the user then joins the dev
-// organisation as an employee, "visit: NQ_R&D_Outside joins the organisation", and comes back to the
-// gate), through the gate into the first floor and up the stairs of each floor to the fifth, each
+// door to the grounds ("visit: NQ_R&D_Outside entered", its picture), through the security gate,
+// which lets the dev user, an employee of the dev organisation, pass ("visit: NQ_R&D_Outside gate
+// lets an employee through"), into the first floor and up the stairs of each floor to the fifth, each
 // entered and left in turn with a picture, and back to the town by the campus HUD's exit button
 // ("visit: NQ_R&D_5F left" once the town is back). Plain object owned by the place round; main
 // thread, between frames.
@@ -37,15 +36,13 @@ class CampusVisit {
   const std::string& why() const { return why_; }
 
  private:
-  enum class Leg { Idle, ToDoor, Arriving, ToGate, Joining, BackFromGate, ToStairs, Climbing, Leaving };
+  enum class Leg { Idle, ToDoor, Arriving, AwaitingRecord, ToStairs, Climbing, Leaving };
 
   void Next(Leg leg);
   Outcome StepToDoor();
   // In the area's scene, under its session, with the screen at rest.
   bool InArea(const std::string& scene, bool settled) const;
   Outcome Arrive(Screenshots* screenshots);
-  Outcome StepGate();
-  Outcome StepJoin();
   // Plans a way to the named object's trigger, then walks it; true once the player is near its end.
   bool WalkTo(const char* name, const Engine::GameObject* passable);
   // One step along the planned way, to its last point.
@@ -63,7 +60,6 @@ class CampusVisit {
   std::size_t wayPoint_ = 0;
   std::string why_;
   int frames_ = 0;
-  int asked_ = 0;  // frames since the organisation record was last asked for
 };
 
 }  // namespace Plimora::Headless

@@ -4,7 +4,7 @@
 # and left again, in turn, the plaza's two floors walked up and down, the studio lobby's two entrances
 # each opening its room list with rooms in it and one room of each joined and left again, the county
 # promotion town reached by the shuttle with each of its boards opening its own popup, the office
-# campus entered through its door, its gate stopping the user until the user is an employee, its first
+# campus entered through its door, its gate letting the employee through, its first
 # floor reached through the gate and the way back to the town by the campus HUD, no miss printed, no
 # panel or popup warned of on the way, and one picture of each place that shows more than one colour
 # in most of its regions.
@@ -39,7 +39,7 @@ for store in "${stores[@]}" "${rooms[@]}" "$county"; do
   "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $store shows little but one colour"
 done
 # The campus leg: the grounds and the first floor at least, each entered and left with its picture,
-# the gate keeping a visitor out until the user joins, and the town again at the end.
+# the gate letting the employee through, and the town again at the end.
 for area in 'NQ_R&D_Outside' 'NQ_R&D_1F'; do
   seen=$(grep -F -e "visit: $area entered" -e "visit: $area left" "$work/client.out" | tr '\n' '|')
   [ "$seen" = "visit: $area entered|visit: $area left|" ] || fail "$area was '${seen:-not visited}'"
@@ -47,8 +47,9 @@ for area in 'NQ_R&D_Outside' 'NQ_R&D_1F'; do
   [ -n "$shot" ] || fail "no picture of $area"
   "$shotcheck" "$work/shots/$shot" --regions 8 >/dev/null || fail "the picture of $area shows little but one colour"
 done
+# The dev user is an employee of the dev organisation: the gate lets them through without a stop.
 gate=$(grep -E '^visit: NQ_R&D_Outside (gate|joins)' "$work/client.out" | tr '\n' '|')
-[ "$gate" = "visit: NQ_R&D_Outside gate stops a visitor|visit: NQ_R&D_Outside joins the organisation|" ] ||
+[ "$gate" = "visit: NQ_R&D_Outside gate lets an employee through|" ] ||
   fail "the campus gate was '${gate:-not met}'"
 last=$(grep -E '^visit: NQ_R&D_' "$work/client.out" | tail -1)
 town=$(sed -n '/^visit: NQ_R&D_Outside entered$/,$p' "$work/client.out" | grep -c '^\[scene\] MiboTown$' || true)

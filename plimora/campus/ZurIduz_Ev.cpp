@@ -1,5 +1,6 @@
 #include "plimora/campus/ZurIduz_Ev.h"
 
+#include "engine/render/TextMesh.h"
 #include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 

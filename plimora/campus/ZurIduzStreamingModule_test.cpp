@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Objects.h"
-#include "engine/platform/CloudDevice.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/PushTesting.h"
 
 namespace Plimora {
 namespace {
@@ -35,13 +33,7 @@ class ZurIduzStreamingModuleTest : public Network::NetworkManagerTest {
     return screen;
   }
   void Push(const char* type) {
-    Engine::RemoteMessage message{"", {{"pushTypeCode", type}}, 0};
-    message.sentTimeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    message.messageId = std::string("tv-") + type + "-" + std::to_string(++pushes);
-    std::thread push([&message] { Engine::CloudDevice::DeliverMessage(message); });
-    push.join();
+    Testing::DeliverPushSentNow(type, std::string("tv-") + type + "-" + std::to_string(++pushes));
     EXPECT_TRUE(TickUntil([] { return CloudServicesManager::Instance()->PendingMessageCount() == 0; }));
     SettleRequests();
   }

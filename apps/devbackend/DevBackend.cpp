@@ -247,6 +247,15 @@ void DevBackend::TEST_SetCoins(int userSeqNo, int coins) {
   if (profile) profile->Accounts().TEST_SetCoins(userSeqNo, coins);
 }
 
+void DevBackend::TEST_SetPlimoraTv(std::string streamUrl, bool onAir) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  if (profile) profile->PlimoraTv().SetChannel(std::move(streamUrl), onAir);
+}
+
 std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime) {
   std::shared_ptr<Profile> profile;
   {

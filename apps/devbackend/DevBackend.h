@@ -75,6 +75,8 @@ public:
   std::string TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime = std::chrono::hours(1));
   // The user's coin balance in the loaded profile, as if it had been earned or spent elsewhere.
   void TEST_SetCoins(int userSeqNo, int coins);
+  // The in-app TV channel of the loaded profile, as if turned on or off centrally.
+  void TEST_SetPlimoraTv(std::string streamUrl, bool onAir);
 
   std::vector<RecordedRequest> Requests(std::string_view path) const;
   std::optional<RecordedRequest> LastRequest(std::string_view path) const;

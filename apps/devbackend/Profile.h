@@ -52,6 +52,7 @@
 #include "apps/devbackend/MultiPlayService.h"
 #include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/PetService.h"
+#include "apps/devbackend/PlimoraTvService.h"
 #include "apps/devbackend/PushService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/SchoolService.h"
@@ -78,6 +79,7 @@ public:
   const ProfileSettings& Settings() const { return settings_; }
   TokenBook& Tokens() { return *tokens_; }
   AccountService& Accounts() { return *accounts_; }
+  PlimoraTvService& PlimoraTv() { return *plimoraTv_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);
@@ -123,6 +125,7 @@ private:
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::unique_ptr<CampusMediaService> campusMedia_;
+  std::unique_ptr<PlimoraTvService> plimoraTv_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
   Json codes_ = Json::object();

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
-#include "engine/platform/CloudDevice.h"
 #include "engine/ui/Button.h"
 #include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/backend/StringUtility.h"
 #include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/PushTesting.h"
 #include "plimora/ui/BundleTesting.h"
 
 namespace Plimora {
@@ -47,13 +45,7 @@ class ChangeSeatPopTest : public Network::NetworkManagerTest {
   }
   // A push of that type, delivered from the push service's own thread.
   void Push(const char* type) {
-    Engine::RemoteMessage message{"", {{"pushTypeCode", type}}, 0};
-    message.sentTimeMs = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
-    message.messageId = std::string("seat-") + type + "-" + std::to_string(++pushes);
-    std::thread push([&message] { Engine::CloudDevice::DeliverMessage(message); });
-    push.join();
+    Testing::DeliverPushSentNow(type, std::string("seat-") + type + "-" + std::to_string(++pushes));
     EXPECT_TRUE(TickUntil([] { return CloudServicesManager::Instance()->PendingMessageCount() == 0; }));
   }
   // The seat-change popups made and not yet destroyed.

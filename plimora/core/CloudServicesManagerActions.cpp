@@ -1,13 +1,16 @@
 // The reactions of the feature services to their push types: the family, friend and town
-// invitations, the home post-its, the work memos, the seat changes and the visits to the own town; and the member service's
+// invitations, the home post-its, the work memos, the seat changes, the campus live streams and the visits to the own town; and the member service's
 // befriending of a confirmed invite link; then the reactions features add themselves (the letters).
 // The services of the other types are not built yet; their messages are only logged by the dispatcher.
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/WorkMemoManager.h"
+#include "plimora/campus/ZurIduzStreamingModule.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/FCMCode.h"
 #include "plimora/social/MemberManager.h"
@@ -82,6 +85,11 @@ void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
     Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
   });
+  for (std::string_view code : {FCMCode::StartNQStreaming, FCMCode::FinishNQStreaming})
+    SetPushAction(std::string(code), [](const MessageData&, Clock::time_point) {
+      // A module may leave the list while the others ask.
+      for (ZurIduzStreamingModule* module : std::vector(ZurIduzStreamingModule::ActiveObjList())) module->AssignStreamingInfo();
+    });
   SetPushAction(std::string(FCMCode::VisitMiboTown), [](const MessageData& data, Clock::time_point) {
     MemberManager::ShowUserVisitTown(Field(data, "nickname"));
   });

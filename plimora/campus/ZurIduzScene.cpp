@@ -27,6 +27,7 @@
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
+#include "plimora/campus/ZurIduzStreamingModule.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
 #include "plimora/campus/ZurIduz_bot.h"
@@ -279,6 +280,7 @@ std::optional<ParkArea> ZurIduzScene::AreaOfField(std::string_view name) {
 
 void ZurIduzScene::Register() {
   TownPlaceBlueprints::Register();
+  ZurIduzStreamingModule::RegisterPushes();
   Engine::Blueprints::Register(kPortal, &BuildPortal);
   Engine::Blueprints::Register(kWall, &BuildWall);
   Engine::Blueprints::Register(kDesk, &BuildDesk);

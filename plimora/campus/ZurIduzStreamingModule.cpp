@@ -1,8 +1,13 @@
 #include "plimora/campus/ZurIduzStreamingModule.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/core/CloudServicesManager.h"
+#include "plimora/core/FCMCode.h"
 #include "plimora/core/SoundManager.h"
 
 namespace Plimora {
@@ -22,6 +27,15 @@ bool IsLoopbackHttp(const std::string& url) {
 }  // namespace
 
 const std::vector<ZurIduzStreamingModule*>& ZurIduzStreamingModule::ActiveObjList() { return Modules(); }
+
+void ZurIduzStreamingModule::RegisterPushes() {
+  for (std::string_view code : {FCMCode::StartNQStreaming, FCMCode::FinishNQStreaming})
+    CloudServicesManager::AddFeaturePushAction(
+        std::string(code), [](const CloudServicesManager::MessageData&, CloudServicesManager::Clock::time_point) {
+          // A module may leave the list while the others ask.
+          for (ZurIduzStreamingModule* module : std::vector(ActiveObjList())) module->AssignStreamingInfo();
+        });
+}
 
 bool ZurIduzStreamingModule::IsAcceptedStreamAddress(const std::string& url) {
   return (url.starts_with("https://") && url.size() > 8) || IsLoopbackHttp(url);

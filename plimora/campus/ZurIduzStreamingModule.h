@@ -23,6 +23,8 @@ class ZurIduzStreamingModule : public Engine::Behaviour {
   // Only an https address or one of this machine: the address comes from the server and reaches
   // the player as an absolute path, so a file: or custom scheme is refused.
   static bool IsAcceptedStreamAddress(const std::string& url);
+  // The stream pushes ask every screen of the list for the TV list again; once at start.
+  static void RegisterPushes();
 
   // Set in the scene.
   Engine::Ref<Engine::MediaPlayer> streamingPlayer;

@@ -21,6 +21,7 @@ class ZurIduzStreamingModuleTest : public Network::NetworkManagerTest {
     NetworkManagerTest::SetUp();
     LoadSceneWithPopups();
     SignInAndSettle();
+    ZurIduzStreamingModule::RegisterPushes();
     CloudServicesManager::Instance()->Initialize();
     for (ZurIduzStreamingModule*& screen : screens) screen = MakeScreen();
     SettleRequests();

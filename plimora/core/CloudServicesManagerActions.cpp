@@ -4,13 +4,10 @@
 // The services of the other types are not built yet; their messages are only logged by the dispatcher.
 #include <map>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/WorkMemoManager.h"
-#include "plimora/campus/ZurIduzStreamingModule.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/FCMCode.h"
 #include "plimora/social/MemberManager.h"
@@ -85,11 +82,6 @@ void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
     Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
   });
-  for (std::string_view code : {FCMCode::StartNQStreaming, FCMCode::FinishNQStreaming})
-    SetPushAction(std::string(code), [](const MessageData&, Clock::time_point) {
-      // A module may leave the list while the others ask.
-      for (ZurIduzStreamingModule* module : std::vector(ZurIduzStreamingModule::ActiveObjList())) module->AssignStreamingInfo();
-    });
   SetPushAction(std::string(FCMCode::VisitMiboTown), [](const MessageData& data, Clock::time_point) {
     MemberManager::ShowUserVisitTown(Field(data, "nickname"));
   });

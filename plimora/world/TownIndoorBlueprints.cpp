@@ -33,6 +33,7 @@
 #include "plimora/world/PlazaToLounge.h"
 #include "plimora/world/ReadwellInNQPlazaNPCTalkInteraction.h"
 #include "plimora/world/StepDonationBlueprints.h"
+#include "plimora/world/StudioWallBlueprint.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 #include "plimora/world/TownPlaceBlueprints.h"
 #include "plimora/world/TrendShopInteraction.h"
@@ -274,6 +275,7 @@ void TownIndoorBlueprints::BuildIndoor(GameObject& root, MiboTownIndoor& indoor,
 
 void TownIndoorBlueprints::Register() {
   StepDonationBlueprints::Register();
+  StudioWallBlueprint::Register();
   UI::PanelBlueprints::RegisterPanel(kNQPlazaIndoorUI, &BuildNQPlazaIndoorUI);
   for (const IndoorPieceShape& piece : kIndoorPieces) Engine::Blueprints::Register(piece.path, piece.build);
   for (const IndoorKindSpec& kind : kIndoorKinds)

@@ -9,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/video/ApplyToMaterial.h"
 #include "plimora/core/Utility.h"
+#include "plimora/media/StudioMiboMIRTScreen.h"
 #include "plimora/photo/MiboPhotoOutDoor.h"
 #include "plimora/ui/BundleTesting.h"
 #include "plimora/world/CreatorMarketIndoor.h"
@@ -27,6 +30,7 @@
 #include "plimora/world/NQPlazaIndoorUI.h"
 #include "plimora/world/NQStaffNPCTalkInteraction.h"
 #include "plimora/world/ReadwellInNQPlazaNPCTalkInteraction.h"
+#include "plimora/world/ScreenInteraction.h"
 #include "plimora/world/PlazaToLounge.h"
 #include "plimora/world/TempPlaneSpawnSetting.h"
 
@@ -109,6 +113,15 @@ TEST_F(TownIndoorBlueprintsTest, ThePlazaHasTwoFloorsAndTheStudioLobbyItsEntranc
   EXPECT_EQ(CountUnder<IntoTivra>(*lobby->gameObject()), 1);
   EXPECT_EQ(CountUnder<IntoTandem>(*lobby->gameObject()), 1);
   EXPECT_EQ(CountUnder<TempPlaneSpawnSetting>(*lobby->gameObject()), 1);
+  // The video wall: its player drawn on the screen's own material, its sound button bound to it.
+  auto walls = lobby->GetComponentsInChildren<StudioMiboMIRTScreen>(true);
+  ASSERT_EQ(walls.size(), 1u);
+  ASSERT_NE(walls[0]->videoScreen, nullptr);
+  EXPECT_NE(walls[0]->videoScreen->GetComponent<Engine::ApplyToMaterial>(), nullptr);
+  EXPECT_NE(walls[0]->videoScreen->GetComponent<Engine::MeshRenderer>(), nullptr);
+  auto* sound = walls[0]->GetComponent<ScreenInteraction>();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_EQ(sound->studioMiboMIRTScreen.get(), walls[0]);
 }
 
 TEST_F(TownIndoorBlueprintsTest, EachMarketNPCTalksOpenAndOffersItsShopOnceItsMarketAnswersOpen) {

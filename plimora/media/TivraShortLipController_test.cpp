@@ -110,6 +110,7 @@ TEST_F(TivraShortLipControllerTest, AnAddressWithoutAFileNameOrFileFetchesNothin
 
 // The shipped body's lip mouth carries every vowel the lip files move, and each opens it.
 TEST_F(TivraShortLipControllerTest, TheShippedAvatarsLipMouthOpensByEveryVowel) {
+  Avatar::RegisterBlueprint();
   Avatar* body = Engine::Instantiate(Engine::Resources::Load<Avatar>(Avatar::kBlueprint));
   ASSERT_NE(body, nullptr);
   ASSERT_NE(body->_mouthOEY, nullptr);

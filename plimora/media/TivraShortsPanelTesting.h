@@ -29,7 +29,8 @@ namespace Plimora::Testing {
 
 class TivraShortsPanelTest : public TivraShortsTest {
  protected:
-  static constexpr std::chrono::seconds kBudget{20};
+  // A whole scene build (fetches, bundle, video decode) on a loaded machine; the waits end on their event.
+  static constexpr std::chrono::seconds kBudget{90};
   using Code = Network::GlimmetTemplateTypeCode;
   static constexpr Engine::VideoTesting::Clip kClip{.frames = 24, .fps = 30, .width = 64, .height = 48};
   static constexpr float kMotionSeconds = 0.2f;

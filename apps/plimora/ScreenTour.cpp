@@ -202,7 +202,6 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
                  TapToClose("CloseButton"));
   VisitMenuEntry("ClassButton", "RERoomListManagerUI", [] { return ShownPanel<RERoomListManagerUI>(); },
                  TapToClose("CloseButton"));
-  VisitMenuEntry("MeetingReservationButton", "RnDReservationMeetingRoomCanvas", {}, {});
 
   VisitMenuEntry("SettingButton", "Setting", [] { return Shown(SettingPanel()); }, {});
   VisitSettingPage("QualityButton", "QualitySetting");

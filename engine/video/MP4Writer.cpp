@@ -83,7 +83,10 @@ struct MP4Writer::State {
     if (format->oformat->flags & AVFMT_GLOBALHEADER) video->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     // Recording runs beside the game: the fastest presets that still hold the bit rate.
     av_opt_set(video->priv_data, "preset", settings.videoEncoder == "libx265" ? "ultrafast" : "veryfast", 0);
-    if (settings.videoEncoder == "libx265") av_opt_set(video->priv_data, "x265-params", "log-level=error", 0);
+    // No B-frames for x265: with reordering it stamps the pictures of a recording shorter than its
+    // reorder delay from a field it never sets, and the muxer then refuses the file.
+    if (settings.videoEncoder == "libx265")
+      av_opt_set(video->priv_data, "x265-params", "log-level=error:bframes=0", 0);
     if (int rc = avcodec_open2(video, codec, nullptr); rc < 0) return Fail(settings.videoEncoder, rc);
     videoStream = avformat_new_stream(format, nullptr);
     videoStream->time_base = video->time_base;

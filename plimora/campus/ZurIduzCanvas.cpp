@@ -204,6 +204,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   auto* canvas = root.AddComponent<ZurIduzCanvas>();
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
   canvas->_myinfoSettingUI = ZurIduzSettingUI::BuildTemplate(root.transform());
+  canvas->_orgMemoListUI = OrgMemoListUI::BuildTemplate(root.transform());
   canvas->_teamScheduleCalendarUI =
       BuildPanel<TeamScheduleCalendarUI>(root.transform(), "TeamScheduleCalendarUI", "팀 일정");
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();

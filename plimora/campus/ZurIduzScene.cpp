@@ -16,6 +16,7 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
+#include "plimora/campus/OrgMemoCell.h"
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzElevator.h"
@@ -293,6 +294,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduz_Ev::kTemplate, &ZurIduz_Ev::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_bot::kTemplate, &ZurIduz_bot::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
+  Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),

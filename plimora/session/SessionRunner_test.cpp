@@ -38,6 +38,9 @@ class SessionRunnerTest : public Testing::SessionTest {
     Engine::NetworkObject* spawned = guest->Spawn(prefab, std::nullopt, std::nullopt, guest->LocalPlayer());
     ASSERT_NE(spawned, nullptr);
     ASSERT_TRUE(TickUntil([&] { return runner->Runner()->FindObject(spawned->Id()) != nullptr; }));
+    // The sign-in's own organisation record republishes the local user's name on every spawner this
+    // process owns, the guest's among them: it lands first.
+    SettleRequests();
     // The guest's phone publishes its own user's name.
     spawned->GetComponent<SessionAvatarSpawnerController>()->Nickname.Set("user1002");
     guestSpawner = runner->Runner()->FindObject(spawned->Id())->GetComponent<SessionAvatarSpawnerController>();

@@ -14,6 +14,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/CafeteriaCanvas.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -296,6 +298,8 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
+  Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
+  CafeteriaCanvas::RegisterTemplates();
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

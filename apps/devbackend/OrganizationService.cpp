@@ -311,4 +311,11 @@ Reply OrganizationService::OfficeSeatEmployeeList(const RecordedRequest& request
                             {"officeSeatEmployeeList", std::move(list)}});
 }
 
+std::optional<std::string> OrganizationService::TeamCodeOf(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  const auto it = employees_.find(userSeqNo);
+  if (it == employees_.end()) return std::nullopt;
+  return it->second.teamCode;
+}
+
 }  // namespace Plimora::Dev

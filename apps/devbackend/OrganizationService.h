@@ -36,6 +36,7 @@ public:
   //   "userInformationOpenYn" (Y)}]}
   Status Load(const Json& document, const std::string& where);
   std::vector<std::pair<std::string, Answer>> Routes();
+  std::optional<std::string> TeamCodeOf(int userSeqNo) const;
 
 private:
   struct Seat {

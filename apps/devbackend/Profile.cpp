@@ -137,6 +137,7 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(org, document); !s) return s;
     if (Status s = organization_->Load(document, org.string()); !s) return s;
   }
+  calendars_->SetTeamOf([org = organization_.get()](int userSeqNo) { return org->TeamCodeOf(userSeqNo); });
   meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
   campusMedia_ = std::make_unique<CampusMediaService>(*accounts_);
   plimoraTv_ = std::make_unique<PlimoraTvService>(*accounts_);

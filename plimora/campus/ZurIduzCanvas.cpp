@@ -106,21 +106,6 @@ void BuildButtonRow(Engine::Transform* parent) {
   holder->gameObject()->SetActive(true);
 }
 
-// A panel of the canvas over the world, hidden, closed by its own button.
-template <class Panel>
-Panel* BuildPanel(Engine::Transform* parent, const char* name, const char* title) {
-  Engine::RectTransform* rect = Build::Child(name, parent, {1000, 700});
-  Build::Fill(*rect->gameObject(), Engine::Color(1, 1, 1, 0.97f));
-  Build::MakeLabel("Title", rect, title, {800, 90})->rectTransform()->SetAnchoredPosition({0, 280});
-  auto* panel = rect->gameObject()->AddComponent<Panel>();
-  Build::MakeButton("CloseButton", rect, "닫기", {300, 100}, {0, -260})->onClick.AddPersistentListener(
-      [self = Engine::Ref<Panel>(panel)] {
-        if (self) self->Hide();
-      });
-  rect->gameObject()->SetActive(false);
-  return panel;
-}
-
 }  // namespace
 
 ZurIduzCanvas* ZurIduzCanvas::Create() {
@@ -205,8 +190,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
   canvas->_myinfoSettingUI = ZurIduzSettingUI::BuildTemplate(root.transform());
   canvas->_orgMemoListUI = OrgMemoListUI::BuildTemplate(root.transform());
-  canvas->_teamScheduleCalendarUI =
-      BuildPanel<TeamScheduleCalendarUI>(root.transform(), "TeamScheduleCalendarUI", "팀 일정");
+  canvas->_teamScheduleCalendarUI = TeamScheduleCalendarUI::BuildTemplate(root.transform());
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
   BuildParkBotSideMenu(*hub);
   BuildParkBotMenu(*hub);

@@ -171,6 +171,17 @@ Engine::RectTransform* CalendarParts::BuildDay(Engine::Transform* panel, Schedul
   return day;
 }
 
+Engine::Toggle* CalendarParts::BuildTickBox(Engine::Transform* cell, Engine::Vector2 at) {
+  Engine::RectTransform* box = CB::Child("SelectToggle", cell, {70, 70}, at);
+  Engine::Image* back = CB::Fill(*box->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
+  auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+  toggle->SetTargetGraphic(back);
+  Engine::RectTransform* check = CB::Child("Checkmark", box, {44, 44});
+  toggle->SetGraphic(CB::Fill(*check->gameObject(), Engine::Color(0.46f, 0.48f, 1, 1)));
+  toggle->SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
 namespace {
 
 // The canvas root; the calendar sits on its first child.
@@ -194,13 +205,7 @@ void FamilyScheduleElement::BuildTemplate(Engine::GameObject& root) {
   CB::Place(root, {600, 124});
   CB::Fill(root, Engine::Color::white());
   auto* cell = root.AddComponent<FamilyScheduleElement>();
-  Engine::RectTransform* box = CB::Child("SelectToggle", root.transform(), {70, 70}, {-250, 0});
-  Engine::Image* back = CB::Fill(*box->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
-  cell->_selectToggle = box->gameObject()->AddComponent<Engine::Toggle>();
-  cell->_selectToggle->SetTargetGraphic(back);
-  Engine::RectTransform* check = CB::Child("Checkmark", box, {44, 44});
-  cell->_selectToggle->SetGraphic(CB::Fill(*check->gameObject(), Engine::Color(0.46f, 0.48f, 1, 1)));
-  cell->_selectToggle->SetIsOnWithoutNotify(false);
+  cell->_selectToggle = CalendarParts::BuildTickBox(root.transform(), {-250, 0});
   cell->_typeImg = CB::Fill(*CB::Child("TypeImage", root.transform(), {70, 70}, {-160, 0})->gameObject(), Engine::Color::white());
   cell->_typeSprites = {CalendarKindSprite(Engine::Color(0.6f, 0.6f, 0.6f, 1)), CalendarKindSprite(Engine::Color(1, 0.5f, 0.6f, 1)),
                         CalendarKindSprite(Engine::Color(1, 0.8f, 0.2f, 1))};

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class RectTransform;
+class Toggle;
 class Transform;
 }
 
@@ -21,6 +22,8 @@ namespace CalendarParts {
 void BuildMonth(Engine::Transform* panel, CalendarUI* calendar, Engine::Vector2 at);
 // The day side's own rect, for what a calendar adds to it.
 Engine::RectTransform* BuildDay(Engine::Transform* panel, ScheduleCalendarUI* calendar, Engine::Vector2 at);
+// An entry cell's tick box ("SelectToggle"), unticked.
+Engine::Toggle* BuildTickBox(Engine::Transform* cell, Engine::Vector2 at);
 
 }  // namespace CalendarParts
 }  // namespace Plimora

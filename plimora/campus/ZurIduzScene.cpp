@@ -287,6 +287,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kDesk, &BuildDesk);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
+  Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);

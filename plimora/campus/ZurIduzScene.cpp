@@ -29,6 +29,7 @@
 #include "plimora/campus/ZurIduzSecretLobby.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzStreamingModule.h"
+#include "plimora/campus/ZurIduzTownHall.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
 #include "plimora/campus/ZurIduz_bot.h"
@@ -288,6 +289,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
   Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduzTownHall::kDefaultScreenTemplate, &ZurIduzTownHall::BuildDefaultScreen);
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
@@ -316,6 +318,7 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kPortal) WirePortal(made, node, *park);
       if (node.blueprint == kDesk) WireDesk(made, node);
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
+      ZurIduzTownHall::WireChild(made, node.blueprint);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

@@ -1,6 +1,6 @@
 // The campus module kinds that differ from the base only in their session suffix and whether the
-// park-bot button stays: the cafe, garden and restaurant in full; the showroom in least form (its
-// videos come with their own work). The meeting room and the town hall have their own files.
+// park-bot button stays: the cafe, garden and restaurant. The meeting room, the town hall and the
+// showroom have their own files.
 // Owned by their GameObjects; main thread only.
 #pragma once
 
@@ -21,11 +21,6 @@ class ZurIduzGarden : public ZurIduzModule {
 class ZurIduzRestaurant : public ZurIduzModule {
  public:
   std::string_view _moduleSession() const override { return "_Restaurant"; }
-};
-
-class ZurIduzNextwing : public ZurIduzModule {
- public:
-  std::string_view _moduleSession() const override { return "_Nextwing"; }
 };
 
 }  // namespace Plimora

@@ -25,6 +25,7 @@
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
+#include "plimora/campus/ZurIduzNextwing.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
@@ -290,6 +291,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
   Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzTownHall::kDefaultScreenTemplate, &ZurIduzTownHall::BuildDefaultScreen);
+  ZurIduzNextwing::RegisterBlueprints();
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
@@ -319,6 +321,7 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kDesk) WireDesk(made, node);
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
       ZurIduzTownHall::WireChild(made, node.blueprint);
+      ZurIduzNextwing::WireChild(made);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

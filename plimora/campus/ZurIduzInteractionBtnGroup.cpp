@@ -9,6 +9,7 @@
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ZurIduzDeskBtns.h"
+#include "plimora/campus/ZurIduzStreamingModule.h"
 
 namespace Plimora {
 namespace {
@@ -73,6 +74,12 @@ void ZurIduzInteractionBtnGroup::ShowCafeBtn(CafeMenuBtn* cafeMenuBtn) {
 void ZurIduzInteractionBtnGroup::ShowFeedBackBtn(FeedBackBtn* feedBackBtn) {
   ShowBtn(_feedbackBtn.get(), [point = Engine::Ref<FeedBackBtn>(feedBackBtn)] {
     if (point) point->OnClickFeedBackMenu();
+  });
+}
+
+void ZurIduzInteractionBtnGroup::ShowStreamingFullScreenBtn(ZurIduzStreamingModule* module) {
+  ShowBtn(_streamingFullScreenBtn.get(), [stream = Engine::Ref<ZurIduzStreamingModule>(module)] {
+    if (stream) stream->OnClickFullScreenBtn();
   });
 }
 

@@ -24,6 +24,7 @@ class CafeMenuBtn;
 class FeedBackBtn;
 class ZurIduzDesk;
 class ZurIduzDeskBtns;
+class ZurIduzStreamingModule;
 
 // The screen controls of the campus row; each set in the scene and may be missing.
 struct ZurIduzScreenControllBtns {
@@ -39,6 +40,7 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   Engine::Ref<Engine::Button> _sitBtn;
   Engine::Ref<Engine::Button> _feedbackBtn;
   Engine::Ref<Engine::Button> _cafeBtn;
+  Engine::Ref<Engine::Button> _streamingFullScreenBtn;
   Plimora::ZurIduzScreenControllBtns ZurIduzScreenControllBtns;
   Engine::Ref<Engine::GameObject> exitButton;
   Engine::Ref<Engine::HorizontalLayoutGroup> _interactionBtnRoot;
@@ -62,6 +64,8 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   void HideCafeBtn() { HideBtn(_cafeBtn.get()); }
   void ShowFeedBackBtn(FeedBackBtn* feedBackBtn);
   void HideFeedBackBtn() { HideBtn(_feedbackBtn.get()); }
+  void ShowStreamingFullScreenBtn(ZurIduzStreamingModule* module);
+  void HideStreamingFullScreenBtn() { HideBtn(_streamingFullScreenBtn.get()); }
   // Every click listener goes; the action is the one left.
   static void ShowBtn(Engine::Button* btn, std::function<void()> action);
   static void HideBtn(Engine::Button* btn);

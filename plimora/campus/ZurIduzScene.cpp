@@ -28,10 +28,12 @@
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
+#include "plimora/campus/ZurIduzNextwing.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzStreamingModule.h"
+#include "plimora/campus/ZurIduzTownHall.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
 #include "plimora/campus/ZurIduz_bot.h"
@@ -290,6 +292,9 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kDesk, &BuildDesk);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
+  Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduzTownHall::kDefaultScreenTemplate, &ZurIduzTownHall::BuildDefaultScreen);
+  ZurIduzNextwing::RegisterBlueprints();
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
@@ -321,6 +326,8 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kPortal) WirePortal(made, node, *park);
       if (node.blueprint == kDesk) WireDesk(made, node);
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
+      ZurIduzTownHall::WireChild(made, node.blueprint);
+      ZurIduzNextwing::WireChild(made);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

@@ -14,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -241,6 +242,10 @@ void WireMediaScreen(GameObject& made, const Engine::PlaceNode& node) {
     room->_meetingRoomMedia.emplace_back(control);
 }
 
+void WireFeedBack(GameObject& made, const Engine::PlaceNode& node) {
+  if (auto* point = made.GetComponent<FeedBackBtn>()) point->_feedBackTarget = FeedBackBtn::TargetNamed(node.Field("target"));
+}
+
 // Parents are named by node: resolved once every module is made.
 void WireParents(const std::map<std::string, ZurIduzModule*>& modules,
                  const std::vector<std::pair<ZurIduzModule*, std::string>>& parents) {
@@ -296,6 +301,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
+  Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });
@@ -315,6 +321,7 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kPortal) WirePortal(made, node, *park);
       if (node.blueprint == kDesk) WireDesk(made, node);
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
+      if (node.blueprint == FeedBackBtn::kTemplate) WireFeedBack(made, node);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

@@ -256,6 +256,15 @@ void DevBackend::TEST_SetPlimoraTv(std::string streamUrl, bool onAir) {
   if (profile) profile->PlimoraTv().SetChannel(std::move(streamUrl), onAir);
 }
 
+int DevBackend::TEST_PublishRndPlay(std::string assetFilePath, int assetVersionNo, std::string date) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  return profile ? profile->RndPlay().Publish(std::move(assetFilePath), assetVersionNo, std::move(date)) : 0;
+}
+
 std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime) {
   std::shared_ptr<Profile> profile;
   {

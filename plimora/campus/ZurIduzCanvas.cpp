@@ -98,6 +98,7 @@ void BuildButtonRow(Engine::Transform* parent) {
   group->_cafeBtn = hidden("CafeButton", "메뉴");
   group->_feedbackBtn = hidden("FeedbackButton", "고객의 소리");
   group->_streamingFullScreenBtn = hidden("StreamingFullScreenButton", "전체화면");
+  group->_screenControllBtns = ZurIduzScreenControllBtns::BuildTemplate(holder);
   Engine::Button* exit = Build::MakeButton("ExitButton", holder, "나가기", {180, 100});
   auto* exitRect = exit->gameObject()->GetComponent<Engine::RectTransform>();
   exitRect->SetAnchorMin({1, 0});

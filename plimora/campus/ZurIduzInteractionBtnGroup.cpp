@@ -84,18 +84,18 @@ void ZurIduzInteractionBtnGroup::ShowStreamingFullScreenBtn(ZurIduzStreamingModu
 }
 
 void ZurIduzInteractionBtnGroup::ShowScreenControllBtn(MediaControlInteraction* control) {
-  if (!control) return;
-  if (_targetBoard.get() != control) HideScreenControllBtn();
-  _targetBoard = control;
-  control->SetIsInteraction(true);
-  control->Interaction(true);
+  if (!control || !_screenControllBtns) return;
+  if (_screenControllBtns->TargetBoard() != control) HideScreenControllBtn();
+  _screenControllBtns->SetTargetBoard(control);
+  _screenControllBtns->gameObject()->SetActive(true);
 }
 
 void ZurIduzInteractionBtnGroup::HideScreenControllBtn() {
-  MediaControlInteraction* control = std::exchange(_targetBoard, nullptr).get();
-  if (!control) return;
-  control->SetIsInteraction(false);
-  control->Interaction(false);
+  if (!_screenControllBtns) return;
+  // A screen the player left must not bind the row again when its content changes.
+  if (MediaControlInteraction* left = _screenControllBtns->TargetBoard()) left->SetIsInteraction(false);
+  _screenControllBtns->SetTargetBoard(nullptr);
+  _screenControllBtns->gameObject()->SetActive(false);
 }
 
 void ZurIduzInteractionBtnGroup::RefreshButtonPosition() {

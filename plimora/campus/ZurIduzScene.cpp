@@ -17,6 +17,7 @@
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/CafeteriaCanvas.h"
 #include "plimora/campus/TeamScheduleCalendarUI.h"
+#include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -246,6 +247,10 @@ void WireMediaScreen(GameObject& made, const Engine::PlaceNode& node) {
     room->_meetingRoomMedia.emplace_back(control);
 }
 
+void WireFeedBack(GameObject& made, const Engine::PlaceNode& node) {
+  if (auto* point = made.GetComponent<FeedBackBtn>()) point->_feedBackTarget = FeedBackBtn::TargetNamed(node.Field("target"));
+}
+
 // Parents are named by node: resolved once every module is made.
 void WireParents(const std::map<std::string, ZurIduzModule*>& modules,
                  const std::vector<std::pair<ZurIduzModule*, std::string>>& parents) {
@@ -307,6 +312,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();
   TeamScheduleCalendarUI::RegisterTemplates();
+  Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });
@@ -328,6 +334,7 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
       ZurIduzTownHall::WireChild(made, node.blueprint);
       ZurIduzNextwing::WireChild(made);
+      if (node.blueprint == FeedBackBtn::kTemplate) WireFeedBack(made, node);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

@@ -80,6 +80,7 @@ public:
   TokenBook& Tokens() { return *tokens_; }
   AccountService& Accounts() { return *accounts_; }
   PlimoraTvService& PlimoraTv() { return *plimoraTv_; }
+  OrganizationService& Organization() { return *organization_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);

@@ -82,6 +82,7 @@ public:
   AccountService& Accounts() { return *accounts_; }
   PlimoraTvService& PlimoraTv() { return *plimoraTv_; }
   RndPlayService& RndPlay() { return *rndPlay_; }
+  OrganizationService& Organization() { return *organization_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);

@@ -21,6 +21,7 @@
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
+#include "plimora/campus/MemberProfileCell.h"
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzElevator.h"
@@ -308,6 +309,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduz_bot::kTemplate, &ZurIduz_bot::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
+  Engine::Blueprints::Register(MemberProfileCell::kTemplate, &MemberProfileCell::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();

@@ -1,5 +1,5 @@
-// TeamDropDownInfo: one team of a calendar's team dropdown: its code and the name the option shows.
-// Plain record.
+// TeamDropDownInfo: one entry of a team choice list, its team code and name as the organisation's
+// team tree gives them; lists key their dropdown options by index to these. Plain value; any thread.
 #pragma once
 
 #include <string>

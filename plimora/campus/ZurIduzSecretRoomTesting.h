@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "plimora/backend/BoardType.h"
 #include "plimora/backend/MiboNetworkManager.h"
@@ -52,6 +53,34 @@ class SecretRoomTest : public ZurIduzTest {
     if (!thread) return -1;
     EXPECT_TRUE(Await(Client().SetSecretRoomThreadInfo(room, thread->threadSeqNo, "2027-01-09 18:00:00")));
     return thread->threadSeqNo;
+  }
+  // Room n of the lobby holding a fresh thread of the signed-in user, with these replies, oldest
+  // first, each written by its user; the thread's number.
+  struct Written {
+    std::int32_t user;
+    std::string text;
+  };
+  int RoomWithReplies(std::size_t n, const std::string& title, const std::vector<Written>& replies) {
+    const int thread = OpenBehindTheLobby(kMe, static_cast<int>(n), title);
+    for (const Written& reply : replies)
+      EXPECT_TRUE(As<bool>(reply.user, [&] { return Client().CreateThreadReply(kBoard, thread, reply.text); }));
+    Lobby()->RequestSecretRoomThreadList();
+    EXPECT_TRUE(Shows(n, title));
+    return thread;
+  }
+  // The room's reply list rebuilt once more from the backend.
+  bool Rebuilt(ZurIduzSecretRoom* room) {
+    int changes = 0;
+    const Engine::EventHandle counting = room->OnChangeReplyList.Add([&] { ++changes; });
+    room->UpdateInfo();
+    const bool done = TickUntil([&] { return changes > 0; });
+    room->OnChangeReplyList.Remove(counting);
+    return done;
+  }
+  static std::vector<std::string> Texts(const std::vector<Network::ThreadReplyDetail>& replies) {
+    std::vector<std::string> texts;
+    for (const Network::ThreadReplyDetail& reply : replies) texts.push_back(reply.replyDetailContent.value_or(""));
+    return texts;
   }
   // The lobby fetched the rooms and room n shows `sign`.
   bool Shows(std::size_t n, const std::string& sign) {

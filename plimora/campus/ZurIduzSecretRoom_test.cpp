@@ -61,6 +61,7 @@ TEST_F(ZurIduzSecretRoomTest, ALoneReplyIsTheBestAndAFailedFetchBlanksTheBoard) 
   ASSERT_TRUE(Rebuilt(room));
   EXPECT_TRUE(room->AllInfo().empty());
   EXPECT_EQ(BoardTexts(*room->_board), (std::vector<std::string>{"(hidden)", "", ""}));
+  backend.ClearScripts();
 }
 
 // Only the slot's thread opens the entrance; the sign shows the title or the invitation.

@@ -32,7 +32,10 @@
 #include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzNextwing.h"
 #include "plimora/campus/ZurIduzOutside.h"
+#include "plimora/campus/SecretRoomCanvas.h"
+#include "plimora/campus/SessionSecretLobbyController.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
+#include "plimora/campus/ZurIduzSecretRoom.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzStreamingModule.h"
 #include "plimora/campus/ZurIduzTownHall.h"
@@ -191,7 +194,8 @@ T* ChildComponent(GameObject& made, const char* name) {
 }
 
 ZurIduzModule* WireModule(GameObject& made, const Engine::PlaceNode& node, ZurIduz& park) {
-  ZurIduzModule* module = AddModuleKind(made, node.Field("kind"));
+  ZurIduzModule* module = node.Field("kind") == "SecretRoom" ? ZurIduzSecretRoom::Build(made, node)
+                                                             : AddModuleKind(made, node.Field("kind"));
   if (!module) {
     Engine::Debug::LogError("ZurIduzScene: the module " + node.name + " is of no kind \"" +
                             std::string(node.Field("kind")) + "\"");
@@ -315,6 +319,8 @@ void ZurIduzScene::Register() {
   CafeteriaCanvas::RegisterTemplates();
   TeamScheduleCalendarUI::RegisterTemplates();
   Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
+  SecretRoomCanvas::RegisterTemplates();
+  SessionSecretLobbyController::Register();
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

@@ -180,4 +180,6 @@ SecretTalkUI* SecretTalkUI::BuildPanel(Engine::Transform* parent) {
   return panel;
 }
 
+ZurIduzSecretRoom* SecretTalkUI::TargetRoom() const { return _targetRoom.get(); }
+
 }  // namespace Plimora

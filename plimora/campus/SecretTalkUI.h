@@ -48,7 +48,7 @@ class SecretTalkUI : public Engine::Behaviour {
         commentList(other.commentList),
         commentEmptyText(other.commentEmptyText) {}
 
-  ZurIduzSecretRoom* TargetRoom() const { return _targetRoom.get(); }
+  ZurIduzSecretRoom* TargetRoom() const;
   const std::vector<Engine::Ref<SecretTalkCell>>& CellPool() const { return _cellPool; }
 
   void OpenSecretTalk(ZurIduzSecretRoom* targetRoom);

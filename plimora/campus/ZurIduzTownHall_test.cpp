@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/video/VideoTesting.h"
+#include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzRoomTesting.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/PushTesting.h"
@@ -71,6 +72,22 @@ TEST_F(ZurIduzTownHallTest, TheSharedScreenStepsAsideWhileTheStreamRunsAndComesB
   ASSERT_TRUE(ShowsTheLink()) << "loaded again";
   EXPECT_FALSE(DefaultShown());
   EXPECT_TRUE(hall->_meetingRoomMedia->IsInteraction());
+}
+
+// The stream plays to the whole floor: a player in the meeting room keeps that room's controls.
+TEST_F(ZurIduzTownHallTest, TheStreamLeavesTheControlsOfAScreenElsewhereOnTheFloor) {
+  auto* room = dynamic_cast<ZurIduzMeetingRoom*>(Module("MeetingRoom"));
+  ASSERT_NE(room, nullptr);
+  MediaControlInteraction* roomScreen = room->_meetingRoomMedia[0].get();
+  room->OnTriggerEntranceArea(false);
+  ASSERT_TRUE(InSession("PARK_4F_MeetingRoom"));
+  ASSERT_TRUE(roomScreen->IsInteraction());
+  for (bool onAir : {true, false}) {
+    SCOPED_TRACE(onAir);
+    Stream(onAir);
+    EXPECT_TRUE(roomScreen->IsInteraction());
+    EXPECT_FALSE(hall->_meetingRoomMedia->IsInteraction());
+  }
 }
 
 TEST_F(ZurIduzTownHallTest, TheLastUserLeavingClearsTheScreenAndNoOneElseDoes) {

@@ -1,8 +1,8 @@
 // ZurIduz_tp: the office campus's hub, the one campus controller that lives across area changes.
-// It knows the current area and floor, owns the park-bot button and its menu, and greets the user
-// on the first arrival at the first floor, holds the teleport points, and teleports the player to an
-// employee's seat: the right area, the workspace's session, the desk. It is part of the
-// campus canvas's template; while one lives, the campus overlay exists. Owned by its GameObject;
+// It knows the current area and floor, owns the park-bot button and its menu, opens the floor map,
+// greets the user on the first arrival at the first floor, holds the teleport points, and teleports
+// the player to an employee's seat: the right area, the workspace's session, the desk. It is part of
+// the campus canvas's template; while one lives, the campus overlay exists. Owned by its GameObject;
 // main thread only.
 #pragma once
 

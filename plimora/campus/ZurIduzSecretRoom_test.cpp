@@ -78,5 +78,29 @@ TEST_F(ZurIduzSecretRoomTest, AnEmptySlotBlocksTheEntranceAndAThreadOpensIt) {
   EXPECT_TRUE(room->_entranceArea->gameObject()->activeSelf());
 }
 
+// Inside, the room has a session of its own and fetches its replies; the lobby lets go of the
+// lobby session meanwhile and takes it up again on return, spawning no second controller.
+TEST_F(ZurIduzSecretRoomTest, EnteringARoomFetchesItsRepliesAndTheLobbyFollowsTheSessionBack) {
+  EnterLobby();
+  RoomWithReplies(1, "안쪽", {{kOther, "들어와요"}});
+  ZurIduzSecretRoom* room = Room(1);
+  room->OnTriggerEntranceArea(false);
+  ASSERT_TRUE(InSession("SECRET_PARK_Room1"));
+  ASSERT_TRUE(TickUntil([&] { return room->AllInfo().size() == 1; }));
+  EXPECT_TRUE(room->_roomInSide->activeSelf());
+  EXPECT_EQ(room->_board->_threadTitleText->text(), "안쪽");
+  EXPECT_EQ(BoardTexts(*room->_board), (std::vector<std::string>{"들어와요", "", ""}));
+  ASSERT_TRUE(TickUntil([] { return !Lobby()->IsConnectedLobbySession(); }));
+  EXPECT_EQ(SessionSecretLobbyController::Instance(), nullptr);
+  room->OnStartInteraction();  // nothing to offer while inside
+  EXPECT_FALSE(Lobby()->_roomDeleteBtn->gameObject()->activeSelf());
+
+  room->ConnectToOwnerSession();
+  ASSERT_TRUE(InSession(ZurIduz::PARK_SECRET_ROOM));
+  ASSERT_TRUE(TickUntil([] { return Lobby()->IsConnectedLobbySession(); }));
+  ASSERT_TRUE(TickUntil([] { return SessionSecretLobbyController::Instance() != nullptr; }));
+  EXPECT_FALSE(room->_roomInSide->activeSelf());
+}
+
 }  // namespace
 }  // namespace Plimora

@@ -118,6 +118,19 @@ TEST_F(ZurIduzSecretLobbyTest, TheOpenerOpensAndClosesARoomThroughTheControllerS
                             "secretRoomThreadExpiryDatetime2", "secretRoomThreadSeqNo3",
                             "secretRoomThreadExpiryDatetime3"})
     EXPECT_EQ(closed->Field(field), "") << field;
+
+  // Someone else opens the room next; while that thread's detail is unknown, the closed thread's
+  // detail offers this user nothing.
+  backend.Script("Board/GetThreadDetail", Dev::Reply::HttpError(500, 500, "down"));
+  backend.ClearRecorded();
+  OpenBehindTheLobby(kOther, 1, "남의 방");
+  lobby->RequestSecretRoomThreadList();
+  ASSERT_TRUE(Shows(1, "남의 방"));
+  ASSERT_TRUE(backend.WaitForRequest("Board/GetThreadDetail", std::chrono::seconds(5)));
+  engine.Frames(5);
+  backend.ClearScripts();
+  Room(1)->OnStartInteraction();
+  EXPECT_FALSE(lobby->_roomDeleteBtn->gameObject()->activeSelf());
 }
 
 // Another client's call makes this one fetch; a room another user opened offers this user no

@@ -64,6 +64,21 @@ TEST_F(ZurIduzSecretRoomTest, ALoneReplyIsTheBestAndAFailedFetchBlanksTheBoard) 
   backend.ClearScripts();
 }
 
+// A mark given before the thread's detail is known goes to the slot's thread instead of failing.
+TEST_F(ZurIduzSecretRoomTest, AMarkBeforeTheDetailIsKnownGoesToTheSlotsThread) {
+  EnterLobby();
+  backend.Script("Board/GetThreadDetail", Dev::Reply::HttpError(500, 500, "down"));
+  const int thread = RoomWithReplies(0, "상세 없음", {{kOther, "좋은 글"}});
+  ZurIduzSecretRoom* room = Room(0);
+  ASSERT_TRUE(Rebuilt(room));
+  ASSERT_FALSE(room->ThreadDetail().has_value());
+  backend.ClearScripts();
+  bool succeeded = false;
+  room->SetThreadReplyFeedback(room->AllInfo().front().replySeqNo, 3801, [&] { succeeded = true; }, {});
+  ASSERT_TRUE(TickUntil([&] { return succeeded; }));
+  EXPECT_EQ(backend.LastRequest("Board/SetThreadReplyFeedback")->IntField("threadSeqNo"), thread);
+}
+
 // Only the slot's thread opens the entrance; the sign shows the title or the invitation.
 TEST_F(ZurIduzSecretRoomTest, AnEmptySlotBlocksTheEntranceAndAThreadOpensIt) {
   EnterLobby();

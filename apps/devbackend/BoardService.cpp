@@ -26,21 +26,24 @@ std::string OwnRating(const Json& seeded, std::optional<int> asker) {
   return seeded["ratings"].value(std::to_string(*asker), "");
 }
 
-Json ReplyFor(const Json& seeded, std::optional<int> asker) {
+// On an anonymous board a reply names no writer; only the asker learns which are their own.
+Json ReplyFor(const Json& seeded, std::optional<int> asker, bool anonymous) {
   const int author = seeded.value("registrationUserSeqNo", 0);
+  const int shownAuthor = anonymous ? 0 : author;
+  const std::string nickname = anonymous ? "" : seeded.value("registrationUserNickname", "");
   const std::string rating = OwnRating(seeded, asker);
   return Json{{"replySeqNo", seeded["replySeqNo"]},
               {"replyDetailContent", seeded.value("replyDetailContent", "")},
               {"replyReportYn", seeded.value("replyReportYn", "N")},
-              {"registrationNickname", seeded.value("registrationUserNickname", "")},
+              {"registrationNickname", nickname},
               {"myReplyYn", asker && *asker == author ? "Y" : "N"},
               {"registrationDatetime", seeded.value("registrationDatetime", "2026-12-01T00:00:00")},
-              {"registrationUserSeqNo", author},
+              {"registrationUserSeqNo", shownAuthor},
               {"lastUpdateDatetime", seeded.value("registrationDatetime", "2026-12-01T00:00:00")},
-              {"lastUpdateUserSeqNo", author},
+              {"lastUpdateUserSeqNo", shownAuthor},
               {"myReplyFeedbackCode", rating},
               {"myReplyFeedbackCodeName", rating == kGoodRating ? "좋아요" : rating == kBadRating ? "싫어요" : ""},
-              {"registrationUserNickname", seeded.value("registrationUserNickname", "")},
+              {"registrationUserNickname", nickname},
               {"feedbackGoodCount", RatingCount(seeded, "feedbackGoodCount", kGoodRating)},
               {"feedbackBadCount", RatingCount(seeded, "feedbackBadCount", kBadRating)}};
 }
@@ -210,8 +213,11 @@ Reply BoardService::ThreadReplyListByPage(const RecordedRequest& request) const 
   const Thread* thread =
       FindThreadLocked(request.IntField("boardSeqNo").value_or(-1), request.IntField("threadSeqNo").value_or(-1));
   if (!thread) return accounts_.Refused(accounts_.InvalidRequestCode(), "no such thread");
+  const KnownBoardEntry* board = KnownBoard(thread->boardSeqNo);
+  const bool anonymous = board && std::string_view(board->anonymityYn) == "Y";
   std::vector<Json> newestFirst;
-  for (auto it = thread->replies.rbegin(); it != thread->replies.rend(); ++it) newestFirst.push_back(ReplyFor(*it, asker));
+  for (auto it = thread->replies.rbegin(); it != thread->replies.rend(); ++it)
+    newestFirst.push_back(ReplyFor(*it, asker, anonymous));
   return Page(thread->boardSeqNo, newestFirst, *range, "threadReplyList");
 }
 

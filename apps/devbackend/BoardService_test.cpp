@@ -212,6 +212,26 @@ TEST_F(BoardServiceTest, PostsAndTheirRepliesAreWrittenByAnyoneAndChangedOnlyByT
   EXPECT_EQ(notices["result"]["list"][0]["postWebUrlPath"], "");
 }
 
+// The secret room's board is anonymous: its replies name no writer, and the asker still learns
+// which are their own.
+TEST_F(BoardServiceTest, AnAnonymousBoardsRepliesNameNoWriter) {
+  const std::string thread =
+      std::to_string(Post("Board/CreateThread", {{"boardSeqNo", "2"}, {"threadTitleName", "익명"}})["result"]["threadSeqNo"]
+                         .get<int>());
+  ASSERT_EQ(Post("Board/CreateThreadReply", {{"boardSeqNo", "2"}, {"threadSeqNo", thread}, {"threadTitleName", "비밀"}})
+                .value("code", 0),
+            200);
+  const nlohmann::json page = Post("Board/GetThreadReplyListByPage",
+                                   {{"boardSeqNo", "2"}, {"threadSeqNo", thread}, {"pageNo", "1"}, {"itemCountPage", "4"}});
+  ASSERT_EQ(page["result"]["threadReplyList"].size(), 1u);
+  const nlohmann::json& reply = page["result"]["threadReplyList"][0];
+  EXPECT_EQ(reply["registrationNickname"], "");
+  EXPECT_EQ(reply["registrationUserNickname"], "");
+  EXPECT_EQ(reply["registrationUserSeqNo"], 0);
+  EXPECT_EQ(reply["lastUpdateUserSeqNo"], 0);
+  EXPECT_EQ(reply["myReplyYn"], "Y");
+}
+
 TEST_F(BoardServiceTest, ThreadsAreListedNewestFirstAndChangedOnlyByTheirWriter) {
   const auto create = [&](const char* title) {
     return Post("Board/CreateThread", {{"boardSeqNo", "2"}, {"threadTitleName", title}});

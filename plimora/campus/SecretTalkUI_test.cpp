@@ -52,8 +52,10 @@ class SecretTalkUITest : public Testing::SecretRoomTest {
     room->OnChangeReplyList.Remove(counting);
     return done;
   }
+  // The request the backend received last on that path, once one has come.
   std::optional<Dev::RecordedRequest> Sent(const char* path) {
-    return backend.WaitForRequest(path, std::chrono::seconds(10));
+    TickUntil([&] { return backend.LastRequest(path).has_value(); });
+    return backend.LastRequest(path);
   }
 
   int thread = -1;

@@ -83,6 +83,9 @@ void ZurIduzSecretLobby::Unregister() {
 
 void ZurIduzSecretLobby::OnSceneLoadDone(Engine::NetworkRunner* runner) {
   if (!runner || SessionSecretLobbyController::Instance()) return;
+  // A room's own session loads the same scene; its controller belongs to the lobby's session only.
+  SessionRunner* session = LobbyRunner();
+  if (!session || session->Runner() != runner || session->CurrentSessionName() != PARK_SECRET_ROOM) return;
   if (runner->ActivePlayers().size() == 1) SpawnController(runner);
 }
 

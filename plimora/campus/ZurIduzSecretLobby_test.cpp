@@ -118,6 +118,19 @@ TEST_F(ZurIduzSecretLobbyTest, TheOpenerOpensAndClosesARoomThroughTheControllerS
                             "secretRoomThreadExpiryDatetime2", "secretRoomThreadSeqNo3",
                             "secretRoomThreadExpiryDatetime3"})
     EXPECT_EQ(closed->Field(field), "") << field;
+
+  // Someone else opens the room next; while that thread's detail is unknown, the closed thread's
+  // detail offers this user nothing.
+  backend.Script("Board/GetThreadDetail", Dev::Reply::HttpError(500, 500, "down"));
+  backend.ClearRecorded();
+  OpenBehindTheLobby(kOther, 1, "남의 방");
+  lobby->RequestSecretRoomThreadList();
+  ASSERT_TRUE(Shows(1, "남의 방"));
+  ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("Board/GetThreadDetail").has_value(); }));
+  engine.Frames(5);
+  backend.ClearScripts();
+  Room(1)->OnStartInteraction();
+  EXPECT_FALSE(lobby->_roomDeleteBtn->gameObject()->activeSelf());
 }
 
 // Another client's call makes this one fetch; a room another user opened offers this user no
@@ -143,13 +156,30 @@ TEST_F(ZurIduzSecretLobbyTest, AnotherClientsCallMakesThisOneFetchAndOnlyTheOpen
 
   backend.ClearRecorded();
   Lobby()->DeleteSecretRoomThread(thread, 0);
-  ASSERT_TRUE(backend.WaitForRequest("Board/DeleteThread", std::chrono::seconds(5)));
+  ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("Board/DeleteThread").has_value(); }));
   engine.Frames(5);
   EXPECT_FALSE(LastSlotWrite());
   Lobby()->RequestSecretRoomThreadList();
-  ASSERT_TRUE(backend.WaitForRequest("SecretRoom/GetSecretRoomThreadList", std::chrono::seconds(5)));
+  ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("SecretRoom/GetSecretRoomThreadList").has_value(); }));
   engine.Frames(5);
   EXPECT_EQ(Sign(0), "익명 고민");
+}
+
+// A refused slot write ends the opening silently: no popup, no call, no fetch, the room still empty.
+TEST_F(ZurIduzSecretLobbyTest, ARefusedSlotWriteChangesNothing) {
+  EnterLobby();
+  backend.Script("SecretRoom/SetSecretRoomThread", Dev::Reply::Envelope(400, "refused"));
+  backend.ClearRecorded();
+  Lobby()->OnClickCreateRoomThreadBtn("0", "거절될 방", "2027-01-09 18:00:00");
+  ASSERT_TRUE(TickUntil([&] { return backend.LastRequest("SecretRoom/SetSecretRoomThread").has_value(); }));
+  engine.Frames(10);
+  backend.ClearScripts();
+  EXPECT_TRUE(backend.Requests("SecretRoom/GetSecretRoomThreadList").empty());
+  EXPECT_TRUE(OpenPopups().empty());
+  EXPECT_EQ(Sign(0), ZurIduzSecretRoom::kEmptySign);
+  Lobby()->OnClickCreateRoomThreadBtn("0x", "읽히지 않는 방", "2027-01-09 18:00:00");
+  engine.Frames(5);
+  EXPECT_TRUE(backend.Requests("Board/CreateThread").size() == 1u) << "a room number that does not read sends nothing";
 }
 
 // A client that joins a lobby already held by another does not spawn a second controller; with no

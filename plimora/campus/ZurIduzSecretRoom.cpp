@@ -77,7 +77,10 @@ void ZurIduzSecretRoom::OnStartInteraction() {
   }
   const Network::UserData& user = MiboNetworkManager::Instance().GetUserData();
   // Who opened the room is the server's word; anybody else gets no button.
-  if (!user.IsSignIn() || !_threadDetail || _threadDetail->registrationUserSeqNo != user.userSeqNo()) return;
+  // A detail of the slot's earlier thread says nothing about this one.
+  if (!user.IsSignIn() || !_threadDetail || _threadDetail->threadSeqNo != _info.threadSeqNoInt() ||
+      _threadDetail->registrationUserSeqNo != user.userSeqNo())
+    return;
   lobby->ShowRoomDeleteBtn([self = Self(this)] {
     if (self) self->ShowDeletePopUp();
   });

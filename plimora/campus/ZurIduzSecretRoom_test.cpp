@@ -64,6 +64,21 @@ TEST_F(ZurIduzSecretRoomTest, ALoneReplyIsTheBestAndAFailedFetchBlanksTheBoard) 
   backend.ClearScripts();
 }
 
+// A mark given before the thread's detail is known goes to the slot's thread instead of failing.
+TEST_F(ZurIduzSecretRoomTest, AMarkBeforeTheDetailIsKnownGoesToTheSlotsThread) {
+  EnterLobby();
+  backend.Script("Board/GetThreadDetail", Dev::Reply::HttpError(500, 500, "down"));
+  const int thread = RoomWithReplies(0, "상세 없음", {{kOther, "좋은 글"}});
+  ZurIduzSecretRoom* room = Room(0);
+  ASSERT_TRUE(Rebuilt(room));
+  ASSERT_FALSE(room->ThreadDetail().has_value());
+  backend.ClearScripts();
+  bool succeeded = false;
+  room->SetThreadReplyFeedback(room->AllInfo().front().replySeqNo, 3801, [&] { succeeded = true; }, {});
+  ASSERT_TRUE(TickUntil([&] { return succeeded; }));
+  EXPECT_EQ(backend.LastRequest("Board/SetThreadReplyFeedback")->IntField("threadSeqNo"), thread);
+}
+
 // Only the slot's thread opens the entrance; the sign shows the title or the invitation.
 TEST_F(ZurIduzSecretRoomTest, AnEmptySlotBlocksTheEntranceAndAThreadOpensIt) {
   EnterLobby();
@@ -76,6 +91,30 @@ TEST_F(ZurIduzSecretRoomTest, AnEmptySlotBlocksTheEntranceAndAThreadOpensIt) {
   ASSERT_TRUE(Shows(1, "열린 방"));
   EXPECT_FALSE(room->_block->activeSelf());
   EXPECT_TRUE(room->_entranceArea->gameObject()->activeSelf());
+}
+
+// Inside, the room has a session of its own and fetches its replies; the lobby lets go of the
+// lobby session meanwhile and takes it up again on return, spawning no second controller.
+TEST_F(ZurIduzSecretRoomTest, EnteringARoomFetchesItsRepliesAndTheLobbyFollowsTheSessionBack) {
+  EnterLobby();
+  RoomWithReplies(1, "안쪽", {{kOther, "들어와요"}});
+  ZurIduzSecretRoom* room = Room(1);
+  room->OnTriggerEntranceArea(false);
+  ASSERT_TRUE(InSession("SECRET_PARK_Room1"));
+  ASSERT_TRUE(TickUntil([&] { return room->AllInfo().size() == 1; }));
+  EXPECT_TRUE(room->_roomInSide->activeSelf());
+  EXPECT_EQ(room->_board->_threadTitleText->text(), "안쪽");
+  EXPECT_EQ(BoardTexts(*room->_board), (std::vector<std::string>{"들어와요", "", ""}));
+  ASSERT_TRUE(TickUntil([] { return !Lobby()->IsConnectedLobbySession(); }));
+  EXPECT_EQ(SessionSecretLobbyController::Instance(), nullptr);
+  room->OnStartInteraction();  // nothing to offer while inside
+  EXPECT_FALSE(Lobby()->_roomDeleteBtn->gameObject()->activeSelf());
+
+  room->ConnectToOwnerSession();
+  ASSERT_TRUE(InSession(ZurIduz::PARK_SECRET_ROOM));
+  ASSERT_TRUE(TickUntil([] { return Lobby()->IsConnectedLobbySession(); }));
+  ASSERT_TRUE(TickUntil([] { return SessionSecretLobbyController::Instance() != nullptr; }));
+  EXPECT_FALSE(room->_roomInSide->activeSelf());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/CafeteriaCanvas.h"
+#include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
+#include "plimora/campus/PlimoraUICafeMarlowReservationPopup.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -300,6 +302,8 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();
+  PlimoraUICafeMarlowReservationPopup::RegisterTemplate();
+  PlimoraUICafeMarlowCanelFailedPopup::RegisterTemplate();
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

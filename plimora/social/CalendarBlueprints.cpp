@@ -115,15 +115,32 @@ ScheduleAddUI* BuildScheduleAddPanel(Engine::Transform* parent) {
   return panel;
 }
 
+// The canvas root; the calendar sits on its first child.
+void BuildFamilyCalendar(Engine::GameObject& root) {
+  CB::Stretch(root);
+  root.AddComponent<Engine::Canvas>()->SetSortingOrder(30);
+  CB::Fill(*CB::StretchChild("Dim", root.transform())->gameObject(), Engine::Color(0, 0, 0, 0.5f));
+  Engine::RectTransform* panel = CB::Child("CalendarUI", root.transform(), {1500, 960});
+  CB::Fill(*panel->gameObject(), Engine::Color::white());
+  auto* calendar = panel->gameObject()->AddComponent<FamilyCalendarUI>();
+  ScheduleCalendarUI::BuildMonthPanel(panel, calendar);
+  ScheduleCalendarUI::BuildDayPanel(panel, calendar, {"등록된 일정이 없습니다.", "일정 추가"}, true);
+  CalendarClick(CB::MakeButton("CloseButton", panel, "닫기", {140, 80}, {660, 430}), static_cast<ScheduleCalendarUI*>(calendar),
+                &ScheduleCalendarUI::OnClickCloseBtn);
+  calendar->_addUI = BuildScheduleAddPanel(panel);
+}
+
+}  // namespace
+
 // The month side: the title between the month buttons, the weekday captions, the week rows.
-void BuildFamilyCalendarMonth(Engine::Transform* panel, FamilyCalendarUI* calendar) {
+void ScheduleCalendarUI::BuildMonthPanel(Engine::Transform* panel, CalendarUI* calendar) {
   Engine::RectTransform* month = CB::Child("Month", panel, {7 * kCalendarDaySize, 820}, {-360, -10});
   calendar->_currentMonthText = CB::MakeLabel("CurrentMonthText", month, "", {300, 80}, 44);
   calendar->_currentMonthText->rectTransform()->SetAnchoredPosition({0, 360});
   calendar->_currentMonthText->SetColor(Engine::Color::black());
-  CalendarClick(CB::MakeButton("PrevMonthButton", month, "<", {90, 90}, {-260, 360}), static_cast<CalendarUI*>(calendar),
+  CalendarClick(CB::MakeButton("PrevMonthButton", month, "<", {90, 90}, {-260, 360}), calendar,
                 &CalendarUI::OnClickPrevMonthBtn);
-  CalendarClick(CB::MakeButton("NextMonthButton", month, ">", {90, 90}, {260, 360}), static_cast<CalendarUI*>(calendar),
+  CalendarClick(CB::MakeButton("NextMonthButton", month, ">", {90, 90}, {260, 360}), calendar,
                 &CalendarUI::OnClickNextMonthBtn);
   const char* weekdays[] = {"월", "화", "수", "목", "금", "토", "일"};
   for (int i = 0; i < 7; ++i) {
@@ -140,18 +157,16 @@ void BuildFamilyCalendarMonth(Engine::Transform* panel, FamilyCalendarUI* calend
   calendar->_calendarRoot = weeks;
 }
 
-// The day side: the date, the event list or the empty-day view, the add and delete buttons.
-void BuildFamilyCalendarDay(Engine::Transform* panel, FamilyCalendarUI* calendar) {
-  auto* schedule = static_cast<ScheduleCalendarUI*>(calendar);
+// The day side: the date, the entry list or the empty-day view, the add and delete buttons.
+void ScheduleCalendarUI::BuildDayPanel(Engine::Transform* panel, ScheduleCalendarUI* calendar, const DayPanelTexts& texts,
+                                       bool bindButtons) {
   Engine::RectTransform* day = CB::Child("Day", panel, {640, 820}, {400, -10});
   CB::Fill(*day->gameObject(), Engine::Color(0.96f, 0.96f, 0.98f, 1));
   calendar->_selectDateText = CB::MakeLabel("SelectDateText", day, "", {420, 70}, 34);
   calendar->_selectDateText->rectTransform()->SetAnchoredPosition({-80, 360});
   calendar->_selectDateText->SetColor(Engine::Color::black());
   calendar->_subAddBtn = CB::MakeButton("SubAddButton", day, "+", {90, 90}, {260, 360});
-  CalendarClick(calendar->_subAddBtn.get(), schedule, &ScheduleCalendarUI::OnClickAddScheduleBtn);
   calendar->_deleteBtn = CB::MakeButton("DeleteButton", day, "삭제", {160, 80}, {200, -360});
-  CalendarClick(calendar->_deleteBtn.get(), schedule, &ScheduleCalendarUI::OnClickDeleteBtn);
   calendar->_deleteBtn->gameObject()->SetActive(false);
   Engine::RectTransform* list = CB::Child("CellParent", day, {600, 0}, {0, 300}, {0.5f, 1}, {0.5f, 1});
   list->SetPivot({0.5f, 1});
@@ -163,28 +178,14 @@ void BuildFamilyCalendarDay(Engine::Transform* panel, FamilyCalendarUI* calendar
   list->SetAnchoredPosition({0, -110});
   calendar->_cellParentRect = list;
   Engine::RectTransform* empty = CB::Child("ContentInfo", day, {600, 300});
-  CB::MakeLabel("Text", empty, "등록된 일정이 없습니다.", {560, 80}, 32)->SetColor(Engine::Color(0.4f, 0.4f, 0.4f, 1));
+  CB::MakeLabel("Text", empty, texts.empty, {560, 80}, 32)->SetColor(Engine::Color(0.4f, 0.4f, 0.4f, 1));
   calendar->_contentInfo = empty->gameObject();
-  calendar->_mainAddBtn = CB::MakeButton("MainAddButton", day, "일정 추가", {300, 100}, {0, -150});
-  CalendarClick(calendar->_mainAddBtn.get(), schedule, &ScheduleCalendarUI::OnClickAddScheduleBtn);
+  calendar->_mainAddBtn = CB::MakeButton("MainAddButton", day, texts.add, {300, 100}, {0, -150});
+  if (!bindButtons) return;
+  CalendarClick(calendar->_subAddBtn.get(), calendar, &ScheduleCalendarUI::OnClickAddScheduleBtn);
+  CalendarClick(calendar->_deleteBtn.get(), calendar, &ScheduleCalendarUI::OnClickDeleteBtn);
+  CalendarClick(calendar->_mainAddBtn.get(), calendar, &ScheduleCalendarUI::OnClickAddScheduleBtn);
 }
-
-// The canvas root; the calendar sits on its first child.
-void BuildFamilyCalendar(Engine::GameObject& root) {
-  CB::Stretch(root);
-  root.AddComponent<Engine::Canvas>()->SetSortingOrder(30);
-  CB::Fill(*CB::StretchChild("Dim", root.transform())->gameObject(), Engine::Color(0, 0, 0, 0.5f));
-  Engine::RectTransform* panel = CB::Child("CalendarUI", root.transform(), {1500, 960});
-  CB::Fill(*panel->gameObject(), Engine::Color::white());
-  auto* calendar = panel->gameObject()->AddComponent<FamilyCalendarUI>();
-  BuildFamilyCalendarMonth(panel, calendar);
-  BuildFamilyCalendarDay(panel, calendar);
-  CalendarClick(CB::MakeButton("CloseButton", panel, "닫기", {140, 80}, {660, 430}), static_cast<ScheduleCalendarUI*>(calendar),
-                &ScheduleCalendarUI::OnClickCloseBtn);
-  calendar->_addUI = BuildScheduleAddPanel(panel);
-}
-
-}  // namespace
 
 void FamilyScheduleElement::BuildTemplate(Engine::GameObject& root) {
   CB::Place(root, {600, 124});

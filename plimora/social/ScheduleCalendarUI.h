@@ -5,6 +5,8 @@
 // thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -26,6 +28,18 @@ class ScheduleCalendarUI : public CalendarUI {
 
   void Start() override;
   void Update() override { UpdateDeleteBtn(); }
+
+  // The texts of the day side: the empty-day view's line and the main add button's caption.
+  struct DayPanelTexts {
+    std::string empty;
+    std::string add;
+  };
+  // The two sides of a schedule calendar's screen (CalendarBlueprints.cpp): the month with its
+  // buttons and week rows, and the day with its date, entry list, empty-day view and buttons, whose
+  // add and delete buttons are bound to the handlers unless the calendar binds its own.
+  static void BuildMonthPanel(Engine::Transform* panel, CalendarUI* calendar);
+  static void BuildDayPanel(Engine::Transform* panel, ScheduleCalendarUI* calendar, const DayPanelTexts& texts,
+                            bool bindButtons);
 
   void ShowExistElementView();
   void ShowNotElementView();

@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/CafeMarlowCalendarUI.h"
+#include "plimora/campus/CafeMarlowInteraction.h"
 #include "plimora/campus/CafeteriaCanvas.h"
 #include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
 #include "plimora/campus/PlimoraUICafeMarlowReservationPopup.h"
@@ -304,6 +306,8 @@ void ZurIduzScene::Register() {
   CafeteriaCanvas::RegisterTemplates();
   PlimoraUICafeMarlowReservationPopup::RegisterTemplate();
   PlimoraUICafeMarlowCanelFailedPopup::RegisterTemplate();
+  Engine::Blueprints::Register(CafeMarlowCalendarUI::kTemplate, &CafeMarlowCalendarUI::BuildTemplate);
+  Engine::Blueprints::Register(CafeMarlowInteraction::kTemplate, &CafeMarlowInteraction::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

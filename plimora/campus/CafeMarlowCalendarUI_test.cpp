@@ -170,6 +170,41 @@ TEST_F(CafeMarlowCalendarUITest, ADayIsOrderedRefusedAndCancelledFromTheCalendar
   EXPECT_TRUE(Day(24)->HasEvent());
 }
 
+// Two orders on one day (as another backend may allow): the delete button follows the ticked list,
+// and a refused cancellation does not stop the next one.
+TEST_F(CafeMarlowCalendarUITest, TheTickedOrdersAreCancelledInTurnPastARefusal) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (int seqNo : {7, 8})
+    list.push_back({{"purchaseSeqNo", seqNo}, {"purchaseDatetime", "2026-12-30T00:00:00"}, {"bhStoreItemSeqNo", 101},
+                    {"bhStoreItemName", "아메리카노"}, {"purchaseStatusCode", "5503"}, {"purchaseStatusCodeName", "예약"}});
+  backend.Script(kMonthPath, Dev::Reply::Envelope(200, "ok", {{"bhStoreSeqNo", 1}, {"purchaseYear", 2026}, {"purchaseMonth", 12},
+                                                              {"purchaseCount", 2}, {"list", list}}));
+  OpenAtTheCounter();
+  ASSERT_EQ(ShownCells().size(), 2u);
+  CafeMarlowScheduleCell* first = ShownCells()[0];
+  CafeMarlowScheduleCell* second = ShownCells()[1];
+  const auto tick = [](CafeMarlowScheduleCell* cell) { return Engine::UIDriver::Click(cell->selectToggle->gameObject()); };
+  const auto deleteShown = [&] { return calendar->_deleteBtn->gameObject()->activeSelf(); };
+  ASSERT_TRUE(tick(first) && tick(second));
+  EXPECT_TRUE(deleteShown());
+  ASSERT_TRUE(tick(first));
+  EXPECT_TRUE(deleteShown()) << "one order is still ticked";
+  ASSERT_TRUE(tick(second));
+  EXPECT_FALSE(deleteShown());
+  EXPECT_TRUE(calendar->_subAddBtn->gameObject()->activeSelf());
+
+  backend.Script("BhStore/UpdateBhStoreItemPurchase", Dev::Reply::Envelope(13001, "refused"));
+  backend.Script("BhStore/UpdateBhStoreItemPurchase", Dev::Reply::Envelope(200, "ok"));
+  ASSERT_TRUE(tick(second) && tick(first));
+  ASSERT_TRUE(Press(calendar->_deleteBtn));
+  ASSERT_TRUE(TickUntil([&] { return backend.Requests("BhStore/UpdateBhStoreItemPurchase").size() == 2 && ShownCells().size() == 1; }));
+  const std::vector<Dev::RecordedRequest> sent = backend.Requests("BhStore/UpdateBhStoreItemPurchase");
+  EXPECT_EQ(sent[0].Field("purchaseSeqNo"), "8") << "in ticking order";
+  EXPECT_EQ(sent[1].Field("purchaseSeqNo"), "7");
+  EXPECT_NE(OpenPopup(CafeMarlowCalendarUI::kCancelPopupName), nullptr);
+  EXPECT_EQ(ShownCells()[0]->PurchaseDetail().purchaseSeqNo, 8) << "the refused one stays";
+}
+
 TEST_F(CafeMarlowCalendarUITest, ClosingKeepsTheGridButCountsMonthsFromNowAndGivesBuyBack) {
   OpenAtTheCounter();
   calendar->OnClickNextMonthBtn();

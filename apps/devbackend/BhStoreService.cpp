@@ -111,7 +111,6 @@ Reply BhStoreService::ItemList(const RecordedRequest& request) const {
                             {"list", list}});
 }
 
-// Deleted orders are left out: the month lists what is still ordered.
 Reply BhStoreService::MyMonth(const RecordedRequest& request) const {
   const std::optional<int> asker = Asker(request);
   if (!asker) return accounts_.InvalidToken();
@@ -124,8 +123,7 @@ Reply BhStoreService::MyMonth(const RecordedRequest& request) const {
   std::lock_guard<std::mutex> lock(mutex_);
   Json list = Json::array();
   for (const Order& order : orders_)
-    if (order.owner == *asker && order.storeSeqNo == store->seqNo && order.statusCode != kDeleteCode &&
-        order.day.starts_with(prefix))
+    if (order.owner == *asker && order.storeSeqNo == store->seqNo && order.day.starts_with(prefix))
       list.push_back(OrderRecord(order, *store));
   return accounts_.Success({{"bhStoreSeqNo", store->seqNo},
                             {"purchaseYear", *year},
@@ -149,10 +147,11 @@ Reply BhStoreService::Create(const RecordedRequest& request) {
   if (!count || *count < 1 || *count > item->maxCount) return Bad("bhStoreItemCount is 1 to the item's maximum");
   std::lock_guard<std::mutex> lock(mutex_);
   const bool ordered = std::any_of(orders_.begin(), orders_.end(), [&](const Order& o) {
-    return o.owner == *asker && o.storeSeqNo == store->seqNo && o.day == day && o.statusCode != kDeleteCode;
+    return o.owner == *asker && o.storeSeqNo == store->seqNo && o.day == day;
   });
   if (ordered)
     return Reply::HttpError(kOneOrderADayHttpStatus, accounts_.InvalidRequestCode(), "하루에 한 번만 예약할 수 있습니다.");
+  if (orders_.size() >= kMaxOrders) return Bad("the store holds no more orders");
   orders_.push_back(Order{nextSeqNo_++, store->seqNo, item->seqNo, *asker, *status, day});
   return accounts_.Success();
 }
@@ -168,11 +167,14 @@ Reply BhStoreService::Update(const RecordedRequest& request) {
   const std::optional<int> itemSeqNo = request.IntField("bhStoreItemSeqNo");
   std::lock_guard<std::mutex> lock(mutex_);
   const auto order = std::find_if(orders_.begin(), orders_.end(), [&](const Order& o) {
-    return seqNo == o.seqNo && itemSeqNo == o.itemSeqNo && o.storeSeqNo == store->seqNo && o.statusCode != kDeleteCode;
+    return seqNo == o.seqNo && itemSeqNo == o.itemSeqNo && o.storeSeqNo == store->seqNo;
   });
   if (order == orders_.end()) return Bad("no such order");
   if (order->owner != *asker) return Bad("only the order's owner changes it");
-  order->statusCode = *status;
+  if (*status == kDeleteCode)
+    orders_.erase(order);
+  else
+    order->statusCode = *status;
   return accounts_.Success();
 }
 

@@ -1,7 +1,8 @@
 // BhStoreService: the cafe stores of the campus (the profile's optional bhstores.json) with their
 // menus and notices, and the users' orders for a day, kept in memory ("BhStore/..."). A second
 // order of one user for one day is refused with an HTTP 400 answer and a message, as the cafe's
-// own rule; only an order's owner changes its status, and a deleted order lists no more.
+// own rule; only an order's owner changes its status, and a deleted order is dropped. At most
+// kMaxOrders are kept; past that an order is refused.
 // Owned by the Profile; any thread.
 #pragma once
 
@@ -25,6 +26,7 @@ public:
   using Answer = std::function<Reply(const RecordedRequest&)>;
   static constexpr int kDeleteCode = 5500;
   static constexpr int kOneOrderADayHttpStatus = 400;
+  static constexpr std::size_t kMaxOrders = 10000;
 
   BhStoreService(const AccountService& accounts, const TokenBook& tokens) : accounts_(accounts), tokens_(tokens) {}
 

@@ -140,6 +140,8 @@ Status Profile::Load(const std::filesystem::path& folder) {
   calendars_->SetTeamOf([org = organization_.get()](int userSeqNo) { return org->TeamCodeOf(userSeqNo); });
   meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
   campusMedia_ = std::make_unique<CampusMediaService>(*accounts_);
+  bhStores_ = std::make_unique<BhStoreService>(*accounts_, *tokens_);
+  if (Status s = LoadOptional(folder / "bhstores.json", *bhStores_); !s) return s;
   plimoraTv_ = std::make_unique<PlimoraTvService>(*accounts_);
   rndPlay_ = std::make_unique<RndPlayService>(*accounts_, *tokens_);
   classMissions_ = std::make_unique<ClassMissionService>(*accounts_, *tokens_);
@@ -316,7 +318,7 @@ void Profile::Install(DevBackend& backend) {
   Route(backend, "Account/GetNewPushYn", [self](const RecordedRequest& r) { return self->pushes_->NewPushYn(r); });
   for (const auto& routes :
        {members_->Routes(), pets_->Routes(), calendars_->Routes(), organization_->Routes(), meetingRooms_->Routes(), campusMedia_->Routes(),
-        plimoraTv_->Routes(), classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
+        bhStores_->Routes(), plimoraTv_->Routes(), classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
   for (auto& [path, answer] : ads_->Routes()) Route(backend, path, std::move(answer));
   for (auto& [path, answer] : rndPlay_->Routes()) Route(backend, path, std::move(answer));

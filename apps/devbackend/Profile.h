@@ -36,6 +36,7 @@
 #include "apps/devbackend/GlimmetTemplateService.h"
 #include "apps/devbackend/BoardService.h"
 #include "apps/devbackend/CalendarService.h"
+#include "apps/devbackend/BhStoreService.h"
 #include "apps/devbackend/CampusMediaService.h"
 #include "apps/devbackend/ClassMissionService.h"
 #include "apps/devbackend/CommunicationService.h"
@@ -128,6 +129,7 @@ private:
   std::unique_ptr<OrganizationService> organization_;
   std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::unique_ptr<CampusMediaService> campusMedia_;
+  std::unique_ptr<BhStoreService> bhStores_;
   std::unique_ptr<PlimoraTvService> plimoraTv_;
   std::unique_ptr<RndPlayService> rndPlay_;
   std::map<std::string, Reply> replies_;

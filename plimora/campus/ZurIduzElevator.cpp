@@ -50,6 +50,9 @@ const std::array<ZurIduzElevator::Destination, 16>& ZurIduzElevator::Destination
   return kDestinations;
 }
 
+// Here, where the player's type is complete.
+Plimora::Player* ZurIduzElevator::PreviewPlayer() const { return previewPlayer.get(); }
+
 int ZurIduzElevator::CurrentFloor() const { return ZurIduz_tp::Instance() ? ZurIduz_tp::Instance()->CurrentFloor() : -1; }
 
 ParkArea ZurIduzElevator::CurrentArea() const {

@@ -15,9 +15,13 @@
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/CafeMarlowCalendarUI.h"
+#include "plimora/campus/CafeMarlowInteraction.h"
 #include "plimora/campus/CafeteriaCanvas.h"
 #include "plimora/campus/TeamScheduleCalendarUI.h"
 #include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
+#include "plimora/campus/PlimoraUICafeMarlowReservationPopup.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -321,6 +325,10 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
   SecretRoomCanvas::RegisterTemplates();
   SessionSecretLobbyController::Register();
+  PlimoraUICafeMarlowReservationPopup::RegisterTemplate();
+  PlimoraUICafeMarlowCanelFailedPopup::RegisterTemplate();
+  Engine::Blueprints::Register(CafeMarlowCalendarUI::kTemplate, &CafeMarlowCalendarUI::BuildTemplate);
+  Engine::Blueprints::Register(CafeMarlowInteraction::kTemplate, &CafeMarlowInteraction::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

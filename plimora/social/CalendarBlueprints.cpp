@@ -142,17 +142,15 @@ void CalendarParts::BuildMonth(Engine::Transform* panel, CalendarUI* calendar, E
   calendar->_calendarRoot = weeks;
 }
 
-Engine::RectTransform* CalendarParts::BuildDay(Engine::Transform* panel, ScheduleCalendarUI* calendar, Engine::Vector2 at) {
-  ScheduleCalendarUI* schedule = calendar;
+Engine::RectTransform* CalendarParts::BuildDay(Engine::Transform* panel, ScheduleCalendarUI* calendar, Engine::Vector2 at,
+                                               const DayTexts& texts, bool bindButtons) {
   Engine::RectTransform* day = CB::Child("Day", panel, {640, 820}, at);
   CB::Fill(*day->gameObject(), Engine::Color(0.96f, 0.96f, 0.98f, 1));
   calendar->_selectDateText = CB::MakeLabel("SelectDateText", day, "", {420, 70}, 34);
   calendar->_selectDateText->rectTransform()->SetAnchoredPosition({-80, 360});
   calendar->_selectDateText->SetColor(Engine::Color::black());
   calendar->_subAddBtn = CB::MakeButton("SubAddButton", day, "+", {90, 90}, {260, 360});
-  CalendarClick(calendar->_subAddBtn.get(), schedule, &ScheduleCalendarUI::OnClickAddScheduleBtn);
   calendar->_deleteBtn = CB::MakeButton("DeleteButton", day, "삭제", {160, 80}, {200, -360});
-  CalendarClick(calendar->_deleteBtn.get(), schedule, &ScheduleCalendarUI::OnClickDeleteBtn);
   calendar->_deleteBtn->gameObject()->SetActive(false);
   Engine::RectTransform* list = CB::Child("CellParent", day, {600, 0}, {0, 300}, {0.5f, 1}, {0.5f, 1});
   list->SetPivot({0.5f, 1});
@@ -164,10 +162,13 @@ Engine::RectTransform* CalendarParts::BuildDay(Engine::Transform* panel, Schedul
   list->SetAnchoredPosition({0, -110});
   calendar->_cellParentRect = list;
   Engine::RectTransform* empty = CB::Child("ContentInfo", day, {600, 300});
-  CB::MakeLabel("Text", empty, "등록된 일정이 없습니다.", {560, 80}, 32)->SetColor(Engine::Color(0.4f, 0.4f, 0.4f, 1));
+  CB::MakeLabel("Text", empty, texts.empty, {560, 80}, 32)->SetColor(Engine::Color(0.4f, 0.4f, 0.4f, 1));
   calendar->_contentInfo = empty->gameObject();
-  calendar->_mainAddBtn = CB::MakeButton("MainAddButton", day, "일정 추가", {300, 100}, {0, -150});
-  CalendarClick(calendar->_mainAddBtn.get(), schedule, &ScheduleCalendarUI::OnClickAddScheduleBtn);
+  calendar->_mainAddBtn = CB::MakeButton("MainAddButton", day, texts.add, {300, 100}, {0, -150});
+  if (!bindButtons) return day;
+  CalendarClick(calendar->_subAddBtn.get(), calendar, &ScheduleCalendarUI::OnClickAddScheduleBtn);
+  CalendarClick(calendar->_deleteBtn.get(), calendar, &ScheduleCalendarUI::OnClickDeleteBtn);
+  CalendarClick(calendar->_mainAddBtn.get(), calendar, &ScheduleCalendarUI::OnClickAddScheduleBtn);
   return day;
 }
 

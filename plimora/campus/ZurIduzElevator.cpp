@@ -229,4 +229,6 @@ void ZurIduzElevator::BuildTemplate(Engine::GameObject& panelRoot) {
   elevator->elevatorScreenIsFloor = markers->gameObject();
 }
 
+Plimora::Player* ZurIduzElevator::PreviewPlayer() const { return previewPlayer.get(); }
+
 }  // namespace Plimora

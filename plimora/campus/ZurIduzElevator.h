@@ -67,7 +67,8 @@ class ZurIduzElevator : public Engine::Behaviour {
   int CurrentFloor() const;
   ParkArea CurrentArea() const;
   bool IsOpen() const { return elevatorScreen && elevatorScreen->activeSelf(); }
-  Plimora::Player* PreviewPlayer() const { return previewPlayer.get(); }
+  // Out of line: the player's type is only declared here.
+  Plimora::Player* PreviewPlayer() const;
   const std::string& NotificationMessage() const { return notificationMessage; }
 
   // Ignored while the loading screen is loading.

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/RndPlay.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -302,6 +303,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
+  Engine::Blueprints::Register(RndPlay::kTemplate, &RndPlay::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

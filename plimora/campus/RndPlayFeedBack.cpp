@@ -1,5 +1,7 @@
 #include "plimora/campus/RndPlayFeedBack.h"
 
+#include <utility>
+
 #include "plimora/campus/RndPlay.h"
 #include "plimora/social/FeedbackCode.h"
 
@@ -12,13 +14,18 @@ void RndPlayFeedBack::Init(const Network::GetRndPlayFeedbackResult& feedback, co
       button->Init(myFeedbackTypeCode, _targetRndPlaySeqNo, [self = Engine::Ref<RndPlayFeedBack>(this)] {
         if (self) self->UpdateFeedback();
       });
-  const std::array<const std::string*, kReactions> counts = {
-      &feedback.feedbackLikeCount, &feedback.feedbackRecommendCount, &feedback.feedbackInterestCount,
-      &feedback.feedbackUsefulCount, &feedback.feedbackSympathyCount};
+  // In code order.
+  const std::array<std::pair<FeedbackCode, const std::string*>, kReactions> counts = {{
+      {FeedbackCode::RND_PlayLikeCode, &feedback.feedbackLikeCount},
+      {FeedbackCode::RND_PlayRecommendCode, &feedback.feedbackRecommendCount},
+      {FeedbackCode::RND_PlayInterestCode, &feedback.feedbackInterestCount},
+      {FeedbackCode::RND_PlayUsefulCode, &feedback.feedbackUsefulCount},
+      {FeedbackCode::RND_PlaySympathyCode, &feedback.feedbackSympathyCount},
+  }};
   for (std::size_t k = 0; k < kReactions; ++k) {
-    const std::string code = ToText(static_cast<FeedbackCode>(static_cast<int>(FeedbackCode::RND_PlayLikeCode) + int(k)));
-    if (_feedCnts[k]) _feedCnts[k]->Init(myFeedbackTypeCode == code, *counts[k]);
-    if (_modelCntTexts[k]) _modelCntTexts[k]->SetText(*counts[k]);
+    const auto& [code, count] = counts[k];
+    if (_feedCnts[k]) _feedCnts[k]->Init(myFeedbackTypeCode == ToText(code), *count);
+    if (_modelCntTexts[k]) _modelCntTexts[k]->SetText(*count);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/assets/Blueprints.h"
+#include "engine/core/Application.h"
 #include "engine/core/Objects.h"
 #include "engine/platform/TestPdf.h"
 #include "engine/render/Camera.h"
@@ -71,8 +72,9 @@ TEST_F(RndPlayTest, TheNewestEntrysFirstPageIsShownInItsProportionsAndOnlyANewer
   ASSERT_TRUE(TickUntil([&] { return Shown(board) == "RndPlayPDF_2_1.pdf"; }));
   EXPECT_EQ(Sent("files/plan.pdf"), downloads) << "the same entry is not fetched again";
   EXPECT_FLOAT_EQ(board->_renderer->transform()->localScale().y, origin.y * 0.5f);
-  EXPECT_FALSE(std::filesystem::exists(Engine::Application::persistentDataPath() / std::filesystem::path("RndPlayPDF_1_1.pdf")))
-      << "only the newest document is kept";
+  const std::filesystem::path data(Engine::Application::persistentDataPath());
+  EXPECT_FALSE(std::filesystem::exists(data / "RndPlayPDF_1_1.pdf")) << "only the newest document is kept";
+  EXPECT_TRUE(std::filesystem::exists(data / "RndPlayPDF_2_1.pdf"));
 }
 
 TEST_F(RndPlayTest, ADocumentIsNamedByTheEntrysNumberAndTheAssetsVersionOnly) {
@@ -104,6 +106,29 @@ TEST_F(RndPlayTest, AnEntryWithoutAssetsShowsNoPageAndAsksForNoCounts) {
   EXPECT_FALSE(board->_renderer->gameObject()->activeSelf());
   board->OnStartInteraction();
   EXPECT_FALSE(board->_fullScreenObj->activeSelf()) << "no document, no full screen";
+}
+
+// A file that is no document shows no page; a download that failed is tried again on the next fetch.
+TEST_F(RndPlayTest, AnUnreadableDocumentShowsNothingAndAFailedDownloadIsTriedAgain) {
+  TestTempFolder::Write(served.path() / "broken.pdf", "not a document");
+  backend.TEST_PublishRndPlay(backend.BaseUrl() + "files/broken.pdf", 1);
+  RndPlay* board = MakeBoard();
+  const std::filesystem::path data(Engine::Application::persistentDataPath());
+  ASSERT_TRUE(TickUntil([&] { return std::filesystem::exists(data / "RndPlayPDF_1_1.pdf"); }));
+  engine.Frames(3);
+  EXPECT_FALSE(board->HasDocument());
+  EXPECT_FALSE(board->_renderer->gameObject()->activeSelf());
+
+  backend.TEST_PublishRndPlay(backend.BaseUrl() + "files/later.pdf", 1);
+  const std::size_t asked = Sent("files/later.pdf");
+  board->UpdateNewestRndPlay();
+  ASSERT_TRUE(TickUntil([&] { return Sent("files/later.pdf") > asked; }));
+  engine.Frames(3);
+  EXPECT_FALSE(board->HasDocument()) << "not there yet";
+  TestTempFolder::Write(served.path() / "later.pdf", Engine::TestPdf::Write({{100, 100, ""}}));
+  board->UpdateNewestRndPlay();
+  ASSERT_TRUE(TickUntil([&] { return board->HasDocument(); }));
+  EXPECT_EQ(Shown(board), "RndPlayPDF_2_1.pdf");
 }
 
 // Five reactions: the employee's own marked on its button and its count, counts in code order; a

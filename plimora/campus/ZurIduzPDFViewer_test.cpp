@@ -5,11 +5,10 @@
 #include <array>
 
 #include "engine/core/TestEngine.h"
-#include "engine/core/Wait.h"
 #include "engine/platform/TestPdf.h"
-#include "engine/render/ScreenCapture.h"
 #include "engine/store/TestTempFolder.h"
 #include "engine/ui/UITestScene.h"
+#include "plimora/campus/PagePixelsTesting.h"
 #include "plimora/media/PDFPageImage.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -103,31 +102,19 @@ TEST_F(ZurIduzPDFViewerTest, ThePageDrawnOnTheScreenMatchesItsRenderingAtTheView
   viewer->OnClickNextBtn();
   EXPECT_FLOAT_EQ(viewer->OnePageHeight(), 1400 * 100 / 200.0f);
   std::shared_ptr<Engine::Texture2D> shot;
-  auto capture = [&]() -> Engine::Routine {
-    co_await Engine::WaitForEndOfFrame();
-    shot = Engine::ScreenCapture::CaptureScreenshotAsTexture();
-  };
-  viewer->StartCoroutine(capture());
+  viewer->StartCoroutine(Testing::CaptureAtEndOfFrame(shot));
   ASSERT_TRUE(engine.FramesUntil([&] { return shot != nullptr; }, 10));
   const std::shared_ptr<Engine::Texture2D> source = PDFPageImage::Render(document, 1);
   std::array<Engine::Vector3, 4> corners;
   Engine::RectTransform::Of(viewer->Pages().front()->transform())->GetWorldCorners(corners);
   EXPECT_NEAR(corners[2].x - corners[0].x, 1400, 1);
-  int compared = 0;
-  for (float u = 0.05f; u < 1; u += 0.1f)
-    for (float v = 0.05f; v < 1; v += 0.1f) {
-      // Away from the colour edges, where the scaling blends.
-      if (std::abs(u - 0.5f) < 0.03f || std::abs(v - 0.8f) < 0.03f) continue;
-      const int x = static_cast<int>(corners[0].x + u * (corners[2].x - corners[0].x));
-      const int y = static_cast<int>(corners[0].y + v * (corners[2].y - corners[0].y));
-      const Engine::Color drawn = shot->GetPixel(x, y);
-      const Engine::Color page = source->GetPixel(static_cast<int>(u * source->width()), static_cast<int>(v * source->height()));
-      SCOPED_TRACE(std::to_string(u) + "," + std::to_string(v));
-      EXPECT_NEAR(drawn.r, page.r, 0.1f);
-      EXPECT_NEAR(drawn.g, page.g, 0.1f);
-      EXPECT_NEAR(drawn.b, page.b, 0.1f);
-      ++compared;
-    }
+  const int compared = Testing::ExpectScreenShowsPage(
+      *shot, *source,
+      [&](float u, float v) {
+        return Engine::Vector2(corners[0].x + u * (corners[2].x - corners[0].x),
+                               corners[0].y + v * (corners[2].y - corners[0].y));
+      },
+      [](float u, float v) { return std::abs(u - 0.5f) < 0.03f || std::abs(v - 0.8f) < 0.03f; });
   EXPECT_GT(compared, 80);
 }
 

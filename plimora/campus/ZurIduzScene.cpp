@@ -22,6 +22,7 @@
 #include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
 #include "plimora/campus/PlimoraUICafeMarlowReservationPopup.h"
+#include "plimora/campus/RndPlay.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -329,6 +330,7 @@ void ZurIduzScene::Register() {
   PlimoraUICafeMarlowCanelFailedPopup::RegisterTemplate();
   Engine::Blueprints::Register(CafeMarlowCalendarUI::kTemplate, &CafeMarlowCalendarUI::BuildTemplate);
   Engine::Blueprints::Register(CafeMarlowInteraction::kTemplate, &CafeMarlowInteraction::BuildTemplate);
+  Engine::Blueprints::Register(RndPlay::kTemplate, &RndPlay::BuildTemplate);
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });

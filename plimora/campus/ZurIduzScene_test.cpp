@@ -5,6 +5,9 @@
 #include <map>
 
 #include "engine/physics/Physics.h"
+#include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/RndPlay.h"
+#include "plimora/campus/RndPlayFeedBack.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/world/SpawnSetting.h"
@@ -46,6 +49,19 @@ TEST_F(ZurIduzSceneTest, EachAreaSceneIsBuiltFromItsLayoutWithSpawnFloorAndStair
       }
     EXPECT_EQ(found, leadsTo);
   }
+}
+
+// The 1st floor's lobby stands the document board, and its restaurant the feedback point of its board.
+TEST_F(ZurIduzSceneTest, TheFirstFloorStandsTheDocumentBoardAndTheRestaurantsFeedbackPoint) {
+  Engine::SceneManager::LoadScene(std::string(ParkAreaNamesOf(ParkArea::F1).scene));
+  ASSERT_TRUE(TickUntil([&] { return ZurIduz::Current() && ZurIduz::Current()->CurrentSceneName() == "NQ_R&D_1F"; }));
+  Engine::GameObject* board = Engine::GameObject::Find("RndPlayBoard");
+  ASSERT_TRUE(board && board->GetComponent<RndPlay>());
+  EXPECT_TRUE(board->GetComponent<RndPlay>()->_rndPlayUI);
+  Engine::GameObject* point = Engine::GameObject::Find("RestaurantFeedback");
+  ASSERT_TRUE(point && point->GetComponent<FeedBackBtn>());
+  EXPECT_EQ(point->GetComponent<FeedBackBtn>()->_feedBackTarget, FeedBackBtn::FeedbackTarget::Restaurant);
+  EXPECT_EQ(point->transform()->parent()->gameObject()->name(), "NorthRestaurant");
 }
 
 // The floor indicator of each area lights its own floor; the first floor has no text of its own.

@@ -64,6 +64,20 @@ TEST_F(ZurIduzSceneTest, TheFirstFloorStandsTheDocumentBoardAndTheRestaurantsFee
   EXPECT_EQ(point->transform()->parent()->gameObject()->name(), "NorthRestaurant");
 }
 
+// The 2nd floor's cafe holds its menu board, its order counter and the feedback point of the cafe's board.
+TEST_F(ZurIduzSceneTest, TheSecondFloorsCafeHoldsItsBoardCounterAndFeedbackPoint) {
+  Engine::SceneManager::LoadScene(std::string(ParkAreaNamesOf(ParkArea::F2).scene));
+  ASSERT_TRUE(TickUntil([&] { return ZurIduz::Current() && ZurIduz::Current()->CurrentSceneName() == "NQ_R&D_2F"; }));
+  for (const char* name : {"CafeMenuBoard", "CafeCounter", "CafeFeedback"}) {
+    SCOPED_TRACE(name);
+    Engine::GameObject* made = Engine::GameObject::Find(name);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->transform()->parent()->gameObject()->name(), "Cafe");
+  }
+  EXPECT_EQ(Engine::GameObject::Find("CafeFeedback")->GetComponent<FeedBackBtn>()->_feedBackTarget,
+            FeedBackBtn::FeedbackTarget::Cafe);
+}
+
 // The floor indicator of each area lights its own floor; the first floor has no text of its own.
 TEST_F(ZurIduzSceneTest, EachAreasFloorIndicatorLightsItsFloor) {
   for (ParkArea area : {ParkArea::F1, ParkArea::F2, ParkArea::F3, ParkArea::F4, ParkArea::F5, ParkArea::BusinessCenter}) {

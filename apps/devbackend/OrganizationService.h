@@ -26,6 +26,9 @@ public:
   using Answer = std::function<Reply(const RecordedRequest&)>;
   // The refusal of a seat change while either employee has one pending.
   static constexpr int kSeatChangePendingCode = 12201;
+  // The refusal of a seat change with a colleague who has no account yet: asked again, the swap
+  // takes place without approval.
+  static constexpr int kColleagueNotJoinedCode = 10101;
 
   OrganizationService(const AccountService& accounts, const FieldCipher& cipher, const TokenBook& tokens)
       : accounts_(accounts), cipher_(cipher), tokens_(tokens) {}
@@ -33,7 +36,7 @@ public:
   // {"organizationSeqNo", "organizationName", "teams": [{"code", "name", "parent"}], "employees":
   // [{"userSeqNo", "employeeId", "employeeName", "employeePhoneNo", "jobTitleCode", "teamCode",
   //   "officeFloorNo", "officeModuleNo", "officeSeatNo", optional "userWorkStatusCode" (3501),
-  //   "userInformationOpenYn" (Y)}]}
+  //   "userInformationOpenYn" (Y), "teamRoleCode" (3302; 3301 leads the team)}]}
   Status Load(const Json& document, const std::string& where);
   std::vector<std::pair<std::string, Answer>> Routes();
 
@@ -50,6 +53,7 @@ private:
     std::string x, y, z;
     std::string workStatusCode = "3501";
     std::string openYn = "Y";
+    std::string teamRoleCode = "3302";
   };
   struct Team {
     std::string code, name, parent;
@@ -57,6 +61,11 @@ private:
   struct SeatRequest {
     int sender = 0;
     int target = 0;
+  };
+  struct NotJoinedNotice {
+    int asker = 0;
+    Seat seat;
+    bool operator==(const NotJoinedNotice&) const = default;
   };
 
   // organisation and employees (OrganizationService.cpp)
@@ -79,12 +88,16 @@ private:
   Reply Bad(std::string message) const { return accounts_.Refused(accounts_.InvalidRequestCode(), std::move(message)); }
   Json OrganizationRecord() const;
   Json TeamRecord(const std::string& code) const;
+  Json MemberTeamRecord(const Employee& e) const;
+  Json SeatUserRecord(const Employee& e) const;
   Json SeatRecord(const Employee& e) const;
   Json EmployeeRecord(const Employee& e) const;
   Json UserOrgRecord(const Employee& e) const;
   Json TeamTree(const std::string& parent) const;
   Json SeatChangeRecord(const SeatRequest& r) const;
   const Employee* BySeatLocked(const Seat& seat) const;
+  static void SwapSeats(Employee& a, Employee& b);
+  Reply NotJoinedLocked(Employee& asker, Employee& colleague);
 
   const AccountService& accounts_;
   const FieldCipher& cipher_;
@@ -96,6 +109,7 @@ private:
   std::map<int, Employee> employees_;  // by user number
   int nextEmployeeSeqNo_ = 1;
   std::vector<SeatRequest> seatRequests_;
+  std::vector<NotJoinedNotice> notJoinedNotices_;
 };
 
 }  // namespace Plimora::Dev

@@ -1,7 +1,7 @@
 #include "plimora/campus/ChangeSeatCanvas.h"
 
-#include "engine/core/Log.h"
-#include "engine/core/Wait.h"
+#include <utility>
+
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduz.h"
@@ -38,17 +38,33 @@ void ChangeSeatCanvas::FindSeatRoutine(ZurIduzDesk* deskInfo) {
       });
 }
 
-void ChangeSeatCanvas::OnRequestSuccess() { StartCoroutine(EmptySeatSuccess()); }
+void ChangeSeatCanvas::OnRequestSuccess() { EmptySeatSuccess(); }
 
 void ChangeSeatCanvas::OnRequestFailed(const std::string& failCode) {
   ChangeSeatPop* pop = (failCode == kNotJoinedCode ? _emptySeatPop : _requestingPop).get();
   if (pop) pop->PopInit(_selectEmployeeInfo.get());
 }
 
-Engine::Routine ChangeSeatCanvas::EmptySeatSuccess() {
-  OrganizationManager::Instance()->GetMyOrganizationInfo();
-  co_await Engine::NextFrame();
+// Refreshed from the record held before, the desks would be those of the seat just left: the
+// workspace of the new seat is refreshed once its record has come in.
+void ChangeSeatCanvas::EmptySeatSuccess() {
+  OrganizationManager* organization = OrganizationManager::Instance();
+  if (!_reloadHook)
+    _reloadHook = organization->OnUpdateMyOrgListener.Add([self = Engine::Ref<ChangeSeatCanvas>(this)] {
+      if (self) self->OnOwnRecordReloaded();
+    });
+  organization->GetMyOrganizationInfo();
+}
+
+void ChangeSeatCanvas::OnOwnRecordReloaded() {
+  OrganizationManager::Instance()->OnUpdateMyOrgListener.Remove(std::exchange(_reloadHook, 0));
   RefreshDesks();
+}
+
+void ChangeSeatCanvas::OnDestroy() {
+  if (_instance.get() == this) _instance = nullptr;
+  if (OrganizationManager* organization = OrganizationManager::GetInstance(); organization && _reloadHook)
+    organization->OnUpdateMyOrgListener.Remove(std::exchange(_reloadHook, 0));
 }
 
 void ChangeSeatCanvas::RefreshDesks() {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
+#include "engine/core/Event.h"
 #include "plimora/campus/ChangeSeatPop.h"
 
 namespace Plimora {
@@ -41,6 +41,7 @@ class ChangeSeatCanvas : public Engine::Behaviour {
   void PopupInit(ZurIduzDesk* employeeinfo);
   void OnClickSendRequest();
   void FindSeatRoutine(ZurIduzDesk* deskInfo);
+  // The own seat has moved: the own record is reloaded and the desks refreshed from the reloaded one.
   void OnRequestSuccess();
   void OnRequestFailed(const std::string& failCode);
   // The desks of the workspace of the own seat, cleared and filled again from the backend; nothing
@@ -51,17 +52,17 @@ class ChangeSeatCanvas : public Engine::Behaviour {
   static void RegisterPushes();
 
   void Awake() override { _instance = this; }
-  void OnDestroy() override {
-    if (_instance.get() == this) _instance = nullptr;
-  }
+  void OnDestroy() override;
 
   // The canvas with its popups under `parent`.
   static ChangeSeatCanvas* BuildTemplate(Engine::Transform* parent);
 
  private:
-  Engine::Routine EmptySeatSuccess();
+  void EmptySeatSuccess();
+  void OnOwnRecordReloaded();
 
   Engine::Ref<ZurIduzDesk> _selectEmployeeInfo;
+  Engine::EventHandle _reloadHook = 0;
   static inline Engine::Ref<ChangeSeatCanvas> _instance;
 };
 

@@ -20,8 +20,8 @@ class ChangeSeatCanvasTest : public Testing::ZurIduzDeskTest {
  protected:
   static ChangeSeatCanvas* Seats() { return ChangeSeatCanvas::Instance(); }
   // The seat change offered in the HUD's desk bar at the desk's chair.
-  bool AskForSeat(int index) {
-    if (!WalkUpTo(Desk(index))) return false;
+  bool AskForSeat(ZurIduzDesk* desk) {
+    if (!WalkUpTo(desk)) return false;
     return Engine::UIDriver::Click(ZurIduzInteractionBtnGroup::Instance()->DeskBtn()->_seatChangeBtn->gameObject());
   }
   static bool Open(const Engine::Ref<ChangeSeatPop>& pop) { return pop && pop->gameObject()->activeInHierarchy(); }
@@ -42,7 +42,7 @@ class ChangeSeatCanvasTest : public Testing::ZurIduzDeskTest {
 // The colleague's answer arrives by push: the own seat reloads, the workspace's desks are filled
 // again and the answer is shown.
 TEST_F(ChangeSeatCanvasTest, AColleaguesDeskIsAskedForAndTheAcceptedSwapRefreshesTheDesks) {
-  ASSERT_TRUE(AskForSeat(2));
+  ASSERT_TRUE(AskForSeat(Desk(2)));
   ChangeSeatPop* pop = Seats()->_sendRequestPop.get();
   ASSERT_TRUE(Open(Seats()->_sendRequestPop));
   EXPECT_FALSE(Open(Seats()->_emptySeatPop));
@@ -68,7 +68,7 @@ TEST_F(ChangeSeatCanvasTest, AColleaguesDeskIsAskedForAndTheAcceptedSwapRefreshe
 }
 
 TEST_F(ChangeSeatCanvasTest, AnEmptyDeskIsTakenAtOnceThroughTheEmptySeatPopup) {
-  ASSERT_TRUE(AskForSeat(7));
+  ASSERT_TRUE(AskForSeat(Desk(7)));
   ChangeSeatPop* pop = Seats()->_emptySeatPop.get();
   ASSERT_TRUE(Open(Seats()->_emptySeatPop));
   EXPECT_EQ(pop->_titleText->text(),
@@ -78,6 +78,22 @@ TEST_F(ChangeSeatCanvasTest, AnEmptyDeskIsTakenAtOnceThroughTheEmptySeatPopup) {
   Confirm(pop);
   ASSERT_TRUE(TickUntil([&] { return SeatedAt(7) == "1001" && SeatedAt(1).empty(); }));
   EXPECT_EQ(OwnSeat(), "2/1/7");
+}
+
+// Taking a desk of another workspace: the desks refreshed are those of the new seat.
+TEST_F(ChangeSeatCanvasTest, AnEmptyDeskOfAnotherWorkspaceShowsTheUserOnceTaken) {
+  auto* across = dynamic_cast<ZurIduzWorkSpace*>(Module("M3WorkSpace"));
+  ASSERT_NE(across, nullptr);
+  across->AssignOfficeSeatInfo();
+  ASSERT_TRUE(TickUntil([&] { return across->UserList().has_value(); }));
+  ZurIduzDesk* target = nullptr;
+  for (const Engine::Ref<ZurIduzDesk>& desk : across->_desks)
+    if (desk && desk->IDX() == 4) target = desk.get();
+  ASSERT_TRUE(target && !target->UserInfo());
+  ASSERT_TRUE(AskForSeat(target));
+  Confirm(Seats()->_emptySeatPop.get());
+  ASSERT_TRUE(TickUntil([&] { return target->UserInfo() && target->UserInfo()->userInformation.userSeqNo == "1001"; }));
+  EXPECT_EQ(OwnSeat(), "2/3/4");
 }
 
 // A colleague who has not joined yet is told of by the backend's "10101": the empty-seat popup for
@@ -108,7 +124,7 @@ TEST_F(ChangeSeatCanvasTest, AnyOtherRefusalShowsThatARequestIsPending) {
     if (std::string(refusal) == "scripted")
       backend.Script("Organization/RequestEmployeeSeatChange", Dev::Reply::Envelope(10100, "refused"));
     const std::size_t before = SeatRequests();
-    ASSERT_TRUE(AskForSeat(2));
+    ASSERT_TRUE(AskForSeat(Desk(2)));
     Confirm(Seats()->_sendRequestPop.get());
     ASSERT_TRUE(TickUntil([&] { return SeatRequests() == before + 1 && Open(Seats()->_requestingPop); }));
     EXPECT_EQ(Seats()->_requestingPop->_titleText->text(),

@@ -8,11 +8,15 @@ namespace Plimora::Dev {
 namespace {
 
 // "yyyy/MM/dd", as both calendars write their dates.
-bool IsCalendarDate(const std::string& date) {
-  if (date.size() != 10 || date[4] != '/' || date[7] != '/') return false;
+// "2024/05/07", or for a team also "2024-05-07" as the team calendar sends it; kept and answered in
+// the first form.
+std::optional<std::string> CalendarDate(std::string date, bool family) {
+  const bool separated = date.size() == 10 && date[4] == date[7] && (date[4] == '/' || (!family && date[4] == '-'));
+  if (!separated) return std::nullopt;
   for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
-    if (!std::isdigit(static_cast<unsigned char>(date[i]))) return false;
-  return true;
+    if (!std::isdigit(static_cast<unsigned char>(date[i]))) return std::nullopt;
+  date[4] = date[7] = '/';
+  return date;
 }
 
 std::string CalendarTypeName(const std::string& code) {
@@ -43,7 +47,7 @@ std::vector<std::pair<std::string, CalendarService::Answer>> CalendarService::Ro
 }
 
 std::optional<std::string> CalendarService::CalendarKey(const RecordedRequest& request, bool family,
-                                                        Reply& refusal) const {
+                                                        Reply& refusal, bool change) const {
   const std::optional<int> asker = tokens_.UserOf(request.BearerToken().value_or(std::string()));
   if (!asker) {
     refusal = accounts_.InvalidToken();
@@ -60,6 +64,10 @@ std::optional<std::string> CalendarService::CalendarKey(const RecordedRequest& r
   const std::string team = request.Field("organizationTeamCode").value_or("");
   if (team.empty()) {
     refusal = Bad("organizationTeamCode is empty");
+    return std::nullopt;
+  }
+  if (change && teamOf_ && teamOf_(*asker) != team) {
+    refusal = Bad("only the team's own members change its events");
     return std::nullopt;
   }
   return "t" + team;
@@ -99,12 +107,13 @@ Reply CalendarService::Month(const RecordedRequest& request, bool family) const 
 
 Reply CalendarService::Create(const RecordedRequest& request, bool family) {
   Reply refusal;
-  const std::optional<std::string> key = CalendarKey(request, family, refusal);
+  const std::optional<std::string> key = CalendarKey(request, family, refusal, true);
   if (!key) return refusal;
   const std::string p = FieldPrefix(family);
-  Event event{0, request.Field(p + "EventDate").value_or(""), request.Field(p + "EventName").value_or(""),
+  const std::optional<std::string> date = CalendarDate(request.Field(p + "EventDate").value_or(""), family);
+  Event event{0, date.value_or(""), request.Field(p + "EventName").value_or(""),
               family ? request.Field("familyEventTypeCode").value_or("405") : "405"};
-  if (!IsCalendarDate(event.date) || event.name.empty()) return Bad("an event needs a yyyy/MM/dd date and a name");
+  if (!date || event.name.empty()) return Bad("an event needs a yyyy/MM/dd date and a name");
   std::lock_guard lock(mutex_);
   event.seqNo = nextEventSeqNo_++;
   calendars_[*key].push_back(std::move(event));
@@ -113,18 +122,18 @@ Reply CalendarService::Create(const RecordedRequest& request, bool family) {
 
 Reply CalendarService::Update(const RecordedRequest& request, bool family) {
   Reply refusal;
-  const std::optional<std::string> key = CalendarKey(request, family, refusal);
+  const std::optional<std::string> key = CalendarKey(request, family, refusal, true);
   if (!key) return refusal;
   const std::string p = FieldPrefix(family);
-  const std::string date = request.Field(p + "EventDate").value_or("");
+  const std::optional<std::string> date = CalendarDate(request.Field(p + "EventDate").value_or(""), family);
   const std::string name = request.Field(p + "EventName").value_or("");
-  if (!IsCalendarDate(date) || name.empty()) return Bad("an event needs a yyyy/MM/dd date and a name");
+  if (!date || name.empty()) return Bad("an event needs a yyyy/MM/dd date and a name");
   const std::optional<int> seqNo = request.IntField(p + "EventSeqNo");
   std::lock_guard lock(mutex_);
   Calendar& calendar = calendars_[*key];
   const auto it = std::find_if(calendar.begin(), calendar.end(), [&](const Event& e) { return e.seqNo == seqNo; });
   if (it == calendar.end()) return Bad("no such event");
-  it->date = date;
+  it->date = *date;
   it->name = name;
   it->typeCode = request.Field(p + "EventTypeCode").value_or(it->typeCode);
   return accounts_.Success();
@@ -132,7 +141,7 @@ Reply CalendarService::Update(const RecordedRequest& request, bool family) {
 
 Reply CalendarService::Delete(const RecordedRequest& request, bool family) {
   Reply refusal;
-  const std::optional<std::string> key = CalendarKey(request, family, refusal);
+  const std::optional<std::string> key = CalendarKey(request, family, refusal, true);
   if (!key) return refusal;
   const std::optional<int> seqNo = request.IntField(FieldPrefix(family) + "EventSeqNo");
   std::lock_guard lock(mutex_);
@@ -142,7 +151,7 @@ Reply CalendarService::Delete(const RecordedRequest& request, bool family) {
 
 Reply CalendarService::DeleteAll(const RecordedRequest& request) {
   Reply refusal;
-  const std::optional<std::string> key = CalendarKey(request, false, refusal);
+  const std::optional<std::string> key = CalendarKey(request, false, refusal, true);
   if (!key) return refusal;
   std::lock_guard lock(mutex_);
   calendars_.erase(*key);

@@ -24,6 +24,10 @@ public:
   CalendarService(const AccountService& accounts, const TokenBook& tokens, const MemberService& members)
       : accounts_(accounts), tokens_(tokens), members_(members) {}
 
+  // The team a user works in, if any; once set, only a team's own members change its events.
+  using TeamOf = std::function<std::optional<std::string>(int userSeqNo)>;
+  void SetTeamOf(TeamOf teamOf) { teamOf_ = std::move(teamOf); }
+
   std::vector<std::pair<std::string, Answer>> Routes();
 
 private:
@@ -37,7 +41,8 @@ private:
   using Calendar = std::vector<Event>;
 
   // The calendar a request names, or none with *refusal set.
-  std::optional<std::string> CalendarKey(const RecordedRequest& request, bool family, Reply& refusal) const;
+  std::optional<std::string> CalendarKey(const RecordedRequest& request, bool family, Reply& refusal,
+                                         bool change = false) const;
   Reply Month(const RecordedRequest& request, bool family) const;
   Reply Create(const RecordedRequest& request, bool family);
   Reply Update(const RecordedRequest& request, bool family);
@@ -48,6 +53,7 @@ private:
   const AccountService& accounts_;
   const TokenBook& tokens_;
   const MemberService& members_;
+  TeamOf teamOf_;
   mutable std::mutex mutex_;
   std::map<std::string, Calendar> calendars_;
   int nextEventSeqNo_ = 1;

@@ -66,30 +66,38 @@ TEST_F(CalendarServiceTest, AFamilysEventsAreKeptByMonthForItsMembersAlone) {
   EXPECT_NE(create("2026/12/31", "Intruder"), 200);
 }
 
-TEST_F(CalendarServiceTest, ATeamsEventsAreKeptApartFromOtherTeamsAndGoAllAtOnce) {
+// The dev user 1001 works in T11, its colleague 2002 in T1: a team's events are its own members' to
+// change, anyone's to read.
+TEST_F(CalendarServiceTest, ATeamsEventsAreItsMembersToChangeAndGoAllAtOnce) {
   const auto create = [&](const char* team, const char* date) {
     return Code("Calendar/CreateTeamSchedule",
                 {{"organizationTeamCode", team}, {"teamEventDate", date}, {"teamEventName", "Standup"}});
   };
-  ASSERT_EQ(create("T1", "2026/12/01"), 200);
-  ASSERT_EQ(create("T1", "2026/12/02"), 200);
-  ASSERT_EQ(create("T2", "2026/12/01"), 200);
+  ASSERT_EQ(create("T11", "2026/12/01"), 200);
+  ASSERT_EQ(create("T11", "2026-12-02"), 200) << "the team calendar sends dashes";
+  EXPECT_NE(create("T1", "2026/12/01"), 200) << "another team's calendar";
+  const httplib::Params t11 = {{"organizationTeamCode", "T11"}, {"EventYear", "2026"}, {"EventMonth", "12"}};
   const httplib::Params t1 = {{"organizationTeamCode", "T1"}, {"EventYear", "2026"}, {"EventMonth", "12"}};
-  const httplib::Params t2 = {{"organizationTeamCode", "T2"}, {"EventYear", "2026"}, {"EventMonth", "12"}};
-  EXPECT_EQ(Month("Team", t1), (Lines{"1 2026/12/01 Standup", "2 2026/12/02 Standup"}));
-  ASSERT_EQ(Code("Calendar/UpdateTeamSchedule", {{"organizationTeamCode", "T1"},
+  EXPECT_EQ(Month("Team", t11), (Lines{"1 2026/12/01 Standup", "2 2026/12/02 Standup"})) << "answered with slashes";
+  ASSERT_EQ(Code("Calendar/UpdateTeamSchedule", {{"organizationTeamCode", "T11"},
                                                  {"teamEventSeqNo", "2"},
                                                  {"teamEventDate", "2026/12/09"},
                                                  {"teamEventName", "Review"},
                                                  {"teamEventTypeCode", "405"}}),
             200);
-  EXPECT_NE(Code("Calendar/DeleteTeamSchedule", {{"organizationTeamCode", "T2"}, {"teamEventSeqNo", "1"}}), 200)
-      << "another team's event";
-  ASSERT_EQ(Code("Calendar/DeleteTeamSchedule", {{"organizationTeamCode", "T1"}, {"teamEventSeqNo", "1"}}), 200);
-  EXPECT_EQ(Month("Team", t1), Lines{"2 2026/12/09 Review"});
-  ASSERT_EQ(Code("Calendar/DeleteAllTeamSchedule", {{"organizationTeamCode", "T1"}}), 200);
-  EXPECT_EQ(Month("Team", t1), Lines{});
-  EXPECT_EQ(Month("Team", t2), Lines{"3 2026/12/01 Standup"});
+  token = backend.TEST_IssueToken(2002);
+  ASSERT_EQ(create("T1", "2026/12/01"), 200);
+  EXPECT_NE(Code("Calendar/DeleteTeamSchedule", {{"organizationTeamCode", "T11"}, {"teamEventSeqNo", "1"}}), 200)
+      << "a colleague of another team";
+  EXPECT_EQ(Month("Team", t11).size(), 2u) << "read by anyone";
+  EXPECT_NE(Code("Calendar/DeleteTeamSchedule", {{"organizationTeamCode", "T1"}, {"teamEventSeqNo", "1"}}), 200)
+      << "an event of another team";
+  token = backend.TEST_IssueToken(1001);
+  ASSERT_EQ(Code("Calendar/DeleteTeamSchedule", {{"organizationTeamCode", "T11"}, {"teamEventSeqNo", "1"}}), 200);
+  EXPECT_EQ(Month("Team", t11), Lines{"2 2026/12/09 Review"});
+  ASSERT_EQ(Code("Calendar/DeleteAllTeamSchedule", {{"organizationTeamCode", "T11"}}), 200);
+  EXPECT_EQ(Month("Team", t11), Lines{});
+  EXPECT_EQ(Month("Team", t1), Lines{"3 2026/12/01 Standup"});
 }
 
 }  // namespace

@@ -247,6 +247,17 @@ void DevBackend::TEST_SetCoins(int userSeqNo, int coins) {
   if (profile) profile->Accounts().TEST_SetCoins(userSeqNo, coins);
 }
 
+Status DevBackend::TEST_HireColleague(std::string_view employee) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  if (!profile) return Status::Error("no profile", "TEST_HireColleague");
+  const Json seeded = Json::parse(employee, nullptr, false);
+  return profile->Organization().Hire(seeded, "TEST_HireColleague");
+}
+
 void DevBackend::TEST_SetPlimoraTv(std::string streamUrl, bool onAir) {
   std::shared_ptr<Profile> profile;
   {
@@ -254,6 +265,15 @@ void DevBackend::TEST_SetPlimoraTv(std::string streamUrl, bool onAir) {
     profile = impl_->profile;
   }
   if (profile) profile->PlimoraTv().SetChannel(std::move(streamUrl), onAir);
+}
+
+int DevBackend::TEST_PublishRndPlay(std::string assetFilePath, int assetVersionNo, std::string date) {
+  std::shared_ptr<Profile> profile;
+  {
+    std::lock_guard lock(impl_->mutex);
+    profile = impl_->profile;
+  }
+  return profile ? profile->RndPlay().Publish(std::move(assetFilePath), assetVersionNo, std::move(date)) : 0;
 }
 
 std::string DevBackend::TEST_IssueToken(int userSeqNo, std::chrono::seconds lifetime) {

@@ -77,6 +77,11 @@ public:
   void TEST_SetCoins(int userSeqNo, int coins);
   // The in-app TV channel of the loaded profile, as if turned on or off centrally.
   void TEST_SetPlimoraTv(std::string streamUrl, bool onAir);
+  // A new document board entry of the file at the path (none: without assets); its number.
+  int TEST_PublishRndPlay(std::string assetFilePath, int assetVersionNo, std::string date = "2026-12-30");
+  // A colleague without an account joins the loaded profile's organisation, as if hired elsewhere;
+  // `employee` is an entry of organization.json's "employees".
+  Status TEST_HireColleague(std::string_view employee);
 
   std::vector<RecordedRequest> Requests(std::string_view path) const;
   std::optional<RecordedRequest> LastRequest(std::string_view path) const;

@@ -7,11 +7,25 @@ namespace Plimora::Dev {
 namespace {
 
 // "yyyy-MM-dd", as the reservation screen sends its day.
-bool IsMeetingDate(const std::string& date) {
-  if (date.size() != 10 || date[4] != '-' || date[7] != '-') return false;
+// "2024-05-07", or "2024/05/07" as the answers give it back; kept in the first form.
+std::optional<std::string> MeetingDay(const std::string& date) {
+  if (date.size() != 10 || date[4] != date[7] || (date[4] != '-' && date[4] != '/')) return std::nullopt;
   for (std::size_t i = 0; i < date.size(); ++i)
-    if (i != 4 && i != 7 && (date[i] < '0' || date[i] > '9')) return false;
-  return true;
+    if (i != 4 && i != 7 && (date[i] < '0' || date[i] > '9')) return std::nullopt;
+  std::string day = date;
+  day[4] = day[7] = '-';
+  return day;
+}
+
+// The backend answers days with slashes and times with a "T" between date and clock.
+std::string AnsweredDay(std::string day) {
+  std::replace(day.begin(), day.end(), '-', '/');
+  return day;
+}
+
+std::string AnsweredTime(std::string time) {
+  if (time.size() > 10 && time[10] == ' ') time[10] = 'T';
+  return time;
 }
 
 }  // namespace
@@ -52,9 +66,9 @@ const MeetingRoomService::Room* MeetingRoomService::RoomOf(const RecordedRequest
 }
 
 Json MeetingRoomService::ReservationRecord(const Reservation& r, const Room& room) {
-  return Json{{"meetingSeqNo", std::to_string(r.seqNo)}, {"meetingDate", r.date},
+  return Json{{"meetingSeqNo", std::to_string(r.seqNo)}, {"meetingDate", AnsweredDay(r.date)},
               {"meetingName", r.name},                   {"ownUserSeqNo", std::to_string(r.owner)},
-              {"meetingStartTime", r.start},             {"meetingEndTime", r.end},
+              {"meetingStartTime", AnsweredTime(r.start)}, {"meetingEndTime", AnsweredTime(r.end)},
               {"floorNo", room.floorNo},                 {"floorName", room.floorName},
               {"moduleNo", room.moduleNo},               {"moduleName", room.moduleName},
               {"meetingRoomSeqNo", room.seqNo},          {"meetingRoomName", room.name}};
@@ -89,16 +103,16 @@ Reply MeetingRoomService::RoomList(const RecordedRequest& request) const {
 Reply MeetingRoomService::RoomDay(const RecordedRequest& request) const {
   const Room* room = RoomOf(request);
   if (!room) return Bad("no such meeting room");
-  const std::string date = request.Field("meetingDate").value_or("");
-  if (!IsMeetingDate(date)) return Bad("meetingDate is yyyy-MM-dd");
+  const std::optional<std::string> date = MeetingDay(request.Field("meetingDate").value_or(""));
+  if (!date) return Bad("meetingDate is yyyy-MM-dd");
   std::lock_guard lock(mutex_);
   Json list = Json::array();
   for (const Reservation& r : reservations_)
-    if (r.roomSeqNo == room->seqNo && r.date == date)
+    if (r.roomSeqNo == room->seqNo && r.date == *date)
       list.push_back({{"meetingName", r.name},
                       {"ownUserSeqNo", std::to_string(r.owner)},
-                      {"meetingStartTime", r.start},
-                      {"meetingEndTime", r.end}});
+                      {"meetingStartTime", AnsweredTime(r.start)},
+                      {"meetingEndTime", AnsweredTime(r.end)}});
   const std::size_t count = list.size();
   return accounts_.Success({{"meetingRoomStatus", Json::array({{{"floorNo", room->floorNo},
                                                                  {"floorName", room->floorName},
@@ -106,7 +120,7 @@ Reply MeetingRoomService::RoomDay(const RecordedRequest& request) const {
                                                                  {"moduleName", room->moduleName},
                                                                  {"meetingRoomSeqNo", room->seqNo},
                                                                  {"meetingRoomName", room->name},
-                                                                 {"meetingDate", date},
+                                                                 {"meetingDate", AnsweredDay(*date)},
                                                                  {"meetingRoomReservationCount", std::to_string(count)},
                                                                  {"meetingRoomReservationList", std::move(list)}}})}});
 }
@@ -144,10 +158,11 @@ Reply MeetingRoomService::Create(const RecordedRequest& request) {
   const Room* room = RoomOf(request);
   if (!room) return Bad("no such meeting room");
   if (request.IntField("ownUserSeqNo") != asker) return Bad("ownUserSeqNo must be the signed-in user");
-  Reservation wanted{0, room->seqNo, request.Field("meetingDate").value_or(""),
+  const std::optional<std::string> day = MeetingDay(request.Field("meetingDate").value_or(""));
+  Reservation wanted{0, room->seqNo, day.value_or(""),
                      request.Field("meetingName").value_or(""), request.Field("meetingStartDatetime").value_or(""),
                      request.Field("meetingEndDatetime").value_or(""), *asker};
-  if (!IsMeetingDate(wanted.date) || wanted.name.empty() || wanted.start.empty() || !(wanted.start < wanted.end))
+  if (!day || wanted.name.empty() || wanted.start.empty() || !(wanted.start < wanted.end))
     return Bad("a reservation needs a day, a name and a start before its end");
   std::lock_guard lock(mutex_);
   const bool taken = std::any_of(reservations_.begin(), reservations_.end(), [&](const Reservation& r) {
@@ -182,10 +197,10 @@ Reply MeetingRoomService::Change(const RecordedRequest& request) {
   Reply refusal;
   Reservation* own = OwnReservationLocked(request, refusal);
   if (!own) return refusal;
-  const std::string date = request.Field("meetingDate").value_or("");
+  const std::optional<std::string> date = MeetingDay(request.Field("meetingDate").value_or(""));
   const std::string name = request.Field("meetingName").value_or("");
-  if (!IsMeetingDate(date) || name.empty()) return Bad("a reservation needs a day and a name");
-  own->date = date;
+  if (!date || name.empty()) return Bad("a reservation needs a day and a name");
+  own->date = *date;
   own->name = name;
   return accounts_.Success();
 }

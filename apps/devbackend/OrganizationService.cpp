@@ -19,6 +19,19 @@ std::optional<std::string> WorkStatusName(const std::string& code) {
   return std::nullopt;
 }
 
+// The names and scenes of a seat's floor and module, and where on the floor it stands ("0" where
+// the seat has no location: the map then places it at its module).
+void AddSeatPlace(Json& seat, const std::string& floor, const std::string& module, const std::string& x,
+                  const std::string& y, const std::string& z) {
+  const bool centre = floor == "900";
+  seat["officeFloorName"] = floor.empty() ? "" : centre ? "비즈니스 센터" : floor + "층";
+  seat["officeFloorSceneName"] = floor.empty() ? "" : centre ? "NQ_R&D_BusinessCenter" : "NQ_R&D_" + floor + "F";
+  seat["officeModuleName"] = module.empty() ? "" : module + "모듈";
+  seat["officeFloorLocationX"] = x.empty() ? "0" : x;
+  seat["officeFloorLocationY"] = y.empty() ? "0" : y;
+  seat["officeFloorLocationZ"] = z.empty() ? "0" : z;
+}
+
 }  // namespace
 
 Status OrganizationService::Load(const Json& document, const std::string& where) {
@@ -31,26 +44,32 @@ Status OrganizationService::Load(const Json& document, const std::string& where)
     teams_.push_back(Team{MemberText(team, "code"), MemberText(team, "name"), MemberText(team, "parent")});
   }
   // Colleagues without an account of the profile: desks that are taken, and names to search for.
-  for (const Json& seeded : document.value("employees", Json::array())) {
-    if (!seeded.is_object() || !seeded.contains("userSeqNo") || !seeded["userSeqNo"].is_number_integer())
-      return Status::Error("every employee needs an integer \"userSeqNo\"", where);
-    Employee e;
-    e.userSeqNo = seeded["userSeqNo"];
-    e.employeeSeqNo = nextEmployeeSeqNo_++;
-    e.employeeId = MemberText(seeded, "employeeId");
-    e.name = MemberText(seeded, "employeeName");
-    e.phoneNo = MemberText(seeded, "employeePhoneNo");
-    e.jobTitleCode = MemberText(seeded, "jobTitleCode");
-    e.teamCode = MemberText(seeded, "teamCode");
-    e.seat = Seat{MemberText(seeded, "officeFloorNo"), MemberText(seeded, "officeModuleNo"), MemberText(seeded, "officeSeatNo")};
-    if (seeded.contains("userWorkStatusCode")) e.workStatusCode = MemberText(seeded, "userWorkStatusCode");
-    if (seeded.contains("userInformationOpenYn")) e.openYn = MemberText(seeded, "userInformationOpenYn");
-    if (seeded.contains("teamRoleCode")) e.teamRoleCode = MemberText(seeded, "teamRoleCode");
-    if (e.teamRoleCode != "3301" && e.teamRoleCode != "3302") return Status::Error("\"teamRoleCode\" is 3301 or 3302", where);
-    if (!WorkStatusName(e.workStatusCode)) return Status::Error("unknown \"userWorkStatusCode\"", where);
-    if (e.openYn != "Y" && e.openYn != "N") return Status::Error("\"userInformationOpenYn\" is Y or N", where);
-    employees_[e.userSeqNo] = std::move(e);
-  }
+  for (const Json& seeded : document.value("employees", Json::array()))
+    if (Status s = Hire(seeded, where); !s) return s;
+  return Status::Ok();
+}
+
+Status OrganizationService::Hire(const Json& seeded, const std::string& where) {
+  if (!seeded.is_object() || !seeded.contains("userSeqNo") || !seeded["userSeqNo"].is_number_integer())
+    return Status::Error("every employee needs an integer \"userSeqNo\"", where);
+  Employee e;
+  e.userSeqNo = seeded["userSeqNo"];
+  e.employeeId = MemberText(seeded, "employeeId");
+  e.name = MemberText(seeded, "employeeName");
+  e.phoneNo = MemberText(seeded, "employeePhoneNo");
+  e.jobTitleCode = MemberText(seeded, "jobTitleCode");
+  e.teamCode = MemberText(seeded, "teamCode");
+  e.nickname = MemberText(seeded, "nickname");
+  e.seat = Seat{MemberText(seeded, "officeFloorNo"), MemberText(seeded, "officeModuleNo"), MemberText(seeded, "officeSeatNo")};
+  if (seeded.contains("userWorkStatusCode")) e.workStatusCode = MemberText(seeded, "userWorkStatusCode");
+  if (seeded.contains("userInformationOpenYn")) e.openYn = MemberText(seeded, "userInformationOpenYn");
+  if (seeded.contains("teamRoleCode")) e.teamRoleCode = MemberText(seeded, "teamRoleCode");
+  if (e.teamRoleCode != "3301" && e.teamRoleCode != "3302") return Status::Error("\"teamRoleCode\" is 3301 or 3302", where);
+  if (!WorkStatusName(e.workStatusCode)) return Status::Error("unknown \"userWorkStatusCode\"", where);
+  if (e.openYn != "Y" && e.openYn != "N") return Status::Error("\"userInformationOpenYn\" is Y or N", where);
+  std::lock_guard lock(mutex_);
+  e.employeeSeqNo = nextEmployeeSeqNo_++;
+  employees_[e.userSeqNo] = std::move(e);
   return Status::Ok();
 }
 
@@ -103,16 +122,19 @@ Json OrganizationService::MemberTeamRecord(const Employee& e) const {
 
 // The seat list's user part: who sits there, as the app knows them.
 Json OrganizationService::SeatUserRecord(const Employee& e) const {
-  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json::object());
+  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json{{"nickname", e.nickname}});
   return Json{{"userSeqNo", std::to_string(e.userSeqNo)},
               {"userNickname", MemberText(info, "nickname")},
+              {"userPhoneNo", e.phoneNo.empty() ? "" : cipher_.AesEncrypt(e.phoneNo)},
               {"userProfileImageFilePath", MemberText(info, "profileImageFilePath")}};
 }
 
 Json OrganizationService::SeatRecord(const Employee& e) const {
-  return Json{{"officeFloorNo", e.seat.floor},          {"officeModuleNo", e.seat.module},
-              {"officeSeatNo", e.seat.seat},            {"officeSeatLocationX", e.x},
-              {"officeSeatLocationY", e.y},             {"officeSeatLocationZ", e.z}};
+  Json seat{{"officeFloorNo", e.seat.floor},          {"officeModuleNo", e.seat.module},
+            {"officeSeatNo", e.seat.seat},            {"officeSeatLocationX", e.x},
+            {"officeSeatLocationY", e.y},             {"officeSeatLocationZ", e.z}};
+  AddSeatPlace(seat, e.seat.floor, e.seat.module, e.x, e.y, e.z);
+  return seat;
 }
 
 Json OrganizationService::EmployeeRecord(const Employee& e) const {
@@ -124,25 +146,38 @@ Json OrganizationService::EmployeeRecord(const Employee& e) const {
 }
 
 Json OrganizationService::UserOrgRecord(const Employee& e) const {
-  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json::object());
+  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json{{"nickname", e.nickname}});
   const std::string statusName = WorkStatusName(e.workStatusCode).value_or("");
+  // Phone numbers travel sealed by the field cipher.
+  const std::string phone = e.phoneNo.empty() ? "" : cipher_.AesEncrypt(e.phoneNo);
   const Json work{{"userWorkStatusCode", e.workStatusCode},
                   {"userWorkStatusCodeName", statusName},
                   {"userInformationOpenYn", e.openYn}};
   return Json{{"userSeqNo", std::to_string(e.userSeqNo)},
+              {"phoneNo", phone},
               {"nickname", MemberText(info, "nickname")},
               {"profileImageFilePath", MemberText(info, "profileImageFilePath")},
               {"workInformation", work},
               {"userInformation",
                {{"userSeqNo", std::to_string(e.userSeqNo)},
                 {"userNickname", MemberText(info, "nickname")},
+                {"userPhoneNo", phone},
                 {"userWorkStatusCode", e.workStatusCode},
                 {"userWorkStatusCodeName", statusName},
-                {"userInformationOpenYn", e.openYn}}},
+                {"userInformationOpenYn", e.openYn},
+                {"userProfileImageFilePath", MemberText(info, "profileImageFilePath")}}},
               {"organizationInformation", OrganizationRecord()},
               {"employeeInformation", EmployeeRecord(e)},
               {"teamInformation", MemberTeamRecord(e)},
               {"officeSeatInformation", SeatRecord(e)}};
+}
+
+// A team page carries the user's data only nested in "userInformation".
+Json OrganizationService::TeamPageRecord(const Employee& e) const {
+  Json record = UserOrgRecord(e);
+  record["phoneNo"] = "";
+  for (const char* key : {"nickname", "profileImageFilePath", "workInformation"}) record.erase(key);
+  return record;
 }
 
 Reply OrganizationService::Org(const RecordedRequest& request) const {
@@ -164,6 +199,8 @@ Reply OrganizationService::UserOrgInformation(const RecordedRequest& request) co
     if (!nickname.empty() && !Contains(record["nickname"].get<std::string>(), nickname)) continue;
     list.push_back(std::move(record));
   }
+  // A search by name or nickname that finds nobody is refused, so the asker tries the next kind.
+  if (list.empty() && seqNo.empty() && (!name.empty() || !nickname.empty())) return Bad("no such employee");
   return accounts_.Success(
       {{"userOrgInformationCount", std::to_string(list.size())}, {"userOrgInformationList", std::move(list)}});
 }
@@ -258,7 +295,7 @@ Reply OrganizationService::TeamUserListByPage(const RecordedRequest& request) co
   const long long first = static_cast<long long>(*pageNo - 1) * *perPage;
   Json list = Json::array();
   for (long long i = first; i < static_cast<long long>(members.size()) && i < first + *perPage; ++i)
-    list.push_back(UserOrgRecord(*members[static_cast<std::size_t>(i)]));
+    list.push_back(TeamPageRecord(*members[static_cast<std::size_t>(i)]));
   const std::size_t total = members.size();
   const auto page = static_cast<std::size_t>(*perPage);
   return accounts_.Success({{"organizationSeqNo", organizationSeqNo_},
@@ -326,6 +363,13 @@ Reply OrganizationService::OfficeSeatEmployeeList(const RecordedRequest& request
                             {"officeModuleNo", module},
                             {"officeSeatEmployeeCount", std::to_string(list.size())},
                             {"officeSeatEmployeeList", std::move(list)}});
+}
+
+std::optional<std::string> OrganizationService::TeamCodeOf(int userSeqNo) const {
+  std::lock_guard lock(mutex_);
+  const auto it = employees_.find(userSeqNo);
+  if (it == employees_.end()) return std::nullopt;
+  return it->second.teamCode;
 }
 
 }  // namespace Plimora::Dev

@@ -36,9 +36,13 @@ public:
   // {"organizationSeqNo", "organizationName", "teams": [{"code", "name", "parent"}], "employees":
   // [{"userSeqNo", "employeeId", "employeeName", "employeePhoneNo", "jobTitleCode", "teamCode",
   //   "officeFloorNo", "officeModuleNo", "officeSeatNo", optional "userWorkStatusCode" (3501),
-  //   "userInformationOpenYn" (Y), "teamRoleCode" (3302; 3301 leads the team)}]}
+  //   "userInformationOpenYn" (Y), "nickname" (without an account), "teamRoleCode" (3302; 3301 leads
+  //   the team)}]}
   Status Load(const Json& document, const std::string& where);
+  // One colleague without an account, given as an entry of "employees" above.
+  Status Hire(const Json& seeded, const std::string& where);
   std::vector<std::pair<std::string, Answer>> Routes();
+  std::optional<std::string> TeamCodeOf(int userSeqNo) const;
 
 private:
   struct Seat {
@@ -53,6 +57,7 @@ private:
     std::string x, y, z;
     std::string workStatusCode = "3501";
     std::string openYn = "Y";
+    std::string nickname;  // of a colleague without an account
     std::string teamRoleCode = "3302";
   };
   struct Team {
@@ -93,6 +98,7 @@ private:
   Json SeatRecord(const Employee& e) const;
   Json EmployeeRecord(const Employee& e) const;
   Json UserOrgRecord(const Employee& e) const;
+  Json TeamPageRecord(const Employee& e) const;
   Json TeamTree(const std::string& parent) const;
   Json SeatChangeRecord(const SeatRequest& r) const;
   const Employee* BySeatLocked(const Seat& seat) const;

@@ -124,7 +124,7 @@ TEST_F(OrganizationServiceTest, TheSeatListGivesEachOccupantsTeamRoleAndNickname
   const nlohmann::json leader = seated("2", "1");
   ASSERT_EQ(leader.size(), 1u);
   EXPECT_EQ(leader[0]["teamInformation"]["organizationTeamRoleCode"], "3301");
-  EXPECT_EQ(leader[0]["userInformation"]["userNickname"], "") << "no account, no nickname";
+  EXPECT_EQ(leader[0]["userInformation"]["userNickname"], "세나") << "the seeded nickname, without an account";
   const nlohmann::json own =
       Post("Organization/GetUserOrgInformation", {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", "1001"}});
   for (const nlohmann::json& entry : seated("3", "4")) {
@@ -132,6 +132,35 @@ TEST_F(OrganizationServiceTest, TheSeatListGivesEachOccupantsTeamRoleAndNickname
     EXPECT_EQ(entry["teamInformation"]["organizationTeamRoleCode"], "3302");
     EXPECT_EQ(entry["userInformation"]["userNickname"], own["result"]["userOrgInformationList"][0]["nickname"]);
     EXPECT_NE(entry["userInformation"]["userNickname"], "");
+  }
+}
+
+// A search that finds nobody is refused, so the client moves on to the next kind; a lookup carries the
+// user at the top level with the phone number sealed, a team page only nested; seats name their place.
+TEST_F(OrganizationServiceTest, SearchesAnswerTheirOwnShapesAndRefuseWhenNobodyIsFound) {
+  const auto lookup = [&](const std::string& name, const std::string& nickname) {
+    return Post("Organization/GetUserOrgInformation", {{"userName", name}, {"userNickname", nickname}, {"userSeqNo", ""}});
+  };
+  EXPECT_NE(lookup("없는사람", "").value("code", 0), 200);
+  EXPECT_NE(lookup("", "없는별명").value("code", 0), 200);
+  const nlohmann::json byNickname = lookup("", "하나");
+  ASSERT_EQ(byNickname["result"]["userOrgInformationList"].size(), 1u) << byNickname.dump();
+  const nlohmann::json& hana = byNickname["result"]["userOrgInformationList"][0];
+  EXPECT_EQ(hana["employeeInformation"]["employeeName"], "김하나");
+  EXPECT_EQ(hana["phoneNo"], Sealed("01012345678"));
+  const nlohmann::json& seat = hana["officeSeatInformation"];
+  EXPECT_EQ(seat["officeFloorName"], "3층");
+  EXPECT_EQ(seat["officeModuleName"], "4모듈");
+  EXPECT_EQ(seat["officeFloorSceneName"], "NQ_R&D_3F");
+  EXPECT_EQ(seat["officeFloorLocationX"], "0");
+
+  const nlohmann::json page =
+      Post("Organization/GetTeamUserListByPage", {{"organizationTeamCode", "T11"}, {"pageNo", "1"}, {"itemCountPage", "20"}});
+  ASSERT_EQ(page["result"]["organizationTeamList"].size(), 2u) << page.dump();
+  for (const nlohmann::json& member : page["result"]["organizationTeamList"]) {
+    EXPECT_EQ(member["phoneNo"], "");
+    EXPECT_FALSE(member.contains("nickname"));
+    EXPECT_FALSE(member["userInformation"]["userNickname"].get<std::string>().empty());
   }
 }
 

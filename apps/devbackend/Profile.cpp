@@ -137,9 +137,11 @@ Status Profile::Load(const std::filesystem::path& folder) {
     if (Status s = ReadJsonFile(org, document); !s) return s;
     if (Status s = organization_->Load(document, org.string()); !s) return s;
   }
+  calendars_->SetTeamOf([org = organization_.get()](int userSeqNo) { return org->TeamCodeOf(userSeqNo); });
   meetingRooms_ = std::make_unique<MeetingRoomService>(*accounts_, *tokens_);
   campusMedia_ = std::make_unique<CampusMediaService>(*accounts_);
   plimoraTv_ = std::make_unique<PlimoraTvService>(*accounts_);
+  rndPlay_ = std::make_unique<RndPlayService>(*accounts_, *tokens_);
   classMissions_ = std::make_unique<ClassMissionService>(*accounts_, *tokens_);
   schools_ = std::make_unique<SchoolService>(*accounts_, *cipher_, *tokens_);
   if (const auto schools = folder / "schools.json"; std::filesystem::exists(schools)) {
@@ -317,6 +319,7 @@ void Profile::Install(DevBackend& backend) {
         plimoraTv_->Routes(), classMissions_->Routes(), schools_->Routes(), educationTowns_->Routes()})
     for (const auto& [path, answer] : routes) Route(backend, path, answer);
   for (auto& [path, answer] : ads_->Routes()) Route(backend, path, std::move(answer));
+  for (auto& [path, answer] : rndPlay_->Routes()) Route(backend, path, std::move(answer));
   for (auto& [path, answer] : shortsTemplates_->Routes()) Route(backend, path, std::move(answer));
   for (auto& [path, answer] : educationTowns_->FileRoutes()) backend.Handle(path, std::move(answer));
   Route(backend, kTwinHomePath, [self](const RecordedRequest&) { return self->TwinHome(); });

@@ -53,6 +53,7 @@
 #include "apps/devbackend/OrganizationService.h"
 #include "apps/devbackend/PetService.h"
 #include "apps/devbackend/PlimoraTvService.h"
+#include "apps/devbackend/RndPlayService.h"
 #include "apps/devbackend/PushService.h"
 #include "apps/devbackend/ProfileSettings.h"
 #include "apps/devbackend/SchoolService.h"
@@ -80,6 +81,8 @@ public:
   TokenBook& Tokens() { return *tokens_; }
   AccountService& Accounts() { return *accounts_; }
   PlimoraTvService& PlimoraTv() { return *plimoraTv_; }
+  RndPlayService& RndPlay() { return *rndPlay_; }
+  OrganizationService& Organization() { return *organization_; }
 
 private:
   Status LoadReplies(const Json& replies, const std::string& where);
@@ -126,6 +129,7 @@ private:
   std::unique_ptr<MeetingRoomService> meetingRooms_;
   std::unique_ptr<CampusMediaService> campusMedia_;
   std::unique_ptr<PlimoraTvService> plimoraTv_;
+  std::unique_ptr<RndPlayService> rndPlay_;
   std::map<std::string, Reply> replies_;
   Json weatherDocument_;
   Json codes_ = Json::object();

@@ -5,8 +5,10 @@
 #include "engine/math/Random.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichTextMarkup.h"
+#include "plimora/backend/NetworkManager.h"
 #include "plimora/campus/OrgMemoListUI.h"
 #include "plimora/campus/ZurIduzCanvas.h"
+#include "plimora/social/MemoUI.h"
 #include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
@@ -50,7 +52,22 @@ void OrgMemoCell::Clear() {
 }
 
 void OrgMemoCell::OnClickMemoCell() {
+  if (ZurIduzCanvas* canvas = ZurIduzCanvas::Instance(); canvas && canvas->OrgMemoList())
+    canvas->OrgMemoList()->OnClickCellDelete = [self = Engine::Ref<OrgMemoCell>(this), seq = _info.workMemoSeqNo,
+                                                user = _info.workMemoSendUserSeqNo] {
+      if (self) self->Delete(seq, user);
+    };
   if (_onClickAction) _onClickAction(_info);
+}
+
+void OrgMemoCell::Delete(const std::string& memoSeq, const std::string& userSeq) {
+  Network::NetworkManager::Instance()->DeleteWorkMemo(
+      memoSeq, userSeq,
+      [] {
+        ZurIduzCanvas* canvas = ZurIduzCanvas::Instance();
+        if (MemoUI* panel = canvas ? canvas->OrgMemoUI() : nullptr) panel->OnClickMemoConfirmBtn();
+      },
+      {});
 }
 
 void OrgMemoCell::BuildTemplate(Engine::GameObject& root) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -41,7 +42,10 @@ class OrgMemoCell : public Engine::Behaviour {
   void HideSelectToggle();
   // Empties the texts, clears the tick and hides the cell.
   void Clear();
+  // Makes this memo the one the readers' delete button deletes, then runs the click action.
   void OnClickMemoCell();
+  // Deletes the memo; on success the memo panel closes as confirmed, which brings the list back.
+  void Delete(const std::string& memoSeq, const std::string& userSeq);
   bool IsSelected() const { return _selectToggle && _selectToggle->isOn(); }
   const Network::WorkMemoInfo& Info() const { return _info; }
 

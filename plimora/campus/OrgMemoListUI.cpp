@@ -3,9 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/OrgMemoBtn.h"
 #include "plimora/campus/OrgMemoCell.h"
 #include "plimora/campus/WorkMemoManager.h"
 #include "plimora/campus/ZurIduzDesk.h"
@@ -96,7 +98,9 @@ void OrgMemoListUI::CreateMemoCell(const Network::WorkMemoInfo& info) {
     rect->SetLocalPosition(Engine::Vector3::zero());
     rect->SetLocalRotation(Engine::Quaternion::identity());
     rect->SetLocalScale(Engine::Vector3::one());
-    cell->Init(info, {});
+    cell->Init(info, [self = Engine::Ref<OrgMemoListUI>(this)](const Network::WorkMemoInfo& memo) {
+      if (self) self->OnClickMemoCell(memo);
+    });
     if (_deleteMode && _deleteMode->activeSelf()) cell->ShowSelectToggle();
   }
   --_workMemoCreateExpectationCnt;
@@ -115,6 +119,20 @@ OrgMemoCell* OrgMemoListUI::TakeCell() {
   OrgMemoCell* cell = made ? made->GetComponent<OrgMemoCell>() : nullptr;
   if (cell) _orgMemoCells.emplace_back(cell);
   return cell;
+}
+
+void OrgMemoListUI::OnClickMemoCell(const Network::WorkMemoInfo& info) {
+  // The desk's own memo button, on the desk or under it.
+  OrgMemoBtn* memoBtn = _desk ? _desk->GetComponentInChildren<OrgMemoBtn>(true) : nullptr;
+  if (!memoBtn) {
+    Engine::Debug::LogError("[OrgMemoListUI] the desk has no memo button to open the memo with");
+    return;
+  }
+  memoBtn->SetWorkMemoInfo(info);
+  memoBtn->ReadMemo();
+  UpdateMemoList(false);
+  // The memo panel is in front now; its listeners bring the list back.
+  gameObject()->SetActive(false);
 }
 
 std::vector<OrgMemoCell*> OrgMemoListUI::ShownCells() const {

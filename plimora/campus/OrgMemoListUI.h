@@ -58,6 +58,8 @@ class OrgMemoListUI : public Engine::Behaviour {
   void OnClickDeleteBtn();
   void OnClickShowReadMemoListBtn() { ShowReadMemos(false); }
   void OnClickShowUnReadMemoListBtn() { ShowUnReadMemos(false); }
+  // Opens the memo through the desk's memo button, the list rebuilt and hidden behind the memo panel.
+  void OnClickMemoCell(const Network::WorkMemoInfo& info);
   void OnClickShowDeleteView() { SetDeleteView(true); }
   void OnClickShowNormalView() { SetDeleteView(false); }
   // On ticks every shown cell; off only notes it.

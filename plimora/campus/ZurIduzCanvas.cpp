@@ -9,9 +9,11 @@
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzDeskBtns.h"
 #include "plimora/campus/ZurIduzElevator.h"
+#include "plimora/campus/ZurIduzFloorMap.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/campus/ZurIduzManager.h"
 #include "plimora/campus/ZurIduzOutside.h"
+#include "plimora/campus/ZurIduz_Member_Search.h"
 #include "plimora/campus/ZurIduz_tp.h"
 #include "plimora/core/ResourceManager.h"
 #include "plimora/core/SoundGroupKeys.h"
@@ -40,6 +42,36 @@ void BuildNotification(ZurIduz_tp& hub) {
   hub.tpNotification = notification;
 }
 
+// The side menu's ways into the floor map, each closing the menu first.
+void BuildFloorMapButtons(ZurIduz_tp& hub, Engine::Transform* menu) {
+  const Engine::Ref<ZurIduz_tp> self(&hub);
+  Build::MakeButton("MyLocationButton", menu, "내 위치", {420, 110}, {0, -20})->onClick.AddPersistentListener([self] {
+    if (!self) return;
+    self->OnCloseBtn();
+    self->OnMyLocation();
+  });
+  Build::MakeButton("FloorGuideButton", menu, "층 안내", {420, 110}, {0, -160})->onClick.AddPersistentListener([self] {
+    if (!self) return;
+    self->OnCloseBtn();
+    self->OnFloorGuide();
+  });
+}
+
+// The employee search, a page over the side menu opened by its button, with its results shown.
+void BuildMemberSearchPage(Engine::Transform* menu) {
+  Engine::Button* open = Build::MakeButton("MemberSearchButton", menu, "직원 찾기", {420, 110}, {0, -290});
+  ZurIduz_Member_Search* search = ZurIduz_Member_Search::BuildTemplate(menu);
+  const Engine::Ref<ZurIduz_Member_Search> page(search);
+  open->onClick.AddPersistentListener([page] {
+    if (!page) return;
+    page->gameObject()->SetActive(true);
+    if (page->resultUI) page->resultUI->gameObject()->SetActive(true);
+  });
+  Build::MakeButton("BackButton", search->transform(), "뒤로", {200, 80}, {-360, -460})->onClick.AddPersistentListener([page] {
+    if (page) page->gameObject()->SetActive(false);
+  });
+}
+
 // The bot's side menu on the right, beside the bot camera's view; the hub's first child.
 void BuildParkBotSideMenu(ZurIduz_tp& hub) {
   Engine::RectTransform* menu = Build::Child("ParkBotSideMenu", hub.transform(), {1000, 1080});
@@ -58,6 +90,8 @@ void BuildParkBotSideMenu(ZurIduz_tp& hub) {
   Build::MakeButton("CloseButton", menu, "닫기", {300, 100}, {0, -400})->onClick.AddPersistentListener([self] {
     if (self) self->OnCloseBtn();
   });
+  BuildFloorMapButtons(hub, menu);
+  BuildMemberSearchPage(menu);
   menu->gameObject()->SetActive(false);
 }
 
@@ -96,6 +130,8 @@ void BuildButtonRow(Engine::Transform* parent) {
   group->_sitBtn = hidden("SitButton", "앉기");
   group->_cafeBtn = hidden("CafeButton", "메뉴");
   group->_feedbackBtn = hidden("FeedbackButton", "고객의 소리");
+  group->_streamingFullScreenBtn = hidden("StreamingFullScreenButton", "전체화면");
+  group->_screenControllBtns = ZurIduzScreenControllBtns::BuildTemplate(holder);
   Engine::Button* exit = Build::MakeButton("ExitButton", holder, "나가기", {180, 100});
   auto* exitRect = exit->gameObject()->GetComponent<Engine::RectTransform>();
   exitRect->SetAnchorMin({1, 0});
@@ -103,21 +139,6 @@ void BuildButtonRow(Engine::Transform* parent) {
   exit->onClick.AddPersistentListener([] { ZurIduzOutside::LeaveToTown(); });
   group->exitButton = exit->gameObject();
   holder->gameObject()->SetActive(true);
-}
-
-// A panel of the canvas over the world, hidden, closed by its own button.
-template <class Panel>
-Panel* BuildPanel(Engine::Transform* parent, const char* name, const char* title) {
-  Engine::RectTransform* rect = Build::Child(name, parent, {1000, 700});
-  Build::Fill(*rect->gameObject(), Engine::Color(1, 1, 1, 0.97f));
-  Build::MakeLabel("Title", rect, title, {800, 90})->rectTransform()->SetAnchoredPosition({0, 280});
-  auto* panel = rect->gameObject()->AddComponent<Panel>();
-  Build::MakeButton("CloseButton", rect, "닫기", {300, 100}, {0, -260})->onClick.AddPersistentListener(
-      [self = Engine::Ref<Panel>(panel)] {
-        if (self) self->Hide();
-      });
-  rect->gameObject()->SetActive(false);
-  return panel;
 }
 
 }  // namespace
@@ -204,8 +225,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* hubRect = Build::Child("ZurIduz_tp", root.transform(), {1920, 1080});
   canvas->_myinfoSettingUI = ZurIduzSettingUI::BuildTemplate(root.transform());
   canvas->_orgMemoListUI = OrgMemoListUI::BuildTemplate(root.transform());
-  canvas->_teamScheduleCalendarUI =
-      BuildPanel<TeamScheduleCalendarUI>(root.transform(), "TeamScheduleCalendarUI", "팀 일정");
+  canvas->_teamScheduleCalendarUI = TeamScheduleCalendarUI::BuildTemplate(root.transform());
   auto* hub = hubRect->gameObject()->AddComponent<ZurIduz_tp>();
   BuildParkBotSideMenu(*hub);
   BuildParkBotMenu(*hub);
@@ -213,6 +233,9 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* lift = Build::StretchChild("ZurIduzElevator", hub->transform());
   ZurIduzElevator::BuildTemplate(*lift->gameObject());
   hub->elevator = lift->gameObject()->GetComponent<ZurIduzElevator>();
+  Engine::RectTransform* floorMap = Build::StretchChild("ZurIduzFloorMap", hub->transform());
+  ZurIduzFloorMap::BuildTemplate(*floorMap->gameObject());
+  hub->floorMap = floorMap->gameObject()->GetComponent<ZurIduzFloorMap>();
   BuildButtonRow(root.transform());
   ChangeSeatCanvas::BuildTemplate(root.transform());
 }

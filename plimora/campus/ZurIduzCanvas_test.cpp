@@ -96,9 +96,10 @@ TEST_F(ZurIduzCanvasTest, ATappedNameTagOpensTheOwnSettingsOrAnotherUsersProfile
 TEST_F(ZurIduzCanvasTest, TheTeamCalendarOpensForItsTeamAndTheMemoPanelIsMadeOnce) {
   ZurIduzCanvas* canvas = Enter();
   ASSERT_TRUE(canvas && canvas->_teamScheduleCalendarUI);
-  canvas->ShowCalendarUI("T7");
+  ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->AllTeamList().has_value(); }));
+  canvas->ShowCalendarUI("T1");
   EXPECT_TRUE(canvas->_teamScheduleCalendarUI->gameObject()->activeSelf());
-  EXPECT_EQ(canvas->_teamScheduleCalendarUI->TeamCode(), "T7");
+  EXPECT_EQ(canvas->_teamScheduleCalendarUI->TeamCode(), "T1");
 
   MemoUI* memo = canvas->OrgMemoUI();
   ASSERT_NE(memo, nullptr) << "the shipped memo template holds the panel";

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "plimora/campus/ChangeSeatBtn.h"
+#include "plimora/campus/OrgMemoBtn.h"
 #include "plimora/campus/OrganizationCode.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/OrgMemoListUI.h"
@@ -31,6 +32,15 @@ ZurIduzWorkSpace* ZurIduzDesk::Owner() const { return _owner.get(); }
 ZurIduzDeskUI* ZurIduzDesk::DeskInfoUI() const { return _infoUI.get(); }
 ZurIduzCalendarBtn* ZurIduzDesk::CalendarBtn() const { return _calendarBtn.get(); }
 Plimora::ChangeSeatBtn* ZurIduzDesk::ChangeSeatBtn() const { return _changeSeatBtn.get(); }
+OrgMemoBtn* ZurIduzDesk::MemoBtn() const { return _memoBtn.get(); }
+
+void ZurIduzDesk::ShowMemoBtn() {
+  if (_memoBtn) _memoBtn->Show();
+}
+
+void ZurIduzDesk::HideMemoBtn() {
+  if (_memoBtn) _memoBtn->Hide();
+}
 
 bool ZurIduzDesk::IsOwnDesk() const {
   const std::optional<Network::UserOrganizationInfo>& mine = OrganizationManager::Instance()->MyInfo();

@@ -1,7 +1,7 @@
 // ZurIduzDesk: one office desk of a campus workspace: its place (desk, floor and module index, set in
 // the scene), its occupant from the workspace's seat list, its name plate with the pop-up name tag,
-// its chair, and the desk-side controls: the seat-change button, the team-calendar model on a team
-// leader's desk, and the hooks the desk's memo button listens to. While the player stands at the
+// its chair, and the desk-side controls: the memo button, the seat-change button and the
+// team-calendar model on a team leader's desk. While the player stands at the
 // chair the campus HUD's desk bar serves the desk. Owned by its GameObject; main thread only.
 #pragma once
 
@@ -19,6 +19,7 @@ namespace Plimora {
 
 class BenchInteraction;
 class ChangeSeatBtn;
+class OrgMemoBtn;
 class ZurIduzCalendarBtn;
 class ZurIduzDeskUI;
 class ZurIduzWorkSpace;
@@ -40,10 +41,8 @@ class ZurIduzDesk : public Engine::Behaviour {
   Engine::Ref<ZurIduzCalendarBtn> _calendarBtn;
   Engine::Ref<Plimora::ChangeSeatBtn> _changeSeatBtn;
 
-  // The desk's memo button (OrgMemoBtn) shows and hides with these: while the player is at an
-  // occupied desk's chair.
-  Engine::Event<> OnShowMemoBtn;
-  Engine::Event<> OnHideMemoBtn;
+  // Shown while the player is at an occupied desk's chair.
+  Engine::Ref<OrgMemoBtn> _memoBtn;
 
   ZurIduzDesk() = default;
   // A copy has no occupant and no listeners of its own yet.
@@ -53,7 +52,8 @@ class ZurIduzDesk : public Engine::Behaviour {
         _infoUI(other._infoUI),
         _interaction(other._interaction),
         _calendarBtn(other._calendarBtn),
-        _changeSeatBtn(other._changeSeatBtn) {}
+        _changeSeatBtn(other._changeSeatBtn),
+        _memoBtn(other._memoBtn) {}
 
   std::int32_t IDX() const { return _info.DeskIdx; }
   std::int32_t FloorIDX() const { return _info.FloorIdx; }
@@ -62,6 +62,7 @@ class ZurIduzDesk : public Engine::Behaviour {
   ZurIduzDesk* GetDeskUserInfo() { return this; }
   ZurIduzDeskUI* DeskInfoUI() const;
   ZurIduzCalendarBtn* CalendarBtn() const;
+  OrgMemoBtn* MemoBtn() const;
   Plimora::ChangeSeatBtn* ChangeSeatBtn() const;
   // Out of line: the workspace type is only declared here.
   ZurIduzWorkSpace* Owner() const;
@@ -79,8 +80,8 @@ class ZurIduzDesk : public Engine::Behaviour {
   void OnClickDeskMemoBtn();
   void ShowInteractionBtns();
   void HideInteractionBtns();
-  void ShowMemoBtn() { OnShowMemoBtn.Invoke(); }
-  void HideMemoBtn() { OnHideMemoBtn.Invoke(); }
+  void ShowMemoBtn();
+  void HideMemoBtn();
 
   void Awake() override;
 

@@ -1,7 +1,8 @@
 // The campus desk's blueprint: the desk with its monitor, its chair the player walks up to, the name
-// plate, the seat-change button and the team-calendar model, facing -z.
+// plate, the memo and seat-change buttons and the team-calendar model, facing -z.
 #include "engine/core/GameObject.h"
 #include "plimora/campus/ChangeSeatBtn.h"
+#include "plimora/campus/OrgMemoBtn.h"
 #include "plimora/campus/ZurIduzCalendarBtn.h"
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzDeskUI.h"
@@ -43,6 +44,7 @@ void ZurIduzDesk::BuildTemplate(Engine::GameObject& root) {
   desk->_interaction = BuildDeskChair(root.transform());
   desk->_calendarBtn = BuildDeskCalendar(root.transform());
   desk->_changeSeatBtn = ChangeSeatBtn::BuildTemplate(root.transform());
+  desk->_memoBtn = OrgMemoBtn::BuildTemplate(root.transform());
   desk->_infoUI = ZurIduzDeskUI::BuildTemplate(root.transform());
 }
 

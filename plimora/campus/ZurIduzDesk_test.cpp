@@ -9,6 +9,7 @@
 #include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/UIDriver.h"
 #include "plimora/campus/ChangeSeatBtn.h"
+#include "plimora/campus/OrgMemoBtn.h"
 #include "plimora/campus/WorkMemoManager.h"
 #include "plimora/campus/ZurIduzCalendarBtn.h"
 #include "plimora/campus/ZurIduzCanvas.h"
@@ -110,22 +111,18 @@ TEST_F(ZurIduzDeskTest, AtAChairTheDeskBarOffersWhatFitsTheDesk) {
   }
 }
 
-TEST_F(ZurIduzDeskTest, TheOccupiedDesksMemoButtonsListenOnlyWhileTheDeskIsOccupied) {
-  int shown = 0, hidden = 0;
+TEST_F(ZurIduzDeskTest, AnOccupiedDesksMemoButtonShowsWhileThePlayerIsAtItsChair) {
+  const auto memoShown = [&](int desk) { return Desk(desk)->MemoBtn()->_canvas->activeSelf(); };
   for (int desk : {2, 7}) {
-    Desk(desk)->OnShowMemoBtn.Add([&] { ++shown; });
-    Desk(desk)->OnHideMemoBtn.Add([&] { ++hidden; });
-  }
-  for (int desk : {2, 7}) {
+    SCOPED_TRACE(desk);
     ASSERT_TRUE(WalkUpTo(Desk(desk)));
+    EXPECT_EQ(memoShown(desk), desk == 2);
     ASSERT_TRUE(WalkAway());
+    EXPECT_FALSE(memoShown(desk));
   }
-  EXPECT_EQ(shown, 1);
-  EXPECT_EQ(hidden, 1);
   Desk(2)->Clear();
   ASSERT_TRUE(WalkUpTo(Desk(2)));
-  ASSERT_TRUE(WalkAway());
-  EXPECT_EQ(shown, 1) << "a cleared desk has no memo button to show";
+  EXPECT_FALSE(memoShown(2)) << "a cleared desk has no memo button to show";
 }
 
 // The bar's calendar button opens the campus's team calendar on the leader's team.

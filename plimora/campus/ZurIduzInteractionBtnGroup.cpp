@@ -9,6 +9,7 @@
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ZurIduzDeskBtns.h"
+#include "plimora/campus/ZurIduzStreamingModule.h"
 
 namespace Plimora {
 namespace {
@@ -76,19 +77,25 @@ void ZurIduzInteractionBtnGroup::ShowFeedBackBtn(FeedBackBtn* feedBackBtn) {
   });
 }
 
+void ZurIduzInteractionBtnGroup::ShowStreamingFullScreenBtn(ZurIduzStreamingModule* module) {
+  ShowBtn(_streamingFullScreenBtn.get(), [stream = Engine::Ref<ZurIduzStreamingModule>(module)] {
+    if (stream) stream->OnClickFullScreenBtn();
+  });
+}
+
 void ZurIduzInteractionBtnGroup::ShowScreenControllBtn(MediaControlInteraction* control) {
-  if (!control) return;
-  if (_targetBoard.get() != control) HideScreenControllBtn();
-  _targetBoard = control;
-  control->SetIsInteraction(true);
-  control->Interaction(true);
+  if (!control || !_screenControllBtns) return;
+  if (_screenControllBtns->TargetBoard() != control) HideScreenControllBtn();
+  _screenControllBtns->SetTargetBoard(control);
+  _screenControllBtns->gameObject()->SetActive(true);
 }
 
 void ZurIduzInteractionBtnGroup::HideScreenControllBtn() {
-  MediaControlInteraction* control = std::exchange(_targetBoard, nullptr).get();
-  if (!control) return;
-  control->SetIsInteraction(false);
-  control->Interaction(false);
+  if (!_screenControllBtns) return;
+  // A screen the player left must not bind the row again when its content changes.
+  if (MediaControlInteraction* left = _screenControllBtns->TargetBoard()) left->SetIsInteraction(false);
+  _screenControllBtns->SetTargetBoard(nullptr);
+  _screenControllBtns->gameObject()->SetActive(false);
 }
 
 void ZurIduzInteractionBtnGroup::RefreshButtonPosition() {

@@ -14,7 +14,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Toggle.h"
+#include "plimora/campus/ZurIduzScreenControllBtns.h"
 #include "plimora/media/MediaControlInteraction.h"
 #include "plimora/world/BenchInteraction.h"
 
@@ -24,22 +24,17 @@ class CafeMenuBtn;
 class FeedBackBtn;
 class ZurIduzDesk;
 class ZurIduzDeskBtns;
-
-// The screen controls of the campus row; each set in the scene and may be missing.
-struct ZurIduzScreenControllBtns {
-  Engine::Ref<Engine::Button> reportBtn, fullScreenBtn, nextPageBtn, prevPageBtn;
-  Engine::Ref<Engine::Button> youtubeUploadBtn, mediaUploadBtn, pdfUploadBtn;
-  Engine::Ref<Engine::Toggle> videoPlayToggle, soundMuteToggle;
-};
+class ZurIduzStreamingModule;
 
 class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
  public:
   // Set in the scene; may be missing.
+  Engine::Ref<ZurIduzScreenControllBtns> _screenControllBtns;
   Engine::Ref<ZurIduzDeskBtns> _deskBtn;
   Engine::Ref<Engine::Button> _sitBtn;
   Engine::Ref<Engine::Button> _feedbackBtn;
   Engine::Ref<Engine::Button> _cafeBtn;
-  Plimora::ZurIduzScreenControllBtns ZurIduzScreenControllBtns;
+  Engine::Ref<Engine::Button> _streamingFullScreenBtn;
   Engine::Ref<Engine::GameObject> exitButton;
   Engine::Ref<Engine::HorizontalLayoutGroup> _interactionBtnRoot;
 
@@ -58,10 +53,13 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   void ShowDeskBtn(ZurIduzDesk* desk);
   void HideDeskBtn();
   ZurIduzDeskBtns* DeskBtn() const;
+  ZurIduzScreenControllBtns* ScreenControllBtns() const { return _screenControllBtns.get(); }
   void ShowCafeBtn(CafeMenuBtn* cafeMenuBtn);
   void HideCafeBtn() { HideBtn(_cafeBtn.get()); }
   void ShowFeedBackBtn(FeedBackBtn* feedBackBtn);
   void HideFeedBackBtn() { HideBtn(_feedbackBtn.get()); }
+  void ShowStreamingFullScreenBtn(ZurIduzStreamingModule* module);
+  void HideStreamingFullScreenBtn() { HideBtn(_streamingFullScreenBtn.get()); }
   // Every click listener goes; the action is the one left.
   static void ShowBtn(Engine::Button* btn, std::function<void()> action);
   static void HideBtn(Engine::Button* btn);
@@ -71,7 +69,7 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   static Engine::Vector2 ExitButtonPositionFor(std::int32_t controllerType);
   static int RightPaddingFor(std::int32_t controllerType);
 
-  // The screen's controls take the row; the screen bound before lets it go.
+  // The screen's controls take the row, shown; the screen bound before lets it go.
   void ShowScreenControllBtn(MediaControlInteraction* control);
   void HideScreenControllBtn();
 
@@ -84,7 +82,6 @@ class ZurIduzInteractionBtnGroup : public Engine::Behaviour {
   }
 
  private:
-  Engine::Ref<MediaControlInteraction> _targetBoard;
   static inline Engine::Ref<ZurIduzInteractionBtnGroup> _instance;
 };
 

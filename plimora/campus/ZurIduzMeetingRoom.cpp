@@ -1,9 +1,7 @@
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 
-#include "engine/realtime/NetworkRunner.h"
 #include "plimora/campus/ZurIduzInteractionBtnGroup.h"
 #include "plimora/media/MediaAssetManager.h"
-#include "plimora/session/SessionManager.h"
 
 namespace Plimora {
 
@@ -36,34 +34,17 @@ void ZurIduzMeetingRoom::OnExitMoudle() {
 void ZurIduzMeetingRoom::OnSuccessSessionConnect() {
   ZurIduzModule::OnSuccessSessionConnect();
   if (!_owner || !IsPlayerExistInModule()) return;
-  SessionRunner* session = SessionManager::Instance()->SRunner();
-  Listen(session ? session->Runner() : nullptr);
+  _sessionWatch.ListenToRunningSession([self = Engine::Ref<ZurIduzMeetingRoom>(this)] {
+    if (self) self->ClearScreensContent();
+  });
 }
 
 void ZurIduzMeetingRoom::OnDestroy() {
-  Listen(nullptr);
+  _sessionWatch.Stop();
   ZurIduzModule::OnDestroy();
 }
 
-void ZurIduzMeetingRoom::Listen(Engine::NetworkRunner* runner) {
-  if (_runner) _runner->RemoveCallbacks(this);
-  _runner = runner;
-  if (runner) runner->AddCallbacks(this);
-  CountUsers(runner);
-}
-
-void ZurIduzMeetingRoom::CountUsers(Engine::NetworkRunner* runner) {
-  _activeUsers = runner ? runner->ActivePlayers().size() : 0;
-}
-
-void ZurIduzMeetingRoom::OnPlayerJoined(Engine::NetworkRunner* runner, Engine::PlayerRef) { CountUsers(runner); }
-void ZurIduzMeetingRoom::OnPlayerLeft(Engine::NetworkRunner* runner, Engine::PlayerRef) { CountUsers(runner); }
-
-void ZurIduzMeetingRoom::OnShutdown(Engine::NetworkRunner*, Engine::ShutdownReason) {
-  const bool alone = _activeUsers == 1;
-  // The runner is on its way out; a later session of this room registers again.
-  Listen(nullptr);
-  if (!alone) return;
+void ZurIduzMeetingRoom::ClearScreensContent() {
   for (const Engine::Ref<MediaControlInteraction>& media : _meetingRoomMedia)
     if (media) media->ClearScreenContent().Forget();
 }

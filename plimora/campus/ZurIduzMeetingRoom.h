@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "engine/realtime/INetworkRunnerCallbacks.h"
+#include "plimora/campus/ZurIduzLastUserWatch.h"
 #include "plimora/campus/ZurIduzModule.h"
 #include "plimora/media/MediaControlInteraction.h"
 
 namespace Plimora {
 
-class ZurIduzMeetingRoom : public ZurIduzModule, public Engine::INetworkRunnerCallbacks {
+class ZurIduzMeetingRoom : public ZurIduzModule {
  public:
   // Set in the scene: the room's shared screens, the first one the HUD's controls bind.
   std::vector<Engine::Ref<MediaControlInteraction>> _meetingRoomMedia;
@@ -29,18 +29,11 @@ class ZurIduzMeetingRoom : public ZurIduzModule, public Engine::INetworkRunnerCa
   void OnExitMoudle() override;
   void OnDestroy() override;
 
-  void OnPlayerJoined(Engine::NetworkRunner* runner, Engine::PlayerRef player) override;
-  void OnPlayerLeft(Engine::NetworkRunner* runner, Engine::PlayerRef player) override;
-  void OnShutdown(Engine::NetworkRunner* runner, Engine::ShutdownReason reason) override;
-
  private:
   MediaScreenBase* FirstScreen() const;
-  void Listen(Engine::NetworkRunner* runner);
-  // The runner forgets its players as it shuts down, so the count is kept as they come and go.
-  void CountUsers(Engine::NetworkRunner* runner);
+  void ClearScreensContent();
 
-  Engine::NetworkRunner* _runner = nullptr;
-  std::size_t _activeUsers = 0;
+  ZurIduzLastUserWatch _sessionWatch;
 };
 
 }  // namespace Plimora

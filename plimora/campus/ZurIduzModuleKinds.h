@@ -1,7 +1,6 @@
 // The campus module kinds that differ from the base only in their session suffix and whether the
-// park-bot button stays: the cafe, garden and restaurant in full; the town hall and showroom in
-// least form (their stream and showroom videos come with their own work). The meeting room has its
-// own file.
+// park-bot button stays: the cafe, garden and restaurant. The meeting room, the town hall and the
+// showroom have their own files.
 // Owned by their GameObjects; main thread only.
 #pragma once
 
@@ -22,17 +21,6 @@ class ZurIduzGarden : public ZurIduzModule {
 class ZurIduzRestaurant : public ZurIduzModule {
  public:
   std::string_view _moduleSession() const override { return "_Restaurant"; }
-};
-
-class ZurIduzTownHall : public ZurIduzModule {
- public:
-  std::string_view _moduleSession() const override { return "_TownHall"; }
-  bool ShouldShowParkBotButton() const override { return false; }
-};
-
-class ZurIduzNextwing : public ZurIduzModule {
- public:
-  std::string_view _moduleSession() const override { return "_Nextwing"; }
 };
 
 }  // namespace Plimora

@@ -1,16 +1,15 @@
-// ZurIduzPDFViewer: the campus's full-screen document viewer, so far as the media viewer needs it:
-// it keeps the document it shows and lays out one page element per page in its list, at the list's
-// width. Owned by its GameObject; main thread only.
+// ZurIduzPDFViewer: the campus's full-screen document reader: one page of an open document at a
+// time, at the width of its scroll view, with next and previous. The page shown is kept across
+// closing and reopening. Pages are drawn on demand into the one page item. Owned by its GameObject;
+// main thread only.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Behaviour.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/platform/PdfDocument.h"
-#include "engine/core/Objects.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "plimora/media/MiboPDFPage.h"
 
@@ -18,42 +17,43 @@ namespace Plimora {
 
 class ZurIduzPDFViewer : public Engine::Behaviour {
  public:
-  // Set in the template: the list the page elements go into.
-  Engine::Ref<Engine::RectTransform> content;
+  // Set in the template.
+  Engine::Ref<MiboPDFPage> _targetProp;
+  Engine::Ref<Engine::Button> _nextBtn, _preBtn;
+  Engine::Ref<Engine::RectTransform> _pageParent;
+  Engine::Ref<Engine::RectTransform> _scrollViewRect;
 
   ZurIduzPDFViewer() = default;
   ZurIduzPDFViewer(const ZurIduzPDFViewer& other) = default;
 
-  // From the first page on.
-  void Show(const Engine::PdfDocument& document) {
-    Clear();
-    _document = document;
-    if (!content) return;
-    const float width = content->rect().width;
-    for (int i = 0; i < document.GetPageCount(); ++i) {
-      const Engine::PdfPage page = document.GetPage(i);
-      const Engine::Vector2 size = page.GetPageSize(1);
-      Engine::GameObject* element = Engine::GameObject::Create("Page_" + std::to_string(i), content->transform());
-      element->AddComponent<Engine::RectTransform>()->SetSizeDelta({width, 0});
-      auto* pageElement = element->AddComponent<MiboPDFPage>();
-      pageElement->_rawImage = Engine::Ref<Engine::RawImage>(element->AddComponent<Engine::RawImage>());
-      pageElement->_zurIduzPDFLink = Engine::Ref<ZurIduzPDFLink>(element->AddComponent<ZurIduzPDFLink>());
-      pageElement->Init(i, page.RenderToTexture(int(size.x), int(size.y)));
-      _pages.emplace_back(pageElement);
-    }
-  }
-  void Clear() {
-    for (const Engine::Ref<MiboPDFPage>& page : _pages)
-      if (page) Engine::Destroy(page->gameObject());
-    _pages.clear();
-    _document = Engine::PdfDocument();
-  }
-  const Engine::PdfDocument& Document() const { return _document; }
-  const std::vector<Engine::Ref<MiboPDFPage>>& Pages() const { return _pages; }
+  // The viewer on `root` (inactive until shown); its own close button only when it stands alone.
+  static ZurIduzPDFViewer* BuildTemplate(Engine::RectTransform* root, bool withCloseButton);
+
+  // A document without pages is no document: nothing is laid out.
+  void Show(const Engine::PdfDocument& pdf);
+  void OnClickNextBtn();
+  void OnClickPreBtn();
+  void OnClickCloseBtn();
+  void Clear();
+
+  void Update() override;
+
+  const Engine::PdfDocument& Document() const { return _pdf; }
+  const std::vector<Engine::Ref<MiboPDFPage>>& Pages() const { return _createdPageUIList; }
+  int CurrentIdx() const { return _currentIdx; }
+  float OnePageHeight() const { return _onePageHeight; }
 
  private:
-  Engine::PdfDocument _document;
-  std::vector<Engine::Ref<MiboPDFPage>> _pages;
+  bool HasPages() const { return _pdf.GetPageCount() > 0; }
+  void ShowScrollPDFPage();
+  void UpdatePDFPage();
+  void DestroyPages();
+  void ToTop();
+
+  Engine::PdfDocument _pdf;
+  std::vector<Engine::Ref<MiboPDFPage>> _createdPageUIList;
+  float _onePageHeight = 0;
+  int _currentIdx = 0;
 };
 
 }  // namespace Plimora

@@ -14,11 +14,16 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "plimora/avatar/Player.h"
+#include "plimora/campus/CafeMenuBtn.h"
+#include "plimora/campus/CafeteriaCanvas.h"
+#include "plimora/campus/TeamScheduleCalendarUI.h"
+#include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ChangeSeatCanvas.h"
 #include "plimora/campus/ChangeSeatPop.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
+#include "plimora/campus/MemberProfileCell.h"
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzElevator.h"
@@ -27,10 +32,15 @@
 #include "plimora/campus/ZurIduzMeetingRoom.h"
 #include "plimora/campus/ZurIduzModuleKinds.h"
 #include "plimora/campus/ZurIduzNaviUI.h"
+#include "plimora/campus/ZurIduzNextwing.h"
 #include "plimora/campus/ZurIduzOutside.h"
+#include "plimora/campus/SecretRoomCanvas.h"
+#include "plimora/campus/SessionSecretLobbyController.h"
 #include "plimora/campus/ZurIduzSecretLobby.h"
+#include "plimora/campus/ZurIduzSecretRoom.h"
 #include "plimora/campus/ZurIduzSecurityGate.h"
 #include "plimora/campus/ZurIduzStreamingModule.h"
+#include "plimora/campus/ZurIduzTownHall.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/campus/ZurIduz_Ev.h"
 #include "plimora/campus/ZurIduz_bot.h"
@@ -177,7 +187,8 @@ T* ChildComponent(GameObject& made, const char* name) {
 }
 
 ZurIduzModule* WireModule(GameObject& made, const Engine::PlaceNode& node, ZurIduz& park) {
-  ZurIduzModule* module = AddModuleKind(made, node.Field("kind"));
+  ZurIduzModule* module = node.Field("kind") == "SecretRoom" ? ZurIduzSecretRoom::Build(made, node)
+                                                             : AddModuleKind(made, node.Field("kind"));
   if (!module) {
     Engine::Debug::LogError("ZurIduzScene: the module " + node.name + " is of no kind \"" +
                             std::string(node.Field("kind")) + "\"");
@@ -239,6 +250,10 @@ void WireMediaScreen(GameObject& made, const Engine::PlaceNode& node) {
     room->_meetingRoomMedia.emplace_back(control);
 }
 
+void WireFeedBack(GameObject& made, const Engine::PlaceNode& node) {
+  if (auto* point = made.GetComponent<FeedBackBtn>()) point->_feedBackTarget = FeedBackBtn::TargetNamed(node.Field("target"));
+}
+
 // Parents are named by node: resolved once every module is made.
 void WireParents(const std::map<std::string, ZurIduzModule*>& modules,
                  const std::vector<std::pair<ZurIduzModule*, std::string>>& parents) {
@@ -285,6 +300,9 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(kDesk, &ZurIduzDesk::BuildTemplate);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
+  Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
+  Engine::Blueprints::Register(ZurIduzTownHall::kDefaultScreenTemplate, &ZurIduzTownHall::BuildDefaultScreen);
+  ZurIduzNextwing::RegisterBlueprints();
   Engine::Blueprints::Register(ZurIduzNaviUI::kTemplate, &ZurIduzNaviUI::BuildTemplate);
   Engine::Blueprints::Register(ZurIduz_tp_point::kTemplate, &ZurIduz_tp_point::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzSecurityGate::kTemplate, &ZurIduzSecurityGate::BuildTemplate);
@@ -293,9 +311,16 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduz_bot::kTemplate, &ZurIduz_bot::BuildTemplate);
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
+  Engine::Blueprints::Register(MemberProfileCell::kTemplate, &MemberProfileCell::BuildTemplate);
   ChangeSeatPop::RegisterTemplate();
   ChangeSeatCanvas::RegisterPushes();
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
+  Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
+  CafeteriaCanvas::RegisterTemplates();
+  TeamScheduleCalendarUI::RegisterTemplates();
+  Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
+  SecretRoomCanvas::RegisterTemplates();
+  SessionSecretLobbyController::Register();
   for (const AreaEntry& entry : kAreas)
     Engine::SceneManager::Register(std::string(ParkAreaNamesOf(entry.area).scene),
                                    [area = entry.area](Engine::Scene) { BuildScene(area); });
@@ -315,6 +340,9 @@ void ZurIduzScene::BuildScene(ParkArea area) {
       if (node.blueprint == kPortal) WirePortal(made, node, *park);
       if (node.blueprint == kDesk) WireDesk(made, node);
       if (node.blueprint == kMediaScreen) WireMediaScreen(made, node);
+      ZurIduzTownHall::WireChild(made, node.blueprint);
+      ZurIduzNextwing::WireChild(made);
+      if (node.blueprint == FeedBackBtn::kTemplate) WireFeedBack(made, node);
       if (node.name == kTownWarpName) WireTownWarp(made, *park);
       if (node.blueprint != kModule) return;
       ZurIduzModule* module = WireModule(made, node, *park);

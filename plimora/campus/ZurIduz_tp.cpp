@@ -7,7 +7,9 @@
 #include "engine/core/Objects.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzElevator.h"
+#include "plimora/campus/ZurIduzFloorMap.h"
 #include "plimora/campus/ZurIduz_bot.h"
 #include "plimora/core/Client.h"
 #include "plimora/core/ResourceManager.h"
@@ -129,6 +131,18 @@ void ZurIduz_tp::Appear() { disappearObject.Appear(); }
 
 void ZurIduz_tp::ShowElevatorUI() {
   if (ZurIduzElevator* lift = elevator.get()) lift->OpenElevator();
+}
+
+void ZurIduz_tp::OnMyLocation() {
+  if (floorMap) floorMap->OpenFloorUI(FloorType::MY_LOCATION, OrganizationManager::Instance()->MyInfo());
+}
+
+void ZurIduz_tp::OnEmployeeLocation(const Network::UserOrganizationInfo& employee) {
+  if (floorMap) floorMap->OpenFloorUI(FloorType::EMPLOYEE_LOCATION, employee);
+}
+
+void ZurIduz_tp::OnFloorGuide() {
+  if (floorMap) floorMap->OpenFloorUI(FloorType::FLOOR_GUIDE, std::nullopt);
 }
 
 void ZurIduz_tp::RefreshPartBotButtonPosition() {

@@ -24,6 +24,7 @@
 namespace Plimora {
 
 class ZurIduzElevator;
+class ZurIduzFloorMap;
 class ZurIduz_bot;
 
 class ZurIduz_tp : public Engine::Behaviour {
@@ -42,6 +43,7 @@ class ZurIduz_tp : public Engine::Behaviour {
   Engine::Ref<UI::NotificationPanel> tpNotification;
   Engine::Ref<ZurIduz_tp_point> tpPoint;
   Engine::Ref<ZurIduzElevator> elevator;
+  Engine::Ref<ZurIduzFloorMap> floorMap;
 
   ZurIduz_tp() = default;
   ZurIduz_tp(const ZurIduz_tp& other) = default;
@@ -69,6 +71,10 @@ class ZurIduz_tp : public Engine::Behaviour {
   void Disappear();
   void Appear();
   void ShowElevatorUI();
+  // The floor map: where the player and the own seat are, a colleague's seat, or the floors alone.
+  void OnMyLocation();
+  void OnEmployeeLocation(const Network::UserOrganizationInfo& employee);
+  void OnFloorGuide();
   void RefreshPartBotButtonPosition();
   // Removes the hub's objects that live outside the canvas.
   void StartDestroy();

@@ -39,30 +39,10 @@ void ShowMediaControlMessage(const std::string& message) {
   if (auto* popup = UI::PlimoraUIManager::Instance().RequestGetCommonPopup() | UI::setContent(message)) popup->Show();
 }
 
-// The campus row's control for an overlay button name, or null.
-Engine::Button* CampusButton(const char* name) {
+// The campus row while the campus HUD is there, else null.
+ZurIduzScreenControllBtns* CampusRow() {
   ZurIduzInteractionBtnGroup* group = ZurIduzInteractionBtnGroup::Instance();
-  if (!group) return nullptr;
-  ZurIduzScreenControllBtns& row = group->ZurIduzScreenControllBtns;
-  const std::string_view n(name);
-  if (n == MediaControlInteraction::kReport) return row.reportBtn.get();
-  if (n == MediaControlInteraction::kFullScreen) return row.fullScreenBtn.get();
-  if (n == MediaControlInteraction::kPrevPage) return row.prevPageBtn.get();
-  if (n == MediaControlInteraction::kNextPage) return row.nextPageBtn.get();
-  if (n == MediaControlInteraction::kYoutube) return row.youtubeUploadBtn.get();
-  if (n == MediaControlInteraction::kDocument) return row.pdfUploadBtn.get();
-  if (n == MediaControlInteraction::kAlbum) return row.mediaUploadBtn.get();
-  return nullptr;
-}
-
-void ShowCampusToggle(Engine::Toggle* toggle, bool show, bool on, std::function<void(bool)> listener) {
-  if (!toggle) return;
-  toggle->onValueChanged.RemoveAllListeners();
-  if (show) {
-    toggle->SetIsOnWithoutNotify(on);
-    toggle->onValueChanged.AddListener(std::move(listener));
-  }
-  toggle->gameObject()->SetActive(show);
+  return group ? group->ScreenControllBtns() : nullptr;
 }
 
 }  // namespace
@@ -142,32 +122,57 @@ void MediaControlInteraction::StartInteraction() {
 }
 
 void MediaControlInteraction::Interaction(bool show) {
+  if (InCampus()) {
+    if (ZurIduzScreenControllBtns* row = CampusRow()) BindCampusRow(*row, show);
+    return;
+  }
   const AssetTypeCode content = mediaScreen ? mediaScreen->ScreenContent() : AssetTypeCode::None;
   ShowButton(kReport, show && showReportButton && HasContent());
   ShowButton(kFullScreen, show && showFullScreenButton && HasContent());
-  const bool campus = InCampus();
-  if (!campus && !IsSpaceOwner()) return;
+  if (!IsSpaceOwner()) return;
   const bool video = content == AssetTypeCode::Video || content == AssetTypeCode::URL;
-  const bool playing = PlaysVideo();
-  const bool muted = mediaScreen && mediaScreen->AudioValue();
-  if (campus) {
-    ZurIduzScreenControllBtns& row = ZurIduzInteractionBtnGroup::Instance()->ZurIduzScreenControllBtns;
-    const Engine::Ref<MediaControlInteraction> self(this);
-    ShowCampusToggle(row.videoPlayToggle.get(), show && showPlayButton && video, playing, [self](bool on) {
-      if (self) self->PlayPauseToggle(on);
-    });
-    ShowCampusToggle(row.soundMuteToggle.get(), show && showSoundButton && video, muted, [self](bool on) {
-      if (self) self->MuteToggle(on);
-    });
-  } else {
-    ShowPair(kPause, kPlay, show && showPlayButton && video, playing);
-    ShowPair(kSoundOff, kSoundOn, show && showSoundButton && video, muted);
-  }
+  ShowPair(kPause, kPlay, show && showPlayButton && video, PlaysVideo());
+  ShowPair(kSoundOff, kSoundOn, show && showSoundButton && video, mediaScreen && mediaScreen->AudioValue());
   ShowButton(kPrevPage, show && content == AssetTypeCode::PDF);
   ShowButton(kNextPage, show && content == AssetTypeCode::PDF);
   ShowButton(kYoutube, show && showYoutubeUploadButton);
   ShowButton(kDocument, show && showPDFUploadButton);
   ShowButton(kAlbum, show && showAlbumUploadButton);
+}
+
+// In the campus everybody gets every control that applies.
+void MediaControlInteraction::BindCampusRow(ZurIduzScreenControllBtns& row, bool show) {
+  using Row = ZurIduzScreenControllBtns;
+  const AssetTypeCode content = mediaScreen ? mediaScreen->ScreenContent() : AssetTypeCode::None;
+  const bool video = content == AssetTypeCode::Video || content == AssetTypeCode::URL;
+  const auto button = [&](const Engine::Ref<Engine::Button>& control, bool applies, const char* name) {
+    if (!applies) return;
+    if (show)
+      Row::ActiveButton(control.get(), ActionFor(name));
+    else
+      Row::DeactiveButton(control.get(), nullptr);
+  };
+  const Engine::Ref<MediaControlInteraction> self(this);
+  using Act = void (MediaControlInteraction::*)(bool);
+  const auto toggle = [&](const Engine::Ref<Engine::Toggle>& control, bool applies, bool on, Act act) {
+    if (!applies) return;
+    if (show)
+      Row::ActiveToggle(control.get(), on, [self, act](bool value) {
+        if (self) (self.get()->*act)(value);
+      });
+    else
+      Row::DeactiveButton(nullptr, control.get());
+  };
+  button(row._reportBtn, showReportButton && HasContent(), kReport);
+  button(row._fullScreenBtn, showFullScreenButton && HasContent(), kFullScreen);
+  toggle(row._videoPlayToggle, showPlayButton && video, PlaysVideo(), &MediaControlInteraction::PlayPauseToggle);
+  toggle(row._soundMutetoggle, showSoundButton && video, mediaScreen && mediaScreen->AudioValue(),
+         &MediaControlInteraction::MuteToggle);
+  button(row._prevPageBtn, content == AssetTypeCode::PDF, kPrevPage);
+  button(row._nextPageBtn, content == AssetTypeCode::PDF, kNextPage);
+  button(row._youtubeUploadBtn, showYoutubeUploadButton, kYoutube);
+  button(row._pdfUploadBtn, showPDFUploadButton, kDocument);
+  button(row._mediaUploadBtn, showAlbumUploadButton, kAlbum);
 }
 
 const UI::UIAction& MediaControlInteraction::ActionFor(const std::string& name) {
@@ -193,17 +198,6 @@ const UI::UIAction& MediaControlInteraction::ActionFor(const std::string& name) 
 }
 
 void MediaControlInteraction::ShowButton(const char* name, bool show) {
-  if (InCampus()) {
-    Engine::Button* button = CampusButton(name);
-    if (!button) return;
-    button->onClick.RemoveAllListeners();
-    if (show) {
-      const UI::UIAction action = ActionFor(name);
-      button->onClick.AddListener([action] { action(); });
-    }
-    button->gameObject()->SetActive(show);
-    return;
-  }
   if (!actionUI) return;
   if (show)
     actionUI->ActiveButton(name, ActionFor(name));
@@ -229,10 +223,7 @@ void MediaControlInteraction::SwapButtons(const char* hide, const char* show) {
 
 void MediaControlInteraction::RemoveAllScreenButtons() {
   if (InCampus()) {
-    for (const char* name : {kReport, kFullScreen, kPrevPage, kNextPage, kYoutube, kDocument, kAlbum}) ShowButton(name, false);
-    ZurIduzScreenControllBtns& row = ZurIduzInteractionBtnGroup::Instance()->ZurIduzScreenControllBtns;
-    ShowCampusToggle(row.videoPlayToggle.get(), false, false, {});
-    ShowCampusToggle(row.soundMuteToggle.get(), false, false, {});
+    if (ZurIduzScreenControllBtns* row = CampusRow()) row->RemoveAllButtons();
     return;
   }
   if (actionUI) actionUI->RemoveAllButtons();

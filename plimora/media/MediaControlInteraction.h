@@ -23,6 +23,8 @@
 
 namespace Plimora {
 
+class ZurIduzScreenControllBtns;
+
 class MediaControlInteraction : public InteractionBase {
  public:
   static constexpr const char* kReport = "Report";
@@ -107,6 +109,7 @@ class MediaControlInteraction : public InteractionBase {
   bool PlaysVideo() const;
   // The sound pair is on the strip: only the owner's (or the campus's) video screen offers it.
   bool OffersSound() const;
+  void BindCampusRow(ZurIduzScreenControllBtns& row, bool show);
   void ShowButton(const char* name, bool show);
   void ShowPair(const char* on, const char* off, bool show, bool firstApplies);
   void SwapButtons(const char* hide, const char* show);

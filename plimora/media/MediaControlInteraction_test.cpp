@@ -16,7 +16,6 @@
 #include "plimora/media/PlimoraUIWriteYoutubeURLPopup.h"
 #include "plimora/session/SessionGuestManager.h"
 #include "plimora/session/SessionObjectsTesting.h"
-#include "plimora/ui/UIBuild.h"
 
 namespace Plimora {
 namespace {
@@ -102,18 +101,8 @@ TEST_F(MediaControlInteractionTest, InTheCampusEveryVisitorGetsTheCampusRowAndTh
   shelf.Put(12, kHome, 2, 791, "photo.png", 1, "photo.png");
   Engine::GameObject* row = Engine::GameObject::Create("ZurIduzInteractionBtnGroup", overlay->transform());
   auto* group = row->AddComponent<ZurIduzInteractionBtnGroup>();
-  ZurIduzScreenControllBtns& btns = group->ZurIduzScreenControllBtns;
-  auto button = [&](const char* name) { return UI::UIBuild::MakeButton(name, row->transform(), name, {100, 100}); };
-  btns.reportBtn = button("Report");
-  btns.fullScreenBtn = button("FullScreen");
-  btns.prevPageBtn = button("Prev");
-  btns.nextPageBtn = button("Next");
-  btns.youtubeUploadBtn = button("Youtube");
-  btns.pdfUploadBtn = button("Document");
-  btns.mediaUploadBtn = button("Album");
-  for (Engine::Ref<Engine::Button>* b : {&btns.reportBtn, &btns.fullScreenBtn, &btns.prevPageBtn, &btns.nextPageBtn,
-                                        &btns.youtubeUploadBtn, &btns.pdfUploadBtn, &btns.mediaUploadBtn})
-    (*b)->gameObject()->SetActive(false);
+  group->_screenControllBtns = ZurIduzScreenControllBtns::BuildTemplate(row->transform());
+  ZurIduzScreenControllBtns& btns = *group->ScreenControllBtns();
 
   SessionManager::Instance()->SetHostUserSeqNo(user + 1);
   MediaControlInteraction* made = MakeControl(2, AssetTypeCode::Image);
@@ -123,15 +112,15 @@ TEST_F(MediaControlInteractionTest, InTheCampusEveryVisitorGetsTheCampusRowAndTh
   EXPECT_TRUE(made->IsInteraction());
   engine.Frames(1);
   EXPECT_EQ(ShownButtons(), Names{});
-  for (const auto& [b, shown] : {std::pair{&btns.reportBtn, true}, {&btns.fullScreenBtn, true},
-                                 {&btns.youtubeUploadBtn, true}, {&btns.pdfUploadBtn, true},
-                                 {&btns.mediaUploadBtn, true}, {&btns.prevPageBtn, false}, {&btns.nextPageBtn, false}}) {
+  for (const auto& [b, shown] : {std::pair{&btns._reportBtn, true}, {&btns._fullScreenBtn, true},
+                                 {&btns._youtubeUploadBtn, true}, {&btns._pdfUploadBtn, true},
+                                 {&btns._mediaUploadBtn, true}, {&btns._prevPageBtn, false}, {&btns._nextPageBtn, false}}) {
     SCOPED_TRACE((*b)->gameObject()->name());
     EXPECT_EQ((*b)->gameObject()->activeSelf(), shown);
   }
   made->Interaction(false);
-  EXPECT_FALSE(btns.reportBtn->gameObject()->activeSelf());
-  EXPECT_EQ(btns.reportBtn->onClick.GetRuntimeListenerCount(), 0) << "a hidden campus button keeps no listener";
+  EXPECT_FALSE(btns._reportBtn->gameObject()->activeSelf());
+  EXPECT_EQ(btns._reportBtn->onClick.GetRuntimeListenerCount(), 0) << "a hidden campus button keeps no listener";
 }
 
 TEST_F(MediaControlInteractionTest, FilesUpToFiftyMegabytesPassAndOneByteMoreIsRefusedByKind) {

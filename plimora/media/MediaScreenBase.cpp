@@ -12,6 +12,7 @@
 #include "plimora/core/SoundManager.h"
 #include "plimora/media/MediaAssetManager.h"
 #include "plimora/media/MediaViewUI.h"
+#include "plimora/media/PDFPageImage.h"
 
 namespace Plimora {
 namespace {
@@ -197,16 +198,7 @@ bool MediaScreenBase::AudioValue() const {
 }
 
 std::shared_ptr<Engine::Texture2D> MediaScreenBase::GetPDFImage(int index) const {
-  const int count = _pdfdoc.GetPageCount();
-  if (count <= 0) return nullptr;
-  const Engine::PdfPage page = _pdfdoc.GetPage(((index % count) + count) % count);
-  const Engine::Vector2 size = page.GetPageSize(1);
-  std::shared_ptr<Engine::Texture2D> texture = page.RenderToTexture(int(size.x), int(size.y));
-  if (texture) {
-    texture->SetFilterMode(Engine::FilterMode::Bilinear);
-    texture->SetAnisoLevel(8);
-  }
-  return texture;
+  return PDFPageImage::Render(_pdfdoc, index);
 }
 
 void MediaScreenBase::ShowPage(int index) {

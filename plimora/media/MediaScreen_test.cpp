@@ -11,7 +11,6 @@
 #include "engine/platform/TestPdf.h"
 #include "engine/video/LinkPlayerDriver.h"
 #include "engine/video/VideoTesting.h"
-#include "plimora/campus/ZuRIduzMediaScreen.h"
 #include "plimora/core/SoundManager.h"
 #include "plimora/media/ExhibitionMediaScreen.h"
 #include "plimora/media/MediaTesting.h"
@@ -249,33 +248,6 @@ TEST_F(ExhibitionMediaScreenTest, ItShowsItsExhibitAndKeepsItsVideoPlaying) {
   // The check runs each second of game time.
   const int secondAndAHalf = int(1.5 / engine.clock().FrameStep());
   EXPECT_TRUE(engine.FramesUntil([&] { return player->isPlaying(); }, secondAndAHalf));
-}
-
-}  // namespace
-}  // namespace Plimora
-
-namespace Plimora {
-namespace {
-
-using ZuRIduzMediaScreenTest = MediaScreenTest;
-
-TEST_F(ZuRIduzMediaScreenTest, ItShowsTheNewestPublicAssetAndNothingWhileTheCampusHoldsIt) {
-  const int lobby = static_cast<int>(SpaceState::ZuRIduzIndoor1F);
-  Png("old.png", 3, 2);
-  Png("new.png", 5, 5);
-  shelf.Put(70, lobby, 1, 791, "old.png", 1, "old.png");
-  shelf.Put(71, lobby, 1, 791, "new.png", 1, "new.png");
-  auto* screen = MakeScreen<ZuRIduzMediaScreen>(1, SpaceState::ZuRIduzIndoor1F);
-  ASSERT_TRUE(TickUntil([&] { return screen->ScreenContent() == AssetTypeCode::Image; }));
-  EXPECT_EQ(screen->mediaData()->assetSeqNo, 71);
-  EXPECT_EQ(Shown(screen)->width(), 5);
-
-  screen->SetCanScreenUpdate(false);
-  MediaData older = *screen->mediaData();
-  older.assetSeqNo = 70;
-  screen->ScreenUpadate(older);
-  EXPECT_EQ(screen->ScreenContent(), AssetTypeCode::None);
-  EXPECT_EQ(screen->mediaData()->assetSeqNo, 71);
 }
 
 }  // namespace

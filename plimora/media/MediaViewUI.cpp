@@ -47,9 +47,8 @@ MediaViewUI* MediaViewUI::Build(Engine::RectTransform* root) {
   Fill(*StretchChild("LoadingPicture", loading)->gameObject(), Engine::Color(0, 0, 0, 1));
   view->_videoLoadingObj = Engine::Ref<Engine::GameObject>(loading->gameObject());
   Engine::RectTransform* pdf = StretchChild("PDFViewer", root);
-  auto* pdfViewer = pdf->gameObject()->AddComponent<ZurIduzPDFViewer>();
-  pdfViewer->content = Engine::Ref<Engine::RectTransform>(StretchChild("Content", pdf));
-  view->_pdfViewer = Engine::Ref<ZurIduzPDFViewer>(pdfViewer);
+  // The viewer's close is the media view's own.
+  view->_pdfViewer = ZurIduzPDFViewer::BuildTemplate(pdf, false);
   Engine::RectTransform* stream = StretchChild("Streaming", root);
   view->_streamingObj = Engine::Ref<Engine::GameObject>(stream->gameObject());
   view->_streamingViwer = Engine::Ref<Engine::RawImage>(stream->gameObject()->AddComponent<Engine::RawImage>());

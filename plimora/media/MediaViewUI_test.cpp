@@ -106,19 +106,19 @@ TEST_F(MediaViewUITest, AnAdvertisementCompletesAtTheEndOfItsLinkNotAtAPause) {
   EXPECT_EQ(completed, 1);
 }
 
-TEST_F(MediaViewUITest, ADocumentIsLaidOutPageByPageAtTheListsWidth) {
+// The viewer shows one page at its scroll view's width; closing the media view drops the document.
+TEST_F(MediaViewUITest, ADocumentShowsOnePageAtTheViewersWidth) {
   Engine::TestTempFolder::Write(folder.path() / "doc.pdf", Engine::TestPdf::Write({{600, 800, ""}, {800, 600, ""}}));
   view->ShowPDFView(Engine::PdfDocument(folder.path() / "doc.pdf"));
   EXPECT_FALSE(view->_mediaObj->activeSelf());
+  EXPECT_TRUE(view->_pdfViewer->gameObject()->activeSelf());
   const auto& pages = view->_pdfViewer->Pages();
-  ASSERT_EQ(pages.size(), 2u);
-  const float heights[] = {1920 * 800 / 600.0f, 1920 * 600 / 800.0f};
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(pages[i]->_zurIduzPDFLink->_page, i);
-    EXPECT_FLOAT_EQ(pages[i]->gameObject()->GetComponent<Engine::RectTransform>()->sizeDelta().y, heights[i]);
-  }
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(pages[0]->_zurIduzPDFLink->_page, 0);
+  const float width = view->_pdfViewer->_scrollViewRect->rect().width;
+  EXPECT_FLOAT_EQ(pages[0]->gameObject()->GetComponent<Engine::RectTransform>()->rect().height, width * 800 / 600.0f);
   view->OnClickClose();
-  EXPECT_TRUE(view->_pdfViewer->Pages().empty());
+  EXPECT_FALSE(view->_pdfViewer->Document().IsValid());
 }
 
 TEST_F(MediaViewUITest, ALiveStreamFollowsItsPictureLouderAndGetsItsVolumeBackOnClose) {

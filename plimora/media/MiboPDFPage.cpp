@@ -5,11 +5,11 @@
 
 namespace Plimora {
 
-void MiboPDFPage::Init(int page, std::shared_ptr<Engine::Texture2D> pageTexture) {
-  if (_zurIduzPDFLink) _zurIduzPDFLink->_page = page;
+void MiboPDFPage::Init(const Engine::PdfPage& page, std::shared_ptr<Engine::Texture2D> pageTexture) {
+  _page = page;
+  if (_zurIduzPDFLink) _zurIduzPDFLink->_page = page.Index();
   if (!_rawImage || !pageTexture || pageTexture->width() <= 0) return;
-  auto* rect = _rawImage->gameObject()->GetComponent<Engine::RectTransform>();
-  if (rect) {
+  if (auto* rect = _rawImage->gameObject()->GetComponent<Engine::RectTransform>()) {
     const float width = rect->rect().width;
     rect->SetSizeDelta({rect->sizeDelta().x, width * (float(pageTexture->height()) / float(pageTexture->width()))});
   }

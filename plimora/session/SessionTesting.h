@@ -90,14 +90,17 @@ class SessionTest : public Network::NetworkManagerTest {
                                   Sessions().SRunner()->Callback()->Spawner(); });
   }
 
-  // Another user's client in this process, joined to the room with that user's token.
-  Engine::NetworkRunner* Peer(std::int32_t user, const std::string& room, std::string token = "") {
+  // Another user's client in this process, joined to the room with that user's token; the first one
+  // in a room names its scene.
+  Engine::NetworkRunner* Peer(std::int32_t user, const std::string& room, std::string token = "",
+                              std::int32_t scene = -1) {
     Engine::GameObject* object = Engine::GameObject::Create("Peer" + std::to_string(user));
     Engine::DontDestroyOnLoad(object);
     peers.emplace_back(object);
     auto* runner = object->AddComponent<Engine::NetworkRunner>();
     Engine::StartGameArgs args;
     args.SessionName = room;
+    args.Scene = scene;
     args.AccessToken = token.empty() ? backend.TEST_IssueToken(user) : token;
     Engine::Task<Engine::StartGameResult> started = runner->StartGame(args);
     EXPECT_TRUE(TickUntil([&] { return started.IsCompleted(); }));

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "plimora/social/CalendarParts.h"
 #include "plimora/social/CalendarUI.h"
 #include "plimora/social/FamilyCalendarUI.h"
 #include "plimora/social/FamilyScheduleElement.h"
@@ -115,15 +116,16 @@ ScheduleAddUI* BuildScheduleAddPanel(Engine::Transform* parent) {
   return panel;
 }
 
-// The month side: the title between the month buttons, the weekday captions, the week rows.
-void BuildFamilyCalendarMonth(Engine::Transform* panel, FamilyCalendarUI* calendar) {
-  Engine::RectTransform* month = CB::Child("Month", panel, {7 * kCalendarDaySize, 820}, {-360, -10});
+}  // namespace
+
+void CalendarParts::BuildMonth(Engine::Transform* panel, CalendarUI* calendar, Engine::Vector2 at) {
+  Engine::RectTransform* month = CB::Child("Month", panel, {7 * kCalendarDaySize, 820}, at);
   calendar->_currentMonthText = CB::MakeLabel("CurrentMonthText", month, "", {300, 80}, 44);
   calendar->_currentMonthText->rectTransform()->SetAnchoredPosition({0, 360});
   calendar->_currentMonthText->SetColor(Engine::Color::black());
-  CalendarClick(CB::MakeButton("PrevMonthButton", month, "<", {90, 90}, {-260, 360}), static_cast<CalendarUI*>(calendar),
+  CalendarClick(CB::MakeButton("PrevMonthButton", month, "<", {90, 90}, {-260, 360}), calendar,
                 &CalendarUI::OnClickPrevMonthBtn);
-  CalendarClick(CB::MakeButton("NextMonthButton", month, ">", {90, 90}, {260, 360}), static_cast<CalendarUI*>(calendar),
+  CalendarClick(CB::MakeButton("NextMonthButton", month, ">", {90, 90}, {260, 360}), calendar,
                 &CalendarUI::OnClickNextMonthBtn);
   const char* weekdays[] = {"월", "화", "수", "목", "금", "토", "일"};
   for (int i = 0; i < 7; ++i) {
@@ -140,10 +142,9 @@ void BuildFamilyCalendarMonth(Engine::Transform* panel, FamilyCalendarUI* calend
   calendar->_calendarRoot = weeks;
 }
 
-// The day side: the date, the event list or the empty-day view, the add and delete buttons.
-void BuildFamilyCalendarDay(Engine::Transform* panel, FamilyCalendarUI* calendar) {
-  auto* schedule = static_cast<ScheduleCalendarUI*>(calendar);
-  Engine::RectTransform* day = CB::Child("Day", panel, {640, 820}, {400, -10});
+Engine::RectTransform* CalendarParts::BuildDay(Engine::Transform* panel, ScheduleCalendarUI* calendar, Engine::Vector2 at) {
+  ScheduleCalendarUI* schedule = calendar;
+  Engine::RectTransform* day = CB::Child("Day", panel, {640, 820}, at);
   CB::Fill(*day->gameObject(), Engine::Color(0.96f, 0.96f, 0.98f, 1));
   calendar->_selectDateText = CB::MakeLabel("SelectDateText", day, "", {420, 70}, 34);
   calendar->_selectDateText->rectTransform()->SetAnchoredPosition({-80, 360});
@@ -167,7 +168,21 @@ void BuildFamilyCalendarDay(Engine::Transform* panel, FamilyCalendarUI* calendar
   calendar->_contentInfo = empty->gameObject();
   calendar->_mainAddBtn = CB::MakeButton("MainAddButton", day, "일정 추가", {300, 100}, {0, -150});
   CalendarClick(calendar->_mainAddBtn.get(), schedule, &ScheduleCalendarUI::OnClickAddScheduleBtn);
+  return day;
 }
+
+Engine::Toggle* CalendarParts::BuildTickBox(Engine::Transform* cell, Engine::Vector2 at) {
+  Engine::RectTransform* box = CB::Child("SelectToggle", cell, {70, 70}, at);
+  Engine::Image* back = CB::Fill(*box->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
+  auto* toggle = box->gameObject()->AddComponent<Engine::Toggle>();
+  toggle->SetTargetGraphic(back);
+  Engine::RectTransform* check = CB::Child("Checkmark", box, {44, 44});
+  toggle->SetGraphic(CB::Fill(*check->gameObject(), Engine::Color(0.46f, 0.48f, 1, 1)));
+  toggle->SetIsOnWithoutNotify(false);
+  return toggle;
+}
+
+namespace {
 
 // The canvas root; the calendar sits on its first child.
 void BuildFamilyCalendar(Engine::GameObject& root) {
@@ -177,8 +192,8 @@ void BuildFamilyCalendar(Engine::GameObject& root) {
   Engine::RectTransform* panel = CB::Child("CalendarUI", root.transform(), {1500, 960});
   CB::Fill(*panel->gameObject(), Engine::Color::white());
   auto* calendar = panel->gameObject()->AddComponent<FamilyCalendarUI>();
-  BuildFamilyCalendarMonth(panel, calendar);
-  BuildFamilyCalendarDay(panel, calendar);
+  CalendarParts::BuildMonth(panel, calendar, {-360, -10});
+  CalendarParts::BuildDay(panel, calendar, {400, -10});
   CalendarClick(CB::MakeButton("CloseButton", panel, "닫기", {140, 80}, {660, 430}), static_cast<ScheduleCalendarUI*>(calendar),
                 &ScheduleCalendarUI::OnClickCloseBtn);
   calendar->_addUI = BuildScheduleAddPanel(panel);
@@ -190,13 +205,7 @@ void FamilyScheduleElement::BuildTemplate(Engine::GameObject& root) {
   CB::Place(root, {600, 124});
   CB::Fill(root, Engine::Color::white());
   auto* cell = root.AddComponent<FamilyScheduleElement>();
-  Engine::RectTransform* box = CB::Child("SelectToggle", root.transform(), {70, 70}, {-250, 0});
-  Engine::Image* back = CB::Fill(*box->gameObject(), Engine::Color(0.9f, 0.9f, 0.9f, 1));
-  cell->_selectToggle = box->gameObject()->AddComponent<Engine::Toggle>();
-  cell->_selectToggle->SetTargetGraphic(back);
-  Engine::RectTransform* check = CB::Child("Checkmark", box, {44, 44});
-  cell->_selectToggle->SetGraphic(CB::Fill(*check->gameObject(), Engine::Color(0.46f, 0.48f, 1, 1)));
-  cell->_selectToggle->SetIsOnWithoutNotify(false);
+  cell->_selectToggle = CalendarParts::BuildTickBox(root.transform(), {-250, 0});
   cell->_typeImg = CB::Fill(*CB::Child("TypeImage", root.transform(), {70, 70}, {-160, 0})->gameObject(), Engine::Color::white());
   cell->_typeSprites = {CalendarKindSprite(Engine::Color(0.6f, 0.6f, 0.6f, 1)), CalendarKindSprite(Engine::Color(1, 0.5f, 0.6f, 1)),
                         CalendarKindSprite(Engine::Color(1, 0.8f, 0.2f, 1))};

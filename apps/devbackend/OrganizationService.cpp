@@ -63,6 +63,8 @@ Status OrganizationService::Hire(const Json& seeded, const std::string& where) {
   e.seat = Seat{MemberText(seeded, "officeFloorNo"), MemberText(seeded, "officeModuleNo"), MemberText(seeded, "officeSeatNo")};
   if (seeded.contains("userWorkStatusCode")) e.workStatusCode = MemberText(seeded, "userWorkStatusCode");
   if (seeded.contains("userInformationOpenYn")) e.openYn = MemberText(seeded, "userInformationOpenYn");
+  if (seeded.contains("teamRoleCode")) e.teamRoleCode = MemberText(seeded, "teamRoleCode");
+  if (e.teamRoleCode != "3301" && e.teamRoleCode != "3302") return Status::Error("\"teamRoleCode\" is 3301 or 3302", where);
   if (!WorkStatusName(e.workStatusCode)) return Status::Error("unknown \"userWorkStatusCode\"", where);
   if (e.openYn != "Y" && e.openYn != "N") return Status::Error("\"userInformationOpenYn\" is Y or N", where);
   std::lock_guard lock(mutex_);
@@ -112,6 +114,21 @@ Json OrganizationService::TeamRecord(const std::string& code) const {
   return Json{{"organizationTeamCode", code}, {"organizationTeamName", team == teams_.end() ? "" : team->name}};
 }
 
+Json OrganizationService::MemberTeamRecord(const Employee& e) const {
+  Json team = TeamRecord(e.teamCode);
+  team["organizationTeamRoleCode"] = e.teamRoleCode;
+  return team;
+}
+
+// The seat list's user part: who sits there, as the app knows them.
+Json OrganizationService::SeatUserRecord(const Employee& e) const {
+  const Json info = accounts_.PublicInformation(e.userSeqNo).value_or(Json{{"nickname", e.nickname}});
+  return Json{{"userSeqNo", std::to_string(e.userSeqNo)},
+              {"userNickname", MemberText(info, "nickname")},
+              {"userPhoneNo", e.phoneNo.empty() ? "" : cipher_.AesEncrypt(e.phoneNo)},
+              {"userProfileImageFilePath", MemberText(info, "profileImageFilePath")}};
+}
+
 Json OrganizationService::SeatRecord(const Employee& e) const {
   Json seat{{"officeFloorNo", e.seat.floor},          {"officeModuleNo", e.seat.module},
             {"officeSeatNo", e.seat.seat},            {"officeSeatLocationX", e.x},
@@ -151,7 +168,7 @@ Json OrganizationService::UserOrgRecord(const Employee& e) const {
                 {"userProfileImageFilePath", MemberText(info, "profileImageFilePath")}}},
               {"organizationInformation", OrganizationRecord()},
               {"employeeInformation", EmployeeRecord(e)},
-              {"teamInformation", TeamRecord(e.teamCode)},
+              {"teamInformation", MemberTeamRecord(e)},
               {"officeSeatInformation", SeatRecord(e)}};
 }
 
@@ -237,6 +254,7 @@ Reply OrganizationService::RemoveUserOrg(const RecordedRequest& request) {
   std::lock_guard lock(mutex_);
   if (!user || !employees_.erase(*user)) return Bad("not an employee");
   std::erase_if(seatRequests_, [&](const SeatRequest& r) { return r.sender == *user || r.target == *user; });
+  std::erase_if(notJoinedNotices_, [&](const NotJoinedNotice& n) { return n.asker == *user; });
   return accounts_.Success();
 }
 
@@ -335,9 +353,9 @@ Reply OrganizationService::OfficeSeatEmployeeList(const RecordedRequest& request
     if (e.seat.floor != floor || e.seat.module != module) continue;
     list.push_back({{"officeSeatInformation", SeatRecord(e)},
                     {"employeeInformation", EmployeeRecord(e)},
-                    {"teamInformation", TeamRecord(e.teamCode)},
+                    {"teamInformation", MemberTeamRecord(e)},
                     {"workStatusInformation", {{"userWorkStatusCode", e.workStatusCode}, {"userInformationOpenYn", e.openYn}}},
-                    {"userInformation", {{"userSeqNo", std::to_string(user)}}}});
+                    {"userInformation", SeatUserRecord(e)}});
   }
   return accounts_.Success({{"organizationSeqNo", organizationSeqNo_},
                             {"organizationName", organizationName_},

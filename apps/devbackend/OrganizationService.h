@@ -26,6 +26,9 @@ public:
   using Answer = std::function<Reply(const RecordedRequest&)>;
   // The refusal of a seat change while either employee has one pending.
   static constexpr int kSeatChangePendingCode = 12201;
+  // The refusal of a seat change with a colleague who has no account yet: asked again, the swap
+  // takes place without approval.
+  static constexpr int kColleagueNotJoinedCode = 10101;
 
   OrganizationService(const AccountService& accounts, const FieldCipher& cipher, const TokenBook& tokens)
       : accounts_(accounts), cipher_(cipher), tokens_(tokens) {}
@@ -33,7 +36,8 @@ public:
   // {"organizationSeqNo", "organizationName", "teams": [{"code", "name", "parent"}], "employees":
   // [{"userSeqNo", "employeeId", "employeeName", "employeePhoneNo", "jobTitleCode", "teamCode",
   //   "officeFloorNo", "officeModuleNo", "officeSeatNo", optional "userWorkStatusCode" (3501),
-  //   "userInformationOpenYn" (Y), "nickname" (without an account)}]}
+  //   "userInformationOpenYn" (Y), "nickname" (without an account), "teamRoleCode" (3302; 3301 leads
+  //   the team)}]}
   Status Load(const Json& document, const std::string& where);
   // One colleague without an account, given as an entry of "employees" above.
   Status Hire(const Json& seeded, const std::string& where);
@@ -54,6 +58,7 @@ private:
     std::string workStatusCode = "3501";
     std::string openYn = "Y";
     std::string nickname;  // of a colleague without an account
+    std::string teamRoleCode = "3302";
   };
   struct Team {
     std::string code, name, parent;
@@ -61,6 +66,11 @@ private:
   struct SeatRequest {
     int sender = 0;
     int target = 0;
+  };
+  struct NotJoinedNotice {
+    int asker = 0;
+    Seat seat;
+    bool operator==(const NotJoinedNotice&) const = default;
   };
 
   // organisation and employees (OrganizationService.cpp)
@@ -83,6 +93,8 @@ private:
   Reply Bad(std::string message) const { return accounts_.Refused(accounts_.InvalidRequestCode(), std::move(message)); }
   Json OrganizationRecord() const;
   Json TeamRecord(const std::string& code) const;
+  Json MemberTeamRecord(const Employee& e) const;
+  Json SeatUserRecord(const Employee& e) const;
   Json SeatRecord(const Employee& e) const;
   Json EmployeeRecord(const Employee& e) const;
   Json UserOrgRecord(const Employee& e) const;
@@ -90,6 +102,8 @@ private:
   Json TeamTree(const std::string& parent) const;
   Json SeatChangeRecord(const SeatRequest& r) const;
   const Employee* BySeatLocked(const Seat& seat) const;
+  static void SwapSeats(Employee& a, Employee& b);
+  Reply NotJoinedLocked(Employee& asker, Employee& colleague);
 
   const AccountService& accounts_;
   const FieldCipher& cipher_;
@@ -101,6 +115,7 @@ private:
   std::map<int, Employee> employees_;  // by user number
   int nextEmployeeSeqNo_ = 1;
   std::vector<SeatRequest> seatRequests_;
+  std::vector<NotJoinedNotice> notJoinedNotices_;
 };
 
 }  // namespace Plimora::Dev

@@ -48,8 +48,30 @@ Reply OrganizationService::RequestSeatChange(const RecordedRequest& request) {
     me->second.seat = wanted;
     return accounts_.Success();
   }
+  if (!accounts_.PublicInformation(occupant->userSeqNo)) return NotJoinedLocked(me->second, employees_.at(occupant->userSeqNo));
   seatRequests_.push_back(SeatRequest{*asker, occupant->userSeqNo});
   return accounts_.Success();
+}
+
+// Nobody can answer for a colleague without an account: the asker is told so once, and the request
+// made again after that swaps the seats.
+Reply OrganizationService::NotJoinedLocked(Employee& asker, Employee& colleague) {
+  const NotJoinedNotice notice{asker.userSeqNo, colleague.seat};
+  const auto told = std::find(notJoinedNotices_.begin(), notJoinedNotices_.end(), notice);
+  if (told == notJoinedNotices_.end()) {
+    notJoinedNotices_.push_back(notice);
+    return accounts_.Refused(kColleagueNotJoinedCode, "the colleague has not joined yet");
+  }
+  notJoinedNotices_.erase(told);
+  SwapSeats(asker, colleague);
+  return accounts_.Success();
+}
+
+void OrganizationService::SwapSeats(Employee& a, Employee& b) {
+  std::swap(a.seat, b.seat);
+  std::swap(a.x, b.x);
+  std::swap(a.y, b.y);
+  std::swap(a.z, b.z);
 }
 
 Reply OrganizationService::AnswerSeatChange(const RecordedRequest& request) {
@@ -63,12 +85,7 @@ Reply OrganizationService::AnswerSeatChange(const RecordedRequest& request) {
                                     [&](const SeatRequest& r) { return r.sender == sender && r.target == *asker; });
   if (pending == seatRequests_.end()) return Bad("no such seat change request");
   if (answer == "Y") {
-    Employee& from = employees_.at(pending->sender);
-    Employee& to = employees_.at(pending->target);
-    std::swap(from.seat, to.seat);
-    std::swap(from.x, to.x);
-    std::swap(from.y, to.y);
-    std::swap(from.z, to.z);
+    SwapSeats(employees_.at(pending->sender), employees_.at(pending->target));
   }
   seatRequests_.erase(pending);
   return accounts_.Success();

@@ -94,6 +94,47 @@ TEST_F(OrganizationServiceTest, AnUpdateChangesOnlyTheSignedInEmployeeWithAKnown
   EXPECT_EQ(work["userInformationOpenYn"], "N");
 }
 
+// A colleague without an account cannot answer: the asker is told once, and asking again swaps.
+TEST_F(OrganizationServiceTest, ASeatChangeWithAColleagueWhoHasNotJoinedSwapsWhenAskedAgain) {
+  const auto request = [&] {
+    return Post("Organization/RequestEmployeeSeatChange",
+                {{"targetOfficeFloorNo", "3"}, {"targetOfficeModuleNo", "4"}, {"targetOfficeSeatNo", "12"}})
+        .value("code", 0);
+  };
+  const auto seatOf = [&](const char* user) {
+    const nlohmann::json found =
+        Post("Organization/GetUserOrgInformation", {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", user}});
+    return found["result"]["userOrgInformationList"][0]["officeSeatInformation"]["officeSeatNo"].get<std::string>();
+  };
+  EXPECT_EQ(request(), OrganizationService::kColleagueNotJoinedCode);
+  EXPECT_EQ(seatOf("1001"), "1");
+  EXPECT_EQ(request(), 200);
+  EXPECT_EQ(seatOf("1001"), "12");
+  EXPECT_EQ(seatOf("2001"), "1");
+  EXPECT_EQ(Post("Organization/GetEmployeeSeatChange", {{"userSeqNo", "1001"}})["result"].count("sendSeatChange"), 0u)
+      << "nothing is left pending";
+}
+
+TEST_F(OrganizationServiceTest, TheSeatListGivesEachOccupantsTeamRoleAndNickname) {
+  const auto seated = [&](const char* floor, const char* module) {
+    return Post("Organization/GetOfficeSeatEmployeeList",
+                {{"organizationSeqNo", "1"}, {"officeFloorNo", floor}, {"officeModuleNo", module}})["result"]
+               ["officeSeatEmployeeList"];
+  };
+  const nlohmann::json leader = seated("2", "1");
+  ASSERT_EQ(leader.size(), 1u);
+  EXPECT_EQ(leader[0]["teamInformation"]["organizationTeamRoleCode"], "3301");
+  EXPECT_EQ(leader[0]["userInformation"]["userNickname"], "세나") << "the seeded nickname, without an account";
+  const nlohmann::json own =
+      Post("Organization/GetUserOrgInformation", {{"userName", ""}, {"userNickname", ""}, {"userSeqNo", "1001"}});
+  for (const nlohmann::json& entry : seated("3", "4")) {
+    if (entry["userInformation"]["userSeqNo"] != "1001") continue;
+    EXPECT_EQ(entry["teamInformation"]["organizationTeamRoleCode"], "3302");
+    EXPECT_EQ(entry["userInformation"]["userNickname"], own["result"]["userOrgInformationList"][0]["nickname"]);
+    EXPECT_NE(entry["userInformation"]["userNickname"], "");
+  }
+}
+
 // A search that finds nobody is refused, so the client moves on to the next kind; a lookup carries the
 // user at the top level with the phone number sealed, a team page only nested; seats name their place.
 TEST_F(OrganizationServiceTest, SearchesAnswerTheirOwnShapesAndRefuseWhenNobodyIsFound) {

@@ -14,6 +14,7 @@
 #include "plimora/backend/MiboNetworkManager.h"
 #include "plimora/backend/NetworkManager.h"
 #include "plimora/backend/NetworkUtility.h"
+#include "plimora/backend/StringUtility.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/ui/PlimoraUICommonPopup.h"
 #include "plimora/ui/PlimoraUIManager.h"
@@ -81,6 +82,20 @@ class NetworkManagerTest : public BackendTest {
     Client().Post(path, std::move(form), outcome.Success(), outcome.Failure(), isOnlyResultValue, true);
     EXPECT_TRUE(TickUntil([&] { return outcome.Done(); })) << path;
     return outcome;
+  }
+
+  // The dev backend's user employed afresh under `name` at that desk (the default profile employs
+  // the dev user elsewhere), through `token`'s session.
+  bool HireEmployee(const std::string& token, const std::string& user, const std::string& name,
+                    const std::string& floor, const std::string& module, const std::string& seat) {
+    const std::string sealed = *StringUtility::AesEncrypt(name, StringUtility::DEFAULT_AES_KEY());
+    PostAs(token, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
+    return PostAs(token, "Organization/AddUserOrg",
+                  {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", "E-" + user},
+                   {"userJobTitleCode", "J1"}, {"userLocationFloorNo", floor}, {"userLocationModuleNo", module},
+                   {"userLocationSeatNo", seat}, {"userSeatLocationX", "0"}, {"userSeatLocationY", "0"},
+                   {"userSeatLocationZ", "0"}})
+        .has_value();
   }
 
   // Another user's post straight at the backend, with that user's token: the reply's "result",

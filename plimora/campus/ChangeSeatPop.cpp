@@ -5,8 +5,13 @@
 #include "engine/core/Objects.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RichTextMarkup.h"
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/avatar/PlayerControlUI.h"
+#include "plimora/campus/ChangeSeatCanvas.h"
 #include "plimora/campus/OrganizationManager.h"
+#include "plimora/campus/ZurIduzDesk.h"
+#include "plimora/core/Client.h"
 #include "plimora/core/TextFormat.h"
 #include "plimora/ui/UIBuild.h"
 
@@ -21,6 +26,7 @@ constexpr const char* kRequestingTitle = "{0} 님이 자리 맞바꾸기 신청 
 constexpr const char* kSeatNameFormat = "{0}층 {1}모듈 {2}번";
 constexpr const char* kBusinessCentreFormat = "비즈니스 센터\n{0}번";
 constexpr const char* kTargetNameFormat = "{0}님 자리";
+constexpr const char* kEmptyTargetNameFormat = "{0}번 자리";
 // Above the screens and the common popups' canvas.
 constexpr int kChangeSeatSortingOrder = 120;
 
@@ -33,6 +39,11 @@ std::string OwnSeatName() {
   if (!own) return "";
   const Network::OfficeSeatInfo& seat = own->officeSeatInformation;
   return ChangeSeatPop::GetSeatName(seat.officeFloorNo, seat.officeModuleNo, seat.officeSeatNo);
+}
+
+PlayerControlUI* SeatPopJoystick() {
+  Client* client = Client::GetInstance();
+  return client ? client->PlayerControlUI() : nullptr;
 }
 
 template <class Method>
@@ -56,14 +67,32 @@ void ChangeSeatPop::GetRequestSeatChange(const Network::SeatChangeInfo& seatInfo
 
 void ChangeSeatPop::OnFindSuccess(const Network::GetUserOrgInfoResult& result) { PopInit(result); }
 
+void ChangeSeatPop::PopInit(ZurIduzDesk* targetDeskInfo) {
+  if (!targetDeskInfo) return;
+  if (PlayerControlUI* joystick = SeatPopJoystick()) joystick->OnStopDragging();
+  gameObject()->SetActive(true);
+  if (_popupMessage) _popupMessage->SetActive(false);
+  const auto& occupant = targetDeskInfo->UserInfo();
+  const std::string desk = std::to_string(targetDeskInfo->IDX());
+  const std::string name =
+      occupant ? Engine::RichTextMarkup::Escape(occupant->employeeInformation.employeeName) : desk;
+  if (_popupType != ChangeSeatPopupType::SendRequest) SetSeatPopText(_titleText, TitleTextType(_popupType, name));
+  if (_popupType == ChangeSeatPopupType::Requesting) return;
+  SetSeatPopText(_mySeatNo, OwnSeatName());
+  SetSeatPopText(_targetSeatNo, GetSeatName(std::to_string(targetDeskInfo->FloorIDX()),
+                                            std::to_string(targetDeskInfo->ModuleIDX()), desk));
+  SetSeatPopText(_targetName, TextFormat::Format(occupant ? kTargetNameFormat : kEmptyTargetNameFormat, {name}));
+}
+
 void ChangeSeatPop::PopInit(const Network::GetUserOrgInfoResult& info) {
   if (info.userOrgInformationList.empty()) {
     Engine::Debug::LogWarning("[ChangeSeatPop] the requesting employee was not found");
     return;
   }
+  if (PlayerControlUI* joystick = SeatPopJoystick()) joystick->OnStopDragging();
   gameObject()->SetActive(true);
   _pushUserInfo = info.userOrgInformationList.front();
-  const std::string& name = _pushUserInfo->employeeInformation.employeeName;
+  const std::string name = Engine::RichTextMarkup::Escape(_pushUserInfo->employeeInformation.employeeName);
   if (_popupType != ChangeSeatPopupType::SendRequest) SetSeatPopText(_titleText, TitleTextType(_popupType, name));
   SetSeatPopText(_mySeatNo, OwnSeatName());
   const Network::OfficeSeatInfo& seat = _pushUserInfo->officeSeatInformation;
@@ -91,11 +120,24 @@ void ChangeSeatPop::Answer(const char* acceptYn) {
   if (std::string(acceptYn) == "Y") onSuccess = &ChangeSeatPop::ChangeAccept;
   Network::NetworkManager::Instance()->SetEmployeeSeatAcceptYn(_pushUserInfo->userSeqNo, acceptYn, onSuccess);
   OnClickClose();
+  Dismiss();
 }
 
-void ChangeSeatPop::ChangeAccept() { OrganizationManager::Instance()->GetMyOrganizationInfo(); }
+void ChangeSeatPop::ChangeAccept() {
+  OrganizationManager::Instance()->GetMyOrganizationInfo();
+  if (ChangeSeatCanvas* canvas = ChangeSeatCanvas::Instance()) canvas->RefreshDesks();
+}
 
-void ChangeSeatPop::OnClickClose() { Engine::Destroy(transform()->root()->gameObject()); }
+void ChangeSeatPop::OnClickClose() {
+  if (PlayerControlUI* joystick = SeatPopJoystick()) joystick->OnActivateHandle();
+}
+
+void ChangeSeatPop::Dismiss() {
+  if (_closeRemovesRoot)
+    Engine::Destroy(transform()->root()->gameObject());
+  else
+    gameObject()->SetActive(false);
+}
 
 std::string ChangeSeatPop::TitleTextType(ChangeSeatPopupType type, const std::string& name) {
   switch (type) {
@@ -118,17 +160,24 @@ void ChangeSeatPop::RegisterTemplate() { Engine::Blueprints::Register(kTemplate,
 void ChangeSeatPop::BuildTemplate(Engine::GameObject& root) {
   Build::Place(root, {1920, 1080});
   root.AddComponent<Engine::Canvas>()->SetSortingOrder(kChangeSeatSortingOrder);
-  Engine::RectTransform* panel = Build::Child("Panel", root.transform(), {1000, 700});
+  BuildPanel(root.transform(), ChangeSeatPopupType::GetRequest);
+}
+
+ChangeSeatPop* ChangeSeatPop::BuildPanel(Engine::Transform* parent, ChangeSeatPopupType type) {
+  Engine::RectTransform* panel = Build::Child("Panel", parent, {1000, 700});
   Build::Fill(*panel->gameObject(), Engine::Color::white());
   auto* pop = panel->gameObject()->AddComponent<ChangeSeatPop>();
+  pop->_popupType = type;
   pop->_titleText = Build::MakeLabel("TitleText", panel, "자리 맞바꾸기", {900, 140});
   pop->_titleText->rectTransform()->SetAnchoredPosition({0, 240});
-  pop->_mySeatNo = Build::MakeLabel("MySeatNo", panel, "", {420, 100});
-  pop->_mySeatNo->rectTransform()->SetAnchoredPosition({-230, 60});
-  pop->_targetSeatNo = Build::MakeLabel("TargetSeatNo", panel, "", {420, 100});
-  pop->_targetSeatNo->rectTransform()->SetAnchoredPosition({230, 60});
-  pop->_targetName = Build::MakeLabel("TargetName", panel, "", {420, 60});
-  pop->_targetName->rectTransform()->SetAnchoredPosition({230, -20});
+  if (type != ChangeSeatPopupType::Requesting) {
+    pop->_mySeatNo = Build::MakeLabel("MySeatNo", panel, "", {420, 100});
+    pop->_mySeatNo->rectTransform()->SetAnchoredPosition({-230, 60});
+    pop->_targetSeatNo = Build::MakeLabel("TargetSeatNo", panel, "", {420, 100});
+    pop->_targetSeatNo->rectTransform()->SetAnchoredPosition({230, 60});
+    pop->_targetName = Build::MakeLabel("TargetName", panel, "", {420, 60});
+    pop->_targetName->rectTransform()->SetAnchoredPosition({230, -20});
+  }
 
   Engine::RectTransform* request = Build::Child("PopupChangeRequest", panel, {1000, 120}, {0, -220});
   OnSeatPopClick(Build::MakeButton("AcceptButton", request, "수락", {300, 100}, {-180, 0}), pop,
@@ -141,11 +190,15 @@ void ChangeSeatPop::BuildTemplate(Engine::GameObject& root) {
   Engine::RectTransform* message = Build::Child("PopupMessage", panel, {1000, 700});
   Build::Fill(*message->gameObject(), Engine::Color::white());
   pop->_popupMessageText = Build::MakeLabel("MessageText", message, "", {900, 200});
-  OnSeatPopClick(Build::MakeButton("ConfirmButton", message, "확인", {300, 100}, {0, -220}), pop,
-                 &ChangeSeatPop::OnClickClose);
+  Engine::Button* confirm = Build::MakeButton("ConfirmButton", message, "확인", {300, 100}, {0, -220});
+  OnSeatPopClick(confirm, pop, &ChangeSeatPop::OnClickClose);
+  OnSeatPopClick(confirm, pop, &ChangeSeatPop::Dismiss);
   message->gameObject()->SetActive(false);
   pop->_popupMessage = message->gameObject();
-  OnSeatPopClick(Build::MakeButton("CloseButton", panel, "", {80, 80}, {450, 300}), pop, &ChangeSeatPop::OnClickClose);
+  Engine::Button* close = Build::MakeButton("CloseButton", panel, "", {80, 80}, {450, 300});
+  OnSeatPopClick(close, pop, &ChangeSeatPop::OnClickClose);
+  OnSeatPopClick(close, pop, &ChangeSeatPop::Dismiss);
+  return pop;
 }
 
 }  // namespace Plimora

@@ -1,7 +1,8 @@
-// ChangeSeatPop: one seat-change popup of the office campus. Made fresh from the template
-// "Blueprints/UI/ChangeSeatPop" for a request a colleague sent (accept or decline, answered to the
-// backend) and for the answer to the user's own request (a message). The desk-side kinds come with
-// the campus's desks. Owned by its GameObject; main thread only.
+// ChangeSeatPop: one seat-change popup of the office campus, of one kind: the request to the
+// colleague at a desk, the empty-seat notice, the notice that a request is pending (the three the
+// seat-change canvas holds), and, made fresh from the template "Blueprints/UI/ChangeSeatPop", a request
+// a colleague sent (accept or decline, answered to the backend) and the answer to the user's own
+// request (a message). Owned by its GameObject; main thread only.
 #pragma once
 
 #include <optional>
@@ -18,6 +19,8 @@ namespace Plimora {
 
 enum class ChangeSeatPopupType { SendRequest = 0, GetRequest = 1, EmptySeat = 2, Requesting = 3 };
 
+class ZurIduzDesk;
+
 class ChangeSeatPop : public Engine::Behaviour, public Network::SeatChangePopup {
  public:
   static constexpr const char* kAcceptedText = "자리 변경 요청이 수락되었습니다.";
@@ -32,6 +35,8 @@ class ChangeSeatPop : public Engine::Behaviour, public Network::SeatChangePopup 
   Engine::Ref<Engine::Text> _targetSeatNo;
   Engine::Ref<Engine::GameObject> _popupMessage;
   Engine::Ref<Engine::Text> _popupMessageText;
+  // Made from the template the close removes the whole popup; one the canvas holds only hides.
+  bool _closeRemovesRoot = true;
 
   // The requesting employee of a received request, once looked up.
   const std::optional<Network::UserOrganizationInfo>& PushUserInfo() const { return _pushUserInfo; }
@@ -39,14 +44,19 @@ class ChangeSeatPop : public Engine::Behaviour, public Network::SeatChangePopup 
   // Looks the requester up; the popup shows once the lookup answers, never on a failed one.
   void GetRequestSeatChange(const Network::SeatChangeInfo& seatInfo) override;
   void OnFindSuccess(const Network::GetUserOrgInfoResult& result);
+  // The popup for a desk, by its kind; an empty desk is named by its index.
+  void PopInit(ZurIduzDesk* targetDeskInfo);
   void PopInit(const Network::GetUserOrgInfoResult& info);
   void ChangeResultPopInit(bool acceptYN) override;
   void OnClickChangeAccept();
   void OnClickChangeCancel();
-  // After an accepted request: the own record, and with it the own seat, is reloaded.
+  // After an accepted request: the own record, and with it the own seat, is reloaded, and the desks
+  // of an open seat-change canvas refreshed.
   static void ChangeAccept();
-  // Removes the whole popup.
+  // Gives the joystick back.
   void OnClickClose();
+  // The close button's own work after OnClickClose: the popup goes.
+  void Dismiss();
 
   static std::string TitleTextType(ChangeSeatPopupType type, const std::string& name);
   // Empty when a part is missing; the business centre (floor "900", module "1") by its seat alone.
@@ -54,6 +64,9 @@ class ChangeSeatPop : public Engine::Behaviour, public Network::SeatChangePopup 
 
   static void RegisterTemplate();
   static void BuildTemplate(Engine::GameObject& root);
+  // The popup's panel under `parent`, its texts, the accept and decline buttons and the message
+  // view (both hidden) and its close button; a pending-request notice has no seat texts.
+  static ChangeSeatPop* BuildPanel(Engine::Transform* parent, ChangeSeatPopupType type);
 
  private:
   void Answer(const char* acceptYn);

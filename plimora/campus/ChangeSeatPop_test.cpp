@@ -8,7 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "plimora/backend/NetworkManagerTesting.h"
-#include "plimora/backend/StringUtility.h"
+#include "plimora/campus/ChangeSeatCanvas.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/PushTesting.h"
 #include "plimora/ui/BundleTesting.h"
@@ -25,6 +25,7 @@ class ChangeSeatPopTest : public Network::NetworkManagerTest {
   void SetUp() override {
     NetworkManagerTest::SetUp();
     ChangeSeatPop::RegisterTemplate();
+    ChangeSeatCanvas::RegisterPushes();
     bundle = UI::Testing::LoadDefaultBundle();
     LoadSceneWithPopups();
     SignInAndSettle();
@@ -34,14 +35,7 @@ class ChangeSeatPopTest : public Network::NetworkManagerTest {
     Hire("1002", "개발자2", "2");
   }
   void Hire(const std::string& user, const std::string& name, const std::string& seat) {
-    const std::string sealed = *Network::StringUtility::AesEncrypt(name, Network::StringUtility::DEFAULT_AES_KEY());
-    // The default profile already employs the dev user elsewhere: seated afresh here.
-    PostAs(other, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
-    ASSERT_TRUE(PostAs(other, "Organization/AddUserOrg",
-                       {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", "E-" + user},
-                        {"userJobTitleCode", "J1"}, {"userLocationFloorNo", "3"}, {"userLocationModuleNo", "4"},
-                        {"userLocationSeatNo", seat}, {"userSeatLocationX", "0"}, {"userSeatLocationY", "0"},
-                        {"userSeatLocationZ", "0"}}));
+    ASSERT_TRUE(HireEmployee(other, user, name, "3", "4", seat));
   }
   // A push of that type, delivered from the push service's own thread.
   void Push(const char* type) {
@@ -134,13 +128,16 @@ TEST_F(ChangeSeatPopTest, TheAnswerToTheOwnRequestArrivesAsItsMessage) {
 // A refused request hands the server's code on as text.
 TEST_F(ChangeSeatPopTest, ARequestWhileAnotherIsPendingIsRefusedWithItsCode) {
   ASSERT_TRUE(PostAs(other, "Organization/RequestEmployeeSeatChange",
-                     {{"targetOfficeFloorNo", "3"}, {"targetOfficeModuleNo", "4"}, {"targetOfficeSeatNo", "12"}}));
+                     {{"targetOfficeFloorNo", "3"}, {"targetOfficeModuleNo", "4"}, {"targetOfficeSeatNo", "1"}}));
   std::vector<std::string> codes;
   int accepted = 0;
-  Client().RequestEmployeeSeatChange("3", "4", "2", [&] { ++accepted; },
+  Client().RequestEmployeeSeatChange("3", "4", "7", [&] { ++accepted; },
                                      [&](const std::string& code) { codes.push_back(code); });
   ASSERT_TRUE(TickUntil([&] { return !codes.empty() || accepted > 0; }));
   EXPECT_EQ(codes, std::vector<std::string>{"12201"});
+  bool declined = false;
+  Client().SetEmployeeSeatAcceptYn("1002", "N", [&] { declined = true; });
+  ASSERT_TRUE(TickUntil([&] { return declined; }));
   Client().RequestEmployeeSeatChange("3", "4", "7", [&] { ++accepted; }, {});
   ASSERT_TRUE(TickUntil([&] { return accepted == 1; })) << "an empty desk is taken at once";
   OrganizationManager::Instance()->GetMyOrganizationInfo();

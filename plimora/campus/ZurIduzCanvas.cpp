@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
+#include "plimora/campus/ChangeSeatCanvas.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzDeskBtns.h"
 #include "plimora/campus/ZurIduzElevator.h"
@@ -120,9 +121,7 @@ void BuildButtonRow(Engine::Transform* parent) {
   auto* layout = row->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
   layout->SetChildAlignment(Engine::TextAnchor::MiddleRight);
   group->_interactionBtnRoot = layout;
-  Engine::RectTransform* desk = Build::Child("DeskBtns", row, {360, 120});
-  group->_deskBtn = desk->gameObject()->AddComponent<ZurIduzDeskBtns>();
-  desk->gameObject()->SetActive(false);
+  group->_deskBtn = ZurIduzDeskBtns::BuildTemplate(row);
   const auto hidden = [row](const char* name, const char* caption) {
     Engine::Button* button = Build::MakeButton(name, row, caption, {180, 120});
     button->gameObject()->SetActive(false);
@@ -238,6 +237,7 @@ void ZurIduzCanvas::BuildTemplate(Engine::GameObject& root) {
   ZurIduzFloorMap::BuildTemplate(*floorMap->gameObject());
   hub->floorMap = floorMap->gameObject()->GetComponent<ZurIduzFloorMap>();
   BuildButtonRow(root.transform());
+  ChangeSeatCanvas::BuildTemplate(root.transform());
 }
 
 }  // namespace Plimora

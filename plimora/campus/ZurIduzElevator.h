@@ -15,11 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
+#include "plimora/avatar/Player.h"
 #include "plimora/campus/ParkArea.h"
 
 namespace Plimora {
-
-class Player;
 
 class ZurIduzElevator : public Engine::Behaviour {
  public:

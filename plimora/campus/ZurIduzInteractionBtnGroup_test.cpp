@@ -8,6 +8,7 @@
 #include "plimora/avatar/PlayerControlUI.h"
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/FeedBackBtn.h"
+#include "plimora/campus/ZurIduzDesk.h"
 #include "plimora/campus/ZurIduzDeskBtns.h"
 #include "plimora/campus/ZurIduzOutside.h"
 #include "plimora/campus/ZurIduzTesting.h"

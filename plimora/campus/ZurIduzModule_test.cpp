@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "plimora/avatar/Player.h"
-#include "plimora/backend/StringUtility.h"
 #include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/ZurIduzMeetingRoom.h"
+#include "plimora/campus/ZurIduzDeskUI.h"
 #include "plimora/campus/ZurIduzTesting.h"
 #include "plimora/campus/ZurIduzWorkSpace.h"
 #include "plimora/core/Client.h"
@@ -132,16 +132,8 @@ TEST_F(ZurIduzModuleTest, OnlyTheUsersInsideAModuleShareItsSession) {
 // The desks are filled with the employees the dev backend seats in the workspace, and emptied on leaving.
 TEST_F(ZurIduzModuleTest, AWorkspaceFillsItsDesksFromTheSeatListAndClearsThemOnLeaving) {
   const std::string other = backend.TEST_IssueToken(1002);
-  for (const auto& [user, name, seat] : {std::tuple{"1001", "개발자", "3"}, std::tuple{"1002", "디자이너", "x"}}) {
-    const std::string sealed = *Network::StringUtility::AesEncrypt(name, Network::StringUtility::DEFAULT_AES_KEY());
-    // The default profile already employs the dev user elsewhere: seated afresh here.
-    PostAs(other, "Organization/RemoveUserOrg", {{"userSeqNo", user}});
-    ASSERT_TRUE(PostAs(other, "Organization/AddUserOrg",
-                       {{"userSeqNo", user}, {"userName", sealed}, {"userEmployeeId", std::string("E-") + user},
-                        {"userJobTitleCode", "J1"}, {"userLocationFloorNo", "2"}, {"userLocationModuleNo", "3"},
-                        {"userLocationSeatNo", seat}, {"userSeatLocationX", "0"}, {"userSeatLocationY", "0"},
-                        {"userSeatLocationZ", "0"}}));
-  }
+  for (const auto& [user, name, seat] : {std::tuple{"1001", "개발자", "3"}, std::tuple{"1002", "디자이너", "x"}})
+    ASSERT_TRUE(HireEmployee(other, user, name, "2", "3", seat));
   // The record of the new seat, not the sign-in's.
   OrganizationManager::Instance()->GetMyOrganizationInfo();
   ASSERT_TRUE(TickUntil([] { return OrganizationManager::Instance()->HasOrg(); }));
@@ -155,9 +147,9 @@ TEST_F(ZurIduzModuleTest, AWorkspaceFillsItsDesksFromTheSeatListAndClearsThemOnL
     SCOPED_TRACE(desk->IDX());
     const bool seated = desk->IDX() == 3;
     ASSERT_EQ(desk->UserInfo().has_value(), seated) << "a seat number that is no number binds no desk";
-    EXPECT_EQ(desk->_namePlate->gameObject()->activeSelf(), seated);
+    EXPECT_EQ(desk->DeskInfoUI()->gameObject()->activeSelf(), seated);
     if (seated) {
-      EXPECT_EQ(desk->_namePlate->text(), "개발자");
+      EXPECT_EQ(desk->DeskInfoUI()->_userName->text(), "개발자");
     }
   }
   workspace->ConnectToOwnerSession();

@@ -23,6 +23,8 @@
 #include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
 #include "plimora/campus/PlimoraUICafeMarlowReservationPopup.h"
 #include "plimora/campus/RndPlay.h"
+#include "plimora/campus/ChangeSeatCanvas.h"
+#include "plimora/campus/ChangeSeatPop.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
 #include "plimora/campus/ZurIduzBusinessCenter.h"
 #include "plimora/campus/OrgMemoCell.h"
@@ -104,15 +106,6 @@ void BuildPortal(GameObject& root) {
 void BuildWall(GameObject& root) {
   Place::Box("Body", root.transform(), Vector3::one(), Vector3::zero(), Color(0.86f, 0.87f, 0.9f));
   Place::Collider(root, Vector3::one(), {0, 0.5f, 0}, false);
-}
-
-// A desk with its monitor, chair and name plate, facing -z.
-void BuildDesk(GameObject& root) {
-  Place::Box("Top", root.transform(), {1.6f, 0.75f, 0.8f}, Vector3::zero(), Color(0.75f, 0.6f, 0.42f));
-  Place::Box("Monitor", root.transform(), {0.7f, 0.45f, 0.05f}, {0, 0.75f, 0.25f}, Color(0.12f, 0.12f, 0.15f));
-  Place::Box("Chair", root.transform(), {0.5f, 0.45f, 0.5f}, {0, 0, -0.75f}, Color(0.2f, 0.3f, 0.5f));
-  Place::Collider(root, {1.6f, 0.75f, 0.8f}, {0, 0.375f, 0}, false);
-  root.AddComponent<ZurIduzDesk>()->_namePlate = Place::Label(root.transform(), 1.5f);
 }
 
 // The campus screen: the media screen's panel with the controls on its root.
@@ -238,13 +231,18 @@ std::int32_t FieldNumber(std::string_view text, std::int32_t fallback = 0) {
   return value;
 }
 
-// A desk under a workspace's node is that workspace's, numbered by its field "desk".
+// A desk under a workspace's node is that workspace's, numbered by its field "desk", on the
+// workspace's floor and module.
 void WireDesk(GameObject& made, const Engine::PlaceNode& node) {
   auto* desk = made.GetComponent<ZurIduzDesk>();
   if (!desk) return;
   desk->_info.DeskIdx = FieldNumber(node.Field("desk"), desk->_info.DeskIdx);
   Engine::Transform* parent = made.transform()->parent();
-  if (auto* workSpace = parent ? parent->GetComponent<ZurIduzWorkSpace>() : nullptr) workSpace->_desks.emplace_back(desk);
+  auto* workSpace = parent ? parent->GetComponent<ZurIduzWorkSpace>() : nullptr;
+  if (!workSpace) return;
+  desk->_info.FloorIdx = FieldNumber(workSpace->_floorNo, desk->_info.FloorIdx);
+  desk->_info.ModuleIdx = FieldNumber(workSpace->_moduleNo, desk->_info.ModuleIdx);
+  workSpace->_desks.emplace_back(desk);
 }
 
 // A screen takes its slot; under a meeting room's node it is one of the room's.
@@ -304,7 +302,7 @@ void ZurIduzScene::Register() {
   ZurIduzStreamingModule::RegisterPushes();
   Engine::Blueprints::Register(kPortal, &BuildPortal);
   Engine::Blueprints::Register(kWall, &BuildWall);
-  Engine::Blueprints::Register(kDesk, &BuildDesk);
+  Engine::Blueprints::Register(kDesk, &ZurIduzDesk::BuildTemplate);
   Engine::Blueprints::Register(kModule, &BuildModuleZone);
   Engine::Blueprints::Register(kMediaScreen, &BuildMediaScreen);
   Engine::Blueprints::Register(ZurIduzStreamingModule::kTemplate, &ZurIduzStreamingModule::BuildTemplate);
@@ -319,6 +317,8 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(ZurIduzCanvas::kTemplate, &ZurIduzCanvas::BuildTemplate);
   Engine::Blueprints::Register(OrgMemoCell::kTemplate, &OrgMemoCell::BuildTemplate);
   Engine::Blueprints::Register(MemberProfileCell::kTemplate, &MemberProfileCell::BuildTemplate);
+  ChangeSeatPop::RegisterTemplate();
+  ChangeSeatCanvas::RegisterPushes();
   Engine::Blueprints::Register(ZurIduzBotBtn::kTemplate, &ZurIduzBotBtn::BuildTemplate);
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();

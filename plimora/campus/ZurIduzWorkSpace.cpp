@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "plimora/backend/NetworkManager.h"
+#include "plimora/campus/ZurIduzDeskUI.h"
+#include "plimora/campus/ZurIduz_Desk_NameTag.h"
 
 namespace Plimora {
 namespace {
@@ -64,7 +66,14 @@ void ZurIduzWorkSpace::FillDesks(const Network::GetOfficeSeatEmployeeListResult&
     for (const Engine::Ref<ZurIduzDesk>& desk : _desks)
       if (desk && desk->IDX() == *seat) desk->Init(employee, this);
   }
-  // The selected desk's name tag comes with the desks' own work; the selection ends here.
+  // A seat teleport's desk shows its name tag; the selection ends here.
+  if (_selectDeskNum)
+    for (const Engine::Ref<ZurIduzDesk>& desk : _desks) {
+      if (!desk || desk->IDX() != *_selectDeskNum) continue;
+      if (ZurIduz_Desk_NameTag* tag = desk->DeskInfoUI() ? desk->DeskInfoUI()->DeskNameTag() : nullptr)
+        tag->OnClickDeskNameTag();
+      break;
+    }
   _selectDeskNum.reset();
 }
 

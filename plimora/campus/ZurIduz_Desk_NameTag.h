@@ -1,62 +1,59 @@
-// ZurIduz_Desk_NameTag: the name tag of a campus desk: asked for a user, it looks the employee up
-// among the organisation's members and shows the name and team for four seconds. So far only that
-// look-up; the desks come with the campus's own work. Owned by its GameObject; main thread only.
+// ZurIduz_Desk_NameTag: the pop-up name tag of a campus desk's name plate: the occupant's name and
+// team, shown for four seconds; a show while it is up counts the four seconds again from then. The
+// same tag sits in the work-memo reading views without a desk, filled by a lookup of the sender.
+// Owned by its GameObject (a child of the plate); main thread only.
 #pragma once
 
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Wait.h"
-#include "engine/ui/RichTextMarkup.h"
 #include "engine/ui/Text.h"
-#include "plimora/campus/OrganizationManager.h"
 
 namespace Plimora {
 
+class ZurIduzDeskUI;
+
 class ZurIduz_Desk_NameTag : public Engine::Behaviour {
  public:
-  static constexpr double kShowSeconds = 4;
+  static constexpr float showTime = 4.0f;
 
   // ---- set in the template ----
-  Engine::Ref<Engine::GameObject> _tagObject;
-  Engine::Ref<Engine::Text> _nameText;
+  Engine::Ref<Engine::Text> tagName;
+  Engine::Ref<Engine::Text> tagInfo;
+  Engine::Ref<Engine::GameObject> showTarget;
 
   ZurIduz_Desk_NameTag() = default;
-  ZurIduz_Desk_NameTag(const ZurIduz_Desk_NameTag& other) = default;
+  // A copy finds its own plate and starts hidden.
+  ZurIduz_Desk_NameTag(const ZurIduz_Desk_NameTag& other)
+      : Engine::Behaviour(other), tagName(other.tagName), tagInfo(other.tagInfo), showTarget(other.showTarget) {}
 
-  // A user who is no member of the organisation shows nothing.
-  void OnClickMemoNameTag(const std::string& userSeqNo) {
-    const Network::UserOrganizationInfo* member = nullptr;
-    for (const Network::UserOrganizationInfo& info : OrganizationManager::Instance()->AllOrgUserInfos())
-      if (info.userSeqNo == userSeqNo) member = &info;
-    if (!member || !_tagObject) {
-      Engine::Debug::LogWarning("[ZurIduz_Desk_NameTag] no member " + userSeqNo);
-      return;
-    }
-    const std::string& name =
-        member->employeeInformation.employeeName.empty() ? member->nickname : member->employeeInformation.employeeName;
-    if (_nameText)
-      _nameText->SetText(Engine::RichTextMarkup::Escape(name) + "\n" +
-                         Engine::RichTextMarkup::Escape(member->teamInformation.organizationTeamName));
-    _tagObject->SetActive(true);
-    ++_shown;
-    StartCoroutine(HideLater(_shown));
-  }
+  // The plate's occupant; nothing without one.
+  void OnClickDeskNameTag();
+  // Looks the user up; a failed or empty answer shows nothing.
+  void OnClickMemoNameTag(const std::string& seqNo);
+  void SetTextTartgetInfo(const std::string& name, const std::string& team);
+  void DeskNameTagInit();
+  void ShowNameTag();
 
-  bool IsShowing() const { return _tagObject && _tagObject->activeSelf(); }
+  bool IsShowing() const { return showTarget && showTarget->activeSelf(); }
+  // Seconds shown so far; 0 while hidden.
+  float Timer() const { return _timer; }
+
+  void Awake() override { DeskNameTagInit(); }
+  // A routine stopped by the deactivation leaves the tag hidden and its count at rest.
+  void OnDisable() override;
+
+  // The tag under `plate`, hidden.
+  static ZurIduz_Desk_NameTag* BuildTemplate(Engine::Transform* plate);
 
  private:
-  // Only the last showing hides the tag.
-  Engine::Routine HideLater(int showing) {
-    co_await Engine::WaitForSeconds(kShowSeconds);
-    if (showing == _shown && _tagObject) _tagObject->SetActive(false);
-  }
+  Engine::Routine ShowRoutine();
 
-  int _shown = 0;
+  Engine::Ref<ZurIduzDeskUI> _deskUI;
+  float _timer = 0;
 };
 
 }  // namespace Plimora

@@ -1,12 +1,12 @@
 // The reactions of the feature services to their push types: the family, friend and town
-// invitations, the home post-its, the work memos, the seat changes, the campus live streams and the visits to the own town; and the member service's
-// befriending of a confirmed invite link; then the reactions features add themselves (the letters).
+// invitations, the home post-its, the work memos and the visits to the own town; and the member service's
+// befriending of a confirmed invite link; then the reactions features add themselves (the letters, the
+// campus's seat changes and live streams).
 // The services of the other types are not built yet; their messages are only logged by the dispatcher.
 #include <map>
 #include <string>
 
 #include "plimora/backend/NetworkManager.h"
-#include "plimora/campus/OrganizationManager.h"
 #include "plimora/campus/WorkMemoManager.h"
 #include "plimora/core/CloudServicesManager.h"
 #include "plimora/core/FCMCode.h"
@@ -70,17 +70,6 @@ void CloudServicesManager::RegisterPushActions() {
   SetPushAction(std::string(FCMCode::ReceiveWorkMemo), [](const MessageData& data, Clock::time_point) {
     WorkMemoManager::Instance()->UpdateReceiveMemoList({});
     WorkMemoManager::ShowNewMemoPopup(Field(data, "nickname"));
-  });
-  SetPushAction(std::string(FCMCode::ReceiveChangeSeat), [](const MessageData&, Clock::time_point) {
-    Network::NetworkManager::Instance()->GetEmployeeSeatChange();
-  });
-  // The seat-change canvas is not built yet: the own record is reloaded, no desks refreshed.
-  SetPushAction(std::string(FCMCode::ReceiveChangeSeat_Y), [](const MessageData&, Clock::time_point) {
-    OrganizationManager::Instance()->GetMyOrganizationInfo();
-    Network::NetworkManager::Instance()->GetRequestAcceptYN(true);
-  });
-  SetPushAction(std::string(FCMCode::ReceiveChangeSeat_N), [](const MessageData&, Clock::time_point) {
-    Network::NetworkManager::Instance()->GetRequestAcceptYN(false);
   });
   SetPushAction(std::string(FCMCode::VisitMiboTown), [](const MessageData& data, Clock::time_point) {
     MemberManager::ShowUserVisitTown(Field(data, "nickname"));

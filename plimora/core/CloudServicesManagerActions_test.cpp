@@ -180,13 +180,5 @@ TEST_F(CloudServicesPushActionsTest, AWorkMemoTheUserSentAnnouncesNothing) {
   EXPECT_EQ(Sent("Communication/GetReceiveWorkMemoList"), 0u);
 }
 
-TEST_F(CloudServicesPushActionsTest, AnAcceptedSeatChangeReloadsTheOwnOrganizationRecord) {
-  UI::PlimoraUICommonPopup* popup = Deliver("s1", {"", {{"pushTypeCode", "0914"}}});
-  EXPECT_EQ(popup, nullptr);
-  const auto sent = backend.Requests("Organization/GetUserOrgInformation");
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].Field("userSeqNo"), Client().UserSeqNo());
-}
-
 }  // namespace
 }  // namespace Plimora

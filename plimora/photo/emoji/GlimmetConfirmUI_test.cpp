@@ -7,7 +7,7 @@
 #include "engine/core/TestEngine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RichTextMarkup.h"
-#include "plimora/campus/OrganizationManager.h"
+#include "plimora/backend/NetworkManagerTesting.h"
 #include "plimora/campus/ZurIduzCanvas.h"
 #include "plimora/campus/ZurIduz_Desk_NameTag.h"
 #include "plimora/photo/emoji/GlimmetStudio.h"
@@ -88,28 +88,9 @@ TEST_F(GlimmetConfirmUITest, ASecondEmojiReplacesTheFirstAndResetKeepsTheNicknam
   EXPECT_EQ(viewer->SendUserNickName(), "준호");
 }
 
-TEST_F(GlimmetConfirmUITest, AWorkMemosNameTagShowsTheSenderForFourSecondsAndDeleteRunsTheListsAction) {
-  Network::GetUserOrgInfoResult members;
-  Network::UserOrganizationInfo& sender = members.userOrgInformationList.emplace_back();
-  sender.userSeqNo = "2001";
-  sender.employeeInformation.employeeName = "김민지";
-  sender.teamInformation.organizationTeamName = "개발팀";
-  OrganizationManager::Instance()->SetMyOrgInfo(members, "1");
-
+TEST_F(GlimmetConfirmUITest, DeleteRunsTheCampusListsAction) {
   viewer->CheckWorkMemo(true);
   viewer->ConfirmGlimmet(Received("민지", "2001", "Idle"), false);
-  ZurIduz_Desk_NameTag* tag = viewer->_nameTag.get();
-  viewer->OnClickDetailNameBtn(tag);
-  ASSERT_TRUE(tag->IsShowing());
-  EXPECT_EQ(tag->_nameText->text(), "김민지\n개발팀");
-  const double shownAt = Engine::Time::time();
-  ASSERT_TRUE(engine.FramesUntil([&] { return !tag->IsShowing(); }, 1000));
-  EXPECT_NEAR(Engine::Time::time() - shownAt, ZurIduz_Desk_NameTag::kShowSeconds, 0.1);
-
-  viewer->ConfirmGlimmet(Received("누구", "9999", "Idle"), false);
-  viewer->OnClickDetailNameBtn(tag);
-  EXPECT_FALSE(tag->IsShowing()) << "no member of that number";
-
   viewer->OnClickDeleteBtn();  // outside the campus: nothing to run
   auto* campus = Engine::GameObject::Create("ZurIduzCanvas")->AddComponent<ZurIduzCanvas>();
   campus->_orgMemoListUI = Engine::GameObject::Create("OrgMemoListUI")->AddComponent<OrgMemoListUI>();
@@ -118,6 +99,44 @@ TEST_F(GlimmetConfirmUITest, AWorkMemosNameTagShowsTheSenderForFourSecondsAndDel
   viewer->OnClickDeleteBtn();
   EXPECT_EQ(deleted, 1);
   ZurIduzCanvas::DestroyZurIduzCanvas();
+}
+
+// The viewer of a work memo from its shipped template, its name tag asking the dev backend for the
+// sender: the default profile's employee 2001.
+class GlimmetConfirmUINameTagTest : public Network::NetworkManagerTest {
+ protected:
+  void SetUp() override {
+    NetworkManagerTest::SetUp();
+    ASSERT_TRUE(EmojiTesting::AddStudioContent());
+    GlimmetUI::RegisterBlueprints();
+    viewer = Engine::Instantiate(Engine::Resources::Load<Engine::GameObject>(GlimmetConfirmUI::kTemplate))
+                 ->GetComponent<GlimmetConfirmUI>();
+    SignInAndSettle();
+    viewer->CheckWorkMemo(true);
+  }
+
+  GlimmetConfirmUI* viewer = nullptr;
+};
+
+TEST_F(GlimmetConfirmUINameTagTest, AWorkMemosNameTagShowsTheSenderForFourSeconds) {
+  viewer->ConfirmGlimmet(Received("하나", "2001", "Idle"), false);
+  ZurIduz_Desk_NameTag* tag = viewer->_nameTag.get();
+  viewer->OnClickDetailNameBtn(tag);
+  ASSERT_TRUE(TickUntil([&] { return tag->IsShowing(); }));
+  EXPECT_EQ(tag->tagName->text(), "김하나");
+  EXPECT_EQ(tag->tagInfo->text(), "플랫폼팀");
+  const double shownAt = Engine::Time::time();
+  ASSERT_TRUE(engine.FramesUntil([&] { return !tag->IsShowing(); }, 1000));
+  EXPECT_NEAR(Engine::Time::time() - shownAt, ZurIduz_Desk_NameTag::showTime, 0.1);
+
+  viewer->ConfirmGlimmet(Received("누구", "9999", "Idle"), false);
+  viewer->OnClickDetailNameBtn(tag);
+  ASSERT_TRUE(TickUntil([&] {
+    const auto asked = backend.LastRequest("Organization/GetUserOrgInformation");
+    return asked && asked->Field("userSeqNo") == "9999";
+  }));
+  SettleRequests();
+  EXPECT_FALSE(tag->IsShowing()) << "no employee of that number";
 }
 
 }  // namespace

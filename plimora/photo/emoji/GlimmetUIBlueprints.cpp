@@ -260,8 +260,11 @@ void BuildGlimmetConfirmUI(Engine::GameObject& root) {
   auto* nameTag = tag->gameObject()->AddComponent<ZurIduz_Desk_NameTag>();
   Engine::RectTransform* card = Build::StretchChild("Card", tag);
   Build::Fill(*card->gameObject(), Engine::Color(0.2f, 0.2f, 0.25f, 0.9f));
-  nameTag->_tagObject = card->gameObject();
-  nameTag->_nameText = Build::MakeLabel("Name", card, "", {280, 90}, 28);
+  nameTag->showTarget = card->gameObject();
+  nameTag->tagName = Build::MakeLabel("Name", card, "", {280, 50}, 28);
+  nameTag->tagName->rectTransform()->SetAnchoredPosition({0, 22});
+  nameTag->tagInfo = Build::MakeLabel("Team", card, "", {280, 40}, 22);
+  nameTag->tagInfo->rectTransform()->SetAnchoredPosition({0, -24});
   card->gameObject()->SetActive(false);
   viewer->_nameTag = nameTag;
   nameButton->onClick.AddPersistentListener([self = Engine::Ref<GlimmetConfirmUI>(viewer)] {

@@ -16,6 +16,7 @@
 #include "plimora/avatar/Player.h"
 #include "plimora/campus/CafeMenuBtn.h"
 #include "plimora/campus/CafeteriaCanvas.h"
+#include "plimora/campus/ReservationUIManager.h"
 #include "plimora/campus/TeamScheduleCalendarUI.h"
 #include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/ZurIduzBotBtn.h"
@@ -318,6 +319,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();
   TeamScheduleCalendarUI::RegisterTemplates();
+  ReservationUIManager::RegisterTemplates();
   Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
   SecretRoomCanvas::RegisterTemplates();
   SessionSecretLobbyController::Register();

@@ -10,7 +10,13 @@
 
 namespace Plimora {
 
-void ReservationMeetionRoomBtn::Awake() { _highlightBtn = GetComponent<UI::HighlightButton>(); }
+// Found when needed: the button may be made under a hidden picker, which wakes nothing.
+UI::HighlightButton* ReservationMeetionRoomBtn::Look() { return GetComponent<UI::HighlightButton>(); }
+
+bool ReservationMeetionRoomBtn::IsHighlighted() const {
+  const auto* look = GetComponent<UI::HighlightButton>();
+  return look && look->IsSelected();
+}
 
 void ReservationMeetionRoomBtn::Init(const Network::MeetingRoomInfo& info, OnRoom action) {
   _info = info;
@@ -20,12 +26,12 @@ void ReservationMeetionRoomBtn::Init(const Network::MeetingRoomInfo& info, OnRoo
 
 void ReservationMeetionRoomBtn::OnClickBtn() {
   if (_onClickMeetingRoomBtn) _onClickMeetingRoomBtn(_info);
-  if (_highlightBtn) _highlightBtn->ChangeToHighlight();
+  if (UI::HighlightButton* look = Look()) look->ChangeToHighlight();
   if (_roomNum) _roomNum->SetColor(_selectedColor);
 }
 
 void ReservationMeetionRoomBtn::UnSelect() {
-  if (_highlightBtn) _highlightBtn->ChangeToNormalBtn();
+  if (UI::HighlightButton* look = Look()) look->ChangeToNormalBtn();
   if (_roomNum) _roomNum->SetColor(_originColor);
 }
 

@@ -33,9 +33,8 @@ class ReservationMeetionRoomBtn : public Engine::Behaviour {
   ReservationMeetionRoomBtn(const ReservationMeetionRoomBtn& other) = default;
 
   const Network::MeetingRoomInfo& Info() const { return _info; }
-  bool IsHighlighted() const { return _highlightBtn && _highlightBtn->IsSelected(); }
+  bool IsHighlighted() const;
 
-  void Awake() override;
   void Init(const Network::MeetingRoomInfo& info, OnRoom action);
   void OnClickBtn();
   void UnSelect();
@@ -47,7 +46,8 @@ class ReservationMeetionRoomBtn : public Engine::Behaviour {
   static void BuildTemplate(Engine::GameObject& root);
 
  private:
-  Engine::Ref<UI::HighlightButton> _highlightBtn;
+  UI::HighlightButton* Look();
+
   OnRoom _onClickMeetingRoomBtn;
   Network::MeetingRoomInfo _info;
 };

@@ -38,14 +38,16 @@ void ReservationModuleCell::CreateMeetingRoomBtn(const Network::MeetingRoomInfo&
 }
 
 void ReservationModuleCell::UpdateCellParentSize() {
-  if (!_rectTransform || !_gLG) return;
+  // Found here, not on waking: the catalogue may come in while the picker is hidden.
+  auto* rect = GetComponent<Engine::RectTransform>();
+  if (!rect || !_gLG) return;
   int active = 0;
   for (const Engine::Ref<ReservationMeetionRoomBtn>& button : _meetingRoomBtns)
     if (button && button->gameObject()->activeSelf()) ++active;
   const float rows = static_cast<float>(active / kRoomsPerRow);
-  const Engine::Vector2 size = _rectTransform->sizeDelta();
+  const Engine::Vector2 size = rect->sizeDelta();
   const float grow = (_gLG->cellSize().y + _gLG->spacing().y) * rows + static_cast<float>(_gLG->padding().top);
-  _rectTransform->SetSizeDelta({size.x, size.y + grow});
+  rect->SetSizeDelta({size.x, size.y + grow});
 }
 
 void ReservationModuleCell::OnClickRoomBtn(const Network::MeetingRoomInfo& info) {

@@ -38,7 +38,6 @@ class ReservationModuleCell : public Engine::Behaviour {
   const std::vector<Engine::Ref<ReservationMeetionRoomBtn>>& MeetingRoomBtns() const { return _meetingRoomBtns; }
   const Network::FloorModuleMeetingRoomInfo& Info() const { return _info; }
 
-  void Awake() override { _rectTransform = GetComponent<Engine::RectTransform>(); }
   void Init(ReservationRoomSelectUI* owner, const Network::FloorModuleMeetingRoomInfo& info);
   void CreateMeetingRoomBtn(const Network::MeetingRoomInfo& info);
   void UpdateCellParentSize();
@@ -51,7 +50,6 @@ class ReservationModuleCell : public Engine::Behaviour {
   std::vector<Engine::Ref<ReservationMeetionRoomBtn>> _meetingRoomBtns;
   Engine::Ref<ReservationRoomSelectUI> _owner;
   Network::FloorModuleMeetingRoomInfo _info;
-  Engine::Ref<Engine::RectTransform> _rectTransform;
 };
 
 }  // namespace Plimora

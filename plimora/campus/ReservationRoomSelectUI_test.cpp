@@ -52,8 +52,12 @@ class ReservationRoomSelectUITest : public Testing::ReservationTest {
 };
 
 // Rooms go in natural order of their numbers, shown with two digits when whole; a cell grows by a
-// row for every five rooms, plus the grid's top padding.
+// row for every five rooms, plus the grid's top padding, also when made under the hidden picker.
 TEST_F(ReservationRoomSelectUITest, ModuleCellsOrderTheirRoomsAndGrowByRowsOfFive) {
+  auto height = [](const ReservationModuleCell& cell) { return cell.GetComponent<Engine::RectTransform>()->sizeDelta().y; };
+  const float padding = static_cast<float>(picker()->ModuleCells()[0]->_gLG->padding().top);
+  EXPECT_FLOAT_EQ(height(*picker()->ModuleCells()[0]), 200 + padding) << "the catalogue came while hidden";
+  picker()->Hide();
   const struct Case {
     std::vector<std::string> names;
     std::vector<std::string> shown;
@@ -75,7 +79,7 @@ TEST_F(ReservationRoomSelectUITest, ModuleCellsOrderTheirRoomsAndGrowByRowsOfFiv
     const Engine::GridLayoutGroup& grid = *cell->_gLG;
     const float grown = (grid.cellSize().y + grid.spacing().y) * static_cast<float>(c.rows) +
                         static_cast<float>(grid.padding().top);
-    EXPECT_FLOAT_EQ(cell->GetComponent<Engine::RectTransform>()->sizeDelta().y, 200 + grown);
+    EXPECT_FLOAT_EQ(height(*cell), 200 + grown);
   }
 }
 

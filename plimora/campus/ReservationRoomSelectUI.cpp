@@ -39,6 +39,12 @@ void ReservationRoomSelectUI::Init(std::function<void()> onClickReservationBtnAc
 void ReservationRoomSelectUI::Update() {
   UpdateReservationBtn();
   UpdateRoomDetailBtn();
+  // Its start has run by now: the month it shows is drawn again so that its buttons move from there.
+  if (!_changeDateStarted && _changeDateUI && _changeDateUI->gameObject()->activeInHierarchy()) {
+    _changeDateStarted = true;
+    WeekElement* shown = _changeDateUI->SelectedDate();
+    _changeDateUI->AssignToCalendar(shown ? shown->Date() : _targetDate, true);
+  }
 }
 
 void ReservationRoomSelectUI::OnEnable() {

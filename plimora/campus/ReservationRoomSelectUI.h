@@ -91,6 +91,8 @@ class ReservationRoomSelectUI : public Engine::Behaviour {
   std::optional<Network::MeetingRoomInfo> _selectedMeetingRoominfo;
   // Which room-and-day request the slot picker waits for; older answers are dropped.
   int _dayRequest = 0;
+  // The date calendar's own start, on its first frame shown, sets its month to the current one.
+  bool _changeDateStarted = false;
 
   static constexpr Engine::LocalDateTime kClearedDate{1, 1, 1};
 };

@@ -139,6 +139,22 @@ TEST_F(ReservationRoomSelectUITest, AnswersForARoomOrDayNoLongerChosenAreDropped
   EXPECT_EQ(backend.LastRequest("MeetingRoom/GetMeetingRoomReservation")->Field("meetingDate"), "2026-12-11");
 }
 
+// The date calendar opens on the target day and moves its month from there, also after its first frame.
+TEST_F(ReservationRoomSelectUITest, TheDateCalendarMovesFromTheTargetsMonth) {
+  picker()->Show({2027, 1, 5});
+  picker()->OpenChangeDateUI();
+  engine.Frames(2);
+  CalendarUI* dates = picker()->_changeDateUI.get();
+  ASSERT_TRUE(dates->SelectedDate());
+  EXPECT_EQ(dates->SelectedDate()->Date(), (Engine::LocalDateTime{2027, 1, 5}));
+  dates->OnClickNextMonthBtn();
+  EXPECT_EQ(dates->TargetMonth(), 2);
+  EXPECT_EQ(dates->TargetYear(), 2027);
+  picker()->OnClickChangeDateCancelBtn();
+  EXPECT_FALSE(dates->gameObject()->activeSelf());
+  EXPECT_EQ(picker()->TargetDate(), (Engine::LocalDateTime{2027, 1, 5}));
+}
+
 // The range is one unbroken run of free slots that grows and shrinks at its ends; taken slots from the
 // backend's times never open, and nothing joins across them.
 TEST_F(ReservationRoomSelectUITest, SlotsMakeOneUnbrokenFreeRange) {

@@ -69,6 +69,26 @@ TEST_F(ReservationUIManagerTest, BookingsGoWithTheTitleCutAndTheDayListsThemBySt
   EXPECT_FALSE(calendar()->_contentInfo->activeSelf());
 }
 
+// A day of another month, picked in the picker's date calendar, is booked there; the calendar keeps
+// its selection.
+TEST_F(ReservationUIManagerTest, ABookingInAnotherMonthLeavesTheSelectionAsItWas) {
+  calendar()->OnClickAddScheduleBtn();
+  picker()->OpenChangeDateUI();
+  picker()->_changeDateUI->OnClickNextMonthBtn();
+  picker()->_changeDateUI->SelectDay(Engine::LocalDateTime{2027, 1, 5});
+  picker()->OnClickChangeDateConfirmBtn();
+  ChooseRoom("3");
+  TapSlots({0});
+  engine.Frames(1);
+  picker()->OnClickReservationBtn();
+  content()->_contentField->SetText("New year");
+  content()->OnClickConfirmBtn();
+  ASSERT_TRUE(TickUntil([&] { return NothingInFlight(); }));
+  EXPECT_EQ(backend.LastRequest(kCreatePath)->Field("meetingStartDatetime"), "2027-01-05 09:00:00");
+  EXPECT_EQ(calendar()->SelectedDate()->Date(), (Engine::LocalDateTime{2026, 12, 10}));
+  EXPECT_TRUE(ShownCells().empty());
+}
+
 // A time another user took first is told in two lines; confirming reopens the picker on that day
 // with that room chosen, its slots fetched afresh and none chosen.
 TEST_F(ReservationUIManagerTest, AnOverlapIsToldAndThePickerReopensOnTheRoom) {

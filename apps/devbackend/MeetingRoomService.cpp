@@ -38,7 +38,8 @@ Status MeetingRoomService::Load(const Json& document, const std::string& where) 
       return Status::Error("every room needs a \"meetingRoomSeqNo\"", where);
     rooms_.push_back(Room{MemberText(room, "floorNo"), MemberText(room, "floorName"), MemberText(room, "moduleNo"),
                           MemberText(room, "moduleName"), MemberText(room, "meetingRoomSeqNo"),
-                          MemberText(room, "meetingRoomName"), MemberText(room, "meetingRoomCapacityNo")});
+                          MemberText(room, "meetingRoomName"), MemberText(room, "meetingRoomCapacityNo"),
+                          MemberText(room, "meetingRoomTvYn")});
   }
   return Status::Ok();
 }
@@ -84,7 +85,7 @@ Reply MeetingRoomService::RoomList(const RecordedRequest& request) const {
     if ((!floor.empty() && room.floorNo != floor) || (!module.empty() && room.moduleNo != module)) continue;
     const Json entry{{"officeFloorNo", room.floorNo},     {"officeModuleNo", room.moduleNo},
                      {"meetingRoomSeqNo", room.seqNo},   {"meetingRoomName", room.name},
-                     {"meetingRoomCapacityNo", room.capacity}};
+                     {"meetingRoomCapacityNo", room.capacity}, {"meetingRoomTvYn", room.tv}};
     auto pair = std::find_if(list.begin(), list.end(), [&](const Json& p) {
       return p["floorNo"] == room.floorNo && p["floorMeetingRoomList"]["moduleNo"] == room.moduleNo;
     });

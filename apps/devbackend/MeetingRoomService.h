@@ -27,13 +27,13 @@ public:
   MeetingRoomService(const AccountService& accounts, const TokenBook& tokens) : accounts_(accounts), tokens_(tokens) {}
 
   // {"organizationSeqNo", "rooms": [{"floorNo", "floorName", "moduleNo", "moduleName", "meetingRoomSeqNo",
-  //  "meetingRoomName", "meetingRoomCapacityNo"}]}
+  //  "meetingRoomName", "meetingRoomCapacityNo", "meetingRoomTvYn"}]}
   Status Load(const Json& document, const std::string& where);
   std::vector<std::pair<std::string, Answer>> Routes();
 
 private:
   struct Room {
-    std::string floorNo, floorName, moduleNo, moduleName, seqNo, name, capacity;
+    std::string floorNo, floorName, moduleNo, moduleName, seqNo, name, capacity, tv;
   };
   struct Reservation {
     int seqNo = 0;

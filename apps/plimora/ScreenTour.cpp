@@ -15,6 +15,9 @@
 #include "plimora/avatar/AvatarAndPetDecorateEditUIPanel.h"
 #include "plimora/avatar/Player.h"
 #include "plimora/avatar/PlayerController.h"
+#include "plimora/campus/ReservationCalendarUI.h"
+#include "plimora/campus/ReservationRoomSelectUI.h"
+#include "plimora/campus/ReservationUIManager.h"
 #include "plimora/companions/aichat/AIChatBlueprints.h"
 #include "plimora/companions/aichat/RoadEducationAINimbiChatUI.h"
 #include "plimora/core/Client.h"
@@ -202,6 +205,13 @@ ScreenTour::ScreenTour(Screenshots* screenshots) : screenshots_(screenshots) {
                  TapToClose("CloseButton"));
   VisitMenuEntry("ClassButton", "RERoomListManagerUI", [] { return ShownPanel<RERoomListManagerUI>(); },
                  TapToClose("CloseButton"));
+  // Offered to the dev user as an employee: the month of its reservations and the rooms come in.
+  VisitMenuEntry("MeetingReservationButton", "RnDReservationMeetingRoomCanvas", [] {
+    auto* manager = Engine::FindObjectOfType<ReservationUIManager>();
+    const bool in = manager && manager->_calendarUI && !manager->_calendarUI->MonthElements().empty() &&
+                    manager->_roomSelectUI && !manager->_roomSelectUI->ModuleCells().empty();
+    return in ? Shown(manager->gameObject()) : nullptr;
+  }, TapToClose("CloseButton"));
 
   VisitMenuEntry("SettingButton", "Setting", [] { return Shown(SettingPanel()); }, {});
   VisitSettingPage("QualityButton", "QualitySetting");

@@ -18,6 +18,7 @@
 #include "plimora/campus/CafeMarlowCalendarUI.h"
 #include "plimora/campus/CafeMarlowInteraction.h"
 #include "plimora/campus/CafeteriaCanvas.h"
+#include "plimora/campus/ReservationUIManager.h"
 #include "plimora/campus/TeamScheduleCalendarUI.h"
 #include "plimora/campus/FeedBackBtn.h"
 #include "plimora/campus/PlimoraUICafeMarlowCanelFailedPopup.h"
@@ -323,6 +324,7 @@ void ZurIduzScene::Register() {
   Engine::Blueprints::Register(CafeMenuBtn::kTemplate, &CafeMenuBtn::BuildTemplate);
   CafeteriaCanvas::RegisterTemplates();
   TeamScheduleCalendarUI::RegisterTemplates();
+  ReservationUIManager::RegisterTemplates();
   Engine::Blueprints::Register(FeedBackBtn::kTemplate, &FeedBackBtn::BuildTemplate);
   SecretRoomCanvas::RegisterTemplates();
   SessionSecretLobbyController::Register();

@@ -145,12 +145,19 @@ TEST_F(CafeMarlowCalendarUITest, ADayIsOrderedRefusedAndCancelledFromTheCalendar
   EXPECT_EQ(ShownCells()[0]->PurchaseDetail().bhStoreItemSeqNo, kLatte);
   CloseCommonPopups();
 
+  const std::size_t months = backend.Requests(kMonthPath).size();
   OrderThroughThePopup(calendar->_subAddBtn, 0);
   UI::PlimoraUICommonPopup* refused = nullptr;
   ASSERT_TRUE(TickUntil([&] { return (refused = CommonPopupSaying(CafeMarlowCalendarUI::kRefusedText)) != nullptr; }));
   EXPECT_TRUE(refused->IsSemicontentShown());
   EXPECT_EQ(refused->_textSemicontent->text(), "하루에 한 번만 예약할 수 있습니다.");
-  ASSERT_TRUE(TickUntil([&] { return !backend.Requests(kMonthPath).empty() && ShownCells().size() == 1; }));
+  // The refused order's own refresh and refill, before the cancellation below.
+  ASSERT_TRUE(TickUntil([&] {
+    const auto& gate = CafeMarlowManager::Instance().WaitForGetPurchaseList();
+    return backend.Requests(kMonthPath).size() > months && gate && gate->IsCompleted();
+  }));
+  engine.Frames(2);
+  ASSERT_EQ(ShownCells().size(), 1u);
   CloseCommonPopups();
 
   ASSERT_TRUE(Engine::UIDriver::Click(ShownCells()[0]->selectToggle->gameObject()));

@@ -14,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "plimora/avatar/PlayerController.h"
 #include "engine/ui/UIDriver.h"
+#include "plimora/companions/NPCDialogUI.h"
 #include "plimora/games/PlaygroundType.h"
 #include "plimora/ui/PlimoraUIManager.h"
 #include "plimora/world/IndoorChangeFloorBase.h"
@@ -39,6 +40,7 @@ float VisitFlatDistance(Engine::Vector3 a, Engine::Vector3 b) {
 bool PlaceVisit::Step() {
   if (leg_ == Leg::Done) return true;
   if (leg_ == Leg::Start) return Begin();
+  if (TapTalkAway()) return false;
   if (!resumeStore_.empty()) return Resume();
   if (next_ >= stores_.size()) return StepCounty();
   if (!stores_[next_]) return Fail("the store went", true);
@@ -65,6 +67,22 @@ void PlaceVisit::CollectEntrances() {
   listShown_ = false;
   for (PlaygroundType* entrance : stores_[next_]->indoorScript()->GetComponentsInChildren<PlaygroundType>())
     entrances_.emplace_back(entrance->gameObject());
+}
+
+// The shop's clerk greets while its mission is open: the greeting holds the joystick and covers the
+// screen until tapped. A tap a while later again if the first one did not take.
+bool PlaceVisit::TapTalkAway() {
+  NPCDialogUI* talk = NPCDialogUI::Current();
+  if (!talk || !talk->gameObject()->activeInHierarchy()) {
+    talkFrames_ = 0;
+    return false;
+  }
+  if (talkFrames_++ % 60 == 0 && talk->_panelButton) {
+    std::printf("visit: %s's talk tapped away\n", talk->_nameText ? talk->_nameText->text().c_str() : "an NPC");
+    std::fflush(stdout);
+    Engine::UIDriver::Click(talk->_panelButton->gameObject());
+  }
+  return true;
 }
 
 bool PlaceVisit::Begin() {

@@ -54,6 +54,8 @@ class PlaceVisit {
   enum class Leg { Start, ToFront, ToDoor, Entering, Floors, Entrances, ToWayOut, Leaving, Done };
 
   bool Begin();
+  // A talk a place's NPC opened is tapped away, as a person would; true while one is open.
+  bool TapTalkAway();
   void CollectStores();
   void CollectEntrances();
   // Back from a room: the town was made anew, so the round finds its store and entrance again.
@@ -92,6 +94,7 @@ class PlaceVisit {
   std::vector<Engine::Ref<Engine::GameObject>> entrances_;
   std::size_t entrance_ = 0;
   bool listShown_ = false;
+  int talkFrames_ = 0;
   RoomVisit room_;
   CountyVisit county_;
   bool countyStarted_ = false;

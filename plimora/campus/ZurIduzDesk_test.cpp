@@ -195,6 +195,9 @@ TEST_F(ZurIduzDeskTest, TheMemoActionListsTheOwnMemosOrWritesToTheColleague) {
   ASSERT_TRUE(WalkUpTo(Desk(2)));
   ASSERT_TRUE(Engine::UIDriver::Click(Bar()->_memoBtn->gameObject()));
   engine.Frames(1);
+  // Closed, the panel went; the colleague's desk made a new one.
+  memo = ZurIduzCanvas::Instance()->OrgMemoUI();
+  ASSERT_NE(memo, nullptr);
   offered.clear();
   for (const MemberData& member : memo->_selectMemoReceiverUI->Offered()) offered.push_back(member.userSeqNo.value_or(""));
   EXPECT_EQ(offered, std::vector<std::string>{"1002"});

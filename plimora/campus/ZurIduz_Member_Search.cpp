@@ -54,7 +54,7 @@ void ZurIduz_Member_Search::LoadTeamList() {
 void ZurIduz_Member_Search::AddTeamList(const Network::TeamGroup& teamGroup) {
   // A team without code or name is left out with everything under it.
   if (teamGroup.organizationTeamCode.empty() || teamGroup.oraganizationTeamName.empty()) return;
-  teamDict.emplace(teamCount++, TeamDropDownInfo(teamGroup.organizationTeamCode, teamGroup.oraganizationTeamName));
+  teamDict.emplace(teamCount++, TeamDropDownInfo{teamGroup.organizationTeamCode, teamGroup.oraganizationTeamName});
   for (const Network::TeamGroup& sub : teamGroup.teamGroup) AddTeamList(sub);
 }
 
